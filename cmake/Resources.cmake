@@ -1,0 +1,25 @@
+# The program's resources, staged beside build/bin so that a program run from
+# the build tree finds them the way an installed one does.
+set(ONDREVO_STAGE_SHARE ${CMAKE_BINARY_DIR}/share)
+
+function(ondrevo_stage_resources)
+  set(src ${PROJECT_SOURCE_DIR}/resources)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${src}/Data/* ${src}/Wav/* ${src}/Html/* ${src}/first-run/*)
+  set(outputs "")
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH rel ${src} ${file})
+    if(rel MATCHES "^first-run/(.*)$")
+      set(out ${ONDREVO_STAGE_SHARE}/Mervane/Ondrevo/${CMAKE_MATCH_1})
+    else()
+      set(out ${ONDREVO_STAGE_SHARE}/ondrevo/${rel})
+    endif()
+    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${out} DEPENDS ${file} VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  add_custom_target(ondrevo_resources ALL DEPENDS ${outputs})
+
+  install(DIRECTORY ${src}/Data ${src}/Wav ${src}/Html DESTINATION ${CMAKE_INSTALL_DATADIR}/ondrevo)
+  install(DIRECTORY ${src}/first-run/ DESTINATION ${CMAKE_INSTALL_DATADIR}/Mervane/Ondrevo)
+  install(FILES ${src}/ondrevo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${src}/ondrevo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endfunction()

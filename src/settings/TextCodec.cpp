@@ -1,0 +1,107 @@
+#include "settings/TextCodec.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <array>
+
+namespace {
+
+// Windows-1252 characters 0x80 to 0x9F; 0 marks the five undefined bytes,
+// which decode to the C1 control of the same value as Windows does.
+constexpr std::array<char16_t, 32> kHighTable = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char encodeChar(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (size_t i = 0; i < kHighTable.size(); ++i) {
+    if (kHighTable[i] == c) return static_cast<char>(0x80 + i);
+  }
+  if (c >= 0x80 && c < 0xA0) return static_cast<char>(c);
+  return '?';
+}
+
+bool isValidUtf8(const QByteArray &bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = decoder.decode(bytes);
+  return !decoder.hasError();
+}
+
+}  // namespace
+
+namespace TextCodec {
+
+QString decodeWindows1252(const QByteArray &bytes) {
+  QString out;
+  out.reserve(bytes.size());
+  for (const char byte : bytes) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b >= 0x80 && b < 0xA0 && kHighTable[b - 0x80] != 0) {
+      out.append(QChar(kHighTable[b - 0x80]));
+    } else {
+      out.append(QChar(char16_t(b)));
+    }
+  }
+  return out;
+}
+
+QString decode(const QByteArray &bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+  bool ascii = true;
+  for (const char b : bytes) {
+    if (static_cast<unsigned char>(b) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  }
+  if (ascii) return QString::fromLatin1(bytes);
+  if (isValidUtf8(bytes)) return QString::fromUtf8(bytes);
+  return decodeWindows1252(bytes);
+}
+
+QByteArray encodeWindows1252(const QString &text) {
+  QByteArray out;
+  out.reserve(text.size());
+  for (const QChar c : text) out.append(encodeChar(c.unicode()));
+  return out;
+}
+
+QStringList splitLines(const QString &text) {
+  QStringList lines;
+  qsizetype start = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\r' || c == u'\n') {
+      lines.append(text.mid(start, i - start));
+      if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < n) lines.append(text.mid(start));
+  return lines;
+}
+
+QByteArray encodeLines(const QStringList &lines) {
+  QByteArray out;
+  for (const QString &line : lines) {
+    out.append(encodeWindows1252(line));
+    out.append("\r\n");
+  }
+  return out;
+}
+
+QString toCrLf(const QString &text) {
+  return splitLines(text).join(QStringLiteral("\r\n"));
+}
+
+QString fromStoredPath(const QString &path) {
+  QString out = path;
+  out.replace(u'\\', u'/');
+  return out;
+}
+
+}  // namespace TextCodec

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/Clock.h"
+#include "app/Folders.h"
+#include "app/Prompts.h"
+#include "app/Shell.h"
+#include "app/Sounds.h"
+#include "settings/AppSettings.h"
+
+#include <QMainWindow>
+
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+
+// The ports the main window works through, passed in so tests can fake them.
+struct MainWindowServices {
+  Folders folders;
+  Prompts *prompts = nullptr;
+  Sounds *sounds = nullptr;
+  Shell *shell = nullptr;
+  Clock *clock = nullptr;
+  int farewellMilliseconds = 2010;  // 201 waits of 10 ms
+};
+
+// The main window: it owns the cheque being prepared and the settings while the
+// program runs, reads them at creation and writes them back when it closes.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int CollapsedHeight = 410;
+  static constexpr int ExpandedHeight = 592;
+
+  explicit TForm1(const MainWindowServices &services, QWidget *parent = nullptr);
+  ~TForm1() override;
+
+  const AppSettings &settings() const { return m_settings; }
+  AppSettings &settings() { return m_settings; }
+  bool interfacePrete() const { return m_interfacePrete; }
+  bool premiereActivationFaite() const { return m_premiereActivationFaite; }
+  QString designedCaption() const { return m_designedCaption; }
+
+  // Closes the program from another window.
+  void QuitIndirectClick() { close(); }
+  // Brings the window to the front (a second start asked for it).
+  void raiseFromSecondStart();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void FormCreate();
+  void FormShow();
+  void FormActivate();
+  void MsgFermetureProgr();
+  void writeSettings();
+  void buildToolBar();
+  void buildShortcuts();
+  QToolButton *folderButton(const QString &text, const QString &hint, const QString &menuText,
+                            const QString &path);
+
+  MainWindowServices m_services;
+  AppSettings m_settings;
+  QString m_designedCaption;
+  bool m_interfacePrete = false;
+  bool m_conversionEnCours = false;
+  bool m_premiereActivationFaite = false;
+  bool m_shown = false;
+  bool m_closing = false;
+  bool m_userFolderReady = false;
+  QToolBar *m_toolBar = nullptr;
+  QVBoxLayout *m_centralLayout = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "support/Fakes.h"
+
+PromptAnswer FakePrompts::message(const QString &title, const QString &text, PromptIcon icon,
+                                  PromptButtons buttons, PromptAnswer defaultAnswer) {
+  shown.append({QStringLiteral("message"), title, text, icon, buttons, defaultAnswer, 0});
+  if (answers.empty()) return defaultAnswer;
+  const PromptAnswer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::optional<QString> FakePrompts::input(const QString &title, const QString &label, const QString &initial) {
+  shown.append({QStringLiteral("input"), title, label, PromptIcon::None, PromptButtons::OkCancel,
+                PromptAnswer::Ok, 0});
+  if (inputs.empty()) return initial;
+  const std::optional<QString> answer = inputs.front();
+  inputs.pop_front();
+  return answer;
+}
+
+void FakePrompts::notice(const QString &title, const QString &text, int milliseconds) {
+  shown.append({QStringLiteral("notice"), title, text, PromptIcon::None, PromptButtons::Ok, PromptAnswer::Ok,
+                milliseconds});
+}
+
+QStringList FakePrompts::texts() const {
+  QStringList out;
+  for (const Shown &s : shown) out.append(s.text);
+  return out;
+}
+
+QStringList FakePrompts::titles() const {
+  QStringList out;
+  for (const Shown &s : shown) out.append(s.title);
+  return out;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/Clock.h"
+#include "app/Prompts.h"
+#include "app/Shell.h"
+#include "app/Sounds.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+
+// Prompts that record what was shown and answer from a script.
+class FakePrompts final : public Prompts {
+ public:
+  struct Shown {
+    QString kind;  // "message", "input" or "notice"
+    QString title;
+    QString text;
+    PromptIcon icon = PromptIcon::None;
+    PromptButtons buttons = PromptButtons::Ok;
+    PromptAnswer defaultAnswer = PromptAnswer::Ok;
+    int milliseconds = 0;
+  };
+
+  std::deque<PromptAnswer> answers;           // next answers; the default answer when empty
+  std::deque<std::optional<QString>> inputs;  // next input box results
+  QList<Shown> shown;
+
+  PromptAnswer message(const QString &title, const QString &text, PromptIcon icon, PromptButtons buttons,
+                       PromptAnswer defaultAnswer) override;
+  std::optional<QString> input(const QString &title, const QString &label, const QString &initial) override;
+  void notice(const QString &title, const QString &text, int milliseconds) override;
+
+  QStringList texts() const;
+  QStringList titles() const;
+};
+
+class FakeSounds final : public Sounds {
+ public:
+  QList<Sound> played;
+  QList<Beep> beeps;
+  int stops = 0;
+  void play(Sound sound) override { played.append(sound); }
+  void beep(Beep kind) override { beeps.append(kind); }
+  void stop() override { ++stops; }
+};
+
+class FakeShell final : public Shell {
+ public:
+  QStringList opened;
+  QStringList started;
+  bool openDocument(const QString &path) override {
+    opened.append(path);
+    return true;
+  }
+  bool openFolder(const QString &path) override {
+    opened.append(path);
+    return true;
+  }
+  bool startProgram(const QString &program, const QStringList &arguments) override {
+    started.append(program + (arguments.isEmpty() ? QString() : u' ' + arguments.join(u' ')));
+    return true;
+  }
+};
+
+class FixedClock final : public Clock {
+ public:
+  explicit FixedClock(QDateTime at) : m_at(std::move(at)) {}
+  QDateTime now() const override { return m_at; }
+  void set(const QDateTime &at) { m_at = at; }
+
+ private:
+  QDateTime m_at;
+};
