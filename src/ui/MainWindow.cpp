@@ -1,11 +1,21 @@
 #include "ui/MainWindow.h"
 
+#include "app/Confirmations.h"
 #include "app/FirstRun.h"
+#include "ui/ChequeFace.h"
+#include "ui/FieldEdit.h"
+#include "ui/OptionsPanel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
@@ -22,10 +32,21 @@ TForm1::TForm1(const MainWindowServices &services, QWidget *parent)
   m_designedCaption = QStringLiteral("Ondrevo %1 - Impression de chèques").arg(QStringLiteral(ONDREVO_VERSION)).left(100);
   auto *central = new QWidget(this);
   m_centralLayout = new QVBoxLayout(central);
+  m_centralLayout->setContentsMargins(8, 4, 8, 4);
+  m_centralLayout->setSpacing(4);
+  m_face = new ChequeFace(central);
+  m_centralLayout->addWidget(m_face, 0, Qt::AlignHCenter);
+  buildBottomBand(m_centralLayout);
+  m_panel = new OptionsPanel(central);
+  m_centralLayout->addWidget(m_panel, 1);
+  m_panel->hide();
   setCentralWidget(central);
   buildToolBar();
+  buildOptionsMenu();
   buildShortcuts();
   FormCreate();
+  applySettingsToPages();
+  bindSettingsPages();
 }
 
 TForm1::~TForm1() = default;
@@ -36,7 +57,7 @@ void TForm1::FormCreate() {
   QApplication::setApplicationDisplayName(QString());
   QApplication::setApplicationName(QStringLiteral("Ondrevo"));
   setWindowTitle(m_designedCaption + kSearchingSuffix);
-  resize(700, CollapsedHeight);
+  setFixedSize(ChequeFace::Width + 16, CollapsedHeight);
 
   m_userFolderReady = CreateFolderUser(m_services.folders, *m_services.prompts);
   if (m_userFolderReady) {
@@ -85,6 +106,8 @@ QToolButton *TForm1::folderButton(const QString &text, const QString &hint, cons
 void TForm1::buildShortcuts() {
   auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   connect(quit, &QShortcut::activated, this, &QWidget::close);
+  auto *options = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+  connect(options, &QShortcut::activated, this, [this] { popupAtPointer(m_optionsMenu); });
   auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this,
           [this] { m_services.shell->openDocument(m_services.folders.html(QStringLiteral("Faq.html"))); });
@@ -156,4 +179,175 @@ void TForm1::writeSettings() {
   m_settings.writeKey(store, Key::Form1Top);
   m_settings.writeAll(store);
   if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
+}
+
+void TForm1::buildBottomBand(QVBoxLayout *layout) {
+  auto *band = new QHBoxLayout;
+  auto *formatCaption = new QLabel(QStringLiteral("Format en cours "));
+  m_labelBqChoisie = new QLabel(QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
+  m_labelBqChoisie->setObjectName(QStringLiteral("LabelBqChoisie"));
+  m_labelBqChoisie->setToolTip(QStringLiteral("Choix d'un format bancaire"));
+  QFont bold = m_labelBqChoisie->font();
+  bold.setBold(true);
+  m_labelBqChoisie->setFont(bold);
+  m_btnReglagesChq = new QToolButton;
+  m_btnReglagesChq->setObjectName(QStringLiteral("BtnReglagesChq"));
+  m_btnReglagesChq->setText(QStringLiteral("Options"));
+  m_btnReglagesChq->setToolTip(QStringLiteral("Options de réglages du format de chèques en cours..."));
+  connect(m_btnReglagesChq, &QToolButton::clicked, this, &TForm1::GetOngletParamCtrl);
+  m_btnOngletsUp = new QToolButton;
+  m_btnOngletsUp->setObjectName(QStringLiteral("BtnOngletsUp"));
+  m_btnOngletsUp->setText(QStringLiteral("Relever ce volet"));
+  m_btnOngletsUp->setToolTip(QStringLiteral("Cacher ces options de réglages..."));
+  m_btnOngletsUp->hide();
+  connect(m_btnOngletsUp, &QToolButton::clicked, this, &TForm1::BtnOptionsCacherClick);
+  band->addWidget(formatCaption);
+  band->addWidget(m_labelBqChoisie, 1);
+  band->addWidget(m_btnReglagesChq);
+  band->addWidget(m_btnOngletsUp);
+  layout->addLayout(band);
+}
+
+void TForm1::buildOptionsMenu() {
+  m_optionsMenu = new QMenu(this);
+  m_optionsMenu->setObjectName(QStringLiteral("ppmOptions"));
+  m_optionsMenu->addAction(QStringLiteral("Paramètres de contrôle"), this, &TForm1::GetOngletParamCtrl)
+      ->setObjectName(QStringLiteral("MenuParamCtrl"));
+  m_optionsMenu->addAction(QStringLiteral("Préférences..."), this, &TForm1::GetOngletPreferences)
+      ->setObjectName(QStringLiteral("MenuPreferences"));
+  m_optionsMenu->addAction(QStringLiteral("Paramètres de fonte"), this, &TForm1::GetOngletParamFont)
+      ->setObjectName(QStringLiteral("MenuParamFont"));
+  m_optionsMenu->addSeparator();
+  QAction *sounds = m_optionsMenu->addAction(QStringLiteral("Neutraliser ou replacer les ressources sonores"));
+  sounds->setObjectName(QStringLiteral("MenuSons"));
+  sounds->setCheckable(true);
+  connect(sounds, &QAction::toggled, this, [this](bool off) { m_settings.setBoolean(Key::Wav, off); });
+  auto *button = new QToolButton(m_toolBar);
+  button->setObjectName(QStringLiteral("btnOptions"));
+  button->setText(QStringLiteral("Options"));
+  button->setToolTip(QStringLiteral("Diverses options       CTRL + D"));
+  connect(button, &QToolButton::clicked, this, [this] { popupAtPointer(m_optionsMenu); });
+  m_toolBar->addWidget(button);
+}
+
+void TForm1::popupAtPointer(QMenu *menu) { menu->popup(QCursor::pos() + QPoint(-100, 27)); }
+
+void TForm1::setPanelOpen(bool open) {
+  m_panel->setVisible(open);
+  m_btnReglagesChq->setVisible(!open);
+  m_btnOngletsUp->setVisible(open);
+  setFixedHeight(open ? ExpandedHeight : CollapsedHeight);
+}
+
+void TForm1::BtnOptionsCacherClick() {
+  setPanelOpen(false);
+  m_face->EditSaisieSomme->setFocus();
+}
+
+// Opens the panel on a page, or folds it away when that page is already shown.
+void TForm1::openPanelOn(QWidget *page) {
+  if (panelOpen() && m_panel->currentWidget() == page) {
+    setPanelOpen(false);
+    return;
+  }
+  m_panel->setCurrentWidget(page);
+  setPanelOpen(true);
+}
+
+void TForm1::GetOngletParamCtrl() { openPanelOn(m_panel->control); }
+void TForm1::GetOngletPreferences() { openPanelOn(m_panel->preferences); }
+void TForm1::GetOngletParamFont() { openPanelOn(m_panel->fontPage); }
+void TForm1::GetOngletPreferences3() { openPanelOn(m_panel->preferences3); }
+
+void TForm1::applySettingsToPages() {
+  const AppSettings &s = m_settings;
+  PreferencesPage *p = m_panel->preferences;
+  p->EditUnite->setText(s.text(Key::UMonaie));
+  p->EditUnites->setText(s.text(Key::UMonaieS));
+  p->EditCentime->setText(s.text(Key::U100Monaie));
+  p->EditCentimes->setText(s.text(Key::U100MonaieS));
+  p->EditPreposition->setText(s.text(Key::Preposition));
+  p->EditEuro2->setText(s.text(Key::LabelBtnValid));
+  p->cbFrameBtn->setChecked(s.boolean(Key::FrameBtnValidate));
+  p->cbSeptante->setChecked(s.boolean(Key::Septante));
+  ControlPage *c = m_panel->control;
+  c->cb3decimal->setChecked(s.boolean(Key::ThreeDecimal));
+  c->cbNoDecimal->setChecked(s.boolean(Key::YesDecimal));
+  c->cbReset->setChecked(s.boolean(Key::Reset));
+  Preferences3Page *p3 = m_panel->preferences3;
+  p3->EditSaisieValeurConversion->setText(s.text(Key::ValueConvert));
+  p3->EditSaisieMonnaieConvertie->setText(s.text(Key::LabelFrancConvert));
+  p3->CheckBoxConversion->setChecked(s.boolean(Key::Convert));
+  m_panel->cbMajuscules->setChecked(s.boolean(Key::FontMaj));
+  m_face->btnConvertir->setText(s.text(Key::Devise));
+  m_face->btnRelaisConvertir->setText(s.text(Key::LabelBtnValid));
+  m_face->btnRelaisConvertir->setFlat(!s.boolean(Key::FrameBtnValidate));
+  m_face->EditLieu->setText(s.text(Key::Lieu));
+  m_face->setColours(s.integer(Key::Back), s.integer(Key::Frame));
+  if (QAction *sounds = m_optionsMenu->findChild<QAction *>(QStringLiteral("MenuSons"))) {
+    sounds->setChecked(s.boolean(Key::Wav));
+  }
+}
+
+namespace {
+
+// Keeps a text setting equal to its field at every change.
+void bindText(QLineEdit *edit, AppSettings &settings, Key key, std::function<void()> then = {}) {
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [&settings, key, then](const QString &text) {
+    settings.setText(key, text);
+    if (then) then();
+  });
+}
+
+void bindBool(QCheckBox *box, AppSettings &settings, Key key, std::function<void()> then = {}) {
+  QObject::connect(box, &QCheckBox::toggled, box, [&settings, key, then](bool on) {
+    settings.setBoolean(key, on);
+    if (then) then();
+  });
+}
+
+}  // namespace
+
+void TForm1::bindSettingsPages() {
+  PreferencesPage *p = m_panel->preferences;
+  bindText(p->EditUnite, m_settings, Key::UMonaie);
+  bindText(p->EditUnites, m_settings, Key::UMonaieS);
+  bindText(p->EditCentime, m_settings, Key::U100Monaie);
+  bindText(p->EditCentimes, m_settings, Key::U100MonaieS);
+  bindText(p->EditPreposition, m_settings, Key::Preposition);
+  bindText(p->EditEuro2, m_settings, Key::LabelBtnValid,
+           [this] { m_face->btnRelaisConvertir->setText(m_settings.text(Key::LabelBtnValid)); });
+  bindBool(p->cbFrameBtn, m_settings, Key::FrameBtnValidate, [this] {
+    if (m_interfacePrete) m_face->btnRelaisConvertir->setFlat(!m_settings.boolean(Key::FrameBtnValidate));
+  });
+  bindBool(p->cbSeptante, m_settings, Key::Septante);
+  connect(p->BtnLabelsDefaut, &QPushButton::clicked, this, [this, p] {
+    if (!m_services.prompts->confirm(attentionTitle(),
+                                     backupAdvice(QStringLiteral("SOUHAITEZ-VOUS REMETTRE LES LIBELLÉS D'ORIGINES ?")))) {
+      return;
+    }
+    p->EditUnite->setText(QStringLiteral("euro"));
+    p->EditUnites->setText(QStringLiteral("euros"));
+    p->EditCentime->setText(QStringLiteral("centime"));
+    p->EditCentimes->setText(QStringLiteral("centimes"));
+  });
+  connect(p->BtnPrepositionDefaut, &QPushButton::clicked, this, [this, p] {
+    if (m_services.prompts->confirm(
+            attentionTitle(), backupAdvice(QStringLiteral("SOUHAITEZ-VOUS VRAIMENT REMETTRE LE LIBELLÉ D'ORIGINE ?")))) {
+      p->EditPreposition->setText(QStringLiteral("d'"));
+    }
+  });
+  connect(p->BtnValiderDefaut, &QPushButton::clicked, this, [this, p] {
+    if (m_services.prompts->confirm(QStringLiteral("Libellé par défaut..."),
+                                    QStringLiteral("Souhaitez-vous replacer le libellé d'origine ?"))) {
+      p->EditEuro2->setText(QStringLiteral("Valider"));
+    }
+  });
+  ControlPage *c = m_panel->control;
+  bindBool(c->cbReset, m_settings, Key::Reset);
+  Preferences3Page *p3 = m_panel->preferences3;
+  bindText(p3->EditSaisieMonnaieConvertie, m_settings, Key::LabelFrancConvert);
+  bindBool(p3->CheckBoxConversion, m_settings, Key::Convert);
+  bindBool(m_panel->cbMajuscules, m_settings, Key::FontMaj);
+  connect(m_face->EditLieu, &QLineEdit::textChanged, this, [this](const QString &t) { m_settings.setText(Key::Lieu, t); });
 }

@@ -9,6 +9,10 @@
 
 #include <QMainWindow>
 
+class ChequeFace;
+class OptionsPanel;
+class QLabel;
+class QMenu;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
@@ -40,6 +44,18 @@ class TForm1 : public QMainWindow {
   bool premiereActivationFaite() const { return m_premiereActivationFaite; }
   QString designedCaption() const { return m_designedCaption; }
 
+  ChequeFace *face() const { return m_face; }
+  OptionsPanel *optionsPanel() const { return m_panel; }
+  QMenu *optionsMenu() const { return m_optionsMenu; }
+
+  // The fold-out options area.
+  bool panelOpen() const { return height() >= ExpandedHeight; }
+  void BtnOptionsCacherClick();
+  void GetOngletParamCtrl();
+  void GetOngletPreferences();
+  void GetOngletParamFont();
+  void GetOngletPreferences3();
+
   // Closes the program from another window.
   void QuitIndirectClick() { close(); }
   // Brings the window to the front (a second start asked for it).
@@ -58,6 +74,13 @@ class TForm1 : public QMainWindow {
   void writeSettings();
   void buildToolBar();
   void buildShortcuts();
+  void buildBottomBand(QVBoxLayout *layout);
+  void buildOptionsMenu();
+  void bindSettingsPages();
+  void applySettingsToPages();
+  void openPanelOn(QWidget *page);
+  void setPanelOpen(bool open);
+  void popupAtPointer(QMenu *menu);
   QToolButton *folderButton(const QString &text, const QString &hint, const QString &menuText,
                             const QString &path);
 
@@ -72,4 +95,10 @@ class TForm1 : public QMainWindow {
   bool m_userFolderReady = false;
   QToolBar *m_toolBar = nullptr;
   QVBoxLayout *m_centralLayout = nullptr;
+  ChequeFace *m_face = nullptr;
+  OptionsPanel *m_panel = nullptr;
+  QMenu *m_optionsMenu = nullptr;
+  QLabel *m_labelBqChoisie = nullptr;
+  QToolButton *m_btnReglagesChq = nullptr;
+  QToolButton *m_btnOngletsUp = nullptr;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QTabWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "Paramètres de contrôle": decimal modes, reset zones, printed form of the figures.
+class ControlPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ControlPage(QWidget *parent = nullptr);
+  QCheckBox *cb3decimal = nullptr;
+  QCheckBox *cbNoDecimal = nullptr;
+  QCheckBox *cbReset = nullptr;
+  QLabel *lblFormatPrint = nullptr;
+};
+
+// "Préférences...": currency labels, preposition, the "Valider" button, the Belgian variant.
+class PreferencesPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PreferencesPage(QWidget *parent = nullptr);
+  QLineEdit *EditUnite = nullptr;        // UMonaie
+  QLineEdit *EditUnites = nullptr;       // UMonaieS
+  QLineEdit *EditCentime = nullptr;      // U100Monaie
+  QLineEdit *EditCentimes = nullptr;     // U100MonaieS
+  QPushButton *BtnLabelsDefaut = nullptr;
+  QLineEdit *EditPreposition = nullptr;
+  QPushButton *BtnPrepositionDefaut = nullptr;
+  QLineEdit *EditEuro2 = nullptr;        // caption of "Valider"
+  QCheckBox *cbFrameBtn = nullptr;       // "Bordure"
+  QPushButton *BtnValiderDefaut = nullptr;
+  QCheckBox *cbSeptante = nullptr;       // "Spécificités"
+};
+
+// "Préférences 3": the currency equivalent line.
+class Preferences3Page : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Preferences3Page(QWidget *parent = nullptr);
+  QLineEdit *EditSaisieValeurConversion = nullptr;
+  QLineEdit *EditSaisieMonnaieConvertie = nullptr;
+  QCheckBox *CheckBoxConversion = nullptr;
+  QPushButton *BtnConversionDefaut = nullptr;
+};
+
+// The fold-out area under the cheque: one page per group of settings.
+class OptionsPanel : public QTabWidget {
+  Q_OBJECT
+ public:
+  explicit OptionsPanel(QWidget *parent = nullptr);
+  ControlPage *control = nullptr;
+  PreferencesPage *preferences = nullptr;
+  Preferences3Page *preferences3 = nullptr;
+  QWidget *fontPage = nullptr;  // "Configuration de fonte"
+  QCheckBox *cbMajuscules = nullptr;
+};
