@@ -1,0 +1,97 @@
+#include "formats/FormatSelection.h"
+
+#include "app/Sounds.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A cheque number of two characters or more keeps only when both of its first
+// two characters are digits.
+QString protectedChequeNumber(const QString &number) {
+  if (number.size() > 1 && (!isAsciiDigit(number[0]) || !isAsciiDigit(number[1]))) return {};
+  return number;
+}
+
+// An account number shorter than 5 characters is blanked.
+QString protectedAccountNumber(const QString &number) { return number.size() < 5 ? QString() : number; }
+
+}  // namespace
+
+FormatChoice FormatChoice::fromCode(int code) {
+  if (code == FormatCode::Home) return home();
+  if (const std::optional<FormatId> id = FormatCode::fromCode(code)) return of(*id);
+  return {};
+}
+
+std::optional<FormatId> FormatChoice::format() const {
+  if (m_kind == Kind::Format) return m_id;
+  return std::nullopt;
+}
+
+int FormatChoice::code() const {
+  switch (m_kind) {
+    case Kind::None: return FormatCode::Nothing;
+    case Kind::Home: return FormatCode::Home;
+    case Kind::Format: return FormatCode::code(m_id);
+  }
+  return FormatCode::Nothing;
+}
+
+void FormatSelector::readStartCode(int banque) {
+  m_codeReadAtStart = banque;
+  m_current = FormatChoice::fromCode(banque);
+}
+
+bool FormatSelector::CheckBqDefaut() {
+  if (!m_current.isNone()) return false;
+  m_current = FormatChoice::home();
+  return true;
+}
+
+std::optional<FormatSelection> FormatSelector::startUpSelection(const SelectionContext &context) {
+  if (const std::optional<FormatId> id = m_current.format()) return DispoInterface(*id, context);
+  return std::nullopt;
+}
+
+FormatSelection FormatSelector::DispoInterface(FormatId id, const SelectionContext &context) {
+  FormatSelection s;
+  s.format = id;
+  s.labelBqChoisie = displayName(id, context.labels);
+  m_current = FormatChoice::of(id);
+  s.currentAccount = context.currentAccount;
+  s.accountNumber = context.accountNumber;
+  s.chequeNumber = context.chequeNumber;
+  if (context.interfacePrete) {
+    // A choice made by the user starts on account 1 of the new format.
+    s.accountReset = true;
+    s.currentAccount = 1;
+    const SettingsStore store(context.settingsFile);
+    s.accountNumber = store.readString(SettingSections::ChoixBanque, accountKey(id, 1));
+    s.chequeNumber = store.readString(SettingSections::ChoixBanque, chequeKey(id, 1));
+  }
+  // Values restored at start or read from a hand-edited file are cleaned too.
+  s.chequeNumber = protectedChequeNumber(s.chequeNumber);
+  s.accountNumber = protectedAccountNumber(s.accountNumber);
+  s.followWithAdjustmentPanel = context.adjustmentPanelOpen && id != FormatId::CESU;
+  return s;
+}
+
+HomeSelection FormatSelector::BqDefautClick(Sounds &sounds) {
+  HomeSelection h;
+  if (m_choixBanqueOuvert) {
+    h.ignored = true;
+    return h;
+  }
+  m_current = FormatChoice::home();
+  h.labelBqChoisie = noFormatLabel();
+  sounds.beep(Beep::Default);  // the system's question sound
+  h.openChooser = true;
+  return h;
+}
+
+int FormatSelector::closingCode() const {
+  return m_current.isNone() ? m_codeReadAtStart : m_current.code();
+}
