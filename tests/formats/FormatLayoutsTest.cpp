@@ -88,12 +88,20 @@ TEST(FormatLayouts, ChangesOfEveryFormatSurviveARestart) {
   }
 }
 
-TEST(FormatLayouts, MissingFileReadsFirstStartValues) {
+// Kolb 14 and 16 are where the first-start and reset values differ.
+TEST(FormatLayouts, MissingOrUnreadableValuesTakeTheFirstStartValue) {
   TempHome home;
+  const QString path = home.path() + QStringLiteral("/Tesmar.ini");
+  TempHome::writeFile(path, "[BANQUES]\r\nBK14=cent\r\nBK13=99\r\n");
   FormatLayouts layouts;
   layouts.setValue(FormatId::Kolb, 14, 1);
-  layouts.read(SettingsStore(home.path() + QStringLiteral("/none.ini")));
+  layouts.setValue(FormatId::Kolb, 16, 1);
+  layouts.read(SettingsStore(path));
+  EXPECT_EQ(layouts.value(FormatId::Kolb, 13), 99);
   EXPECT_EQ(layouts.value(FormatId::Kolb, 14), 125);
+  EXPECT_EQ(layouts.value(FormatId::Kolb, 16), 120);
+  layouts.read(SettingsStore(home.path() + QStringLiteral("/none.ini")));
+  EXPECT_EQ(layouts.layout(FormatId::Kolb), bankFormat(FormatId::Kolb).firstStartLayout);
 }
 
 struct StoredCase {
