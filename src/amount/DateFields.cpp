@@ -1,0 +1,178 @@
+#include "amount/DateFields.h"
+
+#include <QLocale>
+
+#include "app/Clock.h"
+#include "app/Prompts.h"
+#include "app/Sounds.h"
+
+namespace {
+
+const QLocale &french() {
+  static const QLocale locale(QLocale::French, QLocale::France);
+  return locale;
+}
+
+QString datePattern(DateStyle style, DateSource source) {
+  const bool atStart = source == DateSource::Start;
+  switch (style) {
+    case DateStyle::Defaut:
+      return QStringLiteral("d MMMM yyyy");
+    case DateStyle::Espace:
+      return atStart ? QStringLiteral("d M yyyy") : QStringLiteral("d MM yyyy");
+    case DateStyle::Tirets:
+      return atStart ? QStringLiteral("d-M-yyyy") : QStringLiteral("d-MM-yyyy");
+    case DateStyle::Slach:
+      return source == DateSource::Calendar ? QStringLiteral("d/MM/yyyy") : QStringLiteral("dd/MM/yyyy");
+  }
+  return QStringLiteral("d MMMM yyyy");
+}
+
+}  // namespace
+
+QString TypedBeneficiary(const QString &beneficiaryField) {
+  return beneficiaryField.left(FieldLimits::TypedBeneficiary);
+}
+
+DateStyle dateStyleFromSetting(int value) {
+  return value >= 1 && value <= 4 ? static_cast<DateStyle>(value) : DateStyle::Defaut;
+}
+
+QString dateStyleCaption(DateStyle style) {
+  switch (style) {
+    case DateStyle::Defaut:
+      return QStringLiteral("14 mai 2007 (par défaut)");
+    case DateStyle::Espace:
+      return QStringLiteral("14 05 2007");
+    case DateStyle::Tirets:
+      return QStringLiteral("14-05-2007");
+    case DateStyle::Slach:
+      return QStringLiteral("14/05/2007");
+  }
+  return {};
+}
+
+QString formatDate(const QDate &date, DateStyle style, DateSource source) {
+  return french().toString(date, datePattern(style, source));
+}
+
+QString todayText(const Clock &clock, DateStyle style, DateSource source) {
+  return formatDate(clock.today(), style, source);
+}
+
+QString DatagePrecis(const QDateTime &moment) {
+  return french().toString(moment, QStringLiteral("d MMMM yyyy 'à' HH:mm:ss"));
+}
+
+QString DatagePrecis(const Clock &clock) {
+  return DatagePrecis(clock.now());
+}
+
+int NumeroSemaine(const QDate &date) {
+  const int week = date.weekNumber();
+  return week == 53 ? 1 : week;
+}
+
+int NumeroSemaine(const Clock &clock) {
+  return NumeroSemaine(clock.today());
+}
+
+namespace CalendarTexts {
+
+QString weekLabel(const QDate &today) {
+  return QStringLiteral("Nous sommes en semaine ") + QString::number(today.weekNumber());
+}
+
+QString dayLabel(const QDate &today) {
+  return QStringLiteral("Jour %1 de cette année %2").arg(today.dayOfYear()).arg(today.year());
+}
+
+QString preview(const QString &place, const QString &date) {
+  return QStringLiteral("A ") + place + QStringLiteral(", le ") + date;
+}
+
+QString helpTitle() {
+  return QStringLiteral("Ondrevo");
+}
+
+QString helpText() {
+  return QStringLiteral(
+      "   PRINCIPE DE FONCTIONNEMENT\r\n\r\n"
+      "-  Le bouton de droite avance d'une semaine.\r\n"
+      "-  Le bouton de gauche recule d'une semaine.\r\n"
+      "-  Un clic sur le nom du mois présente la liste des mois de l'année.\r\n"
+      "-  Un clic sur le numéro de l'année permet de choisir une autre année.\r\n"
+      "-  Un clic droite dans le mini-calendrier permet de revenir au jour\r\n"
+      "    courant.\r\n\r\n"
+      "-  Un clic sur \"Aujourd'hui\" (ré)inscrit le jour courant.");
+}
+
+QString validateCaption() {
+  return QStringLiteral("Valider date");
+}
+QString todayCaption() {
+  return QStringLiteral("Aujourd'hui");
+}
+
+}  // namespace CalendarTexts
+
+CurrentWeekNotice currentWeekNotice(const QDate &today) {
+  return {QStringLiteral("Ondrevo"),
+          QStringLiteral("\r\nSemaine en cours numéro ") + QString::number(NumeroSemaine(today)), 201 * 10,
+          110};
+}
+
+void SemaineClick(const Clock &clock, Sounds &sounds, Prompts &prompts) {
+  sounds.beep(Beep::Information);
+  const CurrentWeekNotice notice = currentWeekNotice(clock.today());
+  prompts.notice(notice.title, notice.text, notice.milliseconds);
+}
+
+FieldAction fieldKeyAction(ChequeField field, FieldKey key) {
+  switch (key) {
+    case FieldKey::Escape:
+      return FieldAction::CloseProgram;
+    case FieldKey::Enter:
+      return field == ChequeField::Date ? FieldAction::FocusAmount : FieldAction::NextInTabOrder;
+    case FieldKey::Up:
+      switch (field) {
+        case ChequeField::Beneficiary:
+          return FieldAction::FocusAmount;
+        case ChequeField::Place:
+          return FieldAction::FocusBeneficiary;
+        case ChequeField::Date:
+          return FieldAction::FocusPlace;
+      }
+      break;
+    case FieldKey::Down:
+      switch (field) {
+        case ChequeField::Beneficiary:
+          return FieldAction::FocusPlace;
+        case ChequeField::Place:
+          return FieldAction::FocusDate;
+        case ChequeField::Date:
+          return FieldAction::FocusAmount;
+      }
+      break;
+  }
+  return FieldAction::NextInTabOrder;
+}
+
+TypedCharacter fieldCharacterTyped(QChar c) {
+  TypedCharacter out;
+  out.accept = c != u'\r' && c != u'\n';
+  return out;
+}
+
+BeneficiaryErase GommeBeneficiaireClick(const EraseState &state) {
+  BeneficiaryErase out;
+  if (state.resetZones) {
+    const bool amountHeld = !state.amount.isEmpty() && state.amount != u"0";
+    out.playEraseSound = !state.beneficiary.isEmpty() || amountHeld || !state.stubLine1.isEmpty() ||
+                         !state.stubLine2.isEmpty();
+    out.clearBeneficiary = out.resetAmount = out.clearWordsLines = out.clearStubLines = true;
+  } else if (!state.beneficiary.isEmpty()) {
+    out.playEraseSound = out.clearBeneficiary = true;
+  }
+  return out;
+}

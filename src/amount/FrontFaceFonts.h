@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+
+#include "amount/TextMeasure.h"
+
+class AppSettings;
+
+// The fields of the cheque's front face, grouped by the font they share.
+enum class FontRole { Words, Beneficiary, Figures, PlaceDate };
+
+// The front-face font settings of section "SHOW", as the "Configuration de
+// fonte" page edits them.
+struct FrontFaceFonts {
+  static constexpr int MinSize = 8;
+  static constexpr int MaxSize = 22;
+  static constexpr int MaxPlaceDateSize = 18;
+  static constexpr int MaxNameLength = 72;
+
+  bool FontDefault = true;
+  QString FontName = defaultName();
+  int FontSizeSL = 9;   // amount in words
+  int FontSizeB = 12;   // beneficiary
+  int FontSizeSC = 14;  // amount in figures
+  int FontSizeLD = 8;   // place and date
+
+  static QString defaultName() { return QStringLiteral("MS Sans Serif"); }
+
+  // Reads the settings; a size that is not an integer takes its default and
+  // one out of its range the nearest bound; a name is cut to 72 characters.
+  static FrontFaceFonts fromSettings(const AppSettings &settings);
+  void toSettings(AppSettings &settings) const;
+
+  int size(FontRole role) const;
+  void setSize(FontRole role, int value);  // kept within the role's range
+  static int maxSize(FontRole role) { return role == FontRole::PlaceDate ? MaxPlaceDateSize : MaxSize; }
+
+  bool operator==(const FrontFaceFonts &) const = default;
+};
+
+// The fonts of the front-face fields, with their weight.
+struct FieldFonts {
+  FontSpec words;        // bold
+  FontSpec beneficiary;  // regular
+  FontSpec figures;      // bold
+  FontSpec placeDate;    // regular
+  FontSpec wrap;         // the words font in regular weight, for the line split
+
+  const FontSpec &of(FontRole role) const;
+};
+
+// The on-screen fonts: "MS Sans Serif" 9, 12, 14 and 8 with the default font
+// (whose name is then reset to "MS Sans Serif"), otherwise the custom name
+// with the four sizes.
+FieldFonts GetFont(FrontFaceFonts &fonts);
+
+// The printed fonts: as on screen, except place and date at 10 points with
+// the default font.
+FieldFonts printFonts(const FrontFaceFonts &fonts);
+
+// What the window does after a change on the "Configuration de fonte" page.
+struct FontConfigReaction {
+  enum class FontList { Unchanged, Hidden, ShownAndDropped };
+  FontList fontList = FontList::Unchanged;
+  bool reenterBeneficiary = false;     // put the last typed beneficiary back
+  bool showDefaultFontActive = false;  // the box of FontMessages below
+};
+
+namespace FontMessages {
+inline QString defaultActiveTitle() {
+  return QStringLiteral("Fonte par défaut active...");
+}
+inline QString defaultActiveText() {
+  return QStringLiteral(
+      "La fonte par défaut est cochée, donc active, par conséquent :\r\n"
+      "tout changement de taille de fonte, ne sera pas répercuté.");
+}
+}  // namespace FontMessages
+
+// "Fonte par défaut" ticked or unticked; listFont is the font list's current
+// entry, the custom name until another entry is picked.
+FontConfigReaction FontDefaultClick(FrontFaceFonts &fonts, bool checked, const QString &listFont);
+// An entry picked in the font list.
+FontConfigReaction FontListChange(FrontFaceFonts &fonts, const QString &entry);
+// A size spin changed to value.
+FontConfigReaction FontSizeChange(FrontFaceFonts &fonts, FontRole role, int value);

@@ -1,0 +1,276 @@
+#include "amount/LineFitting.h"
+
+#include <QtGlobal>
+#include <array>
+
+#include "app/Prompts.h"
+#include "app/Sounds.h"
+
+TagMode tagModeFromSetting(int value) {
+  switch (value) {
+    case 2:
+      return TagMode::Refuse;
+    case 3:
+      return TagMode::FromBeneficiary;
+    default:
+      return TagMode::IdenticalCharacters;
+  }
+}
+
+QString tagModeCaption(TagMode mode) {
+  switch (mode) {
+    case TagMode::IdenticalCharacters:
+      return QStringLiteral("Ajout de tags en caractères identiques");
+    case TagMode::Refuse:
+      return QStringLiteral("Refuser les tags");
+    case TagMode::FromBeneficiary:
+      return QStringLiteral("Ajout tags suivant libellé ligne bénéficiaire");
+  }
+  return {};
+}
+
+namespace Fitting {
+
+QString identicalTags() {
+  return u' ' + QString(80, u'*');
+}
+
+QString beneficiaryTags(const QString &beneficiary) {
+  QString tags = u' ' + beneficiary;
+  while (tags.size() < 80) tags += tags;
+  return tags.left(80);
+}
+
+}  // namespace Fitting
+
+// --- Measures ---------------------------------------------------------------
+
+int FittingMeasures::mm(const QString &text, const FontSpec &font) const {
+  if (!m_ready) return 0;
+  return Fitting::pixelsToMM(m_measure.width(text, font));
+}
+
+int FittingMeasures::SizeLineSommeLettresMM(const QString &line) const {
+  return mm(line, m_fonts.words);
+}
+
+int FittingMeasures::SizeLineBenMM(const QString &beneficiary) const {
+  return mm(beneficiary, m_fonts.beneficiary);
+}
+
+int FittingMeasures::SizeChampMM(const QString &figures) const {
+  return mm(figures, m_fonts.figures);
+}
+
+QString FittingMeasures::SizeChampSCMM(const QString &figuresText) const {
+  // An empty text has no width per character: no stars rather than a division by zero.
+  if (!m_ready || figuresText.isEmpty()) return {};
+  const int w = SizeChampMM(figuresText);
+  const int perChar = w / int(figuresText.size());
+  if (perChar == 0) return {};
+  // Unsigned 16-bit on purpose: a text wider than the box wraps to a large
+  // value, which the bound below turns into no star.
+  const quint16 room = quint16(Fitting::FiguresBoxMM - w);
+  int n = room / quint16(perChar);
+  if (n > 50) n = 0;
+  return QString(qMin(n, Fitting::MaxFiguresStars), u'*');
+}
+
+QString FittingMeasures::appendWhileShorter(QString text, const QString &tags, int target,
+                                            const FontSpec &font) const {
+  for (qsizetype i = 0; i < tags.size() && mm(text, font) < target; ++i) text += tags.at(i);
+  return text;
+}
+
+QString FittingMeasures::fillWithStars(QString line, int length) const {
+  if (!m_ready) return line;
+  int pixels = m_measure.width(line, m_fonts.words);
+  while (Fitting::pixelsToMM(pixels) < length) {
+    line += u'*';
+    const int next = m_measure.width(line, m_fonts.words);
+    if (next <= pixels) break;  // a star without width would never end the line
+    pixels = next;
+  }
+  return line;
+}
+
+// --- Messages ---------------------------------------------------------------
+
+QString LengthMessages::line(int number, int millimetres) {
+  return QStringLiteral("La longueur totale de la ligne %1 en lettres mesure %2 millimètres")
+      .arg(number)
+      .arg(millimetres);
+}
+
+QString LengthMessages::beneficiaryIdentical(int millimetres) {
+  return QStringLiteral("La longueur totale du libellé de la ligne bénéficiaire mesure %1 millimètres.")
+      .arg(millimetres);
+}
+
+QString LengthMessages::beneficiaryFromText(int millimetres) {
+  return QStringLiteral("La longueur totale de la ligne Bénéficiaire mesure %1 millimètres.")
+      .arg(millimetres);
+}
+
+QString overflowWarningText(const QString &fontName, int fontSize) {
+  const QString size = QString::number(fontSize);
+  return QStringLiteral("VOTRE ATTENTION S'IL VOUS PLAÎT\r\n\r\nLa taille ") + size +
+         QStringLiteral(" de la fonte ") + fontName +
+         QStringLiteral(
+             ", sur la somme en toutes lettres est trop importante.\r\n\r\n"
+             "La somme imprimée serait tronquée : l'impression est donc refusée.\r\n\r\n"
+             "Veuillez réduire la taille ") +
+         size + QStringLiteral(" de cette fonte, ou bien de changer la fonte ") + fontName + u'.';
+}
+
+void showOverflowWarning(const FittingResult &result, Sounds &sounds, Prompts &prompts) {
+  if (!result.overflow) return;
+  sounds.beep(Beep::Exclamation);
+  prompts.message(overflowWarningTitle(), result.overflowWarning, PromptIcon::Warning);
+}
+
+// --- Split ------------------------------------------------------------------
+
+namespace {
+
+// Lines first to last (1-based, inclusive) joined again without separator.
+QString joinLines(const QStringList &lines, int first, int last) {
+  QString out;
+  for (int i = first; i <= last && i <= lines.size(); ++i) out += lines.at(i - 1);
+  return out;
+}
+
+}  // namespace
+
+SplitResult splitWords(const TextMeasure &measure, const FontSpec &wrapFont, const QString &wordsText,
+                       const LineLengths &lengths, bool threeLines) {
+  using Fitting::wrapWidth;
+  SplitResult out;
+  const QStringList first = measure.wrap(wordsText, wrapFont, wrapWidth(lengths.line1));
+  out.lines.Line1 = first.value(0);
+  const QString rest2 = joinLines(first, 2, 8);
+
+  const QStringList second = measure.wrap(rest2, wrapFont, wrapWidth(lengths.line2));
+  out.lines.Line2 = second.value(0);
+  const QString rest3 = joinLines(second, 2, 6);
+
+  const QStringList third = measure.wrap(rest3, wrapFont, wrapWidth(lengths.wrapLine3(threeLines)));
+  out.lines.Line3 = third.value(0);
+
+  out.overflow = threeLines ? third.size() > 1 : second.size() > 1;
+  return out;
+}
+
+// --- Star filling and tags --------------------------------------------------
+
+QString Ajout_Tags_Beneficiaire(const FittingMeasures &measures, const QString &beneficiary, int lengthMM) {
+  return measures.appendWhileShorter(beneficiary, Fitting::identicalTags(), lengthMM,
+                                     measures.fonts().beneficiary);
+}
+
+QString Ajout_TagsLettres_Beneficiaire(const FittingMeasures &measures, const QString &beneficiary,
+                                       int lengthMM) {
+  return measures.appendWhileShorter(beneficiary, Fitting::beneficiaryTags(beneficiary), lengthMM - 5,
+                                     measures.fonts().beneficiary);
+}
+
+namespace {
+
+void tagBeneficiary(const FittingMeasures &measures, const FittingInput &input, FittingResult &result) {
+  const int target = input.lengths.beneficiary;
+  switch (input.tagMode) {
+    case TagMode::IdenticalCharacters:
+      result.beneficiary = Ajout_Tags_Beneficiaire(measures, result.beneficiary, target);
+      result.messages.beneficiary =
+          LengthMessages::beneficiaryIdentical(measures.SizeLineBenMM(result.beneficiary));
+      break;
+    case TagMode::FromBeneficiary:
+      result.beneficiary = Ajout_TagsLettres_Beneficiaire(measures, result.beneficiary, target);
+      result.messages.beneficiary =
+          LengthMessages::beneficiaryFromText(measures.SizeLineBenMM(result.beneficiary));
+      break;
+    case TagMode::Refuse:
+      break;
+  }
+}
+
+}  // namespace
+
+void DonneMMClick(const FittingMeasures &measures, const FittingInput &input, FittingResult &result) {
+  if (!measures.ready() || input.beneficiary.isEmpty() || input.chooserPending) return;
+  result.starFilled = true;
+
+  WordsLines &l = result.lines;
+  const int lineCount = input.threeLines ? 3 : 2;
+  const std::array<QString *, 3> lines = {&l.Line1, &l.Line2, &l.Line3};
+  const std::array<int, 3> lengths = {input.lengths.line1, input.lengths.line2, input.lengths.line3};
+  std::array<bool *, 3> shown = {&result.shown.line1, &result.shown.line2, &result.shown.line3};
+
+  int markerLine = -1;
+  for (int i = 0; i < lineCount && markerLine < 0; ++i) {
+    if (lines[size_t(i)]->contains(Fitting::endMarker())) markerLine = i;
+  }
+  if (markerLine >= 0) {
+    for (int i = markerLine; i < lineCount; ++i) {
+      *lines[size_t(i)] = measures.fillWithStars(*lines[size_t(i)], lengths[size_t(i)]);
+      *shown[size_t(i)] = true;
+      tagBeneficiary(measures, input, result);
+    }
+  }
+
+  result.messages.line1 = LengthMessages::line(1, measures.SizeLineSommeLettresMM(l.Line1));
+  result.messages.line2 = LengthMessages::line(2, measures.SizeLineSommeLettresMM(l.Line2));
+  result.messages.line3 =
+      input.threeLines ? LengthMessages::line(3, measures.SizeLineSommeLettresMM(l.Line3)) : QString();
+  if (input.threeLines) result.shown = {true, true, true};
+
+  result.FiguresStars = measures.SizeChampSCMM(input.figuresText);
+}
+
+FittingResult GetTo3Lines(const FittingInput &input, const TextMeasure &measure) {
+  FrontFaceFonts fonts = input.fonts;
+  const FittingMeasures measures(measure, GetFont(fonts), input.interfacePrete);
+
+  const SplitResult split =
+      splitWords(measure, measures.fonts().wrap, input.wordsText, input.lengths, input.threeLines);
+  FittingResult result;
+  result.lines = split.lines;
+  result.beneficiary = input.beneficiary;
+  result.shown = input.shown;
+  result.overflow = split.overflow;
+  // The warning names the custom words font settings, whichever font is in use.
+  if (split.overflow) result.overflowWarning = overflowWarningText(fonts.FontName, fonts.FontSizeSL);
+
+  DonneMMClick(measures, input, result);
+  return result;
+}
+
+// --- Around the fitting -----------------------------------------------------
+
+BeforeFitting AjoutTagsEtoiles(const QString &figuresText, const WordsLines &current, TagMode mode,
+                               bool threeLines) {
+  BeforeFitting out;
+  out.amountText = QString(figuresText).remove(u'.');
+  const QString marker = Fitting::endMarker();
+  if (mode == TagMode::Refuse && current.Line1.contains(marker)) {
+    out.shown = {true, false, false};
+  } else if (mode == TagMode::Refuse && current.Line2.contains(marker)) {
+    out.shown = {true, true, false};
+  } else if (mode == TagMode::Refuse && current.Line3.contains(marker)) {
+    out.shown = {true, true, true};
+  } else {
+    out.shown = {true, true, threeLines};
+  }
+  return out;
+}
+
+void ReporterTraitUnion(WordsLines &lines, bool threeLines) {
+  auto carry = [](QString &above, QString &below) {
+    if (below.startsWith(u'-')) {
+      below.remove(0, 1);
+      above += u'-';
+    }
+  };
+  carry(lines.Line1, lines.Line2);
+  if (threeLines) carry(lines.Line2, lines.Line3);
+}

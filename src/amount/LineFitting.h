@@ -1,0 +1,170 @@
+#pragma once
+
+#include "amount/FrontFaceFonts.h"
+#include "amount/TextMeasure.h"
+
+class Prompts;
+class Sounds;
+
+#include <QString>
+#include <optional>
+
+// Fitting of the amount in words into the lines of a bank format, star
+// filling of the lines and of the figures, and tags after the beneficiary.
+
+// How the beneficiary line is padded (setting "Tags"; 0 and unknown values
+// give the first mode).
+enum class TagMode { IdenticalCharacters = 1, Refuse = 2, FromBeneficiary = 3 };
+TagMode tagModeFromSetting(int value);
+QString tagModeCaption(TagMode mode);
+
+namespace Fitting {
+// A words line ends with this marker: a no-break space and three stars.
+inline QString endMarker() {
+  return QChar(0x00A0) + QStringLiteral("***");
+}
+// Width of the figures box, the same on every format.
+inline constexpr int FiguresBoxMM = 27;
+inline constexpr int MaxFiguresStars = 16;
+// Tags of the identical-character mode: a space and 80 stars.
+QString identicalTags();
+// Tags built from the beneficiary: a space and the beneficiary, doubled
+// until at least 80 characters long, then cut to 80.
+QString beneficiaryTags(const QString &beneficiary);
+// Wrapping width in screen pixels of a line of the given length.
+inline constexpr int wrapWidth(int millimetres) {
+  return millimetres * 407 / 100;
+}
+// Length in millimetres of a width in screen pixels.
+inline constexpr int pixelsToMM(int pixels) {
+  return pixels * 254 / 1000;
+}
+}  // namespace Fitting
+
+// The line lengths of the current format in millimetres: parameters 13, 14,
+// 15 and 16. Parameter 15 only counts for the three-line format.
+struct LineLengths {
+  int line1 = 0;        // 13
+  int line2 = 0;        // 14
+  int line3 = 0;        // 15
+  int beneficiary = 0;  // 16
+  // Length of the third words line: parameter 15 on the three-line format,
+  // parameter 14 on the others.
+  int wrapLine3(bool threeLines) const { return threeLines ? line3 : line2; }
+};
+
+// The measures of the fitted fields, in millimetres. All return 0 until the
+// main window has been shown.
+class FittingMeasures {
+ public:
+  FittingMeasures(const TextMeasure &measure, FieldFonts fonts, bool interfacePrete)
+      : m_measure(measure), m_fonts(std::move(fonts)), m_ready(interfacePrete) {}
+
+  int SizeLineSommeLettresMM(const QString &line) const;  // words font, bold
+  int SizeLineBenMM(const QString &beneficiary) const;    // beneficiary font
+  int SizeChampMM(const QString &figures) const;          // figures font, bold
+  // The stars after the figures; empty when nothing can be measured.
+  QString SizeChampSCMM(const QString &figuresText) const;
+
+  // Appends characters of tags to text while its length is below target.
+  QString appendWhileShorter(QString text, const QString &tags, int target, const FontSpec &font) const;
+  // Appends stars to a words line until it reaches its length.
+  QString fillWithStars(QString line, int length) const;
+  bool ready() const { return m_ready; }
+  const FieldFonts &fonts() const { return m_fonts; }
+  const TextMeasure &measure() const { return m_measure; }
+
+ private:
+  int mm(const QString &text, const FontSpec &font) const;
+  const TextMeasure &m_measure;
+  FieldFonts m_fonts;
+  bool m_ready;
+};
+
+// The texts of the "Paramètres de contrôle 2" page. An empty optional leaves
+// the message shown as it was.
+struct LengthMessages {
+  std::optional<QString> line1, line2, line3, beneficiary;
+
+  static QString line(int number, int millimetres);
+  static QString beneficiaryIdentical(int millimetres);
+  static QString beneficiaryFromText(int millimetres);
+};
+
+// The words lines as split and filled.
+struct WordsLines {
+  QString Line1, Line2, Line3;
+  bool operator==(const WordsLines &) const = default;
+};
+
+// Which words lines the window shows.
+struct LinesShown {
+  bool line1 = true, line2 = true, line3 = false;
+  bool operator==(const LinesShown &) const = default;
+};
+
+struct FittingInput {
+  QString wordsText;    // the tagged words text (kept for a later format switch)
+  QString figuresText;  // the formatted figures, 1.234,56
+  LineLengths lengths;
+  bool threeLines = false;  // the three-line format is current
+  FrontFaceFonts fonts;
+  TagMode tagMode = TagMode::IdenticalCharacters;
+  QString beneficiary;          // the beneficiary field as it stands
+  bool chooserPending = false;  // the bank-format chooser is still open
+  bool interfacePrete = true;
+  LinesShown shown;  // the lines shown before the fitting
+};
+
+struct FittingResult {
+  WordsLines lines;
+  std::optional<QString> FiguresStars;  // empty optional: keep the previous stars
+  QString beneficiary;                  // with the tags appended
+  LengthMessages messages;
+  LinesShown shown;
+  bool starFilled = false;  // the lines were filled (beneficiary filled, chooser closed)
+  bool overflow = false;    // the words do not fit: print refused
+  QString overflowWarning;  // the warning text when they do not
+};
+
+// The split alone: lines of the words text at the format's widths, and
+// whether the words overflow the last line of the format.
+struct SplitResult {
+  WordsLines lines;
+  bool overflow = false;
+};
+SplitResult splitWords(const TextMeasure &measure, const FontSpec &wrapFont, const QString &wordsText,
+                       const LineLengths &lengths, bool threeLines);
+
+// The refusal shown when the words overflow, naming the custom words font.
+QString overflowWarningText(const QString &fontName, int fontSize);
+inline QString overflowWarningTitle() {
+  return QStringLiteral("Ondrevo");
+}
+// The exclamation beep, then the warning box (OK), when the result overflows.
+void showOverflowWarning(const FittingResult &result, Sounds &sounds, Prompts &prompts);
+
+// Whole fitting as run after a validation or a format switch: fonts, split,
+// overflow check, then the star filling.
+FittingResult GetTo3Lines(const FittingInput &input, const TextMeasure &measure);
+
+// Star filling of split lines, beneficiary tags, length messages and figures
+// stars. Runs only with a beneficiary and the chooser closed.
+void DonneMMClick(const FittingMeasures &measures, const FittingInput &input, FittingResult &result);
+
+// Beneficiary tags, one run.
+QString Ajout_Tags_Beneficiaire(const FittingMeasures &measures, const QString &beneficiary, int lengthMM);
+QString Ajout_TagsLettres_Beneficiaire(const FittingMeasures &measures, const QString &beneficiary,
+                                       int lengthMM);
+
+// Before the fitting: the amount field's new text and which lines show,
+// decided from the lines as they stand before the new split.
+struct BeforeFitting {
+  QString amountText;  // the formatted figures without the "." groupings
+  LinesShown shown;
+};
+BeforeFitting AjoutTagsEtoiles(const QString &figuresText, const WordsLines &current, TagMode mode,
+                               bool threeLines);
+
+// A words line never begins with a hyphen: it joins the end of the line above.
+void ReporterTraitUnion(WordsLines &lines, bool threeLines);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "amount/TextMeasure.h"
+
+class QFont;
+
+// Text measurement with Qt's font engine at a nominal 96 pixels per inch:
+// points become pixels as Windows does at that resolution (9 pt = 12 px),
+// without hinting or kerning, so that widths do not depend on the display or
+// on the desktop's font settings. Wrapping is the base class's, on these widths.
+class QtTextMeasure final : public TextMeasure {
+ public:
+  int width(const QString &text, const FontSpec &font) const override;
+
+  // The font of a spec at 96 pixels per inch.
+  static QFont toFont(const FontSpec &font);
+  static int pixelSize(int pointSize) { return (pointSize * 96 + 36) / 72; }
+};

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "amount/FrontFaceFonts.h"
+#include "settings/AppSettings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ReadCase {
+  const char *name;
+  Key key;
+  QString stored;
+  FontRole role;
+  int expected;
+};
+
+class FontSizesRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(FontSizesRead, KeepTheSpinBounds) {
+  const ReadCase &c = GetParam();
+  AppSettings settings;
+  settings.setText(c.key, c.stored);
+  EXPECT_EQ(FrontFaceFonts::fromSettings(settings).size(c.role), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FontSizesRead,
+    ::testing::Values(ReadCase{"Words", Key::FontSizeSL, u"11"_s, FontRole::Words, 11},
+                      ReadCase{"WordsTooBig", Key::FontSizeSL, u"30"_s, FontRole::Words, 22},
+                      ReadCase{"WordsNotANumber", Key::FontSizeSL, u"grand"_s, FontRole::Words, 9},
+                      ReadCase{"BeneficiaryTooSmall", Key::FontSizeB, u"5"_s, FontRole::Beneficiary, 8},
+                      ReadCase{"BeneficiaryEmpty", Key::FontSizeB, QString(), FontRole::Beneficiary, 12},
+                      ReadCase{"Figures", Key::FontSizeSC, u"22"_s, FontRole::Figures, 22},
+                      ReadCase{"PlaceDateBound", Key::FontSizeLD, u"20"_s, FontRole::PlaceDate, 18},
+                      ReadCase{"PlaceDateNotANumber", Key::FontSizeLD, u"8,5"_s, FontRole::PlaceDate, 8}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FrontFaceFonts, DefaultsAndRoundTrip) {
+  AppSettings settings;
+  const FrontFaceFonts defaults = FrontFaceFonts::fromSettings(settings);
+  EXPECT_EQ(defaults, FrontFaceFonts());
+  EXPECT_TRUE(defaults.FontDefault);
+  EXPECT_EQ(defaults.FontName, u"MS Sans Serif"_s);
+
+  FrontFaceFonts custom;
+  custom.FontDefault = false;
+  custom.FontName = u"Times New Roman"_s;
+  custom.FontSizeSL = 10;
+  custom.FontSizeB = 13;
+  custom.FontSizeSC = 16;
+  custom.FontSizeLD = 18;
+  custom.toSettings(settings);
+  EXPECT_EQ(settings.text(Key::FontSizeSC), u"16"_s);
+  EXPECT_EQ(FrontFaceFonts::fromSettings(settings), custom);
+
+  settings.setText(Key::FontName, QString(100, u'x'));
+  EXPECT_EQ(FrontFaceFonts::fromSettings(settings).FontName, QString(72, u'x'));
+}
+
+TEST(GetFont, DefaultFontOrCustomOne) {
+  FrontFaceFonts fonts;
+  fonts.FontName = u"Arial"_s;
+  fonts.FontSizeSL = 20;
+  const FieldFonts byDefault = GetFont(fonts);
+  EXPECT_EQ(fonts.FontName, u"MS Sans Serif"_s);  // reset with the default font
+  EXPECT_EQ(byDefault.words, (FontSpec{u"MS Sans Serif"_s, 9, true}));
+  EXPECT_EQ(byDefault.wrap, (FontSpec{u"MS Sans Serif"_s, 9, false}));
+  EXPECT_EQ(byDefault.beneficiary, (FontSpec{u"MS Sans Serif"_s, 12, false}));
+  EXPECT_EQ(byDefault.figures, (FontSpec{u"MS Sans Serif"_s, 14, true}));
+  EXPECT_EQ(byDefault.placeDate, (FontSpec{u"MS Sans Serif"_s, 8, false}));
+  EXPECT_EQ(printFonts(fonts).placeDate.pointSize, 10);  // 8 on screen, 10 on paper
+
+  fonts.FontDefault = false;
+  fonts.FontName = u"Arial"_s;
+  fonts.FontSizeB = 15;
+  fonts.FontSizeSC = 17;
+  fonts.FontSizeLD = 11;
+  const FieldFonts custom = GetFont(fonts);
+  EXPECT_EQ(custom.words, (FontSpec{u"Arial"_s, 20, true}));
+  EXPECT_EQ(custom.wrap, (FontSpec{u"Arial"_s, 20, false}));
+  EXPECT_EQ(custom.beneficiary, (FontSpec{u"Arial"_s, 15, false}));
+  EXPECT_EQ(custom.figures, (FontSpec{u"Arial"_s, 17, true}));
+  EXPECT_EQ(custom.placeDate, (FontSpec{u"Arial"_s, 11, false}));
+  EXPECT_EQ(printFonts(fonts).placeDate.pointSize, 11);
+}
+
+TEST(FontConfiguration, DefaultFontBox) {
+  FrontFaceFonts fonts;
+  FontConfigReaction r = FontDefaultClick(fonts, false, u"DejaVu Sans"_s);
+  EXPECT_FALSE(fonts.FontDefault);
+  EXPECT_EQ(fonts.FontName, u"DejaVu Sans"_s);
+  EXPECT_EQ(r.fontList, FontConfigReaction::FontList::ShownAndDropped);
+  EXPECT_TRUE(r.reenterBeneficiary);
+
+  r = FontDefaultClick(fonts, true, u"DejaVu Sans"_s);
+  EXPECT_TRUE(fonts.FontDefault);
+  EXPECT_EQ(fonts.FontName, u"MS Sans Serif"_s);
+  EXPECT_EQ(r.fontList, FontConfigReaction::FontList::Hidden);
+  EXPECT_TRUE(r.reenterBeneficiary);
+
+  r = FontListChange(fonts, QString(80, u'F'));
+  EXPECT_EQ(fonts.FontName, QString(72, u'F'));
+  EXPECT_TRUE(r.reenterBeneficiary);
+}
+
+TEST(FontConfiguration, SizeSpins) {
+  struct Case {
+    bool fontDefault;
+    FontRole role;
+    bool notice;
+    bool reenter;
+  };
+  const Case cases[] = {
+      {true, FontRole::Words, true, false},
+      {true, FontRole::Beneficiary, true, false},
+      {false, FontRole::Beneficiary, false, true},
+      {false, FontRole::Figures, false, false},
+  };
+  for (const Case &c : cases) {
+    FrontFaceFonts fonts;
+    fonts.FontDefault = c.fontDefault;
+    const FontConfigReaction r = FontSizeChange(fonts, c.role, 40);
+    EXPECT_EQ(fonts.size(c.role), 22);  // the spin keeps its new value within bounds
+    EXPECT_EQ(r.showDefaultFontActive, c.notice);
+    EXPECT_EQ(r.reenterBeneficiary, c.reenter);
+  }
+  EXPECT_EQ(FontMessages::defaultActiveTitle(), u"Fonte par défaut active..."_s);
+  EXPECT_EQ(FontMessages::defaultActiveText(),
+            u"La fonte par défaut est cochée, donc active, par conséquent :\r\ntout changement de taille de "
+            "fonte, ne sera pas répercuté."_s);
+}
+
+}  // namespace
