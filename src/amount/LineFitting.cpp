@@ -218,10 +218,10 @@ void DonneMMClick(const FittingMeasures &measures, const FittingInput &input, Fi
     }
   }
 
-  result.messages.line1 = LengthMessages::line(1, measures.SizeLineSommeLettresMM(l.Line1));
-  result.messages.line2 = LengthMessages::line(2, measures.SizeLineSommeLettresMM(l.Line2));
+  result.messages.line1 = LengthMessages::line(1, measures.SizeLineSommeLettres1MM(l));
+  result.messages.line2 = LengthMessages::line(2, measures.SizeLineSommeLettres2MM(l));
   result.messages.line3 =
-      input.threeLines ? LengthMessages::line(3, measures.SizeLineSommeLettresMM(l.Line3)) : QString();
+      input.threeLines ? LengthMessages::line(3, measures.SizeLineSommeLettres3MM(l)) : QString();
   if (input.threeLines) result.shown = {true, true, true};
 
   result.FiguresStars = measures.SizeChampSCMM(input.figuresText);

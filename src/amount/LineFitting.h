@@ -53,6 +53,12 @@ struct LineLengths {
   int wrapLine3(bool threeLines) const { return threeLines ? line3 : line2; }
 };
 
+// The words lines as split and filled.
+struct WordsLines {
+  QString Line1, Line2, Line3;
+  bool operator==(const WordsLines &) const = default;
+};
+
 // The measures of the fitted fields, in millimetres. All return 0 until the
 // main window has been shown.
 class FittingMeasures {
@@ -61,8 +67,11 @@ class FittingMeasures {
       : m_measure(measure), m_fonts(std::move(fonts)), m_ready(interfacePrete) {}
 
   int SizeLineSommeLettresMM(const QString &line) const;  // words font, bold
-  int SizeLineBenMM(const QString &beneficiary) const;    // beneficiary font
-  int SizeChampMM(const QString &figures) const;          // figures font, bold
+  int SizeLineSommeLettres1MM(const WordsLines &l) const { return SizeLineSommeLettresMM(l.Line1); }
+  int SizeLineSommeLettres2MM(const WordsLines &l) const { return SizeLineSommeLettresMM(l.Line2); }
+  int SizeLineSommeLettres3MM(const WordsLines &l) const { return SizeLineSommeLettresMM(l.Line3); }
+  int SizeLineBenMM(const QString &beneficiary) const;  // beneficiary font
+  int SizeChampMM(const QString &figures) const;        // figures font, bold
   // The stars after the figures; empty when nothing can be measured.
   QString SizeChampSCMM(const QString &figuresText) const;
 
@@ -89,12 +98,6 @@ struct LengthMessages {
   static QString line(int number, int millimetres);
   static QString beneficiaryIdentical(int millimetres);
   static QString beneficiaryFromText(int millimetres);
-};
-
-// The words lines as split and filled.
-struct WordsLines {
-  QString Line1, Line2, Line3;
-  bool operator==(const WordsLines &) const = default;
 };
 
 // Which words lines the window shows.
