@@ -1,4 +1,4 @@
-#include "ui/ChequeFace.h"
+#include "ui/ChequeFacePanel.h"
 
 #include "ui/FieldEdit.h"
 #include "ui/WinColor.h"
@@ -53,7 +53,7 @@ QToolButton *eraser(QWidget *parent, const char *name, const QString &hint) {
 
 }  // namespace
 
-ChequeFace::ChequeFace(QWidget *parent) : QFrame(parent) {
+ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   setObjectName(QStringLiteral("RbPanelBack"));
   setFixedSize(Width, Height);
   setFrameShape(QFrame::Box);
@@ -121,7 +121,7 @@ ChequeFace::ChequeFace(QWidget *parent) : QFrame(parent) {
   }
 }
 
-QFrame *ChequeFace::line(int width) {
+QFrame *ChequeFacePanel::line(int width) {
   auto *l = new QFrame(this);
   l->setFrameShape(QFrame::HLine);
   l->setFrameShadow(QFrame::Plain);
@@ -129,7 +129,7 @@ QFrame *ChequeFace::line(int width) {
   return l;
 }
 
-void ChequeFace::setColours(int backWinColor, int frameWinColor) {
+void ChequeFacePanel::setColours(int backWinColor, int frameWinColor) {
   QPalette p = palette();
   p.setColor(QPalette::Window, fromWinColor(backWinColor));
   p.setColor(QPalette::WindowText, fromWinColor(frameWinColor).darker(160));

@@ -12,13 +12,13 @@ class QToolButton;
 // The drawn front of the cheque, 654 x 267 pixels, on which the amount,
 // beneficiary, place and date are typed in place and the words are shown.
 // The window places the fields from the current format's layout.
-class ChequeFace : public QFrame {
+class ChequeFacePanel : public QFrame {
   Q_OBJECT
  public:
   static constexpr int Width = 654;
   static constexpr int Height = 267;
 
-  explicit ChequeFace(QWidget *parent = nullptr);
+  explicit ChequeFacePanel(QWidget *parent = nullptr);
 
   void setColours(int backWinColor, int frameWinColor);
 

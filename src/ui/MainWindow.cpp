@@ -2,7 +2,7 @@
 
 #include "app/Confirmations.h"
 #include "app/FirstRun.h"
-#include "ui/ChequeFace.h"
+#include "ui/ChequeFacePanel.h"
 #include "ui/FieldEdit.h"
 #include "ui/OptionsPanel.h"
 
@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,7 +35,7 @@ TForm1::TForm1(const MainWindowServices &services, QWidget *parent)
   m_centralLayout = new QVBoxLayout(central);
   m_centralLayout->setContentsMargins(8, 4, 8, 4);
   m_centralLayout->setSpacing(4);
-  m_face = new ChequeFace(central);
+  m_face = new ChequeFacePanel(central);
   m_centralLayout->addWidget(m_face, 0, Qt::AlignHCenter);
   buildBottomBand(m_centralLayout);
   m_panel = new OptionsPanel(central);
@@ -42,12 +43,21 @@ TForm1::TForm1(const MainWindowServices &services, QWidget *parent)
   m_panel->hide();
   setCentralWidget(central);
   buildToolBar();
+  buildFormatMenu();
   buildOptionsMenu();
   buildShortcuts();
   FormCreate();
   applySettingsToPages();
   bindSettingsPages();
+  bindAmountField();
+  bindAmountPages();
+  bindChequeFields();
+  buildDateMenu();
+  showDateStyle();
+  finishStartUpFormat();
 }
+
+
 
 TForm1::~TForm1() = default;
 
@@ -57,13 +67,16 @@ void TForm1::FormCreate() {
   QApplication::setApplicationDisplayName(QString());
   QApplication::setApplicationName(QStringLiteral("Ondrevo"));
   setWindowTitle(m_designedCaption + kSearchingSuffix);
-  setFixedSize(ChequeFace::Width + 16, CollapsedHeight);
+  setFixedSize(ChequeFacePanel::Width + 16, CollapsedHeight);
 
   m_userFolderReady = CreateFolderUser(m_services.folders, *m_services.prompts);
   if (m_userFolderReady) {
     const SettingsStore store(m_services.folders.settingsFile());
+    m_layouts.read(store);
     m_settings.readAll(store);
   }
+  m_formats.readStartCode(m_settings.integer(Key::Banque));
+  m_fonts = FrontFaceFonts::fromSettings(m_settings);
   if (m_settings.hasWindowPosition()) {
     move(m_settings.integer(Key::Form1Left), m_settings.integer(Key::Form1Top));
   }
@@ -122,6 +135,8 @@ void TForm1::showEvent(QShowEvent *event) {
 
 void TForm1::FormShow() {
   m_services.sounds->stop();
+  m_face->EditSaisieSomme->setFocus();
+  m_face->EditDate->setText(todayText(*m_services.clock, dateStyle(), DateSource::Start));
   m_interfacePrete = true;
   // The first-run copies come once the window is on the screen.
   QTimer::singleShot(0, this, [this] {
@@ -177,7 +192,11 @@ void TForm1::writeSettings() {
   SettingsStore store(m_services.folders.settingsFile());
   m_settings.writeKey(store, Key::Form1Left);
   m_settings.writeKey(store, Key::Form1Top);
-  m_settings.writeAll(store);
+  m_settings.setInteger(Key::Banque, m_formats.closingCode());
+  m_fonts.toSettings(m_settings);
+  AppSettings::CloseHooks hooks;
+  hooks.bankPositions = [this](SettingsStore &s) { m_layouts.write(s); };
+  m_settings.writeAll(store, hooks);
   if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
 }
 

@@ -5,11 +5,23 @@
 #include "app/Prompts.h"
 #include "app/Shell.h"
 #include "app/Sounds.h"
+#include "amount/AmountEntry.h"
+#include "amount/AmountValidation.h"
+#include "amount/DateFields.h"
+#include "amount/FrontFaceFonts.h"
+#include "amount/LineFitting.h"
+#include "formats/FormatLayouts.h"
+#include "formats/FormatSelection.h"
 #include "settings/AppSettings.h"
+
+#include "ui/QtTextMeasure.h"
 
 #include <QMainWindow>
 
-class ChequeFace;
+class ChequeFacePanel;
+class FieldEdit;
+class FormatMenu;
+class QActionGroup;
 class OptionsPanel;
 class QLabel;
 class QMenu;
@@ -44,7 +56,7 @@ class TForm1 : public QMainWindow {
   bool premiereActivationFaite() const { return m_premiereActivationFaite; }
   QString designedCaption() const { return m_designedCaption; }
 
-  ChequeFace *face() const { return m_face; }
+  ChequeFacePanel *face() const { return m_face; }
   OptionsPanel *optionsPanel() const { return m_panel; }
   QMenu *optionsMenu() const { return m_optionsMenu; }
 
@@ -55,6 +67,29 @@ class TForm1 : public QMainWindow {
   void GetOngletPreferences();
   void GetOngletParamFont();
   void GetOngletPreferences3();
+
+  // Bank formats.
+  const FormatSelector &formats() const { return m_formats; }
+  FormatLayouts &layouts() { return m_layouts; }
+  void DispoInterface(FormatId id);
+  void BqDefautClick();
+  void VisuOrientChq();
+  QMenu *formatMenu() const;
+  void SeeScreenLines();
+  void HideBtnPrint();
+
+  // The amount and its words.
+  const AmountDraft &amount() const { return m_amount; }
+  const AmountWords &words() const { return m_words; }
+  QString typedBeneficiary() const { return m_typedBeneficiary; }
+  void Convertir();
+  void GommeSaisieSomme();
+  void LirClipBoard();
+  void pasteAmount(const QString &clipboardText);
+  void BtnTestSiEditsPleinsClick();
+  void GommeBeneficiaireClick();
+  void openMiniCalendar();
+  DateStyle dateStyle() const;
 
   // Closes the program from another window.
   void QuitIndirectClick() { close(); }
@@ -81,11 +116,40 @@ class TForm1 : public QMainWindow {
   void openPanelOn(QWidget *page);
   void setPanelOpen(bool open);
   void popupAtPointer(QMenu *menu);
+  SelectionContext selectionContext() const;
+  void applyFormatSelection(const FormatSelection &selection);
+  void finishStartUpFormat();
+  void buildFormatMenu();
+  void bindChequeFields();
+  bool chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent *event);
+  void buildDateMenu();
+  void showDateStyle();
+  void placeFace(const struct ChequeFaceGeometry &geometry);
+  void bindAmountField();
+  void bindAmountPages();
+  bool amountKeyPress(QKeyEvent *event);
+  void amountTextEdited();
+  void handleAmountChange(const AmountEditState &state);
+  AmountEditState amountEditState() const;
+  void showAmountState(const AmountEditState &state);
+  void hideDerived();
+  void applyErase(const EraseDecision &decision);
+  void fitWords();
+  void refreshFiguresPreview();
+  void updateDecimalModeFromPages();
   QToolButton *folderButton(const QString &text, const QString &hint, const QString &menuText,
                             const QString &path);
 
   MainWindowServices m_services;
   AppSettings m_settings;
+  FormatSelector m_formats;
+  FormatLayouts m_layouts;
+  AmountDraft m_amount;
+  AmountWords m_words;
+  QString m_typedBeneficiary;
+  FrontFaceFonts m_fonts;
+  QtTextMeasure m_measure;
+  bool m_fitRefused = false;
   QString m_designedCaption;
   bool m_interfacePrete = false;
   bool m_conversionEnCours = false;
@@ -95,9 +159,11 @@ class TForm1 : public QMainWindow {
   bool m_userFolderReady = false;
   QToolBar *m_toolBar = nullptr;
   QVBoxLayout *m_centralLayout = nullptr;
-  ChequeFace *m_face = nullptr;
+  ChequeFacePanel *m_face = nullptr;
   OptionsPanel *m_panel = nullptr;
   QMenu *m_optionsMenu = nullptr;
+  FormatMenu *m_formatMenu = nullptr;
+  QActionGroup *m_dateActions = nullptr;
   QLabel *m_labelBqChoisie = nullptr;
   QToolButton *m_btnReglagesChq = nullptr;
   QToolButton *m_btnOngletsUp = nullptr;

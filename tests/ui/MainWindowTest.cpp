@@ -2,7 +2,7 @@
 #include "settings/TextCodec.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
-#include "ui/ChequeFace.h"
+#include "ui/ChequeFacePanel.h"
 #include "ui/FieldEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionsPanel.h"
@@ -137,6 +137,9 @@ TEST(MainWindow, EscapeInAFieldAndF1) {
   QTest::keyClick(&window, Qt::Key_F1);
   ASSERT_EQ(h.shell.opened.size(), 1);
   EXPECT_TRUE(h.shell.opened[0].endsWith(QStringLiteral("/Html/Faq.html")));
+  QTest::keyClick(window.face()->EditDate, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(QFileInfo::exists(h.ini()));
 }
 
 TEST(MainWindow, ControlPageOpensThenFoldsAway) {

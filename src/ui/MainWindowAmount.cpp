@@ -1,0 +1,315 @@
+// The amount side of the main window: typing, pasting, erasing, validating.
+#include "amount/AmountTexts.h"
+#include "formats/BankFormat.h"
+#include "ui/ChequeFacePanel.h"
+#include "ui/FieldEdit.h"
+#include "ui/MainWindow.h"
+#include "ui/OptionsPanel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// Holds a flag on for the length of a scope.
+class FlagOn {
+ public:
+  explicit FlagOn(bool &flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+  ~FlagOn() { m_flag = m_old; }
+
+ private:
+  bool &m_flag;
+  bool m_old;
+};
+
+}  // namespace
+
+void TForm1::bindAmountField() {
+  FieldEdit *edit = m_face->EditSaisieSomme;
+  const DecimalMode mode = AmountOptions::fromSettings(m_settings).decimals;
+  m_amount = AmountDraft::initial(mode);
+  {
+    FlagOn busy(m_conversionEnCours);
+    edit->setText(m_amount.text);
+  }
+  edit->setKeyHandler([this](QKeyEvent *event) { return amountKeyPress(event); });
+  connect(edit, &QLineEdit::textEdited, this, &TForm1::amountTextEdited);
+  connect(edit, &FieldEdit::doubleClicked, this, &TForm1::GetOngletParamFont);
+  connect(m_face->btnConvertir, &QPushButton::clicked, this, &TForm1::Convertir);
+  connect(m_face->btnRelaisConvertir, &QPushButton::clicked, this, &TForm1::Convertir);
+  connect(m_face->GommeEditSaisieSomme, &QToolButton::clicked, this, &TForm1::GommeSaisieSomme);
+
+  // The field's own menu: "Couper" and "Coller".
+  edit->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint &pos) {
+    QMenu menu(this);
+    QAction *cut = menu.addAction(AmountTexts::cutCaption(), this, [this] { applyErase(couperSomme()); });
+    cut->setEnabled(canCutAmount(edit->text()));
+    QAction *paste = menu.addAction(AmountTexts::pasteCaption(), this,
+                                    [this] { pasteAmount(QApplication::clipboard()->text()); });
+    paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    menu.exec(edit->mapToGlobal(pos));
+  });
+}
+
+AmountEditState TForm1::amountEditState() const {
+  const QLineEdit *edit = m_face->EditSaisieSomme;
+  AmountEditState state;
+  state.text = edit->text();
+  state.caret = edit->cursorPosition();
+  if (edit->hasSelectedText()) {
+    state.selectionStart = edit->selectionStart();
+    state.selectionLength = int(edit->selectedText().size());
+  }
+  return state;
+}
+
+void TForm1::showAmountState(const AmountEditState &state) {
+  QLineEdit *edit = m_face->EditSaisieSomme;
+  const QSignalBlocker block(edit);
+  if (edit->text() != state.text) edit->setText(state.text);
+  if (state.hasSelection()) {
+    edit->setSelection(state.selectionStart, state.selectionLength);
+  } else {
+    edit->setCursorPosition(state.caret);
+  }
+}
+
+// Every key that types goes through the amount's rules; the others keep their
+// usual meaning (arrows, Delete, Enter, Escape are handled elsewhere).
+bool TForm1::amountKeyPress(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return true;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    pasteAmount(QApplication::clipboard()->text());
+    return true;
+  }
+  if (event->matches(QKeySequence::Cut)) {
+    applyErase(couperSomme());
+    return true;
+  }
+  QChar ch;
+  if (event->key() == Qt::Key_Backspace) {
+    ch = kBackspace;
+  } else {
+    const QString text = event->text();
+    if (text.size() != 1 || !text.at(0).isPrint() || (event->modifiers() & Qt::ControlModifier)) return false;
+    ch = text.at(0);
+  }
+  const AmountOptions options = AmountOptions::fromSettings(m_settings);
+  const KeyResult key = EditSaisieSommeKeyPress(amountEditState(), ch, options.decimals);
+  showAmountState(key.state);
+  if (key.edited) handleAmountChange(key.state);
+  return true;
+}
+
+// An edit made another way (Delete, undo, a drop): the usual change rules.
+void TForm1::amountTextEdited() { handleAmountChange(amountEditState()); }
+
+void TForm1::handleAmountChange(const AmountEditState &state) {
+  if (!m_interfacePrete || m_conversionEnCours) return;
+  const AmountOptions options = AmountOptions::fromSettings(m_settings);
+  const ChangeResult change = EditSaisieSommeChange(state, options.decimals);
+  showAmountState(change.state);
+  m_amount.setText(change.state.text);
+  if (change.playKeySound) playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son007);
+  if (change.hideDerived) hideDerived();
+  if (change.capacityNotice) m_services.prompts->information(AmountTexts::programTitle(), AmountTexts::capacityNotice());
+  if (change.refusedDecimalsNotice) {
+    m_services.prompts->information(AmountTexts::refusedDecimalsTitle(), AmountTexts::refusedDecimalsText());
+  }
+}
+
+void TForm1::hideDerived() {
+  HideBtnPrint();
+  m_face->Label8->hide();
+  m_face->Label9->hide();
+  m_face->Label10->hide();
+  m_face->LabelResultConversion->hide();
+}
+
+void TForm1::pasteAmount(const QString &clipboardText) {
+  const PasteResult paste = EditCollerValideChange(clipboardText);
+  if (paste.refused()) {
+    m_services.sounds->beep(Beep::Information);
+    m_services.prompts->information(AmountTexts::programTitle(), paste.message);
+    return;
+  }
+  if (paste.outcome != PasteOutcome::Accepted) return;
+  const AmountEditState state = AmountEditState::caretAtEnd(paste.text);
+  showAmountState(state);
+  handleAmountChange(state);
+}
+
+void TForm1::GommeSaisieSomme() {
+  if (!isVisible()) return;
+  EraseInputs inputs;
+  inputs.resetZones = m_settings.boolean(Key::Reset);
+  inputs.amount = m_face->EditSaisieSomme->text();
+  inputs.beneficiary = m_face->EditBeneficiaire->text();
+  applyErase(::GommeSaisieSomme(inputs));
+}
+
+void TForm1::applyErase(const EraseDecision &decision) {
+  if (decision.playEraseSound) playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son003);
+  if (decision.clearBeneficiary) {
+    m_face->EditBeneficiaire->clear();
+    m_typedBeneficiary.clear();
+  }
+  if (decision.clearWordsLines) {
+    m_face->Label8->clear();
+    m_face->Label9->clear();
+    m_face->Label10->clear();
+  }
+  if (decision.amountToZero) {
+    const AmountEditState erased = AmountEditState::erased();
+    showAmountState(erased);
+    handleAmountChange(erased);
+    showAmountState(AmountEditState::erased());
+  }
+  hideDerived();
+  m_face->EditSaisieSomme->setFocus();
+}
+
+void TForm1::Convertir() {
+  if (m_formats.isHomeCurrent()) {
+    HideBtnPrint();
+    BqDefautClick();
+    return;
+  }
+  playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son002);
+  const AmountOptions options = AmountOptions::fromSettings(m_settings);
+  const ValidationResult r = validateAmount(m_amount, options);
+  {
+    FlagOn busy(m_conversionEnCours);
+    showAmountState(AmountEditState::caretAtEnd(m_amount.text));
+  }
+  if (r.decimalsRefused) {
+    m_services.prompts->information(AmountTexts::refusedDecimalsTitle(), AmountTexts::refusedDecimalsText());
+  }
+  switch (r.status) {
+    case ValidationStatus::NoAmount:
+      m_services.sounds->beep(Beep::Information);
+      m_services.prompts->information(AmountTexts::programTitle(), r.errorText);
+      return;
+    case ValidationStatus::InvalidAmount:
+      m_services.prompts->error(AmountTexts::programTitle(), r.errorText);
+      return;
+    case ValidationStatus::ConversionFailed:
+      m_words = r.words;
+      m_services.prompts->error(r.errorTitle, r.errorText);
+      return;
+    case ValidationStatus::Converted:
+      break;
+  }
+  m_words = r.words;
+  m_face->LabelResultConversion->setText(r.conversion.line);
+  m_face->LabelResultConversion->setVisible(r.conversion.status == ConversionResult::Status::Shown);
+  fitWords();
+  refreshFiguresPreview();
+}
+
+// Splits the words over the current format's lines, star-fills them and tags
+// the beneficiary, then offers the print button when nothing overflowed.
+void TForm1::fitWords() {
+  const std::optional<FormatId> id = m_formats.currentFormat();
+  if (!id || m_words.Text.isEmpty()) return;
+  const bool threeLines = *id == FormatId::CreditAgricole3L;
+  const TagMode mode = tagModeFromSetting(m_settings.integer(Key::Tags));
+  const AmountOptions options = AmountOptions::fromSettings(m_settings);
+  const BeforeFitting before = AjoutTagsEtoiles(m_words.FiguresText, {m_words.Line1, m_words.Line2, m_words.Line3},
+                                                mode, threeLines);
+  {
+    FlagOn busy(m_conversionEnCours);
+    showAmountState(AmountEditState::caretAtEnd(before.amountText));
+  }
+  const FormatLayout &layout = m_layouts.layout(*id);
+  FittingInput input;
+  input.wordsText = m_words.Text;
+  input.figuresText = m_words.FiguresText;
+  input.lengths = {layout[13], layout[14], layout[15], layout[16]};
+  input.threeLines = threeLines;
+  input.fonts = m_fonts;
+  input.tagMode = mode;
+  input.beneficiary = m_face->EditBeneficiaire->text();
+  input.chooserPending = m_formats.isHomeCurrent();
+  input.interfacePrete = m_interfacePrete;
+  input.shown = before.shown;
+  FittingResult result = GetTo3Lines(input, m_measure);
+  if (!options.belgian) ReporterTraitUnion(result.lines, threeLines);
+  m_words.Line1 = result.lines.Line1;
+  m_words.Line2 = result.lines.Line2;
+  m_words.Line3 = result.lines.Line3;
+  if (result.FiguresStars) m_words.FiguresStars = *result.FiguresStars;
+  m_face->Label8->setText(m_words.Line1);
+  m_face->Label9->setText(m_words.Line2);
+  m_face->Label10->setText(m_words.Line3);
+  m_face->Label8->setVisible(result.shown.line1);
+  m_face->Label9->setVisible(result.shown.line2);
+  m_face->Label10->setVisible(result.shown.line3 && threeLines);
+  for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) label->adjustSize();
+  if (result.beneficiary != m_face->EditBeneficiaire->text()) m_face->EditBeneficiaire->setText(result.beneficiary);
+  m_fitRefused = result.overflow;
+  if (result.overflow) {
+    showOverflowWarning(result, *m_services.sounds, *m_services.prompts);
+    HideBtnPrint();
+    return;
+  }
+  BtnTestSiEditsPleinsClick();
+}
+
+void TForm1::refreshFiguresPreview() {
+  m_panel->control->lblFormatPrint->setText(AmountTexts::figuresPreviewCaption() +
+                                            AmountTexts::figuresPreview(m_words.FiguresText, m_words.FiguresStars));
+}
+
+void TForm1::BtnTestSiEditsPleinsClick() {
+  const bool filled = !m_face->EditBeneficiaire->text().isEmpty() && !m_face->EditLieu->text().isEmpty() &&
+                      !m_face->EditDate->text().isEmpty();
+  if (!filled || m_fitRefused) {
+    HideBtnPrint();
+    return;
+  }
+  m_face->btnPrint->show();
+  VisuOrientChq();
+}
+
+void TForm1::LirClipBoard() { QApplication::clipboard()->setText(m_words.ClipboardText); }
+
+void TForm1::bindAmountPages() {
+  ControlPage *c = m_panel->control;
+  connect(c->cbNoDecimal, &QCheckBox::clicked, this, [this, c](bool on) {
+    m_settings.setBoolean(Key::YesDecimal, on);
+    if (on) c->cb3decimal->setChecked(false);
+  });
+  connect(c->cb3decimal, &QCheckBox::clicked, this, [this, c](bool on) {
+    GommeSaisieSomme();
+    m_settings.setBoolean(Key::ThreeDecimal, on);
+    c->cbNoDecimal->setChecked(false);
+    m_settings.setBoolean(Key::YesDecimal, false);
+  });
+  connect(c->cb3decimal, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::ThreeDecimal, on); });
+  connect(c->cbNoDecimal, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::YesDecimal, on); });
+  Preferences3Page *p3 = m_panel->preferences3;
+  QLineEdit *rate = p3->EditSaisieValeurConversion;
+  connect(rate, &QLineEdit::textEdited, this, [this](const QString &t) { m_settings.setText(Key::ValueConvert, t); });
+  connect(p3->BtnConversionDefaut, &QPushButton::clicked, this, [this, p3] {
+    if (!m_services.prompts->confirm(AmountTexts::attentionTitle(), AmountTexts::conversionResetQuestion())) return;
+    p3->EditSaisieValeurConversion->setText(QStringLiteral("6,55957"));
+    m_settings.setText(Key::ValueConvert, QStringLiteral("6,55957"));
+    p3->EditSaisieMonnaieConvertie->setText(QStringLiteral("francs"));
+    p3->CheckBoxConversion->setChecked(false);
+  });
+  auto *copy = m_optionsMenu->addAction(AmountTexts::copyWordsCaption(), this, &TForm1::LirClipBoard);
+  copy->setObjectName(QStringLiteral("MenuCopyWords"));
+  connect(m_face->LabelResultConversion, &QLabel::linkActivated, this, &TForm1::GetOngletPreferences3);
+}

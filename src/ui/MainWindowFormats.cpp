@@ -1,0 +1,124 @@
+// The bank-format side of the main window: selection, placing the face.
+#include "formats/BankFormat.h"
+#include "formats/ChequeFaceGeometry.h"
+#include "ui/BanqueParDefaut.h"
+#include "ui/ChequeFacePanel.h"
+#include "ui/FieldEdit.h"
+#include "ui/FormatMenu.h"
+#include "ui/MainWindow.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+SelectionContext TForm1::selectionContext() const {
+  SelectionContext c;
+  c.interfacePrete = m_interfacePrete;
+  c.adjustmentPanelOpen = height() > 500;
+  c.currentAccount = m_settings.integer(Key::Compte);
+  c.accountNumber = m_settings.text(Key::NumCptEnCours);
+  c.chequeNumber = m_settings.text(Key::NumChqEnCours);
+  c.settingsFile = m_services.folders.settingsFile();
+  c.labels = AdaptableLabels::fromSettings(m_settings);
+  return c;
+}
+
+void TForm1::finishStartUpFormat() {
+  m_formats.CheckBqDefaut();
+  if (const std::optional<FormatSelection> selection = m_formats.startUpSelection(selectionContext())) {
+    applyFormatSelection(*selection);
+  } else {
+    m_formatMenu->setCurrent(m_formats.current());
+    m_labelBqChoisie->setText(noFormatLabel());
+    // The designed places of the fields, until a format is chosen.
+    placeFace(faceGeometry(FormatId::BNP, FormatLayouts().layout(FormatId::BNP)));
+  }
+}
+
+void TForm1::DispoInterface(FormatId id) { applyFormatSelection(m_formats.DispoInterface(id, selectionContext())); }
+
+void TForm1::applyFormatSelection(const FormatSelection &selection) {
+  HideBtnPrint();
+  m_formatMenu->setCurrent(m_formats.current());
+  m_labelBqChoisie->setText(selection.labelBqChoisie);
+  m_settings.setInteger(Key::Compte, selection.currentAccount);
+  m_settings.setText(Key::NumCptEnCours, selection.accountNumber);
+  m_settings.setText(Key::NumChqEnCours, selection.chequeNumber);
+  SeeScreenLines();
+}
+
+void TForm1::HideBtnPrint() {
+  m_face->btnPrint->hide();
+  for (QLabel *icon : m_face->placementIcons) icon->hide();
+}
+
+// Places every field of the face for the current format.
+void TForm1::SeeScreenLines() {
+  const std::optional<FormatId> id = m_formats.currentFormat();
+  if (!id) return;
+  placeFace(faceGeometry(*id, m_layouts.layout(*id)));
+  m_face->Label10->setVisible(*id == FormatId::CreditAgricole3L && !m_face->Label10->text().isEmpty());
+  fitWords();
+}
+
+void TForm1::placeFace(const ChequeFaceGeometry &geometry) {
+  for (const FacePosition &position : geometry.positions()) {
+    if (QWidget *widget = m_face->findChild<QWidget *>(position.objectName)) widget->move(position.topLeft);
+  }
+}
+
+void TForm1::buildFormatMenu() {
+  m_formatMenu = new FormatMenu(this);
+  m_formatMenu->setLabelSource([this] { return AdaptableLabels::fromSettings(m_settings); });
+  connect(m_formatMenu, &FormatMenu::formatChosen, this, &TForm1::DispoInterface);
+  connect(m_formatMenu, &FormatMenu::homeChosen, this, &TForm1::BqDefautClick);
+  auto *button = new QToolButton(m_toolBar);
+  button->setObjectName(QStringLiteral("btnChoixBanque"));
+  button->setText(QStringLiteral("Banques"));
+  button->setToolTip(QStringLiteral("Banques, formats bancaires       CTRL + B"));
+  connect(button, &QToolButton::clicked, this, [this] {
+    if (m_formats.isHomeCurrent()) {
+      BqDefautClick();
+    } else {
+      m_formatMenu->popup(FormatMenu::toolbarPopupPosition(QCursor::pos()));
+    }
+  });
+  m_toolBar->addWidget(button);
+  auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+  connect(shortcut, &QShortcut::activated, this,
+          [this] { m_formatMenu->popup(FormatMenu::toolbarPopupPosition(QCursor::pos())); });
+}
+
+QMenu *TForm1::formatMenu() const { return m_formatMenu; }
+
+void TForm1::BqDefautClick() {
+  const HomeSelection home = m_formats.BqDefautClick(*m_services.sounds);
+  if (home.ignored) return;
+  m_formatMenu->setCurrent(m_formats.current());
+  m_labelBqChoisie->setText(home.labelBqChoisie);
+  if (!home.openChooser) return;
+  TBanqueParDefaut::Hooks hooks;
+  hooks.formatIsCurrent = [this] { return m_formats.currentFormat().has_value(); };
+  hooks.openFormatMenu = [this] { m_formatMenu->popup(QCursor::pos()); };
+  hooks.setChoixBanqueOuvert = [this](bool open) { m_formats.setChoixBanqueOuvert(open); };
+  hooks.afterClose = [this] {
+    if (m_face->isVisible()) {
+      m_face->EditSaisieSomme->setFocus();
+      m_face->EditSaisieSomme->setCursorPosition(10);
+    }
+  };
+  TBanqueParDefaut chooser(hooks, *m_services.sounds, this);
+  chooser.exec();
+}
+
+void TForm1::VisuOrientChq() {
+  const int placement = std::clamp(m_settings.integer(Key::Orientation), 1, 6);
+  for (size_t i = 0; i < m_face->placementIcons.size(); ++i) {
+    m_face->placementIcons[i]->setVisible(int(i) + 1 == placement);
+  }
+}
