@@ -1,0 +1,130 @@
+#include "print/ChequeExtras.h"
+
+#include "print/PageGeometry.h"
+#include "settings/AppSettings.h"
+#include "settings/TextCodec.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+constexpr std::array<int, 6> kMentionSizes = {10, 12, 14, 26, 28, 30};
+constexpr std::array<DeviceColour, 5> kMentionColours = {DeviceColours::Black, DeviceColours::Navy,
+                                                         DeviceColours::Grey, DeviceColours::Red,
+                                                         DeviceColours::Blue};
+constexpr int kDefaultSizeChoice = 6;
+constexpr int kDefaultColourChoice = 4;
+
+// First angle of each value of k for the large sizes, k falling by one at each.
+constexpr std::pair<int, int> kLargeSizeK[] = {
+    {0, 42},  {1, 41},  {2, 40},  {4, 39},  {7, 38},  {10, 37}, {12, 36}, {14, 35}, {16, 34},
+    {18, 33}, {20, 32}, {22, 31}, {24, 30}, {27, 29}, {30, 28}, {32, 27}, {34, 26}, {36, 25},
+    {38, 24}, {40, 23}, {42, 22}, {44, 21}, {46, 20}, {48, 19}, {50, 18}, {52, 17}, {54, 16},
+    {56, 15}, {58, 14}, {60, 13}, {62, 12}, {64, 11}, {66, 10}, {68, 9},  {70, 8},  {72, 7},
+    {75, 6},  {78, 5},  {81, 4},  {84, 3},  {87, 2},  {89, 1},  {90, 0},
+};
+
+bool validChoice(int choice, size_t count) { return choice >= 1 && size_t(choice) <= count; }
+
+}  // namespace
+
+SignaturePrint SignaturePrint::fromSettings(const AppSettings &settings) {
+  SignaturePrint s;
+  s.checked = settings.boolean(Key::SignChecked);
+  s.path = TextCodec::fromStoredPath(settings.text(Key::PathSign));
+  s.x = settings.integer(Key::SignAxeX);
+  s.y = settings.integer(Key::SignAxeY);
+  s.step = settings.integer(Key::SignAmpl);
+  return s;
+}
+
+MentionPrint MentionPrint::fromSettings(const AppSettings &settings) {
+  MentionPrint m;
+  m.active = settings.boolean(Key::AngleTOShow);
+  m.text = settings.text(Key::AngleTOString);
+  m.x = settings.integer(Key::AngleTOX);
+  m.y = settings.integer(Key::AngleTOY);
+  m.angle = settings.integer(Key::AngleTO);
+  const int size = settings.integer(Key::AngleTOSize);
+  const int colour = settings.integer(Key::AngleTOColor);
+  m.sizeChoice = validChoice(size, kMentionSizes.size()) ? size : kDefaultSizeChoice;
+  m.colourChoice = validChoice(colour, kMentionColours.size()) ? colour : kDefaultColourChoice;
+  return m;
+}
+
+void PrintSoucheHaute(const StubPrint &stub, const PrintFont &placeDateFont, const PageGeometry &geometry,
+                      PageDevice &device) {
+  const DeviceFont font = placeDateFont.deviceFont();
+  if (!stub.line1.isEmpty()) device.drawText(geometry.devicePoint(20, -11), stub.line1, font, DeviceColours::Black);
+  if (!stub.line2.isEmpty()) device.drawText(geometry.devicePoint(20, -5), stub.line2, font, DeviceColours::Black);
+}
+
+int signatureFactor(int step, int dpiX) { return int((std::int64_t(step) + 1) * dpiX / 600); }
+
+void PrintSign(const SignaturePrint &signature, const PageGeometry &geometry, PageDevice &device) {
+  if (signature.path.isEmpty() || !QFileInfo(signature.path).isFile()) return;
+  const QSize size = device.pictureSize(signature.path);
+  if (!size.isValid() || size.isEmpty()) return;
+  const int f = signatureFactor(signature.step, geometry.device().dpiX());
+  const QPoint topLeft = geometry.devicePoint(signature.x, signature.y);
+  device.drawPicture(QRect(topLeft, QSize(f * size.width(), f * size.height())), signature.path);
+}
+
+int mentionPointSize(int sizeChoice) {
+  return kMentionSizes[size_t(validChoice(sizeChoice, kMentionSizes.size()) ? sizeChoice : kDefaultSizeChoice) - 1];
+}
+
+DeviceColour mentionColour(int colourChoice) {
+  const int c = validChoice(colourChoice, kMentionColours.size()) ? colourChoice : kDefaultColourChoice;
+  return kMentionColours[size_t(c) - 1];
+}
+
+int mentionCellHeight(int sizeChoice, int dpiX) {
+  const int h = mentionPointSize(sizeChoice) * 10;
+  if (dpiX <= 0) return 0;
+  const int r = 6000 / dpiX;
+  if (r >= 10) return (h / r) * 10;
+  if (r > 0) return (h * 10) / r;
+  return mulDivRound(h, dpiX, 600);
+}
+
+void AngleTextOut(PageDevice &device, const QString &text, int angleDegrees, int y, int x, const DeviceFont &font,
+                  DeviceColour colour) {
+  if (text.isEmpty()) return;
+  DeviceFont turned = font;
+  turned.fixedPitch = true;
+  device.drawRotatedText(QPoint(x, y), text, turned, colour, angleDegrees * 10);
+}
+
+void PrintAngleTextOut(const MentionPrint &mention, const PageGeometry &geometry, PageDevice &device,
+                       bool interfaceReady) {
+  if (!interfaceReady) return;
+  const int dpiX = geometry.device().dpiX();
+  if (dpiX <= 0) return;
+  DeviceFont font;
+  font.name = QStringLiteral("Arial");
+  font.bold = true;
+  font.cellHeight = mentionCellHeight(mention.sizeChoice, dpiX);
+  const QPoint at = geometry.devicePoint(mention.x, mention.y - 5);
+  AngleTextOut(device, mention.text, mention.angle, at.y(), at.x(), font, mentionColour(mention.colourChoice));
+}
+
+int mentionScreenOffsetK(int screenPointSize, int angleDegrees) {
+  if (screenPointSize <= 14) return 21;
+  const int a = std::clamp(angleDegrees, 0, 90);
+  int k = 0;
+  for (const auto &[first, value] : kLargeSizeK) {
+    if (a < first) break;
+    k = value;
+  }
+  return k;
+}
+
+QPoint ScreenAngleTextOut(int xMm, int yMm, int screenPointSize, int angleDegrees, int labelHeight) {
+  return QPoint(xMm * 100 / 26, yMm * 100 / 30 + mentionScreenOffsetK(screenPointSize, angleDegrees) - labelHeight);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+enum class PageOrientation { Portrait, Landscape };
+
+// A colour as 0xRRGGBB.
+using DeviceColour = std::uint32_t;
+
+namespace DeviceColours {
+inline constexpr DeviceColour Black = 0x000000;
+inline constexpr DeviceColour Navy = 0x000080;
+inline constexpr DeviceColour Grey = 0x808080;
+inline constexpr DeviceColour Red = 0xFF0000;
+inline constexpr DeviceColour Blue = 0x0000FF;
+}  // namespace DeviceColours
+
+// A font as the drawing calls ask for it. The size is either a point size or,
+// when cellHeight is above 0, the height of the character cell (ascent plus
+// descent) in device dots. A fixed-pitch request never overrides the name.
+struct DeviceFont {
+  QString name;
+  int pointSize = 0;
+  int cellHeight = 0;
+  bool bold = false;
+  bool fixedPitch = false;
+  bool operator==(const DeviceFont &) const = default;
+};
+
+// One printed page, in the device's own dots. Text is placed by the top-left
+// corner of its cell and drawn on a transparent background.
+//
+// Orientation, title and copies are set before begin(). begin() opens the job,
+// end() closes it and hands the page to the system; either returns false when
+// the system refuses or fails, with errorText() saying why in French. abort()
+// drops an open job: nothing is printed.
+class PageDevice {
+ public:
+  virtual ~PageDevice() = default;
+
+  // Resolution and printable-area offsets for the orientation in force.
+  virtual int dpiX() const = 0;
+  virtual int dpiY() const = 0;
+  virtual int physicalOffsetX() const = 0;
+  virtual int physicalOffsetY() const = 0;
+
+  virtual void setOrientation(PageOrientation orientation) = 0;
+  virtual void setTitle(const QString &title) = 0;
+  virtual void setCopies(int copies) = 0;
+
+  virtual bool begin() = 0;
+  virtual bool end() = 0;
+  virtual void abort() = 0;
+  virtual QString errorText() const = 0;
+
+  virtual void drawText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour) = 0;
+  // Text turned counter-clockwise by escapement tenths of a degree about the
+  // top-left corner of its unturned cell.
+  virtual void drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour,
+                               int escapement) = 0;
+
+  // Size in pixels of a picture file; invalid when it cannot be read.
+  virtual QSize pictureSize(const QString &path) const = 0;
+  // Stretches a picture file into the rectangle; false when it cannot be read.
+  virtual bool drawPicture(const QRect &target, const QString &path) = 0;
+
+  // Limits the drawing that follows to a rectangle; none lifts the limit.
+  virtual void setClipRect(const std::optional<QRect> &rect) = 0;
+
+  // Rich text (HTML) laid out in the width of the area, from its top-left corner.
+  virtual void drawRichText(const QRect &area, const QString &html) = 0;
+};

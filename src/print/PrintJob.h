@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/Sounds.h"
+#include "formats/FormatId.h"
+#include "formats/FormatLayout.h"
+#include "print/ChequeExtras.h"
+#include "print/FrontFace.h"
+#include "print/PageDevice.h"
+#include "print/PageGeometry.h"
+#include "print/PrintPlacement.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Everything one front-face page needs, read from the window when the print starts.
+struct ChequePrint {
+  FormatLayout layout;
+  ChequeTexts texts;
+  PrintPlacement placement = PrintPlacement::Horizontal;
+  PlacementOffsets offsets;
+  StubPrint stub;
+  SignaturePrint signature;
+  MentionPrint mention;
+  bool interfaceReady = true;  // the mention prints only once the main window is ready
+};
+
+// The steps of a print that belong to other parts of the program. Each may be empty.
+struct PrintSteps {
+  // Draws the letterhead; called in placement A4Bas only, right after the job opens.
+  std::function<void(PageDevice &, const PageGeometry &)> letterhead;
+  // Polled between the drawing steps while the job is open: true cancels it.
+  std::function<bool()> cancelRequested;
+  // Gives the keyboard focus back to the amount field once the job is over.
+  std::function<void()> focusAmount;
+  // Appends the journal entry; false (with a French message) stops the print
+  // before the number advances.
+  std::function<bool(QString *error)> journal;
+  // Advances the cheque number of the current account.
+  std::function<void()> advanceNumber;
+};
+
+struct PrintOutcome {
+  enum class Status {
+    Printed,         // page sent, journal written, number advanced
+    NothingToPrint,  // no bank format is current
+    Cancelled,       // the job was aborted; nothing printed
+    PrintFailed,     // the system refused the job or it failed; nothing recorded
+    JournalFailed,   // page sent, but the journal could not be written; number unchanged
+  };
+  Status status = Status::Printed;
+  QString message;  // French, for the failures and the cancellation
+};
+
+// The job title of every page.
+QString printJobTitle();
+// The notice of a cancelled print.
+QString printCancelledText();
+
+// The page job of one bank format: orientation by placement, title, open,
+// letterhead, signature, fields, stub, mention, close; then, only after a
+// page that went through, the journal and then the number advance.
+PrintOutcome PrintChq(FormatId id, const ChequePrint &cheque, PageDevice &device, const PrintSteps &steps);
+
+// Prints the front face of the current format; nothing without one.
+PrintOutcome PrintCheque(std::optional<FormatId> current, const ChequePrint &cheque, PageDevice &device,
+                         const PrintSteps &steps);
+
+// What the print command does after converting the amount once more.
+enum class PrintRoute { Panel, Direct };
+
+// The print command: runs the conversion, then reads "PRINT" / "PanelShow"
+// and "DirectAccept" from the settings file. With "PanelShow" absent, or
+// anything but both true, it plays "Son005.wav" and the pre-print panel
+// must be shown; else it plays "Son006.wav" and the cheque prints at once.
+PrintRoute PrintChequeCondition(const std::function<void()> &convert, const QString &settingsFile, Sounds &sounds,
+                                bool muted);

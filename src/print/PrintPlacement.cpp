@@ -1,0 +1,42 @@
+#include "print/PrintPlacement.h"
+
+namespace {
+
+using P = PrintPlacement;
+constexpr PageOrientation kPortrait = PageOrientation::Portrait;
+constexpr PageOrientation kLandscape = PageOrientation::Landscape;
+
+const std::array<PlacementInfo, 6> kPlacements = {{
+    {P::Horizontal, u"PrintHorizontal", u"Impression horizontale (par défaut)", 1, kPortrait},
+    {P::Vertical, u"PrintVertical", u"Impression verticale standard", 2, kLandscape},
+    {P::Central, u"PrintCentral", u"Impression centrale A4 via scotchage", 3, kPortrait},
+    {P::CenterLaser, u"PrintCenterLaser", u"Impression centrale verticale spéciale laser", 4, kLandscape},
+    {P::Vertical2, u"PrintVertical2", u"Impression verticale 2", 5, kLandscape},
+    {P::A4Bas, u"PrintA4Bas", u"Impression basse A4 sur préimprimé ", 6, kPortrait},
+}};
+
+}  // namespace
+
+const std::array<PlacementInfo, 6> &placements() { return kPlacements; }
+
+const PlacementInfo &placementInfo(PrintPlacement placement) {
+  for (const PlacementInfo &info : kPlacements) {
+    if (info.placement == placement) return info;
+  }
+  return kPlacements.front();
+}
+
+QString placementCaption(PrintPlacement placement) {
+  return QString::fromUtf16(placementInfo(placement).caption);
+}
+
+int placementCode(PrintPlacement placement) { return placementInfo(placement).code; }
+
+PrintPlacement placementFromCode(int code) {
+  for (const PlacementInfo &info : kPlacements) {
+    if (info.code == code) return info.placement;
+  }
+  return PrintPlacement::Horizontal;
+}
+
+PageOrientation pageOrientation(PrintPlacement placement) { return placementInfo(placement).orientation; }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "print/PageDevice.h"
+
+#include <QString>
+
+#include <array>
+
+// The six ways the cheque lies on the sheet.
+enum class PrintPlacement { Horizontal, Vertical, Vertical2, Central, CenterLaser, A4Bas };
+
+struct PlacementInfo {
+  PrintPlacement placement;
+  const char16_t *menuEntry;  // name of its menu entry
+  const char16_t *caption;    // as the menu shows it
+  int code;                   // stored under "PRINT" / "Orientation"
+  PageOrientation orientation;
+};
+
+// In menu order.
+const std::array<PlacementInfo, 6> &placements();
+const PlacementInfo &placementInfo(PrintPlacement placement);
+
+QString placementCaption(PrintPlacement placement);
+int placementCode(PrintPlacement placement);
+// Codes 1 to 6; 0 (nothing stored) and any other value give Horizontal.
+PrintPlacement placementFromCode(int code);
+// Landscape for the three vertical placements, portrait otherwise.
+PageOrientation pageOrientation(PrintPlacement placement);

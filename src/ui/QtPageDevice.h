@@ -1,0 +1,80 @@
+#pragma once
+
+#include "print/PageDevice.h"
+#include "print/PrintTarget.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+// The page device on QPrinter: a printer of the system (CUPS) or a PDF file.
+//
+// The page is composed between begin() and end() and handed to the system
+// at end(), so that abort() leaves nothing printed and no file written.
+// Margins are the printer's minimum margins, so that the drawing origin is
+// the printable area; the physical offsets are that area's corner on the
+// paper, in device dots (0 for a PDF file).
+class QtPageDevice final : public PageDevice {
+ public:
+  // A printer by name, the system's default printer when the name is empty,
+  // at the resolution printerResolution() picks among those it supports.
+  // A printer the system does not know is reported when the job opens.
+  static std::unique_ptr<QtPageDevice> forPrinter(const QString &name);
+  // An A4 PDF file at a resolution in dots per inch.
+  static std::unique_ptr<QtPageDevice> forPdf(const QString &path, int dpi = kDefaultPdfDpi);
+  static std::unique_ptr<QtPageDevice> forTarget(const PrintTarget &target, int pdfDpi = kDefaultPdfDpi);
+
+  static constexpr int kDefaultPdfDpi = 600;
+
+  ~QtPageDevice() override;
+
+  int dpiX() const override;
+  int dpiY() const override;
+  int physicalOffsetX() const override;
+  int physicalOffsetY() const override;
+
+  void setOrientation(PageOrientation orientation) override;
+  void setTitle(const QString &title) override;
+  void setCopies(int copies) override;
+
+  bool begin() override;
+  bool end() override;
+  void abort() override;
+  QString errorText() const override { return m_error; }
+
+  void drawText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour) override;
+  void drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour,
+                       int escapement) override;
+  QSize pictureSize(const QString &path) const override;
+  bool drawPicture(const QRect &target, const QString &path) override;
+  void setClipRect(const std::optional<QRect> &rect) override;
+  void drawRichText(const QRect &area, const QString &html) override;
+
+  // The printer itself, for the system's print dialog.
+  QPrinter &printer() { return *m_printer; }
+  bool isPdf() const { return m_pdf; }
+  bool isOpen() const { return m_open; }
+
+ private:
+  QtPageDevice();
+  void useMinimumMargins();
+  QPoint printableOffset() const;
+  bool checkSubmission();
+
+  std::unique_ptr<QPrinter> m_printer;
+  bool m_pdf = false;
+  bool m_open = false;
+  QString m_error;       // set at creation when the printer is unknown, or by a failed job
+  QString m_setupError;  // the creation's error, reported at every begin()
+  std::vector<std::function<void(QPainter &)>> m_page;
+};
+
+// The target of a print: the chosen printer, the default one, or with no
+// printer installed a new PDF file on the desktop.
+PrintTarget systemPrintTarget(const QString &chosenPrinter, const QString &desktopFolder, const QDateTime &now);

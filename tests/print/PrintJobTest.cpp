@@ -1,0 +1,201 @@
+#include "RecordingDevice.h"
+#include "print/PrintJob.h"
+#include "support/Fakes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    signaturePath = dir.filePath(QStringLiteral("Sign.bmp"));
+    QFile file(signaturePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BM");
+    device.pictures.insert(signaturePath, QSize(10, 5));
+    device.onCall = [this](const QString &kind) { log.append(kind); };
+
+    cheque.layout.set(1, 47);
+    cheque.layout.set(7, 22);
+    cheque.texts.line1 = QStringLiteral("Douze euros");
+    cheque.texts.beneficiary = QStringLiteral("Dupont");
+    cheque.texts.figuresText = QStringLiteral("12,00");
+    cheque.texts.place = QStringLiteral("Paris");
+    cheque.texts.date = QStringLiteral("5 mars 2024");
+    cheque.texts.fonts = chequePrintFonts(true, {}, 9, 12, 14, 8);
+
+    steps.focusAmount = [this] { log.append(QStringLiteral("focus")); };
+    steps.journal = [this](QString *error) {
+      log.append(QStringLiteral("journal"));
+      if (!journalSucceeds) *error = QStringLiteral("Le journal « J_BABNP1.TXT » ne peut pas être écrit.");
+      return journalSucceeds;
+    };
+    steps.advanceNumber = [this] { log.append(QStringLiteral("number")); };
+  }
+
+  void withEveryExtra() {
+    cheque.signature.checked = true;
+    cheque.signature.path = signaturePath;
+    cheque.stub = {true, QStringLiteral("Loyer"), QStringLiteral("Mars")};
+    cheque.mention.active = true;
+  }
+
+  QTemporaryDir dir;
+  QString signaturePath;
+  RecordingDevice device;
+  ChequePrint cheque;
+  PrintSteps steps;
+  QStringList log;
+  bool journalSucceeds = true;
+};
+
+TEST_F(PrintJobTest, StepsInOrderThenJournalThenNumber) {
+  withEveryExtra();
+  const PrintOutcome result = PrintChq(FormatId::BNP, cheque, device, steps);
+  EXPECT_EQ(result.status, PrintOutcome::Status::Printed);
+  const QStringList expected = {
+      u"orientation"_qs, u"title"_qs, u"copies"_qs, u"begin"_qs, u"picture"_qs,
+      u"text"_qs,        u"text"_qs,  u"text"_qs,   u"text"_qs,  u"text"_qs,  // line 1, beneficiary, figures, place, date
+      u"text"_qs,        u"text"_qs,  // the stub
+      u"rotated"_qs,     u"end"_qs,   u"focus"_qs,  u"journal"_qs, u"number"_qs,
+  };
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(device.calls[0].value, int(PageOrientation::Portrait));
+  EXPECT_EQ(device.calls[1].text, QStringLiteral("Ondrevo"));
+  EXPECT_EQ(device.calls[2].value, 1);
+  EXPECT_EQ(device.ofKind(u"text"_qs)[5].font, cheque.texts.fonts.placeDate.deviceFont());  // stub line 1
+}
+
+TEST_F(PrintJobTest, OrientationFollowsThePlacement) {
+  const struct {
+    PrintPlacement placement;
+    PageOrientation orientation;
+  } cases[] = {{PrintPlacement::Horizontal, PageOrientation::Portrait},
+               {PrintPlacement::Vertical, PageOrientation::Landscape},
+               {PrintPlacement::Vertical2, PageOrientation::Landscape},
+               {PrintPlacement::Central, PageOrientation::Portrait},
+               {PrintPlacement::CenterLaser, PageOrientation::Landscape},
+               {PrintPlacement::A4Bas, PageOrientation::Portrait}};
+  for (const auto &c : cases) {
+    RecordingDevice d;
+    cheque.placement = c.placement;
+    PrintChq(FormatId::CIC, cheque, d, {});
+    ASSERT_FALSE(d.calls.isEmpty());
+    EXPECT_EQ(d.calls[0].kind, u"orientation"_qs);
+    EXPECT_EQ(d.calls[0].value, int(c.orientation)) << placementCode(c.placement);
+  }
+}
+
+TEST_F(PrintJobTest, LetterheadOnlyInA4BasRightAfterOpening) {
+  withEveryExtra();
+  steps.letterhead = [this](PageDevice &, const PageGeometry &) { log.append(QStringLiteral("letterhead")); };
+  PrintChq(FormatId::BNP, cheque, device, steps);
+  EXPECT_FALSE(log.contains(u"letterhead"_qs));
+
+  log.clear();
+  cheque.placement = PrintPlacement::A4Bas;
+  PrintChq(FormatId::BNP, cheque, device, steps);
+  ASSERT_GE(log.size(), 6);
+  EXPECT_EQ(log.mid(3, 3), (QStringList{u"begin"_qs, u"letterhead"_qs, u"picture"_qs}));
+}
+
+TEST_F(PrintJobTest, ExtrasOnlyWhenSwitchedOn) {
+  cheque.signature.path = signaturePath;  // known but not checked
+  cheque.stub = {false, QStringLiteral("Loyer"), QStringLiteral("Mars")};
+  cheque.mention.active = false;  // its text stays set
+  PrintChq(FormatId::BNP, cheque, device, steps);
+  EXPECT_TRUE(device.ofKind(u"picture"_qs).isEmpty());
+  EXPECT_TRUE(device.ofKind(u"rotated"_qs).isEmpty());
+  EXPECT_EQ(device.ofKind(u"text"_qs).size(), 5);
+}
+
+TEST_F(PrintJobTest, FailuresStopTheRoadWhereTheyHappen) {
+  struct Case {
+    const char *name;
+    bool beginSucceeds, endSucceeds, journalSucceeds;
+    PrintOutcome::Status status;
+    QStringList tail;  // the log from "begin" on
+  };
+  const Case cases[] = {
+      {"refused at opening", false, true, true, PrintOutcome::Status::PrintFailed, {u"begin"_qs, u"focus"_qs}},
+      {"failed at closing", true, false, true, PrintOutcome::Status::PrintFailed,
+       {u"begin"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"end"_qs, u"focus"_qs}},
+      {"journal not written", true, true, false, PrintOutcome::Status::JournalFailed,
+       {u"begin"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"end"_qs, u"focus"_qs,
+        u"journal"_qs}},
+  };
+  for (const Case &c : cases) {
+    log.clear();
+    device.calls.clear();
+    device.beginSucceeds = c.beginSucceeds;
+    device.endSucceeds = c.endSucceeds;
+    journalSucceeds = c.journalSucceeds;
+    const PrintOutcome result = PrintChq(FormatId::BNP, cheque, device, steps);
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_EQ(log.mid(3), c.tail) << c.name;
+    EXPECT_FALSE(result.message.isEmpty()) << c.name;
+    EXPECT_FALSE(log.contains(u"number"_qs)) << c.name;
+  }
+}
+
+TEST_F(PrintJobTest, DeviceFailureMessageIsPassedOn) {
+  device.beginSucceeds = false;
+  EXPECT_EQ(PrintChq(FormatId::BNP, cheque, device, steps).message, device.failure);
+}
+
+TEST_F(PrintJobTest, CancelAbortsTheOpenJob) {
+  withEveryExtra();
+  int polls = 0;
+  steps.cancelRequested = [&polls] { return ++polls == 2; };  // after the signature
+  const PrintOutcome result = PrintChq(FormatId::BNP, cheque, device, steps);
+  EXPECT_EQ(result.status, PrintOutcome::Status::Cancelled);
+  EXPECT_EQ(result.message, QStringLiteral("Impression annulée"));
+  EXPECT_EQ(log.mid(3), (QStringList{u"begin"_qs, u"picture"_qs, u"abort"_qs, u"focus"_qs}));
+}
+
+TEST_F(PrintJobTest, NoFormatPrintsNothing) {
+  const PrintOutcome result = PrintCheque(std::nullopt, cheque, device, steps);
+  EXPECT_EQ(result.status, PrintOutcome::Status::NothingToPrint);
+  EXPECT_TRUE(log.isEmpty());
+  EXPECT_EQ(PrintCheque(FormatId::CESU, cheque, device, steps).status, PrintOutcome::Status::Printed);
+}
+
+TEST(PrintChequeCondition, PanelOrDirectFromTheStoredFlags) {
+  struct Case {
+    const char *ini;
+    PrintRoute route;
+    Sound sound;
+  };
+  const Case cases[] = {
+      {"", PrintRoute::Panel, Sound::Son005},
+      {"[PRINT]\r\nDirectAccept=1\r\n", PrintRoute::Panel, Sound::Son005},  // never answered yet
+      {"[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\n", PrintRoute::Direct, Sound::Son006},
+      {"[PRINT]\r\nPanelShow=1\r\n", PrintRoute::Direct, Sound::Son006},
+      {"[PRINT]\r\nPanelShow=1\r\nDirectAccept=0\r\n", PrintRoute::Panel, Sound::Son005},
+      {"[PRINT]\r\nPanelShow=0\r\nDirectAccept=1\r\n", PrintRoute::Panel, Sound::Son005},
+      {"[PRINT]\r\nPanelShow=oui\r\nDirectAccept=1\r\n", PrintRoute::Panel, Sound::Son005},
+  };
+  for (const Case &c : cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tesmar.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.ini);
+    file.close();
+    FakeSounds sounds;
+    int conversions = 0;
+    EXPECT_EQ(PrintChequeCondition([&] { ++conversions; }, path, sounds, false), c.route) << c.ini;
+    EXPECT_EQ(conversions, 1);
+    EXPECT_EQ(sounds.played, QList<Sound>{c.sound}) << c.ini;
+
+    FakeSounds muted;
+    PrintChequeCondition({}, path, muted, true);
+    EXPECT_TRUE(muted.played.isEmpty());
+  }
+}
+
+}  // namespace
