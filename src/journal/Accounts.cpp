@@ -1,0 +1,333 @@
+#include "journal/Accounts.h"
+
+namespace {
+
+const QString &section() {
+  return SettingSections::ChoixBanque;
+}
+
+bool isDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+bool isWholeNumber(const QString &text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text) {
+    if (!isDigit(c)) return false;
+  }
+  return true;
+}
+
+// Digits without their leading zeros ("0" stays "0"). Done on the text so that
+// no number is too long to advance.
+QString withoutLeadingZeros(const QString &digits) {
+  qsizetype i = 0;
+  while (i + 1 < digits.size() && digits.at(i) == u'0') ++i;
+  return digits.mid(i);
+}
+
+QString plusOne(const QString &digits) {
+  QString d = withoutLeadingZeros(digits);
+  qsizetype i = d.size() - 1;
+  while (i >= 0 && d.at(i) == u'9') d[i--] = u'0';
+  if (i < 0) {
+    d.prepend(u'1');
+  } else {
+    d[i] = QChar(d.at(i).unicode() + 1);
+  }
+  return d;
+}
+
+QString minusOne(const QString &digits) {
+  QString d = withoutLeadingZeros(digits);
+  qsizetype i = d.size() - 1;
+  while (d.at(i) == u'0') d[i--] = u'9';
+  d[i] = QChar(d.at(i).unicode() - 1);
+  return withoutLeadingZeros(d);
+}
+
+}  // namespace
+
+AccountSelection AccountSelection::fromSettings(const AppSettings &settings) {
+  AccountSelection s;
+  const int account = settings.integer(Key::Compte);
+  s.account = account >= 1 && account <= 9 ? account : 0;
+  s.accountNumber = settings.text(Key::NumCptEnCours);
+  s.chequeNumber = settings.text(Key::NumChqEnCours);
+  return s;
+}
+
+void AccountSelection::toSettings(AppSettings &settings) const {
+  settings.setInteger(Key::Compte, account);
+  settings.setText(Key::NumCptEnCours, accountNumber);
+  settings.setText(Key::NumChqEnCours, chequeNumber);
+}
+
+namespace AccountKeys {
+QString compte(const FormatNames &format, int account) {
+  return QStringLiteral("Compte") + QString::number(account) + format.accountSuffix;
+}
+QString cheque(const FormatNames &format, int account) {
+  return QStringLiteral("Cheque") + QString::number(account) + format.accountSuffix;
+}
+}  // namespace AccountKeys
+
+std::vector<AccountSlot> AffecteNumeroCompte_Lecture(const SettingsStore &store, const FormatNames &format) {
+  std::vector<AccountSlot> accounts;
+  for (int n = 1; n <= format.accountCount; ++n) {
+    accounts.push_back({store.readString(section(), AccountKeys::compte(format, n)),
+                        store.readString(section(), AccountKeys::cheque(format, n))});
+  }
+  return accounts;
+}
+
+AccountSlot AffecteNumeroCompte_Ecriture(SettingsStore &store, const FormatNames &format, int account,
+                                         const AccountSlot &typed) {
+  const QString compteKey = AccountKeys::compte(format, account);
+  const QString chequeKey = AccountKeys::cheque(format, account);
+  store.writeString(section(), compteKey, typed.accountNumber.left(AccountKeys::StoredLength));
+  store.writeString(section(), chequeKey, typed.chequeNumber.left(AccountKeys::StoredLength));
+  return {store.readString(section(), compteKey), store.readString(section(), chequeKey)};
+}
+
+void RAZ_NumeroChqAndCpt(AccountSelection &selection, bool interfacePrete) {
+  if (!interfacePrete) return;
+  selection.accountNumber.clear();
+  selection.chequeNumber.clear();
+}
+
+void GestionCheckedSG(AccountSelection &selection, bool interfacePrete) {
+  if (interfacePrete) selection.account = 1;
+}
+
+void Protect_Sign_Aleat_Chq(AccountSelection &selection) {
+  const QString &n = selection.chequeNumber;
+  if (n.size() > 1 && (!isDigit(n.at(0)) || !isDigit(n.at(1)))) selection.chequeNumber.clear();
+}
+
+void Protect_Sign_Aleat_Cpt(AccountSelection &selection) {
+  if (selection.accountNumber.size() < 5) selection.accountNumber.clear();
+}
+
+void SelectionFormatComptes(AccountSelection &selection, const SettingsStore &store,
+                            const FormatNames &format, bool interfacePrete) {
+  RAZ_NumeroChqAndCpt(selection, interfacePrete);
+  GestionCheckedSG(selection, interfacePrete);
+  if (interfacePrete) {
+    selection.accountNumber = store.readString(section(), AccountKeys::compte(format, 1));
+    selection.chequeNumber = store.readString(section(), AccountKeys::cheque(format, 1));
+  }
+  Protect_Sign_Aleat_Chq(selection);
+  Protect_Sign_Aleat_Cpt(selection);
+}
+
+std::array<IndicatorColour, 3> BlueSiRBChecked(int account) {
+  if (account >= 1 && account <= 3)
+    return {IndicatorColour::Blue, IndicatorColour::Green, IndicatorColour::Red};
+  return {IndicatorColour::Silver, IndicatorColour::Silver, IndicatorColour::Silver};
+}
+
+AccountIndicators indicatorsFor(int account) {
+  AccountIndicators out;
+  out.checked = account >= 1 && account <= 9 ? account : 0;
+  out.borders = BlueSiRBChecked(account);
+  out.sgLabelVisible = account >= 4 && account <= 9;
+  if (out.sgLabelVisible) out.sgLabel = QString::number(account);
+  return out;
+}
+
+NumberStep ajusteNumeroChq(QString &number, int delta) {
+  if (number.isEmpty()) return NumberStep::Unchanged;
+  if (!isWholeNumber(number)) return NumberStep::NotANumber;
+  if (delta > 0) {
+    number = plusOne(number);
+    return NumberStep::Changed;
+  }
+  // No cheque number below zero.
+  if (withoutLeadingZeros(number) == u"0") return NumberStep::Unchanged;
+  number = minusOne(number);
+  return NumberStep::Changed;
+}
+
+NumberStep IncrementeNumeroChq(QString &number) {
+  return ajusteNumeroChq(number, +1);
+}
+
+QString msgNumeroChqNonEntier(const QString &number) {
+  return QStringLiteral("Le numéro de chèque \"") + number +
+         QStringLiteral(
+             "\" n'est pas un nombre entier :\r\nil reste inchangé.\r\n\r\n"
+             "Corrigez-le dans la fenêtre \"Numéros de comptes et de chèques...\".");
+}
+
+void signaleNumeroChqNonEntier(Prompts &prompts, const QString &number) {
+  prompts.message(QStringLiteral("Numéro de chèque..."), msgNumeroChqNonEntier(number), PromptIcon::Warning);
+}
+
+bool IncrementerChqMemory(AccountSelection &selection, const FormatNames &format, const QString &settingsFile,
+                          Prompts &prompts) {
+  if (IncrementeNumeroChq(selection.chequeNumber) == NumberStep::NotANumber) {
+    signaleNumeroChqNonEntier(prompts, selection.chequeNumber);
+    return true;
+  }
+  if (!format.hasAccount(selection.account)) return true;
+  SettingsStore store(settingsFile);
+  store.writeString(section(), AccountKeys::cheque(format, selection.account), selection.chequeNumber);
+  if (store.close()) return true;
+  prompts.error(QStringLiteral("Ondrevo"), store.error());
+  return false;
+}
+
+namespace AccountTexts {
+
+QString windowTitle() {
+  return QStringLiteral("Numéros de comptes et de chèques...");
+}
+QString noFormatTitle() {
+  return noFormatLabel();
+}
+QString noFormatMarked() {
+  return QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ !");
+}
+
+QString longName(FormatId id) {
+  switch (id) {
+    case FormatId::BanquePopulaire:
+      return QStringLiteral("Banque Populaire");
+    case FormatId::ScalbertDupont:
+      return QStringLiteral("Banque Scalbert Dupont");
+    case FormatId::BNP:
+      return QStringLiteral("BNP");
+    case FormatId::CaisseEpargne:
+      return QStringLiteral("Caisse d'Épargne Écureuil");
+    case FormatId::CreditAgricole:
+      return QStringLiteral("Crédit Agricole [Date/Lieu axe vertical]");
+    case FormatId::CreditAgricole_:
+      return QStringLiteral("Crédit Agricole [Date/Lieu axe horizontal]");
+    case FormatId::CreditAgricole3L:
+      return QStringLiteral("Crédit Agricole [Somme en lettres de 3 lignes]");
+    case FormatId::CCF:
+      return QStringLiteral("HSBC");
+    case FormatId::CreditLyonnais:
+      return QStringLiteral("Crédit Lyonnais [Date/Lieu axe vertical]");
+    case FormatId::CreditLyonnais_:
+      return QStringLiteral("Crédit Lyonnais [Date/Lieu axe horizontal]");
+    case FormatId::CreditMutuel:
+      return QStringLiteral("Crédit Mutuel");
+    case FormatId::Caixa:
+      return QStringLiteral("CaixaBank");
+    case FormatId::Lyonnaise:
+      return QStringLiteral("Lyonnaise de Banque");
+    case FormatId::Neuflize:
+      return QStringLiteral("Neuflize OBC");
+    case FormatId::SocieteGenerale:
+      return QStringLiteral("Société Générale [Date/Lieu axe horizontal]");
+    case FormatId::SocieteGeneraleV:
+      return QStringLiteral("Société Générale [Date/Lieu axe vertical]");
+    case FormatId::Kolb:
+      return QStringLiteral("Kolb");
+    case FormatId::AXA:
+      return QStringLiteral("AXA");
+    case FormatId::Fortis:
+      return QStringLiteral("Fortis");
+    case FormatId::CreditCooperatif:
+      return QStringLiteral("Crédit Coopératif");
+    case FormatId::CreditMaritime:
+      return QStringLiteral("Crédit Maritime");
+    case FormatId::CreditNord:
+      return QStringLiteral("Crédit du Nord");
+    case FormatId::BanquePostale:
+      return QStringLiteral("Banque Postale");
+    case FormatId::RhoneAlpes:
+      return QStringLiteral("Banque Rhône-Alpes");
+    case FormatId::CESU:
+      return QStringLiteral("Chèque Emploi Service Universel");
+    case FormatId::CIC:
+      return QStringLiteral("CIC");
+    case FormatId::Adaptable1:
+    case FormatId::Adaptable2:
+      break;
+  }
+  return {};
+}
+
+QString AfficheBanqueEnCours(const FormatNames *format) {
+  if (!format) return noFormatTitle();
+  const QString name = longName(format->id);
+  return QStringLiteral("Format en cours : ") + (name.isEmpty() ? format->displayName : name);
+}
+
+QString groupCaption(const QString &displayName) {
+  return QStringLiteral(" Choisir votre compte sur format  ") + displayName + u' ';
+}
+
+QString accountPrompt(int account) {
+  static const char16_t *const kPrompts[] = {
+      u"Saisir votre numéro du compte principal à cette banque :",
+      u"Saisir votre deuxième numéro de compte à cette banque :",
+      u"Saisir votre troisième numéro de compte à cette banque :",
+      u"Saisir votre quatrième numéro du compte à cette banque :",
+      u"Saisir votre cinquième numéro de compte à cette banque :",
+      u"Saisir votre sixième numéro de compte à cette banque :",
+      u"Saisir votre septième numéro du compte à cette banque :",
+      u"Saisir votre huitième numéro de compte à cette banque :",
+      u"Saisir votre neuvième numéro de compte à cette banque :",
+  };
+  if (account < 1 || account > 9) return {};
+  return QString::fromUtf16(kPrompts[account - 1]);
+}
+
+QString groupButton(int group) {
+  const int first = group * 3 + 1;
+  return QStringLiteral("Compte %1 à %2").arg(first).arg(first + 2);
+}
+
+QString chequeTooShort() {
+  return QStringLiteral(
+      "SAISIE DU NUMÉRO DE CHÈQUE NON VALIDE !\r\n\r\nUn numéro de chèque doit comporter SEPT chiffres.");
+}
+
+QString deleteQuestion() {
+  return QStringLiteral("Désirez-vous vraiment supprimer ce compte ?");
+}
+QString deleteTitle() {
+  return QStringLiteral("Supprimer un compte...");
+}
+
+QString noFormatRefusal() {
+  return QStringLiteral(
+      "Il faut auparavant sélectionner un format bancaire !\r\n\r\n"
+      "Choix de formats en cliquant sur la quatrième icône \"billet vert\" en haut à gauche.");
+}
+
+QString helpTitle() {
+  return QStringLiteral("Ondrevo");
+}
+
+QString helpGeneral() {
+  return QStringLiteral(
+      "   PERMETTRE DE\r\n\r\n- Créer un numéro de compte lié à son numéro de chèque.\r\n\r\n"
+      "- Supprimer un numéro de compte.\r\n\r\n"
+      "- Sélectionner le numéro de compte lié à son numéro de\r\n"
+      "   chèque qui seront inscrit dans le journal des écritures,\r\n"
+      "   seulement si ce dernier a été activé.");
+}
+
+QString helpSelection() {
+  return QStringLiteral("Cocher le radio-bouton du compte à gérer qui sera alors sélectionné...");
+}
+
+QString helpEditing() {
+  return QStringLiteral(
+      "Lorsque la sélection d'un compte est effectuée à l'aide d'un radio-bouton coché :\r\n"
+      "- Création ou modification du compte en cours...\r\n"
+      "- Pour effacer un compte, il suffit de cliquer sur le bouton\r\n"
+      "   \"Supprimer ce compte\".\r\n\r\n"
+      "Ajustage numéro de chèque :\r\n"
+      "- Clic sur bouton \"+1\" ou \"-1\"\r\n"
+      "- Clic sur pavé flèche haute (+1) et sur flèche basse (-1).\r\n\r\n"
+      "Raccourcis clavier suivants :\r\n"
+      "-  Alt + V pour Valider et Alt + Q pour Quitter cette fenêtre.");
+}
+
+}  // namespace AccountTexts

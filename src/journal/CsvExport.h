@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "app/Prompts.h"
+#include "app/Sounds.h"
+#include "journal/Journal.h"
+
+// CSV layouts ("SHOW" / "Csv"): 1 to 6 pair a separator with the optional line
+// or not; 77 is the compact tab-separated set with the optional line.
+namespace CsvLayout {
+inline constexpr int Compact = 77;
+
+enum class Separator { Semicolon, Comma, Tab };
+
+struct Choice {
+  Separator separator = Separator::Semicolon;
+  bool optionalLine = false;
+  bool operator==(const Choice &) const = default;
+};
+
+// The layout actually exported: 1 to 6 and 77 as they are, anything else 1.
+int effective(int stored);
+QChar separatorChar(int layout);
+bool exportsOptionalLine(int layout);
+// What the journal window shows for a stored value (absent or 77: ";" without optional line).
+Choice choiceFor(int stored);
+// The value the window writes for a choice (1 to 6).
+int fromChoice(const Choice &choice);
+}  // namespace CsvLayout
+
+// The stored layout, 0 when the key is absent.
+int lireCsvLayout(const QString &settingsFile);
+// Writes the layout at once; false (and the store's error) when the file could not be written.
+bool ecrireCsvLayout(const QString &settingsFile, int layout, QString *error = nullptr);
+
+// The CSV lines of a journal's lines in a layout; nothing when a layout with
+// the optional line meets a record without it (the structure error).
+std::optional<QStringList> csvLines(const QStringList &journalLines, int layout);
+// Writes the lines in Windows-1252 with CR LF after each; false when the device fails.
+bool writeCsv(QIODevice &device, const QStringList &lines);
+
+enum class CsvExportStatus { Exported, NoJournal, Cancelled, StructureError, WriteFailed };
+
+// The export of the journal that applies to the desktop folder, with its
+// questions and messages; the success notice ends it.
+CsvExportStatus ExportCsvClick(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
+                               bool soundsMuted, Prompts &prompts, Sounds &sounds);
+// The success notice: the information sound unless sounds are off, then the passing window.
+void MsgOKExportCsv(const QString &csvName, bool soundsMuted, Prompts &prompts, Sounds &sounds);
+
+namespace CsvTexts {
+inline constexpr int NoticeMilliseconds = 7010;  // 701 rounds of 10 ms
+QString absentTitle();                           // "JOURNAL ABSENT..."
+QString overwriteQuestion(const QString &csvName);
+QString overwriteTitle();
+QString structureError();
+QString structureErrorTitle();  // "ERREUR STRUCTURE TEXTE"
+QString successTitle();         // "Ondrevo - Gestion d'exportation..."
+QString success(const QString &csvName);
+QString writeError(const QString &path);
+QString writeErrorTitle();
+QString header(int layout);
+QString groupCaption(const QString &displayName);  // " Fichier CSV sur format : " + name + " "
+}  // namespace CsvTexts

@@ -1,0 +1,260 @@
+#include "journal/Journal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "amount/DateFields.h"
+#include "settings/TextCodec.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Ondrevo");
+
+QString spaces(int n) {
+  return QString(n, u' ');
+}
+
+// A value is written on its own line: a line break inside it would shift the
+// lines the CSV export counts on.
+QString oneLine(QString value) {
+  for (QChar &c : value) {
+    if (c == u'\r' || c == u'\n') c = u' ';
+  }
+  return value;
+}
+
+QString withoutStars(QString line) {
+  return line.remove(u'*');
+}
+
+QString nativeFolder(const QString &folder) {
+  return QDir::toNativeSeparators(folder);
+}
+
+}  // namespace
+
+QString JournalPlace::fileName() const {
+  if (unique) return QStringLiteral("Journal.TXT");
+  if (!format || !format->hasAccount(account)) return {};
+  return QStringLiteral("J_") + format->journalCode + QString::number(account) + QStringLiteral(".TXT");
+}
+
+QString JournalPlace::filePath() const {
+  const QString name = fileName();
+  return name.isEmpty() ? QString() : userFolder + u'/' + name;
+}
+
+QString JournalPlace::csvName() const {
+  if (unique) return QStringLiteral("JournalUnique.csv");
+  if (!format || !format->hasAccount(account)) return {};
+  return QStringLiteral("Journal") + format->csvPart + QString::number(account) + QStringLiteral(".csv");
+}
+
+void JournalEntryData::stamp(const QDateTime &now) {
+  timestamp = DatagePrecis(now);
+  week = NumeroSemaine(now.date());
+}
+
+QString fillModeText(int tags) {
+  switch (tags) {
+    case 2:
+      return QStringLiteral("non, option neutralisée.");
+    case 3:
+      return QStringLiteral("oui, mode répétition libellé bénéficiaire.");
+    default:
+      return QStringLiteral("oui, mode remplissage caractères identiques.");
+  }
+}
+
+QString journalWords(const JournalEntryData &data, FormatId format) {
+  QString first = withoutStars(data.line1);
+  const qsizetype space = first.indexOf(u' ');
+  if (space >= 0) first.remove(space, 1);
+  const QString third = format == FormatId::CreditAgricole3L ? withoutStars(data.line3) : data.line3;
+  return first + withoutStars(data.line2) + third;
+}
+
+QStringList JournalEntryLines(const JournalEntryData &data, const FormatNames &format) {
+  return {
+      QString(),
+      QString(),
+      spaces(25) + QStringLiteral("ÉDITÉ LE ") + data.timestamp,
+      spaces(35) + QStringLiteral("--  SEMAINE N° ") + QString::number(data.week) + QStringLiteral("  --"),
+      QStringLiteral("Activation tags en zone sensible : ") + fillModeText(data.tags),
+      QStringLiteral("Ligne optionnelle : ") + oneLine(data.optionalLine),
+      QStringLiteral("Compte ") + oneLine(format.displayName) + QStringLiteral(" n° ") +
+          oneLine(data.accountNumber),
+      QStringLiteral("Chèque n° ") + oneLine(data.chequeNumber),
+      spaces(25) + QStringLiteral("IMPRIMÉ SUR CE CHÈQUE :"),
+      oneLine(journalWords(data, format.id)),
+      QStringLiteral("Somme en ") + oneLine(data.currencyPlural) + QStringLiteral(" : ") +
+          oneLine(data.amountFigures),
+      QStringLiteral("Bénéficiaire : ") + oneLine(data.beneficiary),
+      QStringLiteral("Lieu : ") + oneLine(data.place.left(27)),
+      QStringLiteral("Date : ") + oneLine(data.date.left(27)),
+  };
+}
+
+QByteArray JournalEntryBytes(const JournalEntryData &data, const FormatNames &format) {
+  return TextCodec::encodeLines(JournalEntryLines(data, format));
+}
+
+namespace {
+
+JournalResult failed(const JournalPlace &place, Prompts &prompts) {
+  JournalResult r{JournalResult::Status::Failed, place.filePath(),
+                  JournalTexts::writeError(place.fileName(), place.userFolder)};
+  prompts.error(JournalTexts::writeErrorTitle(), r.error);
+  return r;
+}
+
+}  // namespace
+
+JournalResult GestionJournalEcritures(bool journalActive, const JournalPlace &place,
+                                      const JournalEntryData &data, Prompts &prompts, Sounds &sounds) {
+  if (!journalActive) return {};
+  const QString path = place.filePath();
+  if (path.isEmpty() || !place.format) return {JournalResult::Status::Skipped, {}, {}};
+
+  const bool existed = QFileInfo::exists(path);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    return failed(place, prompts);
+  if (!existed && !place.unique) {
+    sounds.beep(Beep::Information);
+    prompts.information(kTitle, JournalTexts::creationMessage(place.fileName(), place.userFolder));
+  }
+  const qint64 before = file.size();
+  const QByteArray bytes = JournalEntryBytes(data, *place.format);
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!file.isSequential()) file.resize(before);  // no half entry left behind
+    return failed(place, prompts);
+  }
+  file.close();
+  if (file.error() != QFileDevice::NoError) return failed(place, prompts);
+  return {JournalResult::Status::Written, path, {}};
+}
+
+bool EnregistrerChequeImprime(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
+                              AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
+                              Sounds &sounds) {
+  if (!GestionJournalEcritures(journalActive, place, data, prompts, sounds).ok()) return false;
+  if (place.format) IncrementerChqMemory(selection, *place.format, settingsFile, prompts);
+  return true;
+}
+
+std::optional<QString> DirectPrevisu(const JournalPlace &place, Prompts &prompts, Sounds &sounds) {
+  if (!place.format) {
+    sounds.beep(Beep::Information);
+    prompts.information(kTitle, JournalTexts::noFormat());
+    return std::nullopt;
+  }
+  const QString path = place.filePath();
+  QFile file(path);
+  if (path.isEmpty() || !file.exists() || !file.open(QIODevice::ReadOnly)) {
+    sounds.beep(Beep::Information);
+    prompts.information(kTitle, place.unique ? JournalTexts::absentAt(QDir::toNativeSeparators(path))
+                                             : JournalTexts::notYetCreated());
+    return std::nullopt;
+  }
+  return TextCodec::splitLines(TextCodec::decode(file.readAll())).join(u'\n');
+}
+
+bool OuvrirJournal(const JournalPlace &place, Shell &shell, Prompts &prompts, Sounds &sounds) {
+  const QString path = place.filePath();
+  if (path.isEmpty() || !QFileInfo::exists(path)) {
+    sounds.beep(Beep::Information);
+    prompts.information(kTitle, JournalTexts::notYetCreated());
+    return false;
+  }
+  return shell.openDocument(path);
+}
+
+namespace JournalTexts {
+
+QString windowTitle() {
+  return QStringLiteral("Journal des écritures");
+}
+QString activated() {
+  return QStringLiteral("Journal activé");
+}
+QString notActivated() {
+  return QStringLiteral("Journal non activé");
+}
+QString notYetCreated() {
+  return QStringLiteral("Ce journal n'est pas encore créé !");
+}
+QString absentAt(const QString &path) {
+  return QStringLiteral("Ce journal est absent en :  ") + path;
+}
+
+QString noFormat() {
+  return QStringLiteral(
+      "Il faut au moins sélectionner un format bancaire !\r\n\r\n"
+      "Lorsque vous éditerez un chèque, ce choix vous sera offert...");
+}
+
+QString creationMessage(const QString &fileName, const QString &userFolder) {
+  return QStringLiteral("Le journal nommé ") + fileName +
+         QStringLiteral(" vient d'être créé dans le dossier suivant de ce programme :\r\n") +
+         nativeFolder(userFolder) + QStringLiteral("\r\n\r\n") +
+         QStringLiteral("Si vous aviez la version précédente 1.6 d'Ondrevo :") + QStringLiteral("\r\n") +
+         QStringLiteral(
+             "je vous invite à consulter la question numéro 55 de la Foire Aux Questions ou FAQ...") +
+         QStringLiteral("\r\n\r\n") + QStringLiteral("(La FAQ se trouve en cliquant sur la dernière ") +
+         QStringLiteral("icône représentant un livre avec point d'interrogation)");
+}
+
+QString writeError(const QString &fileName, const QString &folder) {
+  return QStringLiteral("ERREUR D'ÉCRITURE DU JOURNAL DES ÉCRITURES\r\n\r\nLe journal ") + fileName +
+         QStringLiteral(" n'a pas pu être écrit dans le dossier suivant :\r\n") + nativeFolder(folder) +
+         QStringLiteral(
+             "\r\n\r\nVérifiez la place libre sur le disque et les droits d'écriture de ce dossier.\r\n"
+             "Cette écriture n'est pas enregistrée et le numéro de chèque n'a pas été avancé.");
+}
+
+QString writeErrorTitle() {
+  return QStringLiteral("Journal des écritures...");
+}
+
+QString duplicatesWarning() {
+  return QStringLiteral(
+      "Si l'activation du journal des écritures est effectuée,\r\n"
+      "TOUTES les écritures seront enregistrées, même si l'imprimante :\r\n"
+      "n'est pas branchée ; si elle manque de papier ou d'encre ; pour toute\r\n"
+      "autre raison si elle refuse de démarrer, alors gare aux doublons ! ");
+}
+
+QString duplicatesTitle() {
+  return QStringLiteral("Gare aux doublons...");
+}
+
+QString manageHelp(const QString &userFolder) {
+  return QStringLiteral(
+             "Permettre directement de :\r\n"
+             "Consulter, modifier, écrire, effacer, copier/coller, imprimer le journal des écritures, "
+             "suivant ce chemin :\r\n") +
+         nativeFolder(userFolder) + QDir::separator();
+}
+
+QString manageHelpTitle() {
+  return QStringLiteral("Gérer le journal des écritures...");
+}
+
+QString activateHelp() {
+  return QStringLiteral(
+      "Activer ou non la possibilité d'enregistrer dans le journal, toutes\r\n"
+      "les écritures des chèques qui seront éditées au fur et à mesure.");
+}
+
+QString activateHelpTitle() {
+  return QStringLiteral("Activation du journal des écritures...");
+}
+
+QString openHint() {
+  return QStringLiteral(
+      "Consulter directement le journal des écritures, sur le format de chèques en cours...");
+}
+
+}  // namespace JournalTexts

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "app/Prompts.h"
+#include "app/Shell.h"
+#include "app/Sounds.h"
+#include "journal/Accounts.h"
+#include "journal/FormatNames.h"
+
+// Which journal applies: the single "Journal.TXT", or the file of the current
+// format and account. The format is kept in both modes (the entry and the
+// advance of the cheque number need it); empty when no format is chosen.
+struct JournalPlace {
+  bool unique = false;  // "JournalUnique"
+  QString userFolder;
+  std::optional<FormatNames> format;
+  int account = 0;
+
+  // "Journal.TXT" or "J_" + code + account + ".TXT"; empty when no journal applies
+  // (per-account mode without a format or without an account of that format).
+  QString fileName() const;
+  QString filePath() const;
+  // "JournalUnique.csv" or "Journal" + CSV part + account + ".csv"; empty as above.
+  QString csvName() const;
+};
+
+// What one entry records, read from the main window's state at the end of a print.
+struct JournalEntryData {
+  QString timestamp;  // "7 mars 2025 à 09:05:03"
+  int week = 1;       // ISO week, 53 written as 1
+  int tags = 1;       // fill mode ("PRINT" / "Tags"): 1 identical characters, 2 refused, 3 beneficiary text
+  QString optionalLine;
+  QString accountNumber;  // the displayed numbers, before the advance
+  QString chequeNumber;
+  QString line1, line2, line3;  // the words lines as displayed, stars included
+  QString currencyPlural;       // "euros"
+  QString amountFigures;        // the amount field when it was converted
+  QString beneficiary;          // TypedBeneficiary, or the beneficiary of the series line being printed
+  QString place;
+  QString date;
+
+  // Sets the timestamp (DatagePrecis) and the week (NumeroSemaine) of the moment given.
+  void stamp(const QDateTime &now);
+};
+
+// "non, option neutralisée." and the two "oui, ..." texts of the fill modes (0 reads as 1).
+QString fillModeText(int tags);
+// The amount-in-words lines as the entry writes them: stars and the first space
+// of line 1 removed, stars of line 3 only on the three-line format.
+QString journalWords(const JournalEntryData &data, FormatId format);
+// The 14 lines of one entry, two empty lines first.
+QStringList JournalEntryLines(const JournalEntryData &data, const FormatNames &format);
+// The entry as appended: Windows-1252, CR LF after every line.
+QByteArray JournalEntryBytes(const JournalEntryData &data, const FormatNames &format);
+
+struct JournalResult {
+  enum class Status { Inactive, Skipped, Written, Failed };
+  Status status = Status::Inactive;
+  QString filePath;
+  QString error;  // French, naming the file; already shown to the user
+  bool ok() const { return status != Status::Failed; }
+};
+
+// Appends one entry, in one write, to the journal that applies; a new
+// per-account journal is announced first. Nothing when the journal is off, or
+// when no journal applies. A file that cannot be opened or written is left as
+// it was before the call and reported: the caller must not advance the number.
+JournalResult GestionJournalEcritures(bool journalActive, const JournalPlace &place,
+                                      const JournalEntryData &data, Prompts &prompts, Sounds &sounds);
+
+// The end of a printed front face: the journal entry, then the advance of the
+// cheque number of the current account. Returns false when the journal could
+// not be written; the number is then left as it was.
+bool EnregistrerChequeImprime(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
+                              AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
+                              Sounds &sounds);
+
+// The journal window's view (DirectPrevisu): the text of the journal that
+// applies, or nothing after telling why (no format, file absent).
+std::optional<QString> DirectPrevisu(const JournalPlace &place, Prompts &prompts, Sounds &sounds);
+// Opens the journal that applies in the desktop's text editor; an absent file is
+// told instead. Returns whether the shell was asked to open it.
+bool OuvrirJournal(const JournalPlace &place, Shell &shell, Prompts &prompts, Sounds &sounds);
+
+namespace JournalTexts {
+QString windowTitle();                  // "Journal des écritures"
+QString activated();                    // "Journal activé"
+QString notActivated();                 // "Journal non activé"
+QString notYetCreated();                // "Ce journal n'est pas encore créé !"
+QString absentAt(const QString &path);  // "Ce journal est absent en :  " + path
+QString noFormat();
+QString creationMessage(const QString &fileName, const QString &userFolder);
+QString writeError(const QString &fileName, const QString &folder);
+QString writeErrorTitle();
+QString duplicatesWarning();
+QString duplicatesTitle();  // "Gare aux doublons..."
+QString manageHelp(const QString &userFolder);
+QString manageHelpTitle();
+QString activateHelp();
+QString activateHelpTitle();
+QString openHint();  // hint of the main window's direct button
+}  // namespace JournalTexts
