@@ -26,7 +26,8 @@ FieldEdit *field(QWidget *parent, const char *name, int maxLength, int width) {
   edit->setMaxLength(maxLength);
   edit->setFrame(false);
   edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-  edit->setStyleSheet(QStringLiteral("background: transparent;"));
+  edit->setStyleSheet(QStringLiteral("background: transparent; padding: 0px; margin: 0px;"));
+  edit->setTextMargins(0, 0, 0, 0);
   edit->resize(width, 20);
   return edit;
 }
@@ -69,6 +70,7 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   EditBeneficiaire = field(this, "EditBeneficiaire", 117, 430);
   LabelBenef = caption(this, "LabelBenef", QStringLiteral("à"));
   LigneBeneficiaire = line(450);
+  LigneBeneficiaire->setObjectName(QStringLiteral("LigneBeneficiaire"));
   GommeBeneficiaire = eraser(this, "GommeBeneficiaire", QStringLiteral("Effacer le bénéficiaire"));
 
   RbPanel3 = new QFrame(this);
@@ -93,11 +95,15 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   btnRelaisConvertir->setFocusPolicy(Qt::NoFocus);
 
   EditLieu = field(this, "EditLieu", 30, 150);
+  EditLieu->resize(150, 12);
   LabelA = caption(this, "LabelA", QStringLiteral("À"));
   LigneA = line(150);
+  LigneA->setObjectName(QStringLiteral("LigneA"));
   EditDate = field(this, "EditDate", 24, 140);
+  EditDate->resize(140, 12);
   LabelLE = caption(this, "LabelLE", QStringLiteral("LE"));
   LigneLE = line(140);
+  LigneLE->setObjectName(QStringLiteral("LigneLE"));
 
   LabelResultConversion = new QLabel(this);
   LabelResultConversion->setObjectName(QStringLiteral("LabelResultConversion"));

@@ -89,6 +89,11 @@ bool TForm1::amountKeyPress(QKeyEvent *event) {
     close();
     return true;
   }
+  // Enter validates, as the window's default button does.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    m_face->btnConvertir->click();
+    return true;
+  }
   if (event->matches(QKeySequence::Paste)) {
     pasteAmount(QApplication::clipboard()->text());
     return true;
