@@ -1,20 +1,39 @@
 #include "app/cli/Cli.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "app/Folders.h"
+#include "app/cli/LettresCommand.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsStore.h"
+
 namespace {
 
 QString usage() {
   return QStringLiteral(
-      "Utilisation : ondrevo-cli <commande> [options]\n"
-      "\n"
-      "Commandes :\n"
-      "  --version        affiche la version d'Ondrevo\n"
-      "  --aide, --help   affiche cette aide\n");
+             "Utilisation : ondrevo-cli <commande> [options]\n"
+             "\n"
+             "Commandes :\n") +
+         lettresUsage() +
+         QStringLiteral(
+             "  --version        affiche la version d'Ondrevo\n"
+             "  --aide, --help   affiche cette aide\n");
+}
+
+// The user's settings, as the window program reads them at start.
+AppSettings userSettings(const QStringList &arguments) {
+  const QString applicationDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                              : QFileInfo(arguments.value(0)).absolutePath();
+  const Folders folders = Folders::fromEnvironment(applicationDir);
+  AppSettings settings;
+  settings.readAll(SettingsStore(folders.settingsFile()));
+  return settings;
 }
 
 }  // namespace
 
 int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTextStream &in) {
-  Q_UNUSED(in);
   const QString command = arguments.value(1);
   if (command == u"--version") {
     out << "Ondrevo " << ONDREVO_VERSION << '\n';
@@ -23,6 +42,9 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
   if (command.isEmpty() || command == u"--aide" || command == u"--help" || command == u"-h") {
     out << usage();
     return command.isEmpty() ? 2 : 0;
+  }
+  if (command == u"lettres") {
+    return runLettres(arguments.mid(2), userSettings(arguments), out, err, in);
   }
   err << QStringLiteral("ondrevo-cli : commande inconnue « %1 ».\n").arg(command) << usage();
   return 2;

@@ -1,0 +1,169 @@
+#include "amount/AmountValidation.h"
+
+#include "amount/AmountEntry.h"
+#include "amount/AmountFigures.h"
+#include "amount/AmountTexts.h"
+#include "amount/FrenchWords.h"
+
+namespace {
+
+constexpr QChar kSeparator = u',';
+constexpr qsizetype kMaxIntegerDigits = 9;
+
+qint64 digitsValue(QStringView digits) {
+  qint64 v = 0;
+  for (const QChar c : digits) v = v * 10 + (c.unicode() - u'0');
+  return v;
+}
+
+// " " + label, cut to 20 characters in all (as MonaieUnite gives it).
+void appendLabel(QString &out, const QString &label) {
+  out += u' ';
+  out += QStringView(label).left(19);
+}
+
+// "***" + words + [" " + preposition] + unit + [" et" + hundredths + label]
+// + no-break space + "***", before the fixes and the letter case.
+QString rawWords(const QString &text, const AmountOptions &o, bool belgian) {
+  QString out;
+  out.reserve(200);
+  out += u"***";
+  const qsizetype comma = text.indexOf(kSeparator);
+  const QStringView all(text);
+  appendWordsOf(out, digitsValue(comma < 0 ? all : all.left(comma)), belgian, o.capitals);
+  const bool millions = text.contains(u"000000");
+  if (comma < 0 ? millions && text.endsWith(u"00") : millions) {
+    out += u' ';
+    out += o.preposition;
+  }
+  appendLabel(out, unitIsSingular(text) ? o.unit : o.unitPlural);
+  if (comma >= 0) {
+    out += u" et";
+    appendWordsOf(out, digitsValue(all.mid(comma + 1)), belgian, o.capitals);
+    appendLabel(out, hundredthIsSingular(text, o.decimals) ? o.hundredth : o.hundredthPlural);
+  }
+  out += QChar(kNoBreakSpace);
+  out += u"***";
+  return out;
+}
+
+void cutToInteger(AmountDraft &d) {
+  d.setText(d.text.left(d.text.indexOf(kSeparator)));
+}
+
+bool hasNonZeroAfterDoubleZero(const QString &text) {
+  for (char16_t last = u'1'; last <= u'9'; ++last) {
+    if (text.contains(QStringLiteral(",00") + QChar(last))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+AmountDraft AmountDraft::initial(DecimalMode mode) {
+  AmountDraft d;
+  d.text = initialAmountText(mode);
+  return d;
+}
+
+void AmountDraft::setText(const QString &changed) {
+  text = changed;
+  workingCopy = changed;
+  const qsizetype comma = changed.indexOf(kSeparator);
+  integerPart = comma < 0 ? changed : changed.left(comma);
+}
+
+QString Convertir2(const QString &amountText, const AmountOptions &options) {
+  return AppliquerCasse(rawWords(amountText, options, true), options.capitals);
+}
+
+QString Convertir(const QString &amountText, const AmountOptions &options) {
+  if (options.belgian) return Convertir2(amountText, options);
+  return AppliquerCasse(CorrigerGraphie(rawWords(amountText, options, false)), options.capitals);
+}
+
+QString wordsBeforeFixes(const QString &amountText, const AmountOptions &options) {
+  return AppliquerCasse(rawWords(amountText, options, options.belgian), options.capitals);
+}
+
+QString clipboardText(const QString &wordsText) {
+  QString out = wordsText;
+  out.remove(u'*');
+  return out.size() < 2 ? QString() : out.mid(1, out.size() - 2);
+}
+
+bool isAmountText(const QString &text, DecimalMode mode) {
+  const qsizetype comma = text.indexOf(kSeparator);
+  const QStringView integer = comma < 0 ? QStringView(text) : QStringView(text).left(comma);
+  const QStringView decimals = comma < 0 ? QStringView() : QStringView(text).mid(comma + 1);
+  const auto digitsOnly = [](QStringView v) {
+    for (const QChar c : v) {
+      if (c < u'0' || c > u'9') return false;
+    }
+    return true;
+  };
+  if (integer.isEmpty() || integer.size() > kMaxIntegerDigits || !digitsOnly(integer)) return false;
+  if (integer.size() > 1 && integer.front() == u'0') return false;
+  return digitsOnly(decimals) && decimals.size() <= decimalsAllowed(mode);
+}
+
+Preparation prepareAmount(AmountDraft &d, DecimalMode mode) {
+  Preparation p;
+  const QString before = d.text;
+  if (d.text.endsWith(kSeparator)) cutToInteger(d);
+  qsizetype comma = d.text.indexOf(kSeparator);
+  if (comma >= 0 && d.text.size() - comma - 1 == 1 && d.workingCopy.contains(u",0")) cutToInteger(d);
+  if (mode == DecimalMode::Three) {
+    if (d.text.contains(u",000") || (d.text.contains(u",00") && !hasNonZeroAfterDoubleZero(d.text))) {
+      cutToInteger(d);
+    }
+  } else if (d.text.contains(u",00")) {
+    cutToInteger(d);
+  }
+  // Words with hundredths and figures without them would disagree.
+  if (mode == DecimalMode::None && d.text.contains(kSeparator)) {
+    cutToInteger(d);
+    p.decimalsRefused = true;
+  }
+  // Zero filling; a text that was cut has no separator left and gets none.
+  comma = d.text.indexOf(kSeparator);
+  if (comma >= 0 && d.text.size() - comma - 1 == 1) d.setText(d.text + u'0');
+  if (mode == DecimalMode::Three && comma >= 0 && d.text.size() - comma - 1 == 2) d.setText(d.text + u'0');
+  p.changed = d.text != before;
+  return p;
+}
+
+ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options) {
+  ValidationResult r;
+  if (!isAmountText(draft.text, options.decimals)) {
+    r.status = ValidationStatus::InvalidAmount;
+    r.errorTitle = AmountTexts::programTitle();
+    r.errorText = AmountTexts::invalidAmount(draft.text);
+    return r;
+  }
+  r.decimalsRefused = prepareAmount(draft, options.decimals).decimalsRefused;
+  if (draft.workingCopy.isEmpty()) {
+    r.status = ValidationStatus::NoAmount;
+    r.errorTitle = AmountTexts::programTitle();
+    r.errorText = AmountTexts::noAmountYet();
+    return r;
+  }
+  // The words are read from the working copy, which the preparation leaves
+  // equal to the field.
+  const QString &source = isAmountText(draft.workingCopy, options.decimals) ? draft.workingCopy : draft.text;
+  QString words = rawWords(source, options, options.belgian);
+  r.words.FiguresText = AjoutZerosDecimal(draft.text, options.decimals);
+  r.fieldText = QString(r.words.FiguresText).remove(u'.');
+  r.conversion = Conversion(draft.text, options);
+  if (r.conversion.status == ConversionResult::Status::Failed) {
+    r.status = ValidationStatus::ConversionFailed;
+    r.errorTitle = AmountTexts::invalidRateTitle();
+    r.errorText = r.conversion.error;
+  } else if (!options.belgian) {
+    words = CorrigerGraphie(std::move(words));
+  }
+  r.words.Text = AppliquerCasse(std::move(words), options.capitals);
+  r.words.ClipboardText = clipboardText(r.words.Text);
+  if (r.ok()) draft.text = r.fieldText;  // written back without changing the working copy
+  return r;
+}
