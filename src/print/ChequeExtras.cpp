@@ -60,8 +60,12 @@ MentionPrint MentionPrint::fromSettings(const AppSettings &settings) {
 void PrintSoucheHaute(const StubPrint &stub, const PrintFont &placeDateFont, const PageGeometry &geometry,
                       PageDevice &device) {
   const DeviceFont font = placeDateFont.deviceFont();
-  if (!stub.line1.isEmpty()) device.drawText(geometry.devicePoint(20, -11), stub.line1, font, DeviceColours::Black);
-  if (!stub.line2.isEmpty()) device.drawText(geometry.devicePoint(20, -5), stub.line2, font, DeviceColours::Black);
+  if (!stub.line1.isEmpty()) {
+    device.drawText(geometry.devicePoint(20, -11), stub.line1, font, DeviceColours::Black);
+  }
+  if (!stub.line2.isEmpty()) {
+    device.drawText(geometry.devicePoint(20, -5), stub.line2, font, DeviceColours::Black);
+  }
 }
 
 int signatureFactor(int step, int dpiX) { return int((std::int64_t(step) + 1) * dpiX / 600); }
@@ -76,7 +80,8 @@ void PrintSign(const SignaturePrint &signature, const PageGeometry &geometry, Pa
 }
 
 int mentionPointSize(int sizeChoice) {
-  return kMentionSizes[size_t(validChoice(sizeChoice, kMentionSizes.size()) ? sizeChoice : kDefaultSizeChoice) - 1];
+  const int c = validChoice(sizeChoice, kMentionSizes.size()) ? sizeChoice : kDefaultSizeChoice;
+  return kMentionSizes[size_t(c) - 1];
 }
 
 DeviceColour mentionColour(int colourChoice) {
@@ -93,8 +98,8 @@ int mentionCellHeight(int sizeChoice, int dpiX) {
   return mulDivRound(h, dpiX, 600);
 }
 
-void AngleTextOut(PageDevice &device, const QString &text, int angleDegrees, int y, int x, const DeviceFont &font,
-                  DeviceColour colour) {
+void AngleTextOut(PageDevice &device, const QString &text, int angleDegrees, int y, int x,
+                  const DeviceFont &font, DeviceColour colour) {
   if (text.isEmpty()) return;
   DeviceFont turned = font;
   turned.fixedPitch = true;
@@ -111,7 +116,8 @@ void PrintAngleTextOut(const MentionPrint &mention, const PageGeometry &geometry
   font.bold = true;
   font.cellHeight = mentionCellHeight(mention.sizeChoice, dpiX);
   const QPoint at = geometry.devicePoint(mention.x, mention.y - 5);
-  AngleTextOut(device, mention.text, mention.angle, at.y(), at.x(), font, mentionColour(mention.colourChoice));
+  AngleTextOut(device, mention.text, mention.angle, at.y(), at.x(), font,
+               mentionColour(mention.colourChoice));
 }
 
 int mentionScreenOffsetK(int screenPointSize, int angleDegrees) {
@@ -126,5 +132,6 @@ int mentionScreenOffsetK(int screenPointSize, int angleDegrees) {
 }
 
 QPoint ScreenAngleTextOut(int xMm, int yMm, int screenPointSize, int angleDegrees, int labelHeight) {
-  return QPoint(xMm * 100 / 26, yMm * 100 / 30 + mentionScreenOffsetK(screenPointSize, angleDegrees) - labelHeight);
+  return QPoint(xMm * 100 / 26,
+                yMm * 100 / 30 + mentionScreenOffsetK(screenPointSize, angleDegrees) - labelHeight);
 }

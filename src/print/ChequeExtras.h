@@ -66,8 +66,8 @@ int mentionCellHeight(int sizeChoice, int dpiX);
 // One rotated text: the font with fixed pitch requested, turned by the angle
 // about (x, y), the top-left corner of its unturned cell. An empty text draws
 // nothing.
-void AngleTextOut(PageDevice &device, const QString &text, int angleDegrees, int y, int x, const DeviceFont &font,
-                  DeviceColour colour);
+void AngleTextOut(PageDevice &device, const QString &text, int angleDegrees, int y, int x,
+                  const DeviceFont &font, DeviceColour colour);
 
 // The slanted mention in bold "Arial" at (x, y − 5 mm); nothing before the
 // main window is ready or on a device without a resolution.

@@ -64,7 +64,8 @@ const QString kDefaultFontName = QStringLiteral("MS Sans Serif");
 void drawField(PageDevice &device, const PageGeometry &geometry, int xMm, int yMm, FieldCorrection c,
                const QString &text, const PrintFont &font) {
   if (text.isEmpty()) return;
-  device.drawText(geometry.devicePoint(xMm + c.dx, yMm + c.dy), text, font.deviceFont(), DeviceColours::Black);
+  device.drawText(geometry.devicePoint(xMm + c.dx, yMm + c.dy), text, font.deviceFont(),
+                  DeviceColours::Black);
 }
 
 }  // namespace
@@ -91,8 +92,8 @@ ChequeFonts chequePrintFonts(const AppSettings &settings) {
 
 const FormatCorrections &printCorrections(FormatId id) { return kCorrections[size_t(id)]; }
 
-void PrintChqFields(FormatId id, const FormatLayout &layout, const ChequeTexts &texts, const PageGeometry &geometry,
-                    PageDevice &device) {
+void PrintChqFields(FormatId id, const FormatLayout &layout, const ChequeTexts &texts,
+                    const PageGeometry &geometry, PageDevice &device) {
   const FormatCorrections &c = printCorrections(id);
   const ChequeFonts &f = texts.fonts;
   drawField(device, geometry, layout[1], layout[7], c.words, texts.line1, f.words);

@@ -62,8 +62,8 @@ class PageDevice {
   virtual void drawText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour) = 0;
   // Text turned counter-clockwise by escapement tenths of a degree about the
   // top-left corner of its unturned cell.
-  virtual void drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour,
-                               int escapement) = 0;
+  virtual void drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font,
+                               DeviceColour colour, int escapement) = 0;
 
   // Size in pixels of a picture file; invalid when it cannot be read.
   virtual QSize pictureSize(const QString &path) const = 0;

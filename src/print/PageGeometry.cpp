@@ -51,7 +51,8 @@ int stubShift(const QString &hauteurSouche, int laserZSouche) {
   return 0;
 }
 
-PageGeometry::PageGeometry(const PageDevice &device, PrintPlacement placement, PlacementOffsets offsets, bool stub)
+PageGeometry::PageGeometry(const PageDevice &device, PrintPlacement placement, PlacementOffsets offsets,
+                           bool stub)
     : m_device(device), m_placement(placement), m_offsets(std::move(offsets)), m_stub(stub) {}
 
 int PageGeometry::Millimetres2DotsX(int mm) const { return millimetresToDots(m_device.dpiX(), mm); }

@@ -62,8 +62,8 @@ PrintOutcome PrintCheque(std::optional<FormatId> current, const ChequePrint &che
   return PrintChq(*current, cheque, device, steps);
 }
 
-PrintRoute PrintChequeCondition(const std::function<void()> &convert, const QString &settingsFile, Sounds &sounds,
-                                bool muted) {
+PrintRoute PrintChequeCondition(const std::function<void()> &convert, const QString &settingsFile,
+                                Sounds &sounds, bool muted) {
   if (convert) convert();
   const SettingsStore store(settingsFile);
   const QString section = SettingSections::Print;

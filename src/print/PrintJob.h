@@ -74,5 +74,5 @@ enum class PrintRoute { Panel, Direct };
 // and "DirectAccept" from the settings file. With "PanelShow" absent, or
 // anything but both true, it plays "Son005.wav" and the pre-print panel
 // must be shown; else it plays "Son006.wav" and the cheque prints at once.
-PrintRoute PrintChequeCondition(const std::function<void()> &convert, const QString &settingsFile, Sounds &sounds,
-                                bool muted);
+PrintRoute PrintChequeCondition(const std::function<void()> &convert, const QString &settingsFile,
+                                Sounds &sounds, bool muted);

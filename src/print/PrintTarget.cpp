@@ -4,17 +4,20 @@
 #include <QFileInfo>
 
 PrintTarget choosePrintTarget(const QString &chosenPrinter, const QStringList &installedPrinters,
-                              const QString &defaultPrinter, const QString &desktopFolder, const QDateTime &now) {
+                              const QString &defaultPrinter, const QString &desktopFolder,
+                              const QDateTime &now) {
   if (!chosenPrinter.isEmpty()) return {PrintTarget::Kind::Printer, chosenPrinter, {}};
   if (installedPrinters.isEmpty()) {
     return {PrintTarget::Kind::PdfFile, {}, QDir(desktopFolder).filePath(pdfFileNameFor(desktopFolder, now))};
   }
-  const QString name = installedPrinters.contains(defaultPrinter) ? defaultPrinter : installedPrinters.first();
+  const QString name =
+      installedPrinters.contains(defaultPrinter) ? defaultPrinter : installedPrinters.first();
   return {PrintTarget::Kind::Printer, name, {}};
 }
 
 QString pdfFileNameFor(const QString &folder, const QDateTime &now) {
-  const QString stem = QStringLiteral("Chèque Ondrevo ") + now.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+  const QString stem =
+      QStringLiteral("Chèque Ondrevo ") + now.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
   const QDir dir(folder);
   QString name = stem + QStringLiteral(".pdf");
   for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n) {

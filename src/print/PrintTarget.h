@@ -20,7 +20,8 @@ struct PrintTarget {
 // the system's default printer, or the first one installed; with no printer
 // at all, a new PDF file on the desktop named after the moment.
 PrintTarget choosePrintTarget(const QString &chosenPrinter, const QStringList &installedPrinters,
-                              const QString &defaultPrinter, const QString &desktopFolder, const QDateTime &now);
+                              const QString &defaultPrinter, const QString &desktopFolder,
+                              const QDateTime &now);
 
 // "Chèque Ondrevo 2024-03-05 14.30.12.pdf", with " (2)", " (3)"... before the
 // extension when that name is taken in the folder.

@@ -71,9 +71,9 @@ std::unique_ptr<QtPageDevice> QtPageDevice::forPrinter(const QString &name) {
   const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
   if (info.isNull()) {
     device->m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    device->m_setupError = name.isEmpty()
-                               ? QStringLiteral("Aucune imprimante par défaut n'est définie sur ce système.")
-                               : QStringLiteral("L'imprimante « %1 » est introuvable sur ce système.").arg(name);
+    device->m_setupError =
+        name.isEmpty() ? QStringLiteral("Aucune imprimante par défaut n'est définie sur ce système.")
+                       : QStringLiteral("L'imprimante « %1 » est introuvable sur ce système.").arg(name);
   } else {
     device->m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     device->m_printer->setResolution(printerResolution(info.supportedResolutions()));
@@ -145,7 +145,8 @@ bool QtPageDevice::begin() {
     const QFileInfo file(m_printer->outputFileName());
     const QFileInfo folder(file.absolutePath());
     if (file.fileName().isEmpty() || !folder.isDir() || !folder.isWritable()) {
-      m_error = QStringLiteral("Le fichier PDF « %1 » ne peut pas être créé : dossier absent ou protégé en écriture.")
+      m_error = QStringLiteral(
+                    "Le fichier PDF « %1 » ne peut pas être créé : dossier absent ou protégé en écriture.")
                     .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
       return false;
     }
@@ -164,9 +165,10 @@ bool QtPageDevice::end() {
   m_page.clear();
   QPainter painter;
   if (!painter.begin(m_printer.get())) {
-    m_error = m_pdf ? QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit.")
-                          .arg(QDir::toNativeSeparators(m_printer->outputFileName()))
-                    : QStringLiteral("L'imprimante « %1 » a refusé l'impression.").arg(m_printer->printerName());
+    m_error =
+        m_pdf ? QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit.")
+                    .arg(QDir::toNativeSeparators(m_printer->outputFileName()))
+              : QStringLiteral("L'imprimante « %1 » a refusé l'impression.").arg(m_printer->printerName());
     return false;
   }
   for (const auto &draw : page) draw(painter);
@@ -191,7 +193,8 @@ void QtPageDevice::abort() {
   m_open = false;
 }
 
-void QtPageDevice::drawText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour) {
+void QtPageDevice::drawText(QPoint topLeft, const QString &text, const DeviceFont &font,
+                            DeviceColour colour) {
   if (!m_open || text.isEmpty()) return;
   m_page.push_back([=](QPainter &painter) {
     const qreal ascent = prepareText(painter, font, colour);
@@ -253,7 +256,8 @@ void QtPageDevice::drawRichText(const QRect &area, const QString &html) {
   });
 }
 
-PrintTarget systemPrintTarget(const QString &chosenPrinter, const QString &desktopFolder, const QDateTime &now) {
-  return choosePrintTarget(chosenPrinter, QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName(),
-                           desktopFolder, now);
+PrintTarget systemPrintTarget(const QString &chosenPrinter, const QString &desktopFolder,
+                              const QDateTime &now) {
+  return choosePrintTarget(chosenPrinter, QPrinterInfo::availablePrinterNames(),
+                           QPrinterInfo::defaultPrinterName(), desktopFolder, now);
 }

@@ -77,4 +77,5 @@ class QtPageDevice final : public PageDevice {
 
 // The target of a print: the chosen printer, the default one, or with no
 // printer installed a new PDF file on the desktop.
-PrintTarget systemPrintTarget(const QString &chosenPrinter, const QString &desktopFolder, const QDateTime &now);
+PrintTarget systemPrintTarget(const QString &chosenPrinter, const QString &desktopFolder,
+                              const QDateTime &now);

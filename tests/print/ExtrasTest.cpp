@@ -114,7 +114,8 @@ TEST(Mention, CellHeightAtEachResolution) {
       {6, 7200, 3600},  // beyond 6000 dpi, rescaled in proportion
       {6, 0, 0},
   };
-  for (const auto &c : cases) EXPECT_EQ(mentionCellHeight(c.sizeChoice, c.dpi), c.height) << c.sizeChoice << " @ " << c.dpi;
+  for (const auto &c : cases)
+    EXPECT_EQ(mentionCellHeight(c.sizeChoice, c.dpi), c.height) << c.sizeChoice << " @ " << c.dpi;
 }
 
 TEST(Mention, DrawnSlantedInBoldArialAtItsPoint) {
@@ -209,7 +210,8 @@ TEST(MentionPreview, OffsetKBySizeAndAngle) {
       {30, 84, 3},  {30, 86, 3},  {30, 87, 2},  {30, 88, 2},  {30, 89, 1},  {30, 90, 0},  {30, 120, 0},
       {30, -5, 42},
   };
-  for (const auto &c : cases) EXPECT_EQ(mentionScreenOffsetK(c.size, c.angle), c.k) << c.size << " / " << c.angle;
+  for (const auto &c : cases)
+    EXPECT_EQ(mentionScreenOffsetK(c.size, c.angle), c.k) << c.size << " / " << c.angle;
 }
 
 TEST(MentionPreview, LabelCorner) {

@@ -97,24 +97,26 @@ TEST_P(FrontFaceByFormat, DrawsEachFieldAtItsCorrectedPosition) {
   PrintChqFields(c.id, distinctLayout(), texts, geometry, device);
 
   const FormatCorrections &e = c.expected;
-  const auto at = [](int x, int y, FieldCorrection k) { return QPoint(dots(x + k.dx) - 30, dots(y + k.dy) - 40); };
+  const auto at = [](int x, int y, FieldCorrection k) {
+    return QPoint(dots(x + k.dx) - 30, dots(y + k.dy) - 40);
+  };
   const DeviceFont words{QStringLiteral("MS Sans Serif"), 9, 0, true, false};
   const DeviceFont beneficiary{QStringLiteral("MS Sans Serif"), 12, 0, false, false};
   const DeviceFont figures{QStringLiteral("MS Sans Serif"), 14, 0, true, false};
   const DeviceFont placeDate{QStringLiteral("MS Sans Serif"), 10, 0, false, false};
-  QList<RecordingDevice::Call> expected = {
-      {QStringLiteral("text"), at(10, 20, e.words), texts.line1, words, DeviceColours::Black, 0, {}},
-      {QStringLiteral("text"), at(11, 26, e.words), texts.line2, words, DeviceColours::Black, 0, {}},
+  const auto text = [](QPoint at, const QString &t, const DeviceFont &f) {
+    return RecordingDevice::Call{QStringLiteral("text"), at, t, f, DeviceColours::Black, 0, {}};
   };
-  if (c.id == F::CreditAgricole3L) {
-    expected.append({QStringLiteral("text"), at(13, 38, e.words), texts.line3, words, DeviceColours::Black, 0, {}});
-  }
+  QList<RecordingDevice::Call> expected = {
+      text(at(10, 20, e.words), texts.line1, words),
+      text(at(11, 26, e.words), texts.line2, words),
+  };
+  if (c.id == F::CreditAgricole3L) expected.append(text(at(13, 38, e.words), texts.line3, words));
   expected.append({
-      {QStringLiteral("text"), at(12, 32, e.beneficiary), texts.beneficiary, beneficiary, DeviceColours::Black, 0, {}},
-      {QStringLiteral("text"), at(100, 30, e.figures), QStringLiteral("***12,50****"), figures, DeviceColours::Black,
-       0, {}},
-      {QStringLiteral("text"), at(60, 40, e.place), texts.place, placeDate, DeviceColours::Black, 0, {}},
-      {QStringLiteral("text"), at(110, 45, e.date), texts.date, placeDate, DeviceColours::Black, 0, {}},
+      text(at(12, 32, e.beneficiary), texts.beneficiary, beneficiary),
+      text(at(100, 30, e.figures), QStringLiteral("***12,50****"), figures),
+      text(at(60, 40, e.place), texts.place, placeDate),
+      text(at(110, 45, e.date), texts.date, placeDate),
   });
   ASSERT_EQ(device.calls.size(), expected.size());
   for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(device.calls[i], expected[i]) << "call " << i;

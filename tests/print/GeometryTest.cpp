@@ -26,7 +26,8 @@ TEST(MulDivRound, RoundsHalvesAwayFromZero) {
       {1, 127, -254, -1},       // negative divisor
       {3'000'000'000LL, 3'000'000'000LL, 1, std::numeric_limits<int>::max()},  // held to the int range
   };
-  for (const Case &c : cases) EXPECT_EQ(mulDivRound(c.a, c.b, c.c), c.expected) << c.a << " × " << c.b << " / " << c.c;
+  for (const Case &c : cases)
+    EXPECT_EQ(mulDivRound(c.a, c.b, c.c), c.expected) << c.a << " × " << c.b << " / " << c.c;
 }
 
 // Placement, stub, dpi; then x of 20 mm, y of 30 mm and y of −11 mm in page dots.

@@ -57,12 +57,11 @@ TEST_F(PrintJobTest, StepsInOrderThenJournalThenNumber) {
   withEveryExtra();
   const PrintOutcome result = PrintChq(FormatId::BNP, cheque, device, steps);
   EXPECT_EQ(result.status, PrintOutcome::Status::Printed);
-  const QStringList expected = {
-      u"orientation"_qs, u"title"_qs, u"copies"_qs, u"begin"_qs, u"picture"_qs,
-      u"text"_qs,        u"text"_qs,  u"text"_qs,   u"text"_qs,  u"text"_qs,  // line 1, beneficiary, figures, place, date
-      u"text"_qs,        u"text"_qs,  // the stub
-      u"rotated"_qs,     u"end"_qs,   u"focus"_qs,  u"journal"_qs, u"number"_qs,
-  };
+  const QStringList fields(5, u"text"_qs);  // line 1, beneficiary, figures, place, date
+  const QStringList stub(2, u"text"_qs);
+  const QStringList opening = {u"orientation"_qs, u"title"_qs, u"copies"_qs, u"begin"_qs, u"picture"_qs};
+  const QStringList closing = {u"rotated"_qs, u"end"_qs, u"focus"_qs, u"journal"_qs, u"number"_qs};
+  const QStringList expected = opening + fields + stub + closing;
   EXPECT_EQ(log, expected);
   EXPECT_EQ(device.calls[0].value, int(PageOrientation::Portrait));
   EXPECT_EQ(device.calls[1].text, QStringLiteral("Ondrevo"));
@@ -114,19 +113,19 @@ TEST_F(PrintJobTest, ExtrasOnlyWhenSwitchedOn) {
 }
 
 TEST_F(PrintJobTest, FailuresStopTheRoadWhereTheyHappen) {
+  using Status = PrintOutcome::Status;
   struct Case {
     const char *name;
     bool beginSucceeds, endSucceeds, journalSucceeds;
-    PrintOutcome::Status status;
+    Status status;
     QStringList tail;  // the log from "begin" on
   };
+  const QStringList page = QStringList{u"begin"_qs} + QStringList(5, u"text"_qs) + QStringList{u"end"_qs};
   const Case cases[] = {
-      {"refused at opening", false, true, true, PrintOutcome::Status::PrintFailed, {u"begin"_qs, u"focus"_qs}},
-      {"failed at closing", true, false, true, PrintOutcome::Status::PrintFailed,
-       {u"begin"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"end"_qs, u"focus"_qs}},
-      {"journal not written", true, true, false, PrintOutcome::Status::JournalFailed,
-       {u"begin"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"text"_qs, u"end"_qs, u"focus"_qs,
-        u"journal"_qs}},
+      {"refused at opening", false, true, true, Status::PrintFailed, {u"begin"_qs, u"focus"_qs}},
+      {"failed at closing", true, false, true, Status::PrintFailed, page + QStringList{u"focus"_qs}},
+      {"journal not written", true, true, false, Status::JournalFailed,
+       page + QStringList{u"focus"_qs, u"journal"_qs}},
   };
   for (const Case &c : cases) {
     log.clear();

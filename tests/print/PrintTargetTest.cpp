@@ -24,9 +24,14 @@ TEST(PrintTarget, ChosenDefaultFirstOrPdf) {
       {"chosen but gone", u"Ancienne"_qs, two, u"Laser"_qs, {PrintTarget::Kind::Printer, u"Ancienne"_qs, {}}},
       {"system default", {}, two, u"Jet"_qs, {PrintTarget::Kind::Printer, u"Jet"_qs, {}}},
       {"no default", {}, two, {}, {PrintTarget::Kind::Printer, u"Laser"_qs, {}}},
-      {"no printer", {}, {}, {}, {PrintTarget::Kind::PdfFile, {}, desktop + u"/Chèque Ondrevo 2024-03-05 14.30.12.pdf"_qs}},
+      {"no printer",
+       {},
+       {},
+       {},
+       {PrintTarget::Kind::PdfFile, {}, desktop + u"/Chèque Ondrevo 2024-03-05 14.30.12.pdf"_qs}},
   };
-  for (const auto &c : cases) EXPECT_EQ(choosePrintTarget(c.chosen, c.installed, c.system, desktop, kNow), c.expected) << c.name;
+  for (const auto &c : cases)
+    EXPECT_EQ(choosePrintTarget(c.chosen, c.installed, c.system, desktop, kNow), c.expected) << c.name;
 }
 
 TEST(PrintTarget, PdfNameNeverOverwrites) {

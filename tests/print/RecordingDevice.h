@@ -14,7 +14,9 @@
 class RecordingDevice final : public PageDevice {
  public:
   struct Call {
-    QString kind;  // "orientation", "title", "copies", "begin", "end", "abort", "text", "rotated", "picture", "clip", "rich"
+    // "orientation", "title", "copies", "begin", "end", "abort", "text",
+    // "rotated", "picture", "clip" or "rich"
+    QString kind;
     QPoint point;
     QString text;
     DeviceFont font;
@@ -42,7 +44,9 @@ class RecordingDevice final : public PageDevice {
   int physicalOffsetX() const override { return ++offsetQueries, offset_x; }
   int physicalOffsetY() const override { return ++offsetQueries, offset_y; }
 
-  void setOrientation(PageOrientation o) override { record({QStringLiteral("orientation"), {}, {}, {}, 0, int(o), {}}); }
+  void setOrientation(PageOrientation o) override {
+    record({QStringLiteral("orientation"), {}, {}, {}, 0, int(o), {}});
+  }
   void setTitle(const QString &title) override { record({QStringLiteral("title"), {}, title, {}, 0, 0, {}}); }
   void setCopies(int copies) override { record({QStringLiteral("copies"), {}, {}, {}, 0, copies, {}}); }
   bool begin() override {
@@ -96,9 +100,9 @@ class RecordingDevice final : public PageDevice {
 };
 
 inline std::ostream &operator<<(std::ostream &os, const RecordingDevice::Call &c) {
-  return os << c.kind.toStdString() << " (" << c.point.x() << ", " << c.point.y() << ") \"" << c.text.toStdString()
-            << "\" " << c.font.name.toStdString() << ' ' << c.font.pointSize << "pt/" << c.font.cellHeight
-            << (c.font.bold ? " bold" : "") << (c.font.fixedPitch ? " fixed" : "") << " #" << std::hex << c.colour
-            << std::dec << " v=" << c.value << " rect=(" << c.rect.x() << ", " << c.rect.y() << ", "
-            << c.rect.width() << "x" << c.rect.height() << ")";
+  return os << c.kind.toStdString() << " (" << c.point.x() << ", " << c.point.y() << ") \""
+            << c.text.toStdString() << "\" " << c.font.name.toStdString() << ' ' << c.font.pointSize << "pt/"
+            << c.font.cellHeight << (c.font.bold ? " bold" : "") << (c.font.fixedPitch ? " fixed" : "")
+            << " #" << std::hex << c.colour << std::dec << " v=" << c.value << " rect=(" << c.rect.x() << ", "
+            << c.rect.y() << ", " << c.rect.width() << "x" << c.rect.height() << ")";
 }

@@ -63,11 +63,12 @@ class PdfOutputTest : public ::testing::Test {
   QImage render(const QString &path, const QRect &area) const {
     const QString prefix = dir.filePath(QStringLiteral("render"));
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-             QStringLiteral("-x"), QString::number(area.x()), QStringLiteral("-y"), QString::number(area.y()),
-             QStringLiteral("-W"), QString::number(area.width()), QStringLiteral("-H"),
-             QString::number(area.height()), path, prefix});
+    p.start(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+         QStringLiteral("-x"), QString::number(area.x()), QStringLiteral("-y"), QString::number(area.y()),
+         QStringLiteral("-W"), QString::number(area.width()), QStringLiteral("-H"),
+         QString::number(area.height()), path, prefix});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
     return QImage(prefix + QStringLiteral(".pgm"));
   }

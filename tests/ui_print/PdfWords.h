@@ -29,8 +29,9 @@ struct PdfPage {
 // The first page of a PDF file; empty when pdftotext fails.
 inline PdfPage readPdfPage(const QString &pdfPath) {
   QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), QStringLiteral("-f"), QStringLiteral("1"),
-                                              QStringLiteral("-l"), QStringLiteral("1"), pdfPath, QStringLiteral("-")});
+  process.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox-layout"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), pdfPath, QStringLiteral("-")});
   if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
   PdfPage page;
   QXmlStreamReader xml(process.readAllStandardOutput());
