@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "ui/FontSubstitution.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPorts.h"
 #include "ui/SingleInstance.h"
@@ -8,23 +9,11 @@
 #include <QFont>
 #include <QLocale>
 
-namespace {
-
-// Windows font names, drawn with metric-compatible free fonts.
-void substituteWindowsFonts() {
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-}
-
-}  // namespace
-
 int runOndrevo(int argc, char *argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ondrevo"));
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  substituteWindowsFonts();
+  installFontSubstitutions();
 
   SingleInstance instance(SingleInstance::defaultName());
   if (instance.notifyRunning()) return 0;

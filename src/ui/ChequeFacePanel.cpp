@@ -1,6 +1,8 @@
 #include "ui/ChequeFacePanel.h"
 
+#include "formats/ChequeFaceGeometry.h"
 #include "ui/FieldEdit.h"
+#include "ui/PlacementIcons.h"
 #include "ui/WinColor.h"
 
 #include <QLabel>
@@ -118,10 +120,13 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   btnPrint->hide();
 
   for (size_t i = 0; i < placementIcons.size(); ++i) {
+    const PlacementPicture &picture = placementPictures()[i];
     auto *icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("ImgPlacement%1").arg(i));
-    icon->resize(32, 24);
-    icon->move(Width - 140, Height - 36);
+    icon->setObjectName(picture.faceName);
+    icon->setToolTip(picture.hint);
+    icon->resize(PlacementPictureSize);
+    icon->move(PlacementPictureTopLeft);
+    icon->setPixmap(placementIcon(static_cast<PrintPlacement>(i), PlacementPictureSize));
     icon->hide();
     placementIcons[i] = icon;
   }

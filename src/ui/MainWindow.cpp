@@ -52,6 +52,7 @@ TForm1::TForm1(const MainWindowServices &services, QWidget *parent)
   bindAmountField();
   bindAmountPages();
   bindChequeFields();
+  bindFontPages();
   buildDateMenu();
   showDateStyle();
   finishStartUpFormat();
@@ -297,7 +298,7 @@ void TForm1::applySettingsToPages() {
   p3->EditSaisieValeurConversion->setText(s.text(Key::ValueConvert));
   p3->EditSaisieMonnaieConvertie->setText(s.text(Key::LabelFrancConvert));
   p3->CheckBoxConversion->setChecked(s.boolean(Key::Convert));
-  m_panel->cbMajuscules->setChecked(s.boolean(Key::FontMaj));
+  m_panel->fontPage->cbMajuscules->setChecked(s.boolean(Key::FontMaj));
   m_face->btnConvertir->setText(s.text(Key::Devise));
   m_face->btnRelaisConvertir->setText(s.text(Key::LabelBtnValid));
   m_face->btnRelaisConvertir->setFlat(!s.boolean(Key::FrameBtnValidate));
@@ -367,6 +368,6 @@ void TForm1::bindSettingsPages() {
   Preferences3Page *p3 = m_panel->preferences3;
   bindText(p3->EditSaisieMonnaieConvertie, m_settings, Key::LabelFrancConvert);
   bindBool(p3->CheckBoxConversion, m_settings, Key::Convert);
-  bindBool(m_panel->cbMajuscules, m_settings, Key::FontMaj);
+  bindBool(m_panel->fontPage->cbMajuscules, m_settings, Key::FontMaj);
   connect(m_face->EditLieu, &QLineEdit::textChanged, this, [this](const QString &t) { m_settings.setText(Key::Lieu, t); });
 }

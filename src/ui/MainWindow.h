@@ -67,6 +67,7 @@ class TForm1 : public QMainWindow {
   void GetOngletPreferences();
   void GetOngletParamFont();
   void GetOngletPreferences3();
+  void GetOngletParamCtrl2();
 
   // Bank formats.
   const FormatSelector &formats() const { return m_formats; }
@@ -74,6 +75,7 @@ class TForm1 : public QMainWindow {
   void DispoInterface(FormatId id);
   void BqDefautClick();
   void VisuOrientChq();
+  void applyFaceFonts();
   QMenu *formatMenu() const;
   void SeeScreenLines();
   void HideBtnPrint();
@@ -121,6 +123,10 @@ class TForm1 : public QMainWindow {
   void finishStartUpFormat();
   void buildFormatMenu();
   void bindChequeFields();
+  void bindFontPages();
+  void reenterBeneficiary();
+  void applyFontReaction(const FontConfigReaction &reaction);
+  void showLengthMessages(const LengthMessages &messages);
   bool chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent *event);
   void buildDateMenu();
   void showDateStyle();

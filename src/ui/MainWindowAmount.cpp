@@ -262,7 +262,11 @@ void TForm1::fitWords() {
   m_face->Label9->setVisible(result.shown.line2);
   m_face->Label10->setVisible(result.shown.line3 && threeLines);
   for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) label->adjustSize();
-  if (result.beneficiary != m_face->EditBeneficiaire->text()) m_face->EditBeneficiaire->setText(result.beneficiary);
+  if (result.beneficiary != m_face->EditBeneficiaire->text()) {
+    m_face->EditBeneficiaire->setText(result.beneficiary);
+    m_face->EditBeneficiaire->home(false);
+  }
+  showLengthMessages(result.messages);
   m_fitRefused = result.overflow;
   if (result.overflow) {
     showOverflowWarning(result, *m_services.sounds, *m_services.prompts);

@@ -1,11 +1,13 @@
 // The bank-format side of the main window: selection, placing the face.
 #include "formats/BankFormat.h"
 #include "formats/ChequeFaceGeometry.h"
+#include "print/PrintPlacement.h"
 #include "ui/BanqueParDefaut.h"
 #include "ui/ChequeFacePanel.h"
 #include "ui/FieldEdit.h"
 #include "ui/FormatMenu.h"
 #include "ui/MainWindow.h"
+#include "ui/OptionsPanel.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -44,6 +46,10 @@ void TForm1::DispoInterface(FormatId id) { applyFormatSelection(m_formats.DispoI
 
 void TForm1::applyFormatSelection(const FormatSelection &selection) {
   HideBtnPrint();
+  for (QLabel *label : {m_panel->control2->lblCTRL_L1, m_panel->control2->lblCTRL_L2, m_panel->control2->lblCTRL_L3}) {
+    label->clear();
+  }
+  if (selection.accountReset) reenterBeneficiary();
   m_formatMenu->setCurrent(m_formats.current());
   m_labelBqChoisie->setText(selection.labelBqChoisie);
   m_settings.setInteger(Key::Compte, selection.currentAccount);
@@ -62,6 +68,7 @@ void TForm1::SeeScreenLines() {
   const std::optional<FormatId> id = m_formats.currentFormat();
   if (!id) return;
   placeFace(faceGeometry(*id, m_layouts.layout(*id)));
+  applyFaceFonts();
   m_face->Label10->setVisible(*id == FormatId::CreditAgricole3L && !m_face->Label10->text().isEmpty());
   fitWords();
 }
@@ -117,8 +124,19 @@ void TForm1::BqDefautClick() {
 }
 
 void TForm1::VisuOrientChq() {
-  const int placement = std::clamp(m_settings.integer(Key::Orientation), 1, 6);
-  for (size_t i = 0; i < m_face->placementIcons.size(); ++i) {
-    m_face->placementIcons[i]->setVisible(int(i) + 1 == placement);
+  const auto placement = static_cast<size_t>(placementFromCode(m_settings.integer(Key::Orientation)));
+  for (size_t i = 0; i < m_face->placementIcons.size(); ++i) m_face->placementIcons[i]->setVisible(i == placement);
+}
+
+// Step 10 of a selection, and after any font change: the configured fonts on the face's fields.
+void TForm1::applyFaceFonts() {
+  const FieldFonts fonts = GetFont(m_fonts);
+  for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) {
+    label->setFont(QtTextMeasure::toFont(fonts.words));
+    label->adjustSize();
   }
+  m_face->EditBeneficiaire->setFont(QtTextMeasure::toFont(fonts.beneficiary));
+  m_face->EditSaisieSomme->setFont(QtTextMeasure::toFont(fonts.figures));
+  m_face->EditLieu->setFont(QtTextMeasure::toFont(fonts.placeDate));
+  m_face->EditDate->setFont(QtTextMeasure::toFont(fonts.placeDate));
 }

@@ -6,7 +6,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontComboBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -114,18 +117,66 @@ Preferences3Page::Preferences3Page(QWidget *parent) : QWidget(parent) {
   outer->addStretch();
 }
 
+Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
+  auto *layout = new QHBoxLayout(this);
+  auto *lengths = new QGroupBox(QStringLiteral(" Longueurs mesurées "));
+  auto *lengthsLayout = new QVBoxLayout(lengths);
+  const std::array<std::pair<QLabel **, const char *>, 4> labels = {{
+      {&lblCTRL_L1, "lblCTRL_L1"}, {&lblCTRL_L2, "lblCTRL_L2"}, {&lblCTRL_L3, "lblCTRL_L3"},
+      {&lblCTRL_Benef, "lblCTRL_Benef"}}};
+  for (const auto &[label, name] : labels) {
+    *label = new QLabel;
+    (*label)->setObjectName(QString::fromLatin1(name));
+    lengthsLayout->addWidget(*label);
+  }
+  lengthsLayout->addStretch();
+  layout->addWidget(lengths, 1);
+  auto *tags = new QGroupBox(QStringLiteral(" Ligne bénéficiaire "));
+  auto *tagsLayout = new QVBoxLayout(tags);
+  const char *captions[] = {"Ajout de tags en caractères identiques", "Refuser les tags",
+                            "Ajout tags suivant libellé ligne bénéficiaire"};
+  for (size_t i = 0; i < tagModes.size(); ++i) {
+    tagModes[i] = new QRadioButton(QString::fromUtf8(captions[i]));
+    tagsLayout->addWidget(tagModes[i]);
+  }
+  tagsLayout->addStretch();
+  layout->addWidget(tags);
+}
+
+FontPage::FontPage(QWidget *parent) : QWidget(parent) {
+  auto *layout = new QHBoxLayout(this);
+  auto *left = new QVBoxLayout;
+  cbFontDefault = new QCheckBox(QStringLiteral("Fonte par défaut"));
+  cbFontDefault->setObjectName(QStringLiteral("cbFontDefault"));
+  fontList = new QFontComboBox;
+  fontList->setObjectName(QStringLiteral("fontList"));
+  cbMajuscules = new QCheckBox(QStringLiteral("Majuscules"));
+  cbMajuscules->setObjectName(QStringLiteral("cbMajuscules"));
+  left->addWidget(cbFontDefault);
+  left->addWidget(fontList);
+  left->addWidget(cbMajuscules);
+  left->addStretch();
+  layout->addLayout(left, 1);
+  auto *sizesBox = new QGroupBox(QStringLiteral(" Tailles "));
+  auto *form = new QFormLayout(sizesBox);
+  const char *captions[] = {"Somme lettres", "Bénéficiaire", "Somme chiffres", "Lieu / Date"};
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    sizes[i] = new QSpinBox;
+    sizes[i]->setRange(8, i == 3 ? 18 : 22);
+    form->addRow(QString::fromUtf8(captions[i]), sizes[i]);
+  }
+  layout->addWidget(sizesBox);
+}
+
 OptionsPanel::OptionsPanel(QWidget *parent) : QTabWidget(parent) {
   setObjectName(QStringLiteral("PageControl2"));
   control = new ControlPage;
   preferences = new PreferencesPage;
   preferences3 = new Preferences3Page;
-  fontPage = new QWidget;
-  auto *fontLayout = new QVBoxLayout(fontPage);
-  cbMajuscules = new QCheckBox(QStringLiteral("Majuscules"));
-  cbMajuscules->setObjectName(QStringLiteral("cbMajuscules"));
-  fontLayout->addWidget(cbMajuscules);
-  fontLayout->addStretch();
+  control2 = new Control2Page;
+  fontPage = new FontPage;
   addTab(control, QStringLiteral("Paramètres de contrôle"));
+  addTab(control2, QStringLiteral("Paramètres de contrôle 2"));
   addTab(preferences, QStringLiteral("Préférences..."));
   addTab(preferences3, QStringLiteral("Préférences 3"));
   addTab(fontPage, QStringLiteral("Configuration de fonte"));

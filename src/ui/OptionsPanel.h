@@ -2,7 +2,11 @@
 
 #include <QTabWidget>
 
+#include <array>
+
 class QCheckBox;
+class QFontComboBox;
+class QSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -49,6 +53,29 @@ class Preferences3Page : public QWidget {
   QPushButton *BtnConversionDefaut = nullptr;
 };
 
+// "Paramètres de contrôle 2": the measured lengths and the tag mode.
+class Control2Page : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Control2Page(QWidget *parent = nullptr);
+  QLabel *lblCTRL_L1 = nullptr;
+  QLabel *lblCTRL_L2 = nullptr;
+  QLabel *lblCTRL_L3 = nullptr;
+  QLabel *lblCTRL_Benef = nullptr;
+  std::array<QRadioButton *, 3> tagModes{};  // in the order of TagMode 1 to 3
+};
+
+// "Configuration de fonte": the front-face fonts and the letter case of the words.
+class FontPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FontPage(QWidget *parent = nullptr);
+  QCheckBox *cbFontDefault = nullptr;  // "Fonte par défaut"
+  QFontComboBox *fontList = nullptr;
+  std::array<QSpinBox *, 4> sizes{};   // in the order of FontRole
+  QCheckBox *cbMajuscules = nullptr;
+};
+
 // The fold-out area under the cheque: one page per group of settings.
 class OptionsPanel : public QTabWidget {
   Q_OBJECT
@@ -57,6 +84,6 @@ class OptionsPanel : public QTabWidget {
   ControlPage *control = nullptr;
   PreferencesPage *preferences = nullptr;
   Preferences3Page *preferences3 = nullptr;
-  QWidget *fontPage = nullptr;  // "Configuration de fonte"
-  QCheckBox *cbMajuscules = nullptr;
+  Control2Page *control2 = nullptr;
+  FontPage *fontPage = nullptr;
 };
