@@ -1,6 +1,7 @@
 #include "ui/ChequeFacePanel.h"
 
 #include "formats/ChequeFaceGeometry.h"
+#include "ui/ClickableLabel.h"
 #include "ui/FieldEdit.h"
 #include "ui/PlacementIcons.h"
 #include "ui/WinColor.h"
@@ -107,7 +108,8 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   LigneLE = line(140);
   LigneLE->setObjectName(QStringLiteral("LigneLE"));
 
-  LabelResultConversion = new QLabel(this);
+  LabelResultConversion = new ClickableLabel(this);
+  LabelResultConversion->setCursor(Qt::PointingHandCursor);
   LabelResultConversion->setObjectName(QStringLiteral("LabelResultConversion"));
   LabelResultConversion->move(12, 8);
   LabelResultConversion->hide();

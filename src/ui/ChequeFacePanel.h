@@ -4,6 +4,7 @@
 
 #include <array>
 
+class ClickableLabel;
 class FieldEdit;
 class QLabel;
 class QPushButton;
@@ -41,7 +42,7 @@ class ChequeFacePanel : public QFrame {
   FieldEdit *EditDate = nullptr;
   QLabel *LabelLE = nullptr;  // "LE"
   QFrame *LigneLE = nullptr;
-  QLabel *LabelResultConversion = nullptr;
+  ClickableLabel *LabelResultConversion = nullptr;
   QPushButton *btnPrint = nullptr;
   // One picture per print placement, in the order of PrintPlacement.
   std::array<QLabel *, 6> placementIcons{};

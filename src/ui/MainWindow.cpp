@@ -3,6 +3,8 @@
 #include "app/Confirmations.h"
 #include "app/FirstRun.h"
 #include "ui/ChequeFacePanel.h"
+#include "ui/ClickableLabel.h"
+#include "ui/FormatMenu.h"
 #include "ui/FieldEdit.h"
 #include "ui/OptionsPanel.h"
 
@@ -203,8 +205,13 @@ void TForm1::writeSettings() {
 
 void TForm1::buildBottomBand(QVBoxLayout *layout) {
   auto *band = new QHBoxLayout;
-  auto *formatCaption = new QLabel(QStringLiteral("Format en cours "));
-  m_labelBqChoisie = new QLabel(QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
+  auto *formatCaption = new ClickableLabel(QStringLiteral("Format en cours "));
+  auto *labelBqChoisie = new ClickableLabel(QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
+  m_labelBqChoisie = labelBqChoisie;
+  // PanelFormatChq1Click: the popup menu of formats at the mouse cursor.
+  for (ClickableLabel *label : {formatCaption, labelBqChoisie}) {
+    connect(label, &ClickableLabel::clicked, this, [this] { m_formatMenu->popup(QCursor::pos()); });
+  }
   m_labelBqChoisie->setObjectName(QStringLiteral("LabelBqChoisie"));
   m_labelBqChoisie->setToolTip(QStringLiteral("Choix d'un format bancaire"));
   QFont bold = m_labelBqChoisie->font();

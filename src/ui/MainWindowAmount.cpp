@@ -1,7 +1,9 @@
 // The amount side of the main window: typing, pasting, erasing, validating.
 #include "amount/AmountTexts.h"
+#include "amount/CurrencyConversion.h"
 #include "formats/BankFormat.h"
 #include "ui/ChequeFacePanel.h"
+#include "ui/ClickableLabel.h"
 #include "ui/FieldEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionsPanel.h"
@@ -309,7 +311,7 @@ void TForm1::bindAmountPages() {
   connect(c->cb3decimal, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::ThreeDecimal, on); });
   connect(c->cbNoDecimal, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::YesDecimal, on); });
   Preferences3Page *p3 = m_panel->preferences3;
-  QLineEdit *rate = p3->EditSaisieValeurConversion;
+  FieldEdit *rate = p3->EditSaisieValeurConversion;
   connect(rate, &QLineEdit::textEdited, this, [this](const QString &t) { m_settings.setText(Key::ValueConvert, t); });
   connect(p3->BtnConversionDefaut, &QPushButton::clicked, this, [this, p3] {
     if (!m_services.prompts->confirm(AmountTexts::attentionTitle(), AmountTexts::conversionResetQuestion())) return;
@@ -320,5 +322,30 @@ void TForm1::bindAmountPages() {
   });
   auto *copy = m_optionsMenu->addAction(AmountTexts::copyWordsCaption(), this, &TForm1::LirClipBoard);
   copy->setObjectName(QStringLiteral("MenuCopyWords"));
-  connect(m_face->LabelResultConversion, &QLabel::linkActivated, this, &TForm1::GetOngletPreferences3);
+  // A click on the conversion line opens (or folds) the page of its settings.
+  connect(m_face->LabelResultConversion, &ClickableLabel::clicked, this, [this] {
+    if (panelOpen()) {
+      BtnOptionsCacherClick();
+    } else {
+      GetOngletPreferences3();
+    }
+  });
+  rate->setKeyHandler([this, rate](QKeyEvent *event) {
+    const QString text = event->text();
+    if (text.size() != 1 || !text.at(0).isPrint()) return false;
+    const RateKeyResult key = rateFieldKeyPress(rate->text(), text.at(0));
+    if (key.outcome == RateKeyOutcome::Refused) return true;
+    rate->insert(key.character);
+    m_settings.setText(Key::ValueConvert, rate->text());
+    return true;
+  });
+  rate->setKeyReleaseHandler([this, rate](QKeyEvent *) {
+    if (const std::optional<QString> fallback = rateFieldKeyRelease(rate->text())) {
+      m_services.sounds->beep(Beep::Information);
+      m_services.prompts->information(AmountTexts::programTitle(), AmountTexts::rateEmpty());
+      rate->setText(*fallback);
+      m_settings.setText(Key::ValueConvert, *fallback);
+    }
+    return false;
+  });
 }

@@ -1,5 +1,7 @@
 #include "ui/OptionsPanel.h"
 
+#include "ui/FieldEdit.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -104,7 +106,10 @@ Preferences3Page::Preferences3Page(QWidget *parent) : QWidget(parent) {
   auto *outer = new QVBoxLayout(this);
   outer->addWidget(box);
   auto *form = new QFormLayout(box);
-  EditSaisieValeurConversion = limitedEdit(20, "EditSaisieValeurConversion");
+  EditSaisieValeurConversion = new FieldEdit;
+  EditSaisieValeurConversion->setObjectName(QStringLiteral("EditSaisieValeurConversion"));
+  EditSaisieValeurConversion->setMaxLength(20);
+  EditSaisieValeurConversion->setMaximumWidth(160);
   EditSaisieMonnaieConvertie = limitedEdit(20, "EditSaisieMonnaieConvertie");
   CheckBoxConversion = new QCheckBox(QStringLiteral(" Ne pas afficher cette conversion "));
   CheckBoxConversion->setObjectName(QStringLiteral("CheckBoxConversion"));

@@ -4,6 +4,7 @@
 
 #include <array>
 
+class FieldEdit;
 class QCheckBox;
 class QFontComboBox;
 class QSpinBox;
@@ -47,7 +48,7 @@ class Preferences3Page : public QWidget {
   Q_OBJECT
  public:
   explicit Preferences3Page(QWidget *parent = nullptr);
-  QLineEdit *EditSaisieValeurConversion = nullptr;
+  FieldEdit *EditSaisieValeurConversion = nullptr;
   QLineEdit *EditSaisieMonnaieConvertie = nullptr;
   QCheckBox *CheckBoxConversion = nullptr;
   QPushButton *BtnConversionDefaut = nullptr;
