@@ -55,6 +55,8 @@ TForm1::TForm1(const MainWindowServices &services, QWidget *parent)
   bindAmountPages();
   bindChequeFields();
   bindFontPages();
+  buildPlacementMenu();
+  qApp->installEventFilter(this);
   buildDateMenu();
   showDateStyle();
   finishStartUpFormat();

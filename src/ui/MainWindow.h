@@ -11,6 +11,8 @@
 #include "amount/FrontFaceFonts.h"
 #include "amount/LineFitting.h"
 #include "formats/FormatLayouts.h"
+#include "print/PrintJob.h"
+#include "print/PrintTarget.h"
 #include "formats/FormatSelection.h"
 #include "settings/AppSettings.h"
 
@@ -89,6 +91,17 @@ class TForm1 : public QMainWindow {
   void LirClipBoard();
   void pasteAmount(const QString &clipboardText);
   void BtnTestSiEditsPleinsClick();
+
+  // Printing.
+  void PrintChequeCondition();
+  void previewCheque();
+  ChequePrint chequePrint() const;
+  QMenu *placementMenu() const { return m_placementMenu; }
+  // The steps that follow a printed page: the journal entry, then the number.
+  void setAfterPrintSteps(std::function<bool(QString *)> journal, std::function<void()> advance) {
+    m_journalStep = std::move(journal);
+    m_advanceStep = std::move(advance);
+  }
   void GommeBeneficiaireClick();
   void openMiniCalendar();
   DateStyle dateStyle() const;
@@ -102,6 +115,7 @@ class TForm1 : public QMainWindow {
   void showEvent(QShowEvent *event) override;
   void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void FormCreate();
@@ -122,6 +136,8 @@ class TForm1 : public QMainWindow {
   void applyFormatSelection(const FormatSelection &selection);
   void finishStartUpFormat();
   void buildFormatMenu();
+  void buildPlacementMenu();
+  void reportPrint(const PrintOutcome &outcome, const PrintTarget &target);
   void bindChequeFields();
   void bindFontPages();
   void reenterBeneficiary();
@@ -170,6 +186,11 @@ class TForm1 : public QMainWindow {
   QMenu *m_optionsMenu = nullptr;
   FormatMenu *m_formatMenu = nullptr;
   QActionGroup *m_dateActions = nullptr;
+  QMenu *m_placementMenu = nullptr;
+  bool m_printing = false;
+  bool m_printCancel = false;
+  std::function<bool(QString *)> m_journalStep;
+  std::function<void()> m_advanceStep;
   QLabel *m_labelBqChoisie = nullptr;
   QToolButton *m_btnReglagesChq = nullptr;
   QToolButton *m_btnOngletsUp = nullptr;

@@ -70,12 +70,14 @@ std::unique_ptr<QtPageDevice> QtPageDevice::forPrinter(const QString &name) {
   std::unique_ptr<QtPageDevice> device(new QtPageDevice);
   const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
   if (info.isNull()) {
-    device->m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->m_printer = device->m_owned.get();
     device->m_setupError =
         name.isEmpty() ? QStringLiteral("Aucune imprimante par défaut n'est définie sur ce système.")
                        : QStringLiteral("L'imprimante « %1 » est introuvable sur ce système.").arg(name);
   } else {
-    device->m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    device->m_owned = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    device->m_printer = device->m_owned.get();
     device->m_printer->setResolution(printerResolution(info.supportedResolutions()));
     // Qt keeps its previous printer when it cannot use the one asked for.
     if (device->m_printer->printerName() != info.printerName()) {
@@ -91,12 +93,21 @@ std::unique_ptr<QtPageDevice> QtPageDevice::forPrinter(const QString &name) {
 std::unique_ptr<QtPageDevice> QtPageDevice::forPdf(const QString &path, int dpi) {
   std::unique_ptr<QtPageDevice> device(new QtPageDevice);
   device->m_pdf = true;
-  device->m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  device->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  device->m_printer = device->m_owned.get();
   QPrinter &printer = *device->m_printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   printer.setResolution(dpi > 0 ? dpi : kDefaultPdfDpi);
   printer.setPageSize(QPageSize(QPageSize::A4));
+  device->useMinimumMargins();
+  return device;
+}
+
+std::unique_ptr<QtPageDevice> QtPageDevice::forPreview(QPrinter *printer) {
+  std::unique_ptr<QtPageDevice> device(new QtPageDevice);
+  device->m_printer = printer;
+  device->m_preview = true;
   device->useMinimumMargins();
   return device;
 }
@@ -164,7 +175,7 @@ bool QtPageDevice::end() {
   const auto page = std::move(m_page);
   m_page.clear();
   QPainter painter;
-  if (!painter.begin(m_printer.get())) {
+  if (!painter.begin(m_printer)) {
     m_error =
         m_pdf ? QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit.")
                     .arg(QDir::toNativeSeparators(m_printer->outputFileName()))
@@ -177,7 +188,7 @@ bool QtPageDevice::end() {
     m_error = QStringLiteral("L'impression a échoué en cours de travail.");
     return false;
   }
-  return m_pdf || checkSubmission();
+  return m_pdf || m_preview || checkSubmission();
 }
 
 bool QtPageDevice::checkSubmission() {

@@ -28,6 +28,9 @@ class QtPageDevice final : public PageDevice {
   static std::unique_ptr<QtPageDevice> forPrinter(const QString &name);
   // An A4 PDF file at a resolution in dots per inch.
   static std::unique_ptr<QtPageDevice> forPdf(const QString &path, int dpi = kDefaultPdfDpi);
+  // The printer of a print preview: the page is drawn on it as on paper, at
+  // the printer's own resolution, and nothing is submitted to the system.
+  static std::unique_ptr<QtPageDevice> forPreview(QPrinter *printer);
   static std::unique_ptr<QtPageDevice> forTarget(const PrintTarget &target, int pdfDpi = kDefaultPdfDpi);
 
   static constexpr int kDefaultPdfDpi = 600;
@@ -67,7 +70,9 @@ class QtPageDevice final : public PageDevice {
   QPoint printableOffset() const;
   bool checkSubmission();
 
-  std::unique_ptr<QPrinter> m_printer;
+  std::unique_ptr<QPrinter> m_owned;
+  QPrinter *m_printer = nullptr;  // m_owned, or the preview's printer
+  bool m_preview = false;
   bool m_pdf = false;
   bool m_open = false;
   QString m_error;       // set at creation when the printer is unknown, or by a failed job
