@@ -43,6 +43,7 @@ TForm1::TForm1(const MainWindowServices &services, QWidget *parent)
   m_panel = new OptionsPanel(central);
   m_centralLayout->addWidget(m_panel, 1);
   m_panel->hide();
+  m_centralLayout->addStretch(0);
   setCentralWidget(central);
   buildToolBar();
   buildFormatMenu();
@@ -56,10 +57,12 @@ TForm1::TForm1(const MainWindowServices &services, QWidget *parent)
   bindChequeFields();
   bindFontPages();
   buildPlacementMenu();
+  buildJournalCommands(m_centralLayout);
   qApp->installEventFilter(this);
   buildDateMenu();
   showDateStyle();
   finishStartUpFormat();
+  showAccounts();
 }
 
 

@@ -11,6 +11,8 @@
 #include "amount/FrontFaceFonts.h"
 #include "amount/LineFitting.h"
 #include "formats/FormatLayouts.h"
+#include "journal/FormatNames.h"
+#include "journal/Journal.h"
 #include "print/PrintJob.h"
 #include "print/PrintTarget.h"
 #include "formats/FormatSelection.h"
@@ -20,6 +22,7 @@
 
 #include <QMainWindow>
 
+class AccountBand;
 class ChequeFacePanel;
 class FieldEdit;
 class FormatMenu;
@@ -106,6 +109,13 @@ class TForm1 : public QMainWindow {
   void openMiniCalendar();
   DateStyle dateStyle() const;
 
+  // Accounts and journal.
+  void PanelNumeroCpt1Click();
+  void JournalClick();
+  void BtnJournalDirectClick();
+  void ExportCsvClick();
+  AccountBand *accountBand() const { return m_accounts; }
+
   // Closes the program from another window.
   void QuitIndirectClick() { close(); }
   // Brings the window to the front (a second start asked for it).
@@ -138,6 +148,11 @@ class TForm1 : public QMainWindow {
   void buildFormatMenu();
   void buildPlacementMenu();
   void reportPrint(const PrintOutcome &outcome, const PrintTarget &target);
+  void buildJournalCommands(QVBoxLayout *layout);
+  void showAccounts();
+  bool recordPrintedCheque();
+  std::optional<FormatNames> currentFormatNames() const;
+  JournalPlace journalPlace() const;
   void bindChequeFields();
   void bindFontPages();
   void reenterBeneficiary();
@@ -187,6 +202,7 @@ class TForm1 : public QMainWindow {
   FormatMenu *m_formatMenu = nullptr;
   QActionGroup *m_dateActions = nullptr;
   QMenu *m_placementMenu = nullptr;
+  AccountBand *m_accounts = nullptr;
   bool m_printing = false;
   bool m_printCancel = false;
   std::function<bool(QString *)> m_journalStep;

@@ -55,6 +55,7 @@ void TForm1::applyFormatSelection(const FormatSelection &selection) {
   m_settings.setInteger(Key::Compte, selection.currentAccount);
   m_settings.setText(Key::NumCptEnCours, selection.accountNumber);
   m_settings.setText(Key::NumChqEnCours, selection.chequeNumber);
+  if (m_accounts) showAccounts();
   SeeScreenLines();
 }
 

@@ -48,6 +48,20 @@ ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {
                      static_cast<QWidget *>(cbReset), static_cast<QWidget *>(lblFormatPrint)}) {
     layout->addWidget(w);
   }
+  auto *journal = new QHBoxLayout;
+  CheckBoxJournalUnique = new QCheckBox(QStringLiteral(" Journal unique"));
+  CheckBoxJournalUnique->setObjectName(QStringLiteral("CheckBoxJournalUnique"));
+  BtnJournal = new QPushButton(QStringLiteral("Aller dans le journal..."));
+  BtnJournal->setObjectName(QStringLiteral("BtnJournal"));
+  BtnJournalDirect = new QPushButton(QStringLiteral("Consulter le journal"));
+  BtnJournalDirect->setObjectName(QStringLiteral("BtnJournalDirect"));
+  BtnJournalDirect->setToolTip(QStringLiteral(
+      "Consulter directement le journal des écritures, sur le format de chèques en cours..."));
+  journal->addWidget(CheckBoxJournalUnique);
+  journal->addWidget(BtnJournal);
+  journal->addWidget(BtnJournalDirect);
+  journal->addStretch();
+  layout->addLayout(journal);
   layout->addStretch();
 }
 

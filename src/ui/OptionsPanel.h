@@ -23,6 +23,9 @@ class ControlPage : public QWidget {
   QCheckBox *cbNoDecimal = nullptr;
   QCheckBox *cbReset = nullptr;
   QLabel *lblFormatPrint = nullptr;
+  QCheckBox *CheckBoxJournalUnique = nullptr;
+  QPushButton *BtnJournal = nullptr;        // "Aller dans le journal..."
+  QPushButton *BtnJournalDirect = nullptr;
 };
 
 // "Préférences...": currency labels, preposition, the "Valider" button, the Belgian variant.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "journal/Accounts.h"
+
+#include <QWidget>
+
+#include <array>
+
+class ClickableLabel;
+class QLabel;
+class QRadioButton;
+
+// The account area of the main window: the current account's indicators, its
+// number and the next cheque number, and the journal lamp. A click anywhere on
+// the numbers or indicators asks for the accounts window.
+class AccountBand : public QWidget {
+  Q_OBJECT
+ public:
+  explicit AccountBand(QWidget *parent = nullptr);
+
+  void showAccount(const AccountSelection &selection);
+  void showJournal(bool active);
+
+  std::array<QRadioButton *, 9> RbRBCpt{};
+  ClickableLabel *LabelIndicCptSG = nullptr;
+  ClickableLabel *RbPanelNumeroCpt = nullptr;
+  ClickableLabel *RbPanelNumeroChq = nullptr;
+  QLabel *LedU = nullptr;
+  QLabel *LabelActivationU = nullptr;
+
+ signals:
+  void accountsRequested();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+};
