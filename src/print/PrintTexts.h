@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// What a reset of print settings puts back, as its confirmation names it.
+enum class PrintResetSubject {
+  Axes,       // placement offsets and stub alignment
+  Signature,  // signature position and scale
+  Mention,    // slanted mention angle and position
+};
+
+// The confirmation asked before a print setting takes its original value
+// again: six lines joined with CR LF, advising a backup of the settings file
+// that also holds `subject`, then `question`.
+inline QString printResetAdvice(PrintResetSubject subject, const QString &question) {
+  QString what;
+  switch (subject) {
+    case PrintResetSubject::Axes:
+      what = QStringLiteral("d'axe");
+      break;
+    case PrintResetSubject::Signature:
+      what = QStringLiteral("de signature");
+      break;
+    case PrintResetSubject::Mention:
+      what = QStringLiteral("du libellé incliné");
+      break;
+  }
+  return QStringLiteral(
+             "Il est conseillé, avant toute modification ; d'effectuer une\r\n"
+             "sauvegarde de votre fichier personnel d'initialisation, mémorisant\r\n"
+             "également les données de ces réglages de disposition ") +
+         what +
+         QStringLiteral(
+             ".\r\n"
+             "Option en menu : \"Sauvegarde des paramètres de réglage\".\r\n"
+             "\r\n") +
+         question;
+}
