@@ -4,7 +4,9 @@
 #include <QFileInfo>
 
 #include "app/Folders.h"
+#include "app/cli/ChequeCommand.h"
 #include "app/cli/LettresCommand.h"
+#include "formats/FormatLayouts.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -15,20 +17,27 @@ QString usage() {
              "Utilisation : ondrevo-cli <commande> [options]\n"
              "\n"
              "Commandes :\n") +
-         lettresUsage() +
+         lettresUsage() + chequeUsage() +
          QStringLiteral(
              "  --version        affiche la version d'Ondrevo\n"
              "  --aide, --help   affiche cette aide\n");
 }
 
-// The user's settings, as the window program reads them at start.
-AppSettings userSettings(const QStringList &arguments) {
+// The user's settings and format layouts, as the window program reads them at start.
+struct UserSettings {
+  AppSettings settings;
+  FormatLayouts layouts;
+};
+
+UserSettings userSettings(const QStringList &arguments) {
   const QString applicationDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                               : QFileInfo(arguments.value(0)).absolutePath();
   const Folders folders = Folders::fromEnvironment(applicationDir);
-  AppSettings settings;
-  settings.readAll(SettingsStore(folders.settingsFile()));
-  return settings;
+  const SettingsStore store(folders.settingsFile());
+  UserSettings user;
+  user.layouts.read(store);
+  user.settings.readAll(store);
+  return user;
 }
 
 }  // namespace
@@ -44,7 +53,11 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
     return command.isEmpty() ? 2 : 0;
   }
   if (command == u"lettres") {
-    return runLettres(arguments.mid(2), userSettings(arguments), out, err, in);
+    return runLettres(arguments.mid(2), userSettings(arguments).settings, out, err, in);
+  }
+  if (command == u"cheque") {
+    const UserSettings user = userSettings(arguments);
+    return runCheque(arguments.mid(2), user.settings, user.layouts, out, err);
   }
   err << QStringLiteral("ondrevo-cli : commande inconnue « %1 ».\n").arg(command) << usage();
   return 2;

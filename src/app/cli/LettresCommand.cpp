@@ -2,47 +2,21 @@
 
 #include <optional>
 
-#include "amount/AmountEntry.h"
 #include "amount/AmountOptions.h"
-#include "amount/AmountValidation.h"
+#include "app/cli/CliAmount.h"
 #include "settings/AppSettings.h"
 
 namespace {
 
-QString refusalReason(const TypedAmount &typed, DecimalMode mode) {
-  if (typed.decimalsRefused) return QStringLiteral("les décimales sont refusées");
-  switch (typed.refusal) {
-    case KeyRefusal::NotAllowed:
-      return QStringLiteral("le caractère « %1 » n'est pas admis").arg(typed.refusedChar);
-    case KeyRefusal::SecondSeparator:
-      return QStringLiteral("un seul séparateur décimal est admis");
-    case KeyRefusal::DecimalsComplete:
-    case KeyRefusal::SeparatorTooEarly:
-      return QStringLiteral("%1 décimales au plus").arg(decimalsAllowed(mode));
-    case KeyRefusal::FieldFull:
-      return QStringLiteral("9 caractères au plus (8 chiffres et le séparateur, ou 9 chiffres)");
-    case KeyRefusal::None:
-      break;
-  }
-  return {};
-}
-
 // The words of one amount, or the reason the field refuses it.
 bool writeWords(const QString &amount, const AmountOptions &options, QTextStream &out, QTextStream &err) {
-  const QString keys = amount.trimmed();
-  const TypedAmount typed = typeAmount(keys, options.decimals);
-  QString reason = keys.isEmpty() ? QStringLiteral("montant vide") : refusalReason(typed, options.decimals);
-  if (reason.isEmpty()) {
-    AmountDraft draft;
-    draft.setText(typed.state.text);
-    const ValidationResult r = validateAmount(draft, options);
-    if (r.ok()) {
-      out << r.words.Text << '\n';
-      return true;
-    }
-    reason = r.errorText;
+  const CliAmount r = validateCliAmount(amount, options);
+  if (r.accepted()) {
+    out << r.result.words.Text << '\n';
+    return true;
   }
-  err << QStringLiteral("ondrevo-cli lettres : montant refusé « %1 » : %2.\n").arg(amount, reason);
+  err << QStringLiteral("ondrevo-cli lettres : ") << amountRefusedText(amount, r.reason)
+      << QStringLiteral(".\n");
   return false;
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+class AppSettings;
+class FormatLayouts;
+
+// "ondrevo-cli cheque --format ID --somme S --beneficiaire B --lieu L --date D
+// [--placement P] [--souche] [--resolution DPI] (--pdf FICHIER | --imprimante NOM)":
+// prints one cheque without a window. The amount is typed into the field and
+// validated, the words fitted into the format's lines with the printed fonts,
+// and the page drawn by the page job, all with the user's settings and
+// layouts. Nothing is journalled and no cheque number advances.
+//
+// Needs a QGuiApplication (fonts and pages); arguments: what follows "cheque".
+namespace ChequeStatus {
+inline constexpr int Printed = 0;
+inline constexpr int PrintFailed = 1;   // the system refused or failed the job
+inline constexpr int BadArguments = 2;  // nothing printed
+inline constexpr int Overflow = 3;      // the words do not fit the format's lines; nothing printed
+}  // namespace ChequeStatus
+
+int runCheque(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
+              QTextStream &out, QTextStream &err);
+
+// The command's lines of the usage text.
+QString chequeUsage();
+
+// Whether a command draws with fonts, and so needs a QGuiApplication.
+bool commandNeedsFonts(const QString &command);

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <vector>
+
+#include "TestPaths.h"
+#include "amount/LineFitting.h"
+#include "app/cli/Cli.h"
+#include "formats/BankFormat.h"
+#include "support/TempHome.h"
+#include "ui_print/PdfWords.h"
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+// Runs "ondrevo-cli cheque" as a program of its own, with a private home and
+// no display at all.
+class ChequeCommandTest : public ::testing::Test {
+ protected:
+  QString userFolder() const { return m_home.folders().user; }
+  QString pdf(const QString &name = QStringLiteral("cheque.pdf")) const {
+    return m_home.path() + QStringLiteral("/sortie/") + name;
+  }
+  void SetUp() override { QDir().mkpath(QFileInfo(pdf()).absolutePath()); }
+  void writeSettings(const QByteArray &ini) { TempHome::writeFile(m_home.folders().settingsFile(), ini); }
+
+  ProgramRun run(const QStringList &args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ONDREVO_CLI_ENTRY), QStringList{QStringLiteral("cheque")} + args);
+    ProgramRun r;
+    if (!process.waitForStarted() || !process.waitForFinished(-1)) return r;
+    r.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    r.out = QString::fromUtf8(process.readAllStandardOutput());
+    r.err = QString::fromUtf8(process.readAllStandardError());
+    return r;
+  }
+
+  // A BNP cheque to Dupont, to a PDF file, with more options.
+  ProgramRun printCheque(const QStringList &more = {}, const QString &file = {},
+                         const QString &amount = QStringLiteral("1234,56")) {
+    return run(QStringList{QStringLiteral("--format"), QStringLiteral("BNP"), QStringLiteral("--somme"),
+                           amount, QStringLiteral("--beneficiaire"), QStringLiteral("Dupont"),
+                           QStringLiteral("--lieu"), QStringLiteral("Paris"), QStringLiteral("--date"),
+                           QStringLiteral("5 mars 2025"), QStringLiteral("--pdf"),
+                           file.isEmpty() ? pdf() : file} +
+               more);
+  }
+
+  int argc = 1;
+  char name[10] = "cli_tests";
+  char *argv[2] = {name, nullptr};
+  QCoreApplication m_app{argc, argv};
+  TempHome m_home;
+};
+
+bool allStars(const QString &s) {
+  return !s.isEmpty() && s.count(u'*') == s.size();
+}
+
+TEST_F(ChequeCommandTest, PrintsTheChequeWithoutJournal) {
+  const ProgramRun r = printCheque();
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("Chèque imprimé dans le fichier PDF « %1 ».\n").arg(pdf()));
+
+  const PdfPage page = readPdfPage(pdf());
+  for (const char *word : {"***", "MILLE", "DEUX", "CENT", "TRENTE-QUATRE", "EUROS", "ET", "CINQUANTE-SIX",
+                           "CENTIMES", "Dupont", "Paris", "5", "mars", "2025"}) {
+    EXPECT_TRUE(page.find(QString::fromUtf8(word))) << word;
+  }
+  // The figures with their stars, the words and the beneficiary filled with stars.
+  const QString figures = QStringLiteral("***1.234,56");
+  int filled = 0;
+  bool figuresFound = false;
+  for (const PdfWord &w : page.words) {
+    if (w.text.startsWith(figures)) figuresFound = allStars(w.text.mid(figures.size()));
+    if (w.text.size() > 3 && allStars(w.text)) ++filled;
+  }
+  EXPECT_TRUE(figuresFound);
+  EXPECT_EQ(filled, 2);  // after the words, after the beneficiary
+
+  // Nothing written in the user's folder: no journal, no settings.
+  EXPECT_FALSE(QFileInfo::exists(userFolder()));
+}
+
+// Where the options and the stored settings put the beneficiary, against the
+// default Horizontal placement without stub, in points.
+TEST_F(ChequeCommandTest, PlacementAndStub) {
+  ASSERT_EQ(printCheque().status, 0);
+  const PdfPage base = readPdfPage(pdf());
+  const auto reference = base.find(QStringLiteral("Dupont"));
+  ASSERT_TRUE(reference);
+  EXPECT_LT(base.width, base.height);
+
+  struct Case {
+    const char *name;
+    QByteArray settings;
+    QStringList options;
+    double dy;  // 600 dpi: 72 / 600 points a dot
+    bool landscape;
+  };
+  const std::vector<Case> cases = {
+      {"stub of 17 mm", {}, {QStringLiteral("--souche")}, 400 * 0.12, false},
+      {"stub stored", "[SHOW]\r\nSoucheHaute=1\r\n", {}, 400 * 0.12, false},
+      {"Vertical", {}, {QStringLiteral("--placement"), QStringLiteral("Vertical")}, 3040 * 0.12, true},
+      {"Vertical stored", "[PRINT]\r\nOrientation=2\r\n", {}, 3040 * 0.12, true},
+      {"option over stored",
+       "[PRINT]\r\nOrientation=2\r\n",
+       {QStringLiteral("--placement"), QStringLiteral("Horizontal")},
+       0,
+       false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeSettings(c.settings);
+    const QString file = pdf(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+    const ProgramRun r = printCheque(c.options, file);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const PdfPage page = readPdfPage(file);
+    const auto found = page.find(QStringLiteral("Dupont"));
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(found->xMin, reference->xMin, 0.5);
+    EXPECT_NEAR(found->yMin - reference->yMin, c.dy, 0.5);
+    EXPECT_EQ(page.width > page.height, c.landscape);
+  }
+}
+
+// The layouts, tag mode and letter case come from the user's settings file,
+// which the command leaves as it was.
+TEST_F(ChequeCommandTest, FollowsTheUserSettings) {
+  const QByteArray ini = "[SHOW]\r\nFontMaj=0\r\n[PRINT]\r\nTags=2\r\n[BANQUES]\r\n" +
+                         layoutKey(FormatId::BNP, 3).toLatin1() + "=60\r\n";
+  writeSettings(ini);
+  ASSERT_EQ(printCheque().status, 0);
+  const PdfPage page = readPdfPage(pdf());
+  EXPECT_TRUE(page.find(QStringLiteral("Mille")));
+  const auto beneficiary = page.find(QStringLiteral("Dupont"));
+  ASSERT_TRUE(beneficiary);
+  EXPECT_NEAR(beneficiary->xMin, 60 / 25.4 * 72, 0.5);
+  int filled = 0;
+  for (const PdfWord &w : page.words) filled += w.text.size() > 3 && allStars(w.text);
+  EXPECT_EQ(filled, 1);  // the words only: tags refused
+
+  EXPECT_EQ(TempHome::readFile(m_home.folders().settingsFile()), ini);
+  EXPECT_EQ(QDir(userFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Tesmar.ini")});
+}
+
+TEST_F(ChequeCommandTest, RefusesBadArguments) {
+  struct Case {
+    QStringList args;
+    QString message;  // part of the error output
+  };
+  const QString O = QStringLiteral("--format"), S = QStringLiteral("--somme"),
+                B = QStringLiteral("--beneficiaire"), L = QStringLiteral("--lieu"),
+                D = QStringLiteral("--date"), P = QStringLiteral("--pdf");
+  const QString out = pdf();
+  const QString missingFolder = m_home.path() + QStringLiteral("/absent/cheque.pdf");
+  const QStringList rest = {B, QStringLiteral("Dupont"), L, QStringLiteral("Paris"),
+                            D, QStringLiteral("5 mars")};
+  const std::vector<Case> cases = {
+      {QStringList{O, QStringLiteral("Inconnue"), S, QStringLiteral("12")} + rest + QStringList{P, out},
+       QStringLiteral("format inconnu « Inconnue »")},
+      {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("12a")} + rest + QStringList{P, out},
+       QStringLiteral("montant refusé « 12a » : le caractère « a » n'est pas admis")},
+      {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("1234567890")} + rest + QStringList{P, out},
+       QStringLiteral("montant refusé « 1234567890 »")},
+      {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("Dupont"), L,
+        QStringLiteral("Paris"), P, out},
+       QStringLiteral("option --date manquante")},
+      {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("12")} + rest, QStringLiteral("soit --pdf")},
+      {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("12")} + rest + QStringList{P, missingFolder},
+       QStringLiteral("« %1 » ne peut pas être créé").arg(missingFolder)},
+      {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("12")} + rest +
+           QStringList{QStringLiteral("--imprimante"), QStringLiteral("Imprimante absente")},
+       QStringLiteral("l'imprimante « Imprimante absente » est introuvable")},
+      {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("12"), QStringLiteral("--placement"),
+                   QStringLiteral("Oblique")} +
+           rest + QStringList{P, out},
+       QStringLiteral("placement inconnu « Oblique »")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.args.join(u' ').toStdString());
+    const ProgramRun r = run(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(out));
+  }
+}
+
+TEST_F(ChequeCommandTest, WordsThatDoNotFitAreRefused) {
+  writeSettings("[SHOW]\r\nFontDefault=0\r\nFontName=Arial\r\nFontSizeSL=22\r\n");
+  const ProgramRun r = printCheque({}, {}, QStringLiteral("123456,78"));
+  EXPECT_EQ(r.status, 3);
+  EXPECT_TRUE(r.err.contains(
+      overflowWarningText(QStringLiteral("Arial"), 22).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))))
+      << r.err.toStdString();
+  EXPECT_TRUE(r.out.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(pdf()));
+}
+
+TEST(ChequeUsage, ListedInTheHelp) {
+  QString text;
+  QString none;
+  QTextStream out(&text), err(&none), in(&none);
+  EXPECT_EQ(runCli({QStringLiteral("ondrevo-cli"), QStringLiteral("--aide")}, out, err, in), 0);
+  out.flush();
+  EXPECT_TRUE(text.contains(QStringLiteral("cheque --format ID --somme S")));
+  EXPECT_TRUE(text.contains(QStringLiteral("--imprimante NOM")));
+}
+
+}  // namespace
