@@ -1,24 +1,6 @@
 #include "formats/FormatSelection.h"
 
 #include "app/Sounds.h"
-#include "settings/AppSettings.h"
-#include "settings/SettingsStore.h"
-
-namespace {
-
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// A cheque number of two characters or more keeps only when both of its first
-// two characters are digits.
-QString protectedChequeNumber(const QString &number) {
-  if (number.size() > 1 && (!isAsciiDigit(number[0]) || !isAsciiDigit(number[1]))) return {};
-  return number;
-}
-
-// An account number shorter than 5 characters is blanked.
-QString protectedAccountNumber(const QString &number) { return number.size() < 5 ? QString() : number; }
-
-}  // namespace
 
 FormatChoice FormatChoice::fromCode(int code) {
   if (code == FormatCode::Home) return home();
@@ -61,20 +43,8 @@ FormatSelection FormatSelector::DispoInterface(FormatId id, const SelectionConte
   s.format = id;
   s.labelBqChoisie = displayName(id, context.labels);
   m_current = FormatChoice::of(id);
-  s.currentAccount = context.currentAccount;
-  s.accountNumber = context.accountNumber;
-  s.chequeNumber = context.chequeNumber;
-  if (context.interfacePrete) {
-    // A choice made by the user starts on account 1 of the new format.
-    s.accountReset = true;
-    s.currentAccount = 1;
-    const SettingsStore store(context.settingsFile);
-    s.accountNumber = store.readString(SettingSections::ChoixBanque, accountKey(id, 1));
-    s.chequeNumber = store.readString(SettingSections::ChoixBanque, chequeKey(id, 1));
-  }
-  // Values restored at start or read from a hand-edited file are cleaned too.
-  s.chequeNumber = protectedChequeNumber(s.chequeNumber);
-  s.accountNumber = protectedAccountNumber(s.accountNumber);
+  // A choice made by the user starts on account 1 of the new format.
+  s.accountReset = context.interfacePrete;
   s.followWithAdjustmentPanel = context.adjustmentPanelOpen && id != FormatId::CESU;
   return s;
 }

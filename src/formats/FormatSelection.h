@@ -39,10 +39,6 @@ class FormatChoice {
 struct SelectionContext {
   bool interfacePrete = false;
   bool adjustmentPanelOpen = false;  // main window taller than 500 pixels
-  int currentAccount = 0;            // 1 to 9; 0 when none is selected
-  QString accountNumber;             // displayed account number before the selection
-  QString chequeNumber;              // displayed cheque number before the selection
-  QString settingsFile;              // read for account 1 of the new format
   AdaptableLabels labels;            // validated labels of the adaptable formats
 };
 
@@ -51,9 +47,9 @@ struct SelectionContext {
 //  2. clear the three control lines of the adjustment panel;
 //  3. show labelBqChoisie;
 //  4. check the format's menu entry, and only it;
-//  5.-7. show accountNumber and chequeNumber, select currentAccount; when
-//     accountReset, also hide the indicator of accounts 4 to 9 and put the
-//     last typed beneficiary back; in every case refresh the account indicators;
+//  5.-7. the account steps (SelectionFormatComptes, with accountReset as
+//     InterfacePrete); when accountReset, also put the last typed
+//     beneficiary back; in every case refresh the account indicators;
 //  8. when followWithAdjustmentPanel, start the 200 ms one-shot that shows the
 //     format's page of the adjustment panel;
 //  9. place the face's fields from the format's layout (faceGeometry);
@@ -61,10 +57,9 @@ struct SelectionContext {
 struct FormatSelection {
   FormatId format = FormatId::BanquePopulaire;
   QString labelBqChoisie;
-  bool accountReset = false;  // steps 5 and 6 ran (InterfacePrete was true)
-  int currentAccount = 0;
-  QString accountNumber;
-  QString chequeNumber;
+  // Steps 5 and 6 apply (InterfacePrete was true): the accounts start again
+  // on account 1 of the new format (SelectionFormatComptes of the journal).
+  bool accountReset = false;
   bool followWithAdjustmentPanel = false;
 };
 

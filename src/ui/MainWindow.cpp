@@ -178,7 +178,8 @@ void TForm1::closeEvent(QCloseEvent *event) {
     return;
   }
   m_closing = true;
-  const QPoint position = normalGeometry().topLeft();
+  // The frame's corner, as move() takes it back at the next start.
+  const QPoint position = isMaximized() || isMinimized() ? normalGeometry().topLeft() : pos();
   m_settings.setInteger(Key::Form1Left, position.x());
   m_settings.setInteger(Key::Form1Top, position.y());
   hide();

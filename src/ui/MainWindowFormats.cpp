@@ -1,6 +1,8 @@
 // The bank-format side of the main window: selection, placing the face.
 #include "formats/BankFormat.h"
 #include "formats/ChequeFaceGeometry.h"
+#include "journal/Accounts.h"
+#include "journal/FormatNames.h"
 #include "print/PrintPlacement.h"
 #include "ui/BanqueParDefaut.h"
 #include "ui/ChequeFacePanel.h"
@@ -22,10 +24,6 @@ SelectionContext TForm1::selectionContext() const {
   SelectionContext c;
   c.interfacePrete = m_interfacePrete;
   c.adjustmentPanelOpen = height() > 500;
-  c.currentAccount = m_settings.integer(Key::Compte);
-  c.accountNumber = m_settings.text(Key::NumCptEnCours);
-  c.chequeNumber = m_settings.text(Key::NumChqEnCours);
-  c.settingsFile = m_services.folders.settingsFile();
   c.labels = AdaptableLabels::fromSettings(m_settings);
   return c;
 }
@@ -52,9 +50,11 @@ void TForm1::applyFormatSelection(const FormatSelection &selection) {
   if (selection.accountReset) reenterBeneficiary();
   m_formatMenu->setCurrent(m_formats.current());
   m_labelBqChoisie->setText(selection.labelBqChoisie);
-  m_settings.setInteger(Key::Compte, selection.currentAccount);
-  m_settings.setText(Key::NumCptEnCours, selection.accountNumber);
-  m_settings.setText(Key::NumChqEnCours, selection.chequeNumber);
+  AccountSelection accounts = AccountSelection::fromSettings(m_settings);
+  SelectionFormatComptes(accounts, SettingsStore(m_services.folders.settingsFile()),
+                         FormatNames::of(selection.format, AdaptableLabels::fromSettings(m_settings)),
+                         selection.accountReset);
+  accounts.toSettings(m_settings);
   if (m_accounts) showAccounts();
   SeeScreenLines();
 }

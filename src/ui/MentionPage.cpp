@@ -85,7 +85,10 @@ MentionPage::MentionPage(AppSettings &settings, Prompts &prompts, QWidget &chequ
   setObjectName(QStringLiteral("TabLibelleIncline"));
   m_preview = new MentionPreview(&chequeFace);
   m_preview->hide();
-  m_preview->lower();  // under the face's fields, which stay clickable
+  // Under the face's fields, which stay clickable.
+  for (QObject *child : chequeFace.children()) {
+    if (auto *widget = qobject_cast<QWidget *>(child); widget && widget != m_preview) widget->raise();
+  }
   m_preview->doubleClicked = [this] {
     if (m_hooks.previewDoubleClicked) m_hooks.previewDoubleClicked();
   };

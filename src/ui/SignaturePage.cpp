@@ -94,7 +94,10 @@ SignaturePage::SignaturePage(AppSettings &settings, Prompts &prompts, Folders fo
   m_preview->setObjectName(QStringLiteral("ImageSignature"));
   m_preview->setScaledContents(true);
   m_preview->hide();
-  m_preview->lower();  // under the face's fields, which stay clickable
+  // Under the face's fields, which stay clickable.
+  for (QObject *child : chequeFace.children()) {
+    if (auto *widget = qobject_cast<QWidget *>(child); widget && widget != m_preview) widget->raise();
+  }
   preview->doubleClicked = [this] {
     if (m_hooks.previewDoubleClicked) m_hooks.previewDoubleClicked();
   };

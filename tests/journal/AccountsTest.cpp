@@ -160,6 +160,9 @@ TEST(AccountProtection, ChequeAndAccountTexts) {
     Protect_Sign_Aleat_Chq(s);
     EXPECT_EQ(s.chequeNumber, QString::fromLatin1(after)) << before;
   }
+  AccountSelection otherScript{1, {}, QStringLiteral("١٢٣")};  // digits, but not ASCII ones
+  Protect_Sign_Aleat_Chq(otherScript);
+  EXPECT_EQ(otherScript.chequeNumber, QString());
   const std::pair<const char *, const char *> accounts[] = {{"1234", ""}, {"12345", "12345"}, {"", ""}};
   for (const auto &[before, after] : accounts) {
     AccountSelection s{1, QString::fromLatin1(before), {}};

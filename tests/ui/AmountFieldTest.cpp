@@ -1,6 +1,7 @@
 #include "support/Fakes.h"
 #include "support/TempHome.h"
 #include "ui/ChequeFacePanel.h"
+#include "ui/ClickableLabel.h"
 #include "ui/FieldEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionsPanel.h"

@@ -106,7 +106,7 @@ TEST(MainWindow, BrokenSettingsFilesStartWithDefaultsAndKeepTheirLines) {
     {
       TForm1 window(h.services());
       EXPECT_EQ(window.settings().text(Key::Lieu), QStringLiteral("Paris"));
-      EXPECT_EQ(window.settings().integer(Key::Orientation), 0);
+      EXPECT_EQ(window.settings().integer(Key::Orientation), 1);  // any unknown placement reads as horizontal
       window.show();
       window.close();
     }
@@ -159,6 +159,8 @@ TEST(MainWindow, ControlPageOpensThenFoldsAway) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  // No printer: prints go to a PDF file on the test's desktop.
+  qputenv("CUPS_SERVER", "/nonexistent/ondrevo-test-cups.sock");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
