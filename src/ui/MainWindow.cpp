@@ -56,8 +56,10 @@ TForm1::TForm1(const MainWindowServices &services, QWidget *parent)
   bindAmountPages();
   bindChequeFields();
   bindFontPages();
+  buildStubPanel(m_centralLayout);
   buildPlacementMenu();
   buildJournalCommands(m_centralLayout);
+  buildPrintPages();
   qApp->installEventFilter(this);
   buildDateMenu();
   showDateStyle();
@@ -211,6 +213,7 @@ void TForm1::writeSettings() {
 
 void TForm1::buildBottomBand(QVBoxLayout *layout) {
   auto *band = new QHBoxLayout;
+  m_bottomBand = band;
   auto *formatCaption = new ClickableLabel(QStringLiteral("Format en cours "));
   auto *labelBqChoisie = new ClickableLabel(QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
   m_labelBqChoisie = labelBqChoisie;

@@ -23,6 +23,7 @@
 #include <QMainWindow>
 
 class AccountBand;
+class StubPanel;
 class ChequeFacePanel;
 class FieldEdit;
 class FormatMenu;
@@ -32,6 +33,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class QHBoxLayout;
 class QVBoxLayout;
 
 // The ports the main window works through, passed in so tests can fake them.
@@ -73,6 +75,8 @@ class TForm1 : public QMainWindow {
   void GetOngletParamFont();
   void GetOngletPreferences3();
   void GetOngletParamCtrl2();
+  void GetOngletParamAvances();
+  void GetOngletSignature();
 
   // Bank formats.
   const FormatSelector &formats() const { return m_formats; }
@@ -115,6 +119,7 @@ class TForm1 : public QMainWindow {
   void BtnJournalDirectClick();
   void ExportCsvClick();
   AccountBand *accountBand() const { return m_accounts; }
+  StubPanel *stubPanel() const { return m_stub; }
 
   // Closes the program from another window.
   void QuitIndirectClick() { close(); }
@@ -149,6 +154,8 @@ class TForm1 : public QMainWindow {
   void buildPlacementMenu();
   void reportPrint(const PrintOutcome &outcome, const PrintTarget &target);
   void buildJournalCommands(QVBoxLayout *layout);
+  void buildStubPanel(QVBoxLayout *layout);
+  void buildPrintPages();
   void showAccounts();
   bool recordPrintedCheque();
   std::optional<FormatNames> currentFormatNames() const;
@@ -203,6 +210,12 @@ class TForm1 : public QMainWindow {
   QActionGroup *m_dateActions = nullptr;
   QMenu *m_placementMenu = nullptr;
   AccountBand *m_accounts = nullptr;
+  StubPanel *m_stub = nullptr;
+  QHBoxLayout *m_bottomBand = nullptr;
+  QAction *m_stubAction = nullptr;
+  QWidget *m_advancedPage = nullptr;
+  QWidget *m_signaturePage = nullptr;
+  QWidget *m_mentionPage = nullptr;
   bool m_printing = false;
   bool m_printCancel = false;
   std::function<bool(QString *)> m_journalStep;

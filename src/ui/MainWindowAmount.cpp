@@ -2,10 +2,12 @@
 #include "amount/AmountTexts.h"
 #include "amount/CurrencyConversion.h"
 #include "formats/BankFormat.h"
+#include "print/ChequePreparation.h"
 #include "ui/ChequeFacePanel.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FieldEdit.h"
 #include "ui/MainWindow.h"
+#include "ui/StubPanel.h"
 #include "ui/OptionsPanel.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -163,6 +166,8 @@ void TForm1::GommeSaisieSomme() {
   inputs.resetZones = m_settings.boolean(Key::Reset);
   inputs.amount = m_face->EditSaisieSomme->text();
   inputs.beneficiary = m_face->EditBeneficiaire->text();
+  inputs.stubLine1 = m_stub->line1();
+  inputs.stubLine2 = m_stub->line2();
   applyErase(::GommeSaisieSomme(inputs));
 }
 
@@ -171,6 +176,10 @@ void TForm1::applyErase(const EraseDecision &decision) {
   if (decision.clearBeneficiary) {
     m_face->EditBeneficiaire->clear();
     m_typedBeneficiary.clear();
+  }
+  if (decision.clearStubLines) {
+    m_stub->EditSouche1->clear();
+    m_stub->EditSouche2->clear();
   }
   if (decision.clearWordsLines) {
     m_face->Label8->clear();
@@ -239,24 +248,12 @@ void TForm1::fitWords() {
     FlagOn busy(m_conversionEnCours);
     showAmountState(AmountEditState::caretAtEnd(before.amountText));
   }
-  const FormatLayout &layout = m_layouts.layout(*id);
-  FittingInput input;
-  input.wordsText = m_words.Text;
-  input.figuresText = m_words.FiguresText;
-  input.lengths = {layout[13], layout[14], layout[15], layout[16]};
-  input.threeLines = threeLines;
-  input.fonts = m_fonts;
-  input.tagMode = mode;
-  input.beneficiary = m_face->EditBeneficiaire->text();
+  FittingInput input = chequeFittingInput(*id, m_layouts.layout(*id), m_words, m_fonts, mode,
+                                          m_face->EditBeneficiaire->text());
   input.chooserPending = m_formats.isHomeCurrent();
   input.interfacePrete = m_interfacePrete;
   input.shown = before.shown;
-  FittingResult result = GetTo3Lines(input, m_measure);
-  if (!options.belgian) ReporterTraitUnion(result.lines, threeLines);
-  m_words.Line1 = result.lines.Line1;
-  m_words.Line2 = result.lines.Line2;
-  m_words.Line3 = result.lines.Line3;
-  if (result.FiguresStars) m_words.FiguresStars = *result.FiguresStars;
+  const FittingResult result = fitChequeWords(input, options.belgian, m_measure, m_words);
   m_face->Label8->setText(m_words.Line1);
   m_face->Label9->setText(m_words.Line2);
   m_face->Label10->setText(m_words.Line3);

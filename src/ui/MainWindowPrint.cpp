@@ -1,10 +1,12 @@
 // Printing from the main window: the placement menu, the print command, the preview.
+#include "print/ChequePreparation.h"
 #include "print/PrintJob.h"
 #include "print/PrintTarget.h"
 #include "ui/ChequeFacePanel.h"
 #include "ui/FieldEdit.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPageDevice.h"
+#include "ui/StubPanel.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -38,11 +40,11 @@ void TForm1::buildPlacementMenu() {
   // The stored code is kept as a valid one from now on, so that closing writes it.
   m_settings.setInteger(Key::Orientation, placementCode(current));
   m_placementMenu->addSeparator();
-  QAction *stub = m_placementMenu->addAction(QStringLiteral("Inclure la souche haute"));
-  stub->setObjectName(QStringLiteral("SoucheHaute"));
-  stub->setCheckable(true);
-  stub->setChecked(m_settings.boolean(Key::SoucheHaute));
-  connect(stub, &QAction::toggled, this, [this](bool on) { m_settings.setBoolean(Key::SoucheHaute, on); });
+  m_stubAction = m_placementMenu->addAction(QStringLiteral("Inclure la souche haute"));
+  m_stubAction->setObjectName(QStringLiteral("SoucheHaute"));
+  m_stubAction->setCheckable(true);
+  m_stubAction->setChecked(m_stub->stubIncluded());
+  connect(m_stubAction, &QAction::triggered, this, [this](bool on) { m_stub->setStubIncluded(on); });
   m_placementMenu->addSeparator();
   m_placementMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &TForm1::previewCheque)
       ->setObjectName(QStringLiteral("AperçuImpression"));
@@ -74,26 +76,11 @@ void TForm1::buildPlacementMenu() {
 }
 
 ChequePrint TForm1::chequePrint() const {
-  ChequePrint cheque;
   const FormatId id = m_formats.currentFormat().value_or(FormatId::BNP);
-  cheque.layout = m_layouts.layout(id);
-  ChequeTexts &t = cheque.texts;
-  t.line1 = m_words.Line1;
-  t.line2 = m_words.Line2;
-  t.line3 = m_words.Line3;
-  t.beneficiary = m_face->EditBeneficiaire->text();
-  t.figuresText = m_words.FiguresText;
-  t.figuresStars = m_words.FiguresStars;
-  t.place = m_face->EditLieu->text();
-  t.date = m_face->EditDate->text();
-  t.fonts = chequePrintFonts(m_fonts.FontDefault, m_fonts.FontName, m_fonts.FontSizeSL, m_fonts.FontSizeB,
-                             m_fonts.FontSizeSC, m_fonts.FontSizeLD);
-  cheque.placement = placementFromCode(m_settings.integer(Key::Orientation));
-  cheque.offsets = PlacementOffsets::fromSettings(m_settings);
-  cheque.stub.on = m_settings.boolean(Key::SoucheHaute);
-  cheque.signature = SignaturePrint::fromSettings(m_settings);
-  cheque.mention = MentionPrint::fromSettings(m_settings);
-  cheque.interfaceReady = m_interfacePrete;
+  const ChequeFields fields{m_face->EditBeneficiaire->text(), m_face->EditLieu->text(), m_face->EditDate->text()};
+  ChequePrint cheque = buildChequePrint(m_layouts.layout(id), m_words, fields, m_fonts, m_settings, m_interfacePrete);
+  cheque.stub.line1 = m_stub->line1();
+  cheque.stub.line2 = m_stub->line2();
   return cheque;
 }
 
