@@ -80,7 +80,11 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   RbPanel3->setObjectName(QStringLiteral("RbPanel3"));
   RbPanel3->setFrameShape(QFrame::StyledPanel);
   RbPanel3->resize(130, 26);
-  EditSaisieSomme = field(RbPanel3, "EditSaisieSomme", 9, 104);
+  // Nine characters as typed (the amount rules refuse more), but the
+  // validated figures written back may be longer: 12345678,00.
+  EditSaisieSomme = field(RbPanel3, "EditSaisieSomme", 14, 104);
+  EditSaisieSomme->setDragEnabled(false);
+  EditSaisieSomme->setAcceptDrops(false);
   EditSaisieSomme->move(3, 3);
   QFont amountFont = EditSaisieSomme->font();
   amountFont.setBold(true);

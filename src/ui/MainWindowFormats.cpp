@@ -37,6 +37,7 @@ void TForm1::finishStartUpFormat() {
     m_labelBqChoisie->setText(noFormatLabel());
     // The designed places of the fields, until a format is chosen.
     placeFace(faceGeometry(FormatId::BNP, FormatLayouts().layout(FormatId::BNP)));
+    applyFaceFonts();
   }
 }
 

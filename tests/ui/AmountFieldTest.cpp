@@ -135,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountValidationInWindow,
                          ::testing::Values(ValidationCase{"12,", "12,00", "*** DOUZE EUROS~***"},
                                            ValidationCase{"12,0", "12,00", "*** DOUZE EUROS~***"},
                                            ValidationCase{"12,5", "12,50", "*** DOUZE EUROS ET CINQUANTE CENTIMES~***"},
+                                           ValidationCase{"12345678", "12345678,00",
+                                                          "*** DOUZE MILLIONS TROIS CENT QUARANTE-CINQ MILLE SIX "
+                                                          "CENT SOIXANTE-DIX-HUIT EUROS~***"},
                                            ValidationCase{"1234,56", "1234,56",
                                                           "*** MILLE DEUX CENT TRENTE-QUATRE EUROS ET CINQUANTE-SIX "
                                                           "CENTIMES~***"}));
