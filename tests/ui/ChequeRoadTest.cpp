@@ -56,6 +56,11 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
     EXPECT_TRUE(prompts.texts().last().contains(pdfs[0]));
     EXPECT_EQ(window.accountBand()->RbPanelNumeroChq->text(), QStringLiteral("1235"));
     EXPECT_TRUE(sounds.played.contains(Sound::Son005) || sounds.played.contains(Sound::Son006));
+
+    window.ExportCsvClick();
+    const QString csv = TextCodec::decode(TempHome::readFile(f.desktop + QStringLiteral("/JournalCA2.csv")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("Jean Dupont")));
+    EXPECT_TRUE(csv.endsWith(QStringLiteral("\r\n")));
     window.close();
   }
   // Crédit Agricole formats share the journal code "CA".
