@@ -57,7 +57,7 @@ HomeSelection FormatSelector::BqDefautClick(Sounds &sounds) {
   }
   m_current = FormatChoice::home();
   h.labelBqChoisie = noFormatLabel();
-  sounds.beep(Beep::Default);  // the system's question sound
+  sounds.beep(Beep::Question);
   h.openChooser = true;
   return h;
 }
