@@ -277,6 +277,7 @@ void TForm1::setPanelOpen(bool open) {
 
 void TForm1::BtnOptionsCacherClick() {
   setPanelOpen(false);
+  for (QAction *entry : m_optionsMenu->actions()) entry->setEnabled(true);
   m_face->EditSaisieSomme->setFocus();
 }
 

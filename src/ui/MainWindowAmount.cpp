@@ -10,6 +10,7 @@
 #include "ui/StubPanel.h"
 #include "ui/OptionsPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -325,6 +326,9 @@ void TForm1::bindAmountPages() {
       BtnOptionsCacherClick();
     } else {
       GetOngletPreferences3();
+      if (QAction *entry = m_optionsMenu->findChild<QAction *>(QStringLiteral("MenuParamCtrl"))) {
+        entry->setEnabled(false);
+      }
     }
   });
   rate->setKeyHandler([this, rate](QKeyEvent *event) {

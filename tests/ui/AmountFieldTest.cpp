@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -179,6 +181,29 @@ TEST(AmountField, ValidatingWithoutAFormatOpensTheChooserInstead) {
   });
   h.validate();
   EXPECT_TRUE(h.window->words().Text.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AmountField, ClickOnTheConversionLineOpensItsSettingsThenFoldsThemAway) {
+  AmountHarness h;
+  h.window->face()->EditBeneficiaire->setText(QStringLiteral("Dupont"));
+  h.erase();
+  h.type(QStringLiteral("100"));
+  h.validate();
+  ClickableLabel *line = h.window->face()->LabelResultConversion;
+  EXPECT_EQ(line->text(), QStringLiteral("Somme correspondante en francs : 655,95"));
+  QTest::mouseClick(line, Qt::LeftButton);
+  EXPECT_EQ(h.window->height(), TForm1::ExpandedHeight);
+  EXPECT_EQ(h.window->optionsPanel()->currentWidget(), h.window->optionsPanel()->preferences3);
+  QAction *control = h.window->optionsMenu()->findChild<QAction *>(QStringLiteral("MenuParamCtrl"));
+  ASSERT_NE(control, nullptr);
+  EXPECT_FALSE(control->isEnabled());
+  QTest::mouseClick(line, Qt::LeftButton);
+  EXPECT_EQ(h.window->height(), TForm1::CollapsedHeight);
+  EXPECT_TRUE(control->isEnabled());
 }
 
 }  // namespace
