@@ -1,5 +1,4 @@
-#include "support/Fakes.h"
-#include "support/TempHome.h"
+#include "WindowHarness.h"
 #include "ui/ChequeFacePanel.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FieldEdit.h"
@@ -21,33 +20,7 @@
 
 namespace {
 
-// A main window on BNP with fake ports, shown offscreen.
-struct AmountHarness {
-  TempHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
-  FakeShell shell;
-  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
-  std::unique_ptr<TForm1> window;
-
-  explicit AmountHarness(const QByteArray &ini = "[CHOIX BANQUE]\r\nBanque=4\r\n") {
-    TempHome::writeFile(home.folders().settingsFile(), ini);
-    for (const char *name : {"Serie_Auto.txt", "Entete.rtf", "Notes.txt"}) {
-      TempHome::writeFile(home.folders().common + u'/' + QLatin1String(name), "x");
-    }
-    MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
-    s.farewellMilliseconds = 0;
-    window = std::make_unique<TForm1>(s);
-    window->show();
-    QCoreApplication::processEvents();
-    field()->setFocus();
-  }
-  ~AmountHarness() { window->close(); }
-  FieldEdit *field() const { return window->face()->EditSaisieSomme; }
-  void type(const QString &keys) { QTest::keyClicks(field(), keys); }
-  void erase() { QTest::mouseClick(window->face()->GommeEditSaisieSomme, Qt::LeftButton); }
-  void validate() { QTest::mouseClick(window->face()->btnRelaisConvertir, Qt::LeftButton); }
-};
+using AmountHarness = WindowHarness;
 
 struct TypingCase {
   const char *name;
