@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Confirmations.h"
+
 #include <QString>
 
 // Every text the amount field, its check boxes and the currency equivalent
@@ -9,10 +11,6 @@ namespace AmountTexts {
 // Caption of the boxes that carry no title of their own.
 inline QString programTitle() {
   return QStringLiteral("Ondrevo");
-}
-// Title of the confirmations that reset a setting.
-inline QString attentionTitle() {
-  return QStringLiteral("Votre attention s'il vous plaît...");
 }
 
 // Information box shown each time the amount reaches 9 characters.
@@ -112,16 +110,13 @@ inline constexpr int labelMaxLength = 20;
 inline constexpr int prepositionMaxLength = 3;
 
 // Confirmations of the "Libellé par défaut" buttons (title attentionTitle()).
-inline QString backupAdvice() {
-  return QStringLiteral(
-      "Avant de remettre une valeur d'origine, il est conseillé de faire une sauvegarde "
-      "du fichier de paramètres Tesmar.ini.\n\n");
-}
 inline QString labelsResetQuestion() {
-  return backupAdvice() + QStringLiteral("SOUHAITEZ-VOUS REMETTRE LES LIBELLÉS D'ORIGINES ?");
+  return backupAdvice(QStringLiteral("les libellés monétaires de la somme en lettres"),
+                      QStringLiteral("SOUHAITEZ-VOUS REMETTRE LES LIBELLÉS D'ORIGINES ?"));
 }
 inline QString prepositionResetQuestion() {
-  return backupAdvice() + QStringLiteral("SOUHAITEZ-VOUS VRAIMENT REMETTRE LE LIBELLÉ D'ORIGINE ?");
+  return backupAdvice(QStringLiteral("la préposition de la somme en lettres"),
+                      QStringLiteral("SOUHAITEZ-VOUS VRAIMENT REMETTRE LE LIBELLÉ D'ORIGINE ?"));
 }
 
 // Printed form of the figures on the "Paramètres de contrôle" tab.
@@ -152,7 +147,8 @@ inline QString rateEmpty() {
   return QStringLiteral("Ce champ ne peut rester vide !");
 }
 inline QString conversionResetQuestion() {
-  return backupAdvice() + QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'ORIGINE DE 6,55957 ?");
+  return backupAdvice(QStringLiteral("les données de la conversion de la somme"),
+                      QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'ORIGINE DE 6,55957 ?"));
 }
 // Error box of a validation whose rate is not a number.
 inline QString invalidRateTitle() {

@@ -5,6 +5,8 @@
 // The caption of every confirmation box.
 QString attentionTitle();  // "Votre attention s'il vous plaît..."
 
-// The question asked before putting original values back: it advises a backup
-// of the settings file first, then asks `question` (lines joined with CR LF).
-QString backupAdvice(const QString &question);
+// The question asked before putting original values back: it advises a
+// backup of the settings file, which also holds `whatIsStored` ("les données
+// de ces réglages de disposition d'axe"), then asks `question`. Lines are
+// joined with CR LF.
+QString backupAdvice(const QString &whatIsStored, const QString &question);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Confirmations.h"
+
 #include <QString>
 
 // What a reset of print settings puts back, as its confirmation names it.
@@ -25,14 +27,5 @@ inline QString printResetAdvice(PrintResetSubject subject, const QString &questi
       what = QStringLiteral("du libellé incliné");
       break;
   }
-  return QStringLiteral(
-             "Il est conseillé, avant toute modification ; d'effectuer une\r\n"
-             "sauvegarde de votre fichier personnel d'initialisation, mémorisant\r\n"
-             "également les données de ces réglages de disposition ") +
-         what +
-         QStringLiteral(
-             ".\r\n"
-             "Option en menu : \"Sauvegarde des paramètres de réglage\".\r\n"
-             "\r\n") +
-         question;
+  return backupAdvice(QStringLiteral("les données de ces réglages de disposition ") + what, question);
 }

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "amount/AmountTexts.h"
 #include "app/Confirmations.h"
 #include "app/FirstRun.h"
 #include "ui/ChequeFacePanel.h"
@@ -359,8 +360,7 @@ void TForm1::bindSettingsPages() {
   });
   bindBool(p->cbSeptante, m_settings, Key::Septante);
   connect(p->BtnLabelsDefaut, &QPushButton::clicked, this, [this, p] {
-    if (!m_services.prompts->confirm(attentionTitle(),
-                                     backupAdvice(QStringLiteral("SOUHAITEZ-VOUS REMETTRE LES LIBELLÉS D'ORIGINES ?")))) {
+    if (!m_services.prompts->confirm(attentionTitle(), AmountTexts::labelsResetQuestion())) {
       return;
     }
     p->EditUnite->setText(QStringLiteral("euro"));
@@ -369,14 +369,12 @@ void TForm1::bindSettingsPages() {
     p->EditCentimes->setText(QStringLiteral("centimes"));
   });
   connect(p->BtnPrepositionDefaut, &QPushButton::clicked, this, [this, p] {
-    if (m_services.prompts->confirm(
-            attentionTitle(), backupAdvice(QStringLiteral("SOUHAITEZ-VOUS VRAIMENT REMETTRE LE LIBELLÉ D'ORIGINE ?")))) {
+    if (m_services.prompts->confirm(attentionTitle(), AmountTexts::prepositionResetQuestion())) {
       p->EditPreposition->setText(QStringLiteral("d'"));
     }
   });
   connect(p->BtnValiderDefaut, &QPushButton::clicked, this, [this, p] {
-    if (m_services.prompts->confirm(QStringLiteral("Libellé par défaut..."),
-                                    QStringLiteral("Souhaitez-vous replacer le libellé d'origine ?"))) {
+    if (m_services.prompts->confirm(AmountTexts::validateResetTitle(), AmountTexts::validateResetQuestion())) {
       p->EditEuro2->setText(QStringLiteral("Valider"));
     }
   });

@@ -312,10 +312,10 @@ void TForm1::bindAmountPages() {
   FieldEdit *rate = p3->EditSaisieValeurConversion;
   connect(rate, &QLineEdit::textEdited, this, [this](const QString &t) { m_settings.setText(Key::ValueConvert, t); });
   connect(p3->BtnConversionDefaut, &QPushButton::clicked, this, [this, p3] {
-    if (!m_services.prompts->confirm(AmountTexts::attentionTitle(), AmountTexts::conversionResetQuestion())) return;
-    p3->EditSaisieValeurConversion->setText(QStringLiteral("6,55957"));
-    m_settings.setText(Key::ValueConvert, QStringLiteral("6,55957"));
-    p3->EditSaisieMonnaieConvertie->setText(QStringLiteral("francs"));
+    if (!m_services.prompts->confirm(attentionTitle(), AmountTexts::conversionResetQuestion())) return;
+    p3->EditSaisieValeurConversion->setText(AmountTexts::defaultRate());
+    m_settings.setText(Key::ValueConvert, AmountTexts::defaultRate());
+    p3->EditSaisieMonnaieConvertie->setText(AmountTexts::defaultConvertedCurrency());
     p3->CheckBoxConversion->setChecked(false);
   });
   auto *copy = m_optionsMenu->addAction(AmountTexts::copyWordsCaption(), this, &TForm1::LirClipBoard);
