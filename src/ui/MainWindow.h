@@ -177,10 +177,10 @@ class TForm1 : public QMainWindow {
   AmountEditState amountEditState() const;
   void showAmountState(const AmountEditState &state);
   void hideDerived();
+  void resetAmountField();
   void applyErase(const EraseDecision &decision);
   void fitWords();
   void refreshFiguresPreview();
-  void updateDecimalModeFromPages();
   QToolButton *folderButton(const QString &text, const QString &hint, const QString &menuText,
                             const QString &path);
 

@@ -140,6 +140,12 @@ void TForm1::handleAmountChange(const AmountEditState &state) {
   }
 }
 
+// The amount back to "0", selected, as an ordinary change.
+void TForm1::resetAmountField() {
+  showAmountState(AmountEditState::erased());
+  handleAmountChange(AmountEditState::erased());
+}
+
 void TForm1::hideDerived() {
   HideBtnPrint();
   m_face->Label8->hide();
@@ -187,12 +193,7 @@ void TForm1::applyErase(const EraseDecision &decision) {
     m_face->Label9->clear();
     m_face->Label10->clear();
   }
-  if (decision.amountToZero) {
-    const AmountEditState erased = AmountEditState::erased();
-    showAmountState(erased);
-    handleAmountChange(erased);
-    showAmountState(AmountEditState::erased());
-  }
+  if (decision.amountToZero) resetAmountField();
   hideDerived();
   m_face->EditSaisieSomme->setFocus();
 }
@@ -296,15 +297,13 @@ void TForm1::LirClipBoard() { QApplication::clipboard()->setText(m_words.Clipboa
 
 void TForm1::bindAmountPages() {
   ControlPage *c = m_panel->control;
-  connect(c->cbNoDecimal, &QCheckBox::clicked, this, [this, c](bool on) {
-    m_settings.setBoolean(Key::YesDecimal, on);
+  // The two modes exclude each other; the settings follow the boxes below.
+  connect(c->cbNoDecimal, &QCheckBox::clicked, this, [c](bool on) {
     if (on) c->cb3decimal->setChecked(false);
   });
-  connect(c->cb3decimal, &QCheckBox::clicked, this, [this, c](bool on) {
+  connect(c->cb3decimal, &QCheckBox::clicked, this, [this, c] {
     GommeSaisieSomme();
-    m_settings.setBoolean(Key::ThreeDecimal, on);
     c->cbNoDecimal->setChecked(false);
-    m_settings.setBoolean(Key::YesDecimal, false);
   });
   connect(c->cb3decimal, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::ThreeDecimal, on); });
   connect(c->cbNoDecimal, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::YesDecimal, on); });

@@ -79,10 +79,7 @@ void TForm1::GommeBeneficiaireClick() {
   if (erase.clearWordsLines) {
     for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) label->clear();
   }
-  if (erase.resetAmount) {
-    showAmountState(AmountEditState::erased());
-    handleAmountChange(AmountEditState::erased());
-  }
+  if (erase.resetAmount) resetAmountField();
   if (erase.clearTypedBeneficiary) m_typedBeneficiary.clear();
   if (erase.focusBeneficiary) m_face->EditBeneficiaire->setFocus();
 }
