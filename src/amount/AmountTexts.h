@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Confirmations.h"
+#include "base/Confirmations.h"
 
 #include <QString>
 

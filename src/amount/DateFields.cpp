@@ -2,9 +2,9 @@
 
 #include <QLocale>
 
-#include "app/Clock.h"
-#include "app/Prompts.h"
-#include "app/Sounds.h"
+#include "base/Clock.h"
+#include "base/Prompts.h"
+#include "base/Sounds.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QtGlobal>
 #include <array>
 
-#include "app/Prompts.h"
-#include "app/Sounds.h"
+#include "base/Prompts.h"
+#include "base/Sounds.h"
 
 TagMode tagModeFromSetting(int value) {
   switch (value) {

@@ -1,6 +1,6 @@
 #include "formats/FormatSelection.h"
 
-#include "app/Sounds.h"
+#include "base/Sounds.h"
 
 FormatChoice FormatChoice::fromCode(int code) {
   if (code == FormatCode::Home) return home();

@@ -67,7 +67,7 @@ struct FormatSelection {
 struct HomeSelection {
   bool ignored = false;     // the chooser window is already open: nothing changed
   QString labelBqChoisie;   // "AUCUN FORMAT SÉLECTIONNÉ"
-  bool openChooser = false; // show TBanqueParDefaut modally
+  bool openChooser = false; // show DefaultBankDialog modally
 };
 
 // The current format and the steps of selecting one that are not the

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 #include "journal/FormatNames.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"

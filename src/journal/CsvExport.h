@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "app/Prompts.h"
-#include "app/Sounds.h"
+#include "base/Prompts.h"
+#include "base/Sounds.h"
 #include "journal/Journal.h"
 
 // CSV layouts ("SHOW" / "Csv"): 1 to 6 pair a separator with the optional line

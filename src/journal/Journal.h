@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <optional>
 
-#include "app/Prompts.h"
-#include "app/Shell.h"
-#include "app/Sounds.h"
+#include "base/Prompts.h"
+#include "base/Shell.h"
+#include "base/Sounds.h"
 #include "journal/Accounts.h"
 #include "journal/FormatNames.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Sounds.h"
+#include "base/Sounds.h"
 #include "formats/FormatId.h"
 #include "formats/FormatLayout.h"
 #include "print/ChequeExtras.h"

@@ -9,10 +9,10 @@
 
 #include "TestPaths.h"
 #include "amount/LineFitting.h"
-#include "app/cli/Cli.h"
+#include "cli/Cli.h"
 #include "formats/BankFormat.h"
 #include "support/TempHome.h"
-#include "ui_print/PdfWords.h"
+#include "support/PdfWords.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TestPaths.h"
-#include "app/cli/Cli.h"
+#include "cli/Cli.h"
 #include "support/TempHome.h"
 
 inline void PrintTo(const QString &s, std::ostream *os) {

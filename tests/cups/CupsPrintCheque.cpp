@@ -3,9 +3,9 @@
 //
 //   cups_print_cheque print <queue>   exit 0 when printed, 3 when refused (French message on stderr)
 //   cups_print_cheque check <file.pdf> exit 0 when every field is on the page
-#include "PdfWords.h"
+#include "support/PdfWords.h"
 #include "print/PrintJob.h"
-#include "ui/QtPageDevice.h"
+#include "qtdevice/QtPageDevice.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The content shipped with the program: first-run files, help pages, sounds
 // and skins, as found in the source tree's resources.
-#include "app/FirstRun.h"
-#include "app/Sounds.h"
+#include "base/FirstRun.h"
+#include "base/Sounds.h"
 #include "settings/AppSettings.h"
 #include "settings/TextCodec.h"
 #include "TestPaths.h"
@@ -247,11 +247,6 @@ void polishSampleWindow() {
 }
 
 TEST(Skins, EachParsesAndTheDefaultIsShipped) {
-  int argc = 1;
-  char arg0[] = "content_tests";
-  char *argv[] = {arg0, nullptr};
-  QApplication app(argc, argv);
-
   const QString defaultSkin = TextCodec::fromStoredPath(AppSettings().text(Key::PathSkin));
   EXPECT_TRUE(QFile::exists(resource(defaultSkin))) << defaultSkin.toStdString();
 
@@ -263,11 +258,12 @@ TEST(Skins, EachParsesAndTheDefaultIsShipped) {
     const QByteArray sheet = readResource(QStringLiteral("Data/") + name);
     EXPECT_TRUE(isAscii(sheet));
     styleWarnings.clear();
-    app.setStyleSheet(QString::fromLatin1(sheet));
+    qApp->setStyleSheet(QString::fromLatin1(sheet));
     polishSampleWindow();
     EXPECT_TRUE(styleWarnings.isEmpty()) << styleWarnings.join(u'\n').toStdString();
   }
   qInstallMessageHandler(previous);
+  qApp->setStyleSheet(QString());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/Prompts.h"
-#include "app/Shell.h"
-#include "app/Sounds.h"
+#include "base/Clock.h"
+#include "base/Prompts.h"
+#include "base/Shell.h"
+#include "base/Sounds.h"
 
 #include <QList>
 #include <QStringList>

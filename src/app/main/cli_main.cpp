@@ -1,3 +1,0 @@
-#include "app/cli/CliMain.h"
-
-int main(int argc, char *argv[]) { return cliMain(argc, argv); }

@@ -1,3 +1,0 @@
-#include "ui/Application.h"
-
-int main(int argc, char *argv[]) { return runOndrevo(argc, argv); }

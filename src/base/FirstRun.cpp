@@ -1,0 +1,31 @@
+#include "base/FirstRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+bool CreateFolderUser(const Folders &folders, Prompts &prompts) {
+  if (QFileInfo(folders.user).isDir() || QDir().mkpath(folders.user)) return true;
+  prompts.error(QStringLiteral("Ondrevo"), QStringLiteral("Création échouée méthode \"CreateFolderUser\"."));
+  return false;
+}
+
+QStringList firstRunFiles() {
+  return {QStringLiteral("Serie_Auto.txt"), QStringLiteral("Entete.rtf"), QStringLiteral("Notes.txt")};
+}
+
+void CopyFirstRunFiles(const Folders &folders, Prompts &prompts) {
+  for (const QString &name : firstRunFiles()) {
+    const QString target = folders.inUser(name);
+    if (QFileInfo::exists(target)) continue;
+    const QString source = folders.common + u'/' + name;
+    if (QFileInfo::exists(source)) {
+      QFile::copy(source, target);
+      continue;
+    }
+    prompts.error(QStringLiteral("Ondrevo et son fichier %1...").arg(name),
+                  QStringLiteral("   FICHIER MANQUANT !\r\n\r\n  Le fichier %1 est absent en :\r\n  %2\r\n\r\n"
+                                 "  Veuillez réinstaller Ondrevo...")
+                      .arg(name, QDir::toNativeSeparators(folders.common)));
+  }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Folders.h"
+#include "base/Prompts.h"
+
+#include <QStringList>
+
+// Creates the user's folder when it is missing; reports a failure.
+bool CreateFolderUser(const Folders &folders, Prompts &prompts);
+
+// The files copied from the all-users folder at the first run.
+QStringList firstRunFiles();
+
+// Copies each first-run file missing from the user's folder; an existing file
+// is never overwritten. A file missing from the all-users folder as well is
+// reported and skipped.
+void CopyFirstRunFiles(const Folders &folders, Prompts &prompts);

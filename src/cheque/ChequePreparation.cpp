@@ -1,0 +1,54 @@
+#include "cheque/ChequePreparation.h"
+
+#include "amount/DateFields.h"
+#include "settings/AppSettings.h"
+
+FittingInput chequeFittingInput(FormatId id, const FormatLayout &layout, const AmountWords &words,
+                                const FrontFaceFonts &fonts, TagMode tagMode, const QString &beneficiary) {
+  FittingInput input;
+  input.wordsText = words.Text;
+  input.figuresText = words.FiguresText;
+  input.lengths = {layout[13], layout[14], layout[15], layout[16]};
+  input.threeLines = id == FormatId::CreditAgricole3L;
+  input.fonts = fonts;
+  input.tagMode = tagMode;
+  input.beneficiary = beneficiary;
+  return input;
+}
+
+FittingResult fitChequeWords(const FittingInput &input, bool belgian, const TextMeasure &measure,
+                             AmountWords &words) {
+  FittingResult result = GetTo3Lines(input, measure);
+  if (!belgian) ReporterTraitUnion(result.lines, input.threeLines);
+  // The field drops what passes its length, tags included.
+  result.beneficiary.truncate(FieldLimits::Beneficiary);
+  words.Line1 = result.lines.Line1;
+  words.Line2 = result.lines.Line2;
+  words.Line3 = result.lines.Line3;
+  if (result.FiguresStars) words.FiguresStars = *result.FiguresStars;
+  return result;
+}
+
+ChequePrint buildChequePrint(const FormatLayout &layout, const AmountWords &words, const ChequeFields &fields,
+                             const FrontFaceFonts &fonts, const AppSettings &settings, bool interfaceReady) {
+  ChequePrint cheque;
+  cheque.layout = layout;
+  ChequeTexts &t = cheque.texts;
+  t.line1 = words.Line1;
+  t.line2 = words.Line2;
+  t.line3 = words.Line3;
+  t.beneficiary = fields.beneficiary;
+  t.figuresText = words.FiguresText;
+  t.figuresStars = words.FiguresStars;
+  t.place = fields.place;
+  t.date = fields.date;
+  t.fonts = chequePrintFonts(fonts.FontDefault, fonts.FontName, fonts.FontSizeSL, fonts.FontSizeB,
+                             fonts.FontSizeSC, fonts.FontSizeLD);
+  cheque.placement = placementFromCode(settings.integer(Key::Orientation));
+  cheque.offsets = PlacementOffsets::fromSettings(settings);
+  cheque.stub.on = settings.boolean(Key::SoucheHaute);
+  cheque.signature = SignaturePrint::fromSettings(settings);
+  cheque.mention = MentionPrint::fromSettings(settings);
+  cheque.interfaceReady = interfaceReady;
+  return cheque;
+}

@@ -1,0 +1,300 @@
+#include "cli/ChequeCommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinterInfo>
+#include <optional>
+
+#include "amount/AmountOptions.h"
+#include "amount/DateFields.h"
+#include "cli/CliAmount.h"
+#include "formats/BankFormat.h"
+#include "formats/FormatLayouts.h"
+#include "cheque/ChequePreparation.h"
+#include "print/PrintJob.h"
+#include "settings/AppSettings.h"
+#include "qtdevice/FontSubstitution.h"
+#include "qtdevice/QtPageDevice.h"
+#include "qtdevice/QtTextMeasure.h"
+
+namespace {
+
+constexpr int kMinResolution = 72;
+constexpr int kMaxResolution = 4800;
+
+struct ChequeArguments {
+  QString format, amount, beneficiary, place, date, placement, resolution, pdf, printer;
+  bool stub = false;
+  bool help = false;
+  QStringList given;  // the value options given
+  bool has(const char16_t *option) const { return given.contains(QString::fromUtf16(option)); }
+  bool toPrinter() const { return has(u"--imprimante"); }
+};
+
+struct ValueOption {
+  const char16_t *name;
+  QString ChequeArguments::*field;
+};
+
+// In the order a missing one is reported.
+constexpr ValueOption kValueOptions[] = {
+    {u"--format", &ChequeArguments::format},
+    {u"--somme", &ChequeArguments::amount},
+    {u"--beneficiaire", &ChequeArguments::beneficiary},
+    {u"--lieu", &ChequeArguments::place},
+    {u"--date", &ChequeArguments::date},
+    {u"--placement", &ChequeArguments::placement},
+    {u"--resolution", &ChequeArguments::resolution},
+    {u"--pdf", &ChequeArguments::pdf},
+    {u"--imprimante", &ChequeArguments::printer},
+};
+constexpr int kRequiredOptions = 5;  // --format to --date
+
+// A refusal of the arguments: the French reason, and whether the usage helps.
+struct Refusal {
+  QString reason;
+  bool showUsage = false;
+};
+
+std::optional<Refusal> parseArguments(const QStringList &arguments, ChequeArguments &a) {
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString &arg = arguments.at(i);
+    if (arg == u"--aide" || arg == u"--help") {
+      a.help = true;
+      return std::nullopt;
+    }
+    if (arg == u"--souche") {
+      a.stub = true;
+      continue;
+    }
+    const ValueOption *option = nullptr;
+    for (const ValueOption &o : kValueOptions) {
+      if (arg == QStringView(o.name)) option = &o;
+    }
+    if (!option) return Refusal{QStringLiteral("option inconnue « %1 ».").arg(arg), true};
+    if (a.given.contains(arg)) return Refusal{QStringLiteral("l'option %1 est donnée deux fois.").arg(arg)};
+    if (i + 1 >= arguments.size())
+      return Refusal{QStringLiteral("l'option %1 attend une valeur.").arg(arg), true};
+    a.given << arg;
+    a.*(option->field) = arguments.at(++i);
+  }
+  for (int k = 0; k < kRequiredOptions; ++k) {
+    if (!a.has(kValueOptions[k].name)) {
+      return Refusal{QStringLiteral("option %1 manquante.").arg(QString::fromUtf16(kValueOptions[k].name)),
+                     true};
+    }
+  }
+  if (a.has(u"--pdf") == a.toPrinter()) {
+    return Refusal{QStringLiteral("indiquez soit --pdf FICHIER, soit --imprimante NOM."), true};
+  }
+  if (a.has(u"--resolution") && a.toPrinter()) {
+    return Refusal{QStringLiteral("--resolution ne s'applique qu'à un fichier PDF.")};
+  }
+  return std::nullopt;
+}
+
+QString formatNames() {
+  QStringList names;
+  for (const BankFormat &f : bankFormats()) names << f.name;
+  return names.join(QStringLiteral(", "));
+}
+
+// "Horizontal" for the menu entry "PrintHorizontal".
+QString placementName(const PlacementInfo &info) {
+  return QString::fromUtf16(info.menuEntry).mid(5);
+}
+
+std::optional<PrintPlacement> placementFromName(const QString &name) {
+  for (const PlacementInfo &info : placements()) {
+    if (placementName(info) == name) return info.placement;
+  }
+  return std::nullopt;
+}
+
+QString placementNames() {
+  QStringList names;
+  for (const PlacementInfo &info : placements()) names << placementName(info);
+  return names.join(QStringLiteral(", "));
+}
+
+// A field longer than the window's field could hold, or empty.
+std::optional<Refusal> checkField(const QString &value, int maxLength, const QString &what) {
+  if (value.isEmpty()) return Refusal{QStringLiteral("%1 est vide.").arg(what)};
+  if (value.size() > maxLength) {
+    return Refusal{QStringLiteral("%1 dépasse %2 caractères.").arg(what).arg(maxLength)};
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> checkPdfPath(const QString &path) {
+  const QFileInfo file(path);
+  const QFileInfo folder(file.absolutePath());
+  const bool writable =
+      file.exists() ? file.isFile() && file.isWritable() : folder.isDir() && folder.isWritable();
+  if (path.isEmpty() || file.fileName().isEmpty() || !writable) {
+    return Refusal{
+        QStringLiteral("le fichier PDF « %1 » ne peut pas être créé : dossier absent ou protégé en écriture.")
+            .arg(QDir::toNativeSeparators(file.absoluteFilePath()))};
+  }
+  return std::nullopt;
+}
+
+// Everything the page needs, checked before anything is measured or drawn.
+struct ChequeRequest {
+  FormatId format = FormatId::BNP;
+  std::optional<PrintPlacement> placement;
+  int resolution = QtPageDevice::kDefaultPdfDpi;
+  AmountWords words;
+  bool belgian = false;
+};
+
+// Format, placement and resolution.
+std::optional<Refusal> checkChoices(const ChequeArguments &a, ChequeRequest &r) {
+  const std::optional<FormatId> format = formatFromName(a.format);
+  if (!format)
+    return Refusal{QStringLiteral("format inconnu « %1 ». Formats : %2.").arg(a.format, formatNames())};
+  r.format = *format;
+  if (a.has(u"--placement")) {
+    r.placement = placementFromName(a.placement);
+    if (!r.placement) {
+      return Refusal{
+          QStringLiteral("placement inconnu « %1 ». Placements : %2.").arg(a.placement, placementNames())};
+    }
+  }
+  if (a.has(u"--resolution")) {
+    bool ok = false;
+    r.resolution = a.resolution.toInt(&ok);
+    if (!ok || r.resolution < kMinResolution || r.resolution > kMaxResolution) {
+      return Refusal{
+          QStringLiteral("résolution « %1 » refusée : un nombre entier de %2 à %3 points par pouce.")
+              .arg(a.resolution)
+              .arg(kMinResolution)
+              .arg(kMaxResolution)};
+    }
+  }
+  return std::nullopt;
+}
+
+// The amount, the fields and where the page goes.
+std::optional<Refusal> checkContents(const ChequeArguments &a, const AppSettings &settings,
+                                     ChequeRequest &r) {
+  AmountOptions options = AmountOptions::fromSettings(settings);
+  options.conversionOff = true;  // the equivalent line is not printed
+  r.belgian = options.belgian;
+  const CliAmount amount = validateCliAmount(a.amount, options);
+  if (!amount.accepted()) return Refusal{amountRefusedText(a.amount, amount.reason) + u'.'};
+  r.words = amount.result.words;
+  if (auto refusal = checkField(a.beneficiary, FieldLimits::Beneficiary, QStringLiteral("le bénéficiaire"))) {
+    return refusal;
+  }
+  if (auto refusal = checkField(a.place, FieldLimits::Place, QStringLiteral("le lieu"))) return refusal;
+  if (auto refusal = checkField(a.date, FieldLimits::Date, QStringLiteral("la date"))) return refusal;
+  if (!a.toPrinter()) return checkPdfPath(a.pdf);
+  if (a.printer.isEmpty()) return Refusal{QStringLiteral("nom d'imprimante vide.")};
+  return std::nullopt;
+}
+
+std::unique_ptr<QtPageDevice> pageDevice(const ChequeArguments &a, int resolution) {
+  if (!a.toPrinter()) return QtPageDevice::forPdf(QFileInfo(a.pdf).absoluteFilePath(), resolution);
+  return QtPageDevice::forPrinter(a.printer);
+}
+
+QString successText(const ChequeArguments &a) {
+  if (!a.toPrinter()) {
+    return QStringLiteral("Chèque imprimé dans le fichier PDF « %1 ».")
+        .arg(QDir::toNativeSeparators(QFileInfo(a.pdf).absoluteFilePath()));
+  }
+  return QStringLiteral("Chèque envoyé à l'imprimante « %1 ».").arg(a.printer);
+}
+
+QString errorPrefix() {
+  return QStringLiteral("ondrevo-cli cheque : ");
+}
+
+int refuse(const Refusal &refusal, QTextStream &err) {
+  err << errorPrefix() << refusal.reason << '\n';
+  if (refusal.showUsage) err << chequeUsage();
+  return ChequeStatus::BadArguments;
+}
+
+// Fits the words into the format's lines with the printed fonts, then runs
+// the page job without journal or number advance.
+int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const AppSettings &settings,
+                const FormatLayout &layout, QTextStream &out, QTextStream &err) {
+  const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
+  const TagMode tagMode = tagModeFromSetting(settings.integer(Key::Tags));
+  const FittingInput input =
+      chequeFittingInput(request.format, layout, request.words, fonts, tagMode, args.beneficiary);
+  const FittingResult fitted = fitChequeWords(input, request.belgian, QtTextMeasure(), request.words);
+  if (fitted.overflow) {
+    err << QString(fitted.overflowWarning).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << '\n';
+    return ChequeStatus::Overflow;
+  }
+
+  ChequePrint cheque =
+      buildChequePrint(layout, request.words, {fitted.beneficiary, args.place, args.date}, fonts, settings);
+  if (request.placement) cheque.placement = *request.placement;
+  if (args.stub) cheque.stub.on = true;
+  const std::unique_ptr<QtPageDevice> device = pageDevice(args, request.resolution);
+  const PrintOutcome outcome = PrintCheque(request.format, cheque, *device, PrintSteps{});
+  if (outcome.status != PrintOutcome::Status::Printed) {
+    err << errorPrefix() << outcome.message << '\n';
+    return ChequeStatus::PrintFailed;
+  }
+  out << successText(args) << '\n';
+  return ChequeStatus::Printed;
+}
+
+}  // namespace
+
+bool commandNeedsFonts(const QString &command) {
+  return command == u"cheque";
+}
+
+QString chequeUsage() {
+  return QStringLiteral(
+      "  cheque --format ID --somme S --beneficiaire B --lieu L --date D\n"
+      "         [--placement P] [--souche] [--resolution DPI] (--pdf FICHIER | --imprimante NOM)\n"
+      "                   imprime un chèque, sans fenêtre, avec vos réglages et vos formats ;\n"
+      "                   rien n'est inscrit au journal et le numéro de chèque n'avance pas\n"
+      "    --format ID        format bancaire : BNP, CreditMutuel, CreditAgricole3L...\n"
+      "    --somme S          montant en chiffres, comme dans le champ de saisie (1234,56)\n"
+      "    --beneficiaire B   bénéficiaire, 117 caractères au plus\n"
+      "    --lieu L           lieu, 30 caractères au plus\n"
+      "    --date D           date telle qu'imprimée, 24 caractères au plus\n"
+      "    --placement P      Horizontal, Vertical, Vertical2, Central, CenterLaser ou A4Bas\n"
+      "                       (par défaut : celui de vos réglages)\n"
+      "    --souche           inclure la souche haute (par défaut : selon vos réglages)\n"
+      "    --resolution DPI   points par pouce du PDF, de 72 à 4800 (600 par défaut)\n"
+      "    --pdf FICHIER      écrit la page dans ce fichier PDF\n"
+      "    --imprimante NOM   envoie la page à cette imprimante\n"
+      "                   Statut : 0 imprimé, 1 impression en échec, 2 arguments refusés,\n"
+      "                   3 somme en lettres trop longue pour les lignes du format.\n");
+}
+
+int runCheque(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
+              QTextStream &out, QTextStream &err) {
+  ChequeArguments args;
+  if (const auto refusal = parseArguments(arguments, args)) return refuse(*refusal, err);
+  if (args.help) {
+    out << QStringLiteral("Utilisation : ondrevo-cli cheque [options]\n") << chequeUsage();
+    return ChequeStatus::Printed;
+  }
+  ChequeRequest request;
+  if (const auto refusal = checkChoices(args, request)) return refuse(*refusal, err);
+  if (const auto refusal = checkContents(args, settings, request)) return refuse(*refusal, err);
+
+  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    err << errorPrefix()
+        << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
+    return ChequeStatus::PrintFailed;
+  }
+  if (args.toPrinter() && QPrinterInfo::printerInfo(args.printer).isNull()) {
+    return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.").arg(args.printer)},
+                  err);
+  }
+  installFontSubstitutions();
+
+  return fitAndPrint(args, request, settings, layouts.layout(request.format), out, err);
+}

@@ -1,0 +1,64 @@
+#include "cli/Cli.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "base/Folders.h"
+#include "cli/ChequeCommand.h"
+#include "cli/LettresCommand.h"
+#include "formats/FormatLayouts.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+
+QString usage() {
+  return QStringLiteral(
+             "Utilisation : ondrevo-cli <commande> [options]\n"
+             "\n"
+             "Commandes :\n") +
+         lettresUsage() + chequeUsage() +
+         QStringLiteral(
+             "  --version        affiche la version d'Ondrevo\n"
+             "  --aide, --help   affiche cette aide\n");
+}
+
+// The user's settings and format layouts, as the window program reads them at start.
+struct UserSettings {
+  AppSettings settings;
+  FormatLayouts layouts;
+};
+
+UserSettings userSettings(const QStringList &arguments) {
+  const QString applicationDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                              : QFileInfo(arguments.value(0)).absolutePath();
+  const Folders folders = Folders::fromEnvironment(applicationDir);
+  const SettingsStore store(folders.settingsFile());
+  UserSettings user;
+  user.layouts.read(store);
+  user.settings.readAll(store);
+  return user;
+}
+
+}  // namespace
+
+int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTextStream &in) {
+  const QString command = arguments.value(1);
+  if (command == u"--version") {
+    out << "Ondrevo " << ONDREVO_VERSION << '\n';
+    return 0;
+  }
+  if (command.isEmpty() || command == u"--aide" || command == u"--help" || command == u"-h") {
+    out << usage();
+    return command.isEmpty() ? 2 : 0;
+  }
+  if (command == u"lettres") {
+    return runLettres(arguments.mid(2), userSettings(arguments).settings, out, err, in);
+  }
+  if (command == u"cheque") {
+    const UserSettings user = userSettings(arguments);
+    return runCheque(arguments.mid(2), user.settings, user.layouts, out, err);
+  }
+  err << QStringLiteral("ondrevo-cli : commande inconnue « %1 ».\n").arg(command) << usage();
+  return 2;
+}

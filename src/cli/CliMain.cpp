@@ -1,0 +1,34 @@
+#include "cli/CliMain.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdio>
+#include <memory>
+
+#include "cli/ChequeCommand.h"
+#include "cli/Cli.h"
+
+int cliMain(int argc, char *argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+  int qtArgc = argc > 0 ? 1 : 0;  // the program name alone
+  std::unique_ptr<QCoreApplication> app;
+  if (commandNeedsFonts(arguments.value(1))) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(qtArgc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(qtArgc, argv);
+  }
+  QCoreApplication::setApplicationName(QStringLiteral("Ondrevo"));
+
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  QTextStream in(stdin);
+  const int status = runCli(arguments, out, err, in);
+  out.flush();
+  err.flush();
+  return status;
+}

@@ -1,0 +1,81 @@
+#include "cli/LettresCommand.h"
+
+#include <optional>
+
+#include "amount/AmountOptions.h"
+#include "cli/CliAmount.h"
+#include "settings/AppSettings.h"
+
+namespace {
+
+// The words of one amount, or the reason the field refuses it.
+bool writeWords(const QString &amount, const AmountOptions &options, QTextStream &out, QTextStream &err) {
+  const CliAmount r = validateCliAmount(amount, options);
+  if (r.accepted()) {
+    out << r.result.words.Text << '\n';
+    return true;
+  }
+  err << QStringLiteral("ondrevo-cli lettres : ") << amountRefusedText(amount, r.reason)
+      << QStringLiteral(".\n");
+  return false;
+}
+
+}  // namespace
+
+QString lettresUsage() {
+  return QStringLiteral(
+      "  lettres [options] [MONTANT...]\n"
+      "                   écrit chaque montant en toutes lettres, une ligne par montant\n"
+      "                   (sans MONTANT : un montant par ligne sur l'entrée standard)\n"
+      "    --belge            variante belge et suisse (septante, huitante, nonante)\n"
+      "    --trois-decimales  forcer à trois décimales\n"
+      "    --sans-decimales   refuser les décimales\n"
+      "    --minuscules       en minuscules, la première lettre en majuscule\n"
+      "                   Libellés, préposition et autres choix : ceux de vos réglages.\n");
+}
+
+int runLettres(const QStringList &arguments, const AppSettings &settings, QTextStream &out, QTextStream &err,
+               QTextStream &in) {
+  AmountOptions options = AmountOptions::fromSettings(settings);
+  options.conversionOff = true;  // the equivalent line is not part of the words
+  std::optional<DecimalMode> mode;
+  QStringList amounts;
+  bool optionsEnded = false;
+  for (const QString &arg : arguments) {
+    if (optionsEnded || !arg.startsWith(u"--")) {
+      amounts << arg;
+    } else if (arg == u"--") {
+      optionsEnded = true;
+    } else if (arg == u"--belge") {
+      options.belgian = true;
+    } else if (arg == u"--minuscules") {
+      options.capitals = false;
+    } else if (arg == u"--trois-decimales" || arg == u"--sans-decimales") {
+      const DecimalMode wanted = arg == u"--trois-decimales" ? DecimalMode::Three : DecimalMode::None;
+      if (mode && *mode != wanted) {
+        err << QStringLiteral("ondrevo-cli lettres : --trois-decimales et --sans-decimales s'excluent.\n");
+        return 2;
+      }
+      mode = wanted;
+    } else if (arg == u"--aide" || arg == u"--help") {
+      out << QStringLiteral("Utilisation : ondrevo-cli lettres [options] [MONTANT...]\n") << lettresUsage();
+      return 0;
+    } else {
+      err << QStringLiteral("ondrevo-cli lettres : option inconnue « %1 ».\n").arg(arg) << lettresUsage();
+      return 2;
+    }
+  }
+  if (mode) options.decimals = *mode;
+
+  bool allWritten = true;
+  if (!amounts.isEmpty()) {
+    for (const QString &amount : amounts) allWritten = writeWords(amount, options, out, err) && allWritten;
+  } else {
+    QString line;
+    while (in.readLineInto(&line)) {
+      if (line.trimmed().isEmpty()) continue;
+      allWritten = writeWords(line, options, out, err) && allWritten;
+    }
+  }
+  return allWritten ? 0 : 2;
+}

@@ -1,0 +1,274 @@
+#include "qtdevice/QtPageDevice.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QImageReader>
+#include <QLibrary>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+namespace {
+
+// The font of a drawing call, sized for the device it is drawn on. A cell
+// height sets ascent plus descent; the face name is kept whatever the pitch
+// request, so the pitch is not handed to the font matcher.
+QFont deviceQFont(const DeviceFont &f, QPaintDevice *device) {
+  QFont font(f.name);
+  font.setBold(f.bold);
+  if (f.cellHeight > 0) {
+    font.setPixelSize(f.cellHeight);
+    const QFontMetricsF metrics(font, device);
+    const qreal cell = metrics.ascent() + metrics.descent();
+    if (cell > 0) font.setPixelSize(qMax(1, qRound(f.cellHeight * f.cellHeight / cell)));
+  } else {
+    font.setPointSize(f.pointSize > 0 ? f.pointSize : 10);
+  }
+  return font;
+}
+
+// The painter set for one text; returns the ascent on the device.
+qreal prepareText(QPainter &painter, const DeviceFont &font, DeviceColour colour) {
+  const QFont qfont = deviceQFont(font, painter.device());
+  painter.setFont(qfont);
+  painter.setPen(QColor::fromRgb(QRgb(colour)));
+  painter.setBackgroundMode(Qt::TransparentMode);
+  return QFontMetricsF(qfont, painter.device()).ascent();
+}
+
+// The status of the last request the CUPS library made in this thread, when
+// that library is in use: Qt's CUPS engine hands the page over without
+// checking whether the system accepted it.
+bool lastCupsRequestFailed(QString *message) {
+  QLibrary cups(QStringLiteral("cups"), 2);
+  using LastError = int (*)();
+  using LastErrorString = const char *(*)();
+  const auto lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastError"));
+  const auto lastErrorString = reinterpret_cast<LastErrorString>(cups.resolve("cupsLastErrorString"));
+  if (!lastError) return false;
+  constexpr int kFirstErrorStatus = 0x0400;  // client and server errors
+  if (lastError() < kFirstErrorStatus) return false;
+  if (lastErrorString) *message = QString::fromLocal8Bit(lastErrorString());
+  return true;
+}
+
+}  // namespace
+
+QtPageDevice::QtPageDevice() = default;
+
+QtPageDevice::~QtPageDevice() = default;
+
+std::unique_ptr<QtPageDevice> QtPageDevice::forPrinter(const QString &name) {
+  std::unique_ptr<QtPageDevice> device(new QtPageDevice);
+  const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+  if (info.isNull()) {
+    device->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->m_printer = device->m_owned.get();
+    device->m_setupError =
+        name.isEmpty() ? QStringLiteral("Aucune imprimante par défaut n'est définie sur ce système.")
+                       : QStringLiteral("L'imprimante « %1 » est introuvable sur ce système.").arg(name);
+  } else {
+    device->m_owned = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    device->m_printer = device->m_owned.get();
+    device->m_printer->setResolution(printerResolution(info.supportedResolutions()));
+    // Qt keeps its previous printer when it cannot use the one asked for.
+    if (device->m_printer->printerName() != info.printerName()) {
+      device->m_setupError =
+          QStringLiteral("L'imprimante « %1 » n'est pas utilisable.").arg(info.printerName());
+    }
+  }
+  device->m_error = device->m_setupError;
+  device->useMinimumMargins();
+  return device;
+}
+
+std::unique_ptr<QtPageDevice> QtPageDevice::forPdf(const QString &path, int dpi) {
+  std::unique_ptr<QtPageDevice> device(new QtPageDevice);
+  device->m_pdf = true;
+  device->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  device->m_printer = device->m_owned.get();
+  QPrinter &printer = *device->m_printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setResolution(dpi > 0 ? dpi : kDefaultPdfDpi);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  device->useMinimumMargins();
+  return device;
+}
+
+std::unique_ptr<QtPageDevice> QtPageDevice::forPreview(QPrinter *printer) {
+  std::unique_ptr<QtPageDevice> device(new QtPageDevice);
+  device->m_printer = printer;
+  device->m_preview = true;
+  device->useMinimumMargins();
+  return device;
+}
+
+std::unique_ptr<QtPageDevice> QtPageDevice::forTarget(const PrintTarget &target, int pdfDpi) {
+  if (target.kind == PrintTarget::Kind::PdfFile) return forPdf(target.pdfPath, pdfDpi);
+  return forPrinter(target.printerName);
+}
+
+void QtPageDevice::useMinimumMargins() {
+  m_printer->setFullPage(false);
+  const QPageLayout layout = m_printer->pageLayout();
+  m_printer->setPageMargins(layout.minimumMargins(), layout.units());
+}
+
+int QtPageDevice::dpiX() const { return m_printer->logicalDpiX(); }
+
+int QtPageDevice::dpiY() const { return m_printer->logicalDpiY(); }
+
+QPoint QtPageDevice::printableOffset() const {
+  const QRectF page = m_printer->pageRect(QPrinter::DevicePixel);
+  const QRectF paper = m_printer->paperRect(QPrinter::DevicePixel);
+  return QPoint(qRound(page.left() - paper.left()), qRound(page.top() - paper.top()));
+}
+
+int QtPageDevice::physicalOffsetX() const { return printableOffset().x(); }
+
+int QtPageDevice::physicalOffsetY() const { return printableOffset().y(); }
+
+void QtPageDevice::setOrientation(PageOrientation orientation) {
+  m_printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+  useMinimumMargins();
+}
+
+void QtPageDevice::setTitle(const QString &title) { m_printer->setDocName(title); }
+
+void QtPageDevice::setCopies(int copies) { m_printer->setCopyCount(qMax(1, copies)); }
+
+bool QtPageDevice::begin() {
+  m_page.clear();
+  m_open = false;
+  m_error = m_setupError;
+  if (!m_error.isEmpty()) return false;
+  if (m_pdf) {
+    const QFileInfo file(m_printer->outputFileName());
+    const QFileInfo folder(file.absolutePath());
+    if (file.fileName().isEmpty() || !folder.isDir() || !folder.isWritable()) {
+      m_error = QStringLiteral(
+                    "Le fichier PDF « %1 » ne peut pas être créé : dossier absent ou protégé en écriture.")
+                    .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+      return false;
+    }
+  }
+  m_open = true;
+  return true;
+}
+
+bool QtPageDevice::end() {
+  if (!m_open) {
+    if (m_error.isEmpty()) m_error = QStringLiteral("Aucune impression n'est en cours.");
+    return false;
+  }
+  m_open = false;
+  const auto page = std::move(m_page);
+  m_page.clear();
+  QPainter painter;
+  if (!painter.begin(m_printer)) {
+    m_error =
+        m_pdf ? QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit.")
+                    .arg(QDir::toNativeSeparators(m_printer->outputFileName()))
+              : QStringLiteral("L'imprimante « %1 » a refusé l'impression.").arg(m_printer->printerName());
+    return false;
+  }
+  for (const auto &draw : page) draw(painter);
+  const bool ended = painter.end();
+  if (!ended || m_printer->printerState() == QPrinter::Error) {
+    m_error = QStringLiteral("L'impression a échoué en cours de travail.");
+    return false;
+  }
+  return m_pdf || m_preview || checkSubmission();
+}
+
+bool QtPageDevice::checkSubmission() {
+  QString reason;
+  if (!lastCupsRequestFailed(&reason)) return true;
+  m_error = QStringLiteral("Le système d'impression a refusé le travail pour l'imprimante « %1 » : %2")
+                .arg(m_printer->printerName(), reason);
+  return false;
+}
+
+void QtPageDevice::abort() {
+  m_page.clear();
+  m_open = false;
+}
+
+void QtPageDevice::drawText(QPoint topLeft, const QString &text, const DeviceFont &font,
+                            DeviceColour colour) {
+  if (!m_open || text.isEmpty()) return;
+  m_page.push_back([=](QPainter &painter) {
+    const qreal ascent = prepareText(painter, font, colour);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), text);
+  });
+}
+
+void QtPageDevice::drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font,
+                                   DeviceColour colour, int escapement) {
+  if (!m_open || text.isEmpty()) return;
+  m_page.push_back([=](QPainter &painter) {
+    const qreal ascent = prepareText(painter, font, colour);
+    painter.save();
+    painter.translate(topLeft);
+    painter.rotate(-escapement / 10.0);
+    painter.drawText(QPointF(0, ascent), text);
+    painter.restore();
+  });
+}
+
+QSize QtPageDevice::pictureSize(const QString &path) const {
+  QImageReader reader(path);
+  if (!reader.canRead()) return QSize();
+  const QSize size = reader.size();
+  return size.isValid() ? size : QImage(path).size();
+}
+
+bool QtPageDevice::drawPicture(const QRect &target, const QString &path) {
+  if (!m_open) return false;
+  const QImage image(path);
+  if (image.isNull()) return false;
+  m_page.push_back([=](QPainter &painter) { painter.drawImage(target, image); });
+  return true;
+}
+
+void QtPageDevice::setClipRect(const std::optional<QRect> &rect) {
+  if (!m_open) return;
+  m_page.push_back([=](QPainter &painter) {
+    if (rect) {
+      painter.setClipRect(*rect);
+    } else {
+      painter.setClipping(false);
+    }
+  });
+}
+
+void QtPageDevice::drawRichText(const QRect &area, const QString &html) {
+  if (!m_open || html.isEmpty()) return;
+  m_page.push_back([=](QPainter &painter) {
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(painter.device());
+    document.setHtml(html);
+    document.setTextWidth(area.width());
+    painter.save();
+    painter.translate(area.topLeft());
+    const qreal height = area.height() > 0 ? area.height() : document.size().height();
+    document.drawContents(&painter, QRectF(0, 0, area.width(), height));
+    painter.restore();
+  });
+}
+
+PrintTarget systemPrintTarget(const QString &chosenPrinter, const QString &desktopFolder,
+                              const QDateTime &now) {
+  return choosePrintTarget(chosenPrinter, QPrinterInfo::availablePrinterNames(),
+                           QPrinterInfo::defaultPrinterName(), desktopFolder, now);
+}

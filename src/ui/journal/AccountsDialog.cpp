@@ -1,0 +1,379 @@
+#include "ui/journal/AccountsDialog.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "base/Prompts.h"
+#include "base/Sounds.h"
+
+namespace {
+
+const QString kRaised = QStringLiteral("QLineEdit { background: white; }");
+const QString kFlat = QStringLiteral("QLineEdit { background: transparent; }");
+
+bool accountCharacter(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
+}
+bool chequeCharacter(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+QPushButton *button(const QString &text, QWidget *parent) {
+  auto *b = new QPushButton(text, parent);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+AccountsDialog::AccountsDialog(Prompts &prompts, Sounds &sounds, Folders folders,
+                             std::optional<FormatNames> format, AccountSelection &selection, QWidget *parent)
+    : QDialog(parent),
+      m_prompts(prompts),
+      m_sounds(sounds),
+      m_folders(std::move(folders)),
+      m_format(std::move(format)),
+      m_selection(selection) {
+  setObjectName(QStringLiteral("CompteNumero"));
+  setWindowTitle(AccountTexts::windowTitle());
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+  auto *layout = new QVBoxLayout(this);
+  m_title = new QLabel(this);
+  m_title->setObjectName(QStringLiteral("LabelBanqueEnCours"));
+  m_title->setAlignment(Qt::AlignCenter);
+  m_title->setAutoFillBackground(true);
+  layout->addWidget(m_title);
+  m_groups = new QStackedWidget(this);
+  buildAccounts(m_groups);
+  layout->addWidget(m_groups);
+  auto *groupRow = new QHBoxLayout;
+  for (int g = 0; g < 3; ++g) {
+    m_groupButtons[size_t(g)] = button(AccountTexts::groupButton(g), this);
+    connect(m_groupButtons[size_t(g)], &QPushButton::clicked, this, [this, g] { BtnCptGroupClick(g); });
+    groupRow->addWidget(m_groupButtons[size_t(g)]);
+  }
+  auto *helpSelection = button(QStringLiteral("Aide de cette section..."), this);
+  connect(helpSelection, &QPushButton::clicked, this, [this] { showHelp(AccountTexts::helpSelection()); });
+  groupRow->addStretch();
+  groupRow->addWidget(helpSelection);
+  layout->addLayout(groupRow);
+  layout->addWidget(buildEditing());
+  layout->addWidget(buildButtons());
+  FormShow();
+}
+
+void AccountsDialog::buildAccounts(QWidget *parent) {
+  m_radios = new QButtonGroup(this);
+  for (int g = 0; g < 3; ++g) {
+    auto *box = new QGroupBox(parent);
+    auto *grid = new QGridLayout(box);
+    for (int i = 0; i < 3; ++i) {
+      const int n = g * 3 + i + 1;
+      Row &row = m_rows[size_t(n - 1)];
+      row.radio = new QRadioButton(QStringLiteral("Compte %1").arg(n), box);
+      row.radio->setObjectName(QStringLiteral("RbRBCpt%1").arg(n));
+      row.compteLabel = new QLabel(QStringLiteral("Compte n° :"), box);
+      row.compte = new QLineEdit(box);
+      row.chequeLabel = new QLabel(QStringLiteral("Chèque n° :"), box);
+      row.cheque = new QLineEdit(box);
+      for (QLineEdit *value : {row.compte, row.cheque}) {
+        value->setReadOnly(true);
+        value->setFocusPolicy(Qt::NoFocus);
+      }
+      m_radios->addButton(row.radio, n);
+      grid->addWidget(row.radio, i, 0);
+      grid->addWidget(row.compteLabel, i, 1);
+      grid->addWidget(row.compte, i, 2);
+      grid->addWidget(row.chequeLabel, i, 3);
+      grid->addWidget(row.cheque, i, 4);
+    }
+    m_groupBoxes[size_t(g)] = box;
+    m_groups->addWidget(box);
+  }
+  connect(m_radios, &QButtonGroup::idClicked, this, &AccountsDialog::RbRBCptClick);
+}
+
+QWidget *AccountsDialog::buildEditing() {
+  auto *box = new QWidget(this);
+  auto *grid = new QGridLayout(box);
+  m_prompt = new QLabel(box);
+  m_editCompte = new QLineEdit(box);
+  m_editCompte->setObjectName(QStringLiteral("EditCompte"));
+  m_editCheque = new QLineEdit(box);
+  m_editCheque->setObjectName(QStringLiteral("EditCheque"));
+  for (QLineEdit *edit : {m_editCompte, m_editCheque}) {
+    edit->installEventFilter(this);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);  // no pasting around the typing rules
+    edit->setAcceptDrops(false);
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { afterEdit(edit); });
+  }
+  auto *plus = button(QStringLiteral("+ 1"), box);
+  auto *minus = button(QStringLiteral("- 1"), box);
+  connect(plus, &QPushButton::clicked, this, &AccountsDialog::BtnUpClick);
+  connect(minus, &QPushButton::clicked, this, &AccountsDialog::BtnDownClick);
+  auto *help = button(QStringLiteral("Aide de cette section..."), box);
+  connect(help, &QPushButton::clicked, this, [this] { showHelp(AccountTexts::helpEditing()); });
+  grid->addWidget(m_prompt, 0, 0, 1, 5);
+  grid->addWidget(new QLabel(QStringLiteral("Compte n° :"), box), 1, 0);
+  grid->addWidget(m_editCompte, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Chèque n° :"), box), 1, 2);
+  grid->addWidget(m_editCheque, 1, 3);
+  grid->addWidget(plus, 1, 4);
+  grid->addWidget(minus, 1, 5);
+  grid->addWidget(help, 0, 5);
+  return box;
+}
+
+QWidget *AccountsDialog::buildButtons() {
+  auto *bar = new QWidget(this);
+  auto *row = new QHBoxLayout(bar);
+  m_valider = button(QStringLiteral("&Valider"), bar);
+  m_supprimer = button(QStringLiteral("Supprimer ce compte"), bar);
+  auto *quit = button(QStringLiteral("&Quitter"), bar);
+  auto *help = button(QStringLiteral("Aide gestion numéro(s) de compte(s) et chèque(s)"), bar);
+  connect(m_valider, &QPushButton::clicked, this, &AccountsDialog::BtnValiderClick);
+  connect(m_supprimer, &QPushButton::clicked, this, &AccountsDialog::BtnSupprimerCptClick);
+  connect(quit, &QPushButton::clicked, this, &AccountsDialog::BtnQuitClick);
+  connect(help, &QPushButton::clicked, this, [this] { showHelp(AccountTexts::helpGeneral()); });
+  row->addWidget(m_valider);
+  row->addWidget(m_supprimer);
+  row->addWidget(quit);
+  row->addStretch();
+  row->addWidget(help);
+  return bar;
+}
+
+bool AccountsDialog::PanelNumeroCpt1Click(Prompts &prompts, Sounds &sounds, const Folders &folders,
+                                         const std::optional<FormatNames> &format,
+                                         AccountSelection &selection, QWidget *parent) {
+  if (!format) {
+    sounds.beep(Beep::Information);
+    prompts.information(AccountTexts::helpTitle(), AccountTexts::noFormatRefusal());
+    return false;
+  }
+  AccountsDialog window(prompts, sounds, folders, format, selection, parent);
+  window.exec();
+  return true;
+}
+
+void AccountsDialog::FormShow() {
+  const QString caption =
+      AccountTexts::groupCaption(m_format ? m_format->displayName : AccountTexts::noFormatTitle());
+  for (QGroupBox *box : m_groupBoxes) box->setTitle(caption);
+  const int count = m_format ? m_format->accountCount : 3;
+  m_selected = m_selection.account >= 1 && m_selection.account <= count ? m_selection.account : 1;
+  m_rows[size_t(m_selected - 1)].radio->setChecked(true);
+  raiseRow(m_selected);
+  m_title->setText(AccountTexts::AfficheBanqueEnCours(m_format ? &*m_format : nullptr));
+  AffecteNumeroCompte_Lecture();
+  m_prompt->setText(AccountTexts::accountPrompt(m_selected));
+  VoirBtnSupprimerCpt();
+  const bool grouped = count > 3;
+  for (QPushButton *b : m_groupButtons) b->setVisible(grouped);
+  m_groups->setCurrentIndex((m_selected - 1) / 3);
+}
+
+void AccountsDialog::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  FocusEdit();
+}
+
+void AccountsDialog::AffecteNumeroCompte_Lecture() {
+  if (m_format) {
+    const std::vector<AccountSlot> accounts =
+        ::AffecteNumeroCompte_Lecture(SettingsStore(m_folders.settingsFile()), *m_format);
+    for (size_t i = 0; i < accounts.size(); ++i) {
+      m_rows[i].compte->setText(accounts[i].accountNumber);
+      m_rows[i].cheque->setText(accounts[i].chequeNumber);
+    }
+  } else {
+    m_title->setText(AccountTexts::noFormatMarked());
+    m_title->setStyleSheet(QStringLiteral("QLabel { color: white; background: red; }"));
+    m_valider->setEnabled(false);
+    m_editCompte->setEnabled(false);
+    for (int n = 1; n <= 3; ++n) m_rows[size_t(n - 1)].radio->setEnabled(false);
+  }
+  loadEdits(m_selected);
+}
+
+void AccountsDialog::raiseRow(int account) {
+  for (int n = 1; n <= 9; ++n) {
+    const Row &row = m_rows[size_t(n - 1)];
+    const bool raised = n == account;
+    for (QLineEdit *value : {row.compte, row.cheque}) {
+      value->setFrame(raised);
+      value->setStyleSheet(raised ? kRaised : kFlat);
+    }
+    row.compteLabel->setVisible(raised);
+    row.chequeLabel->setVisible(raised);
+  }
+}
+
+void AccountsDialog::loadEdits(int account) {
+  m_editCompte->setText(valueCompte(account));
+  m_editCheque->setText(valueCheque(account));
+}
+
+void AccountsDialog::VoirBtnSupprimerCpt() {
+  m_supprimer->setVisible(!m_editCompte->text().isEmpty() || !m_editCheque->text().isEmpty());
+}
+
+void AccountsDialog::FocusEdit() {
+  if (m_editCheque->text().isEmpty() && m_editCompte->isEnabled()) m_editCompte->setFocus();
+}
+
+void AccountsDialog::RbRBCptClick(int account) {
+  if (account < 1 || account > 9) return;
+  m_selected = account;
+  m_rows[size_t(account - 1)].radio->setChecked(true);
+  raiseRow(account);
+  m_prompt->setText(AccountTexts::accountPrompt(account));
+  loadEdits(account);
+  m_editCompte->setFocus();
+  VoirBtnSupprimerCpt();
+}
+
+void AccountsDialog::BtnCptGroupClick(int group) {
+  if (group < 0 || group > 2) return;
+  m_groups->setCurrentIndex(group);
+  m_editCompte->clear();
+  m_editCheque->clear();
+  if ((m_selected - 1) / 3 == group) loadEdits(m_selected);
+}
+
+int AccountsDialog::shownGroup() const {
+  return m_groups->currentIndex();
+}
+
+void AccountsDialog::BtnUpClick() {
+  ajuste(+1);
+}
+void AccountsDialog::BtnDownClick() {
+  ajuste(-1);
+}
+
+void AccountsDialog::ajuste(int delta) {
+  m_editCheque->setFocus();
+  QString number = m_editCheque->text();
+  switch (ajusteNumeroChq(number, delta)) {
+    case NumberStep::Changed:
+      m_editCheque->setText(number);
+      m_editCheque->setCursorPosition(int(number.size()) - 1);
+      break;
+    case NumberStep::NotANumber:
+      signaleNumeroChqNonEntier(m_prompts, number);
+      break;
+    case NumberStep::Unchanged:
+      break;
+  }
+}
+
+void AccountsDialog::BtnValiderClick() {
+  if (!m_format) return;
+  if (m_editCheque->text().size() < AccountKeys::ChequeMinimumLength) {
+    m_sounds.beep(Beep::Error);
+    m_prompts.message(AccountTexts::helpTitle(), AccountTexts::chequeTooShort(), PromptIcon::Error);
+    return;
+  }
+  BtnValider_Suppr_Click();
+}
+
+void AccountsDialog::BtnValider_Suppr_Click() {
+  if (!m_format) return;
+  m_selection.accountNumber = m_editCompte->text();
+  m_selection.chequeNumber = m_editCheque->text();
+  AffecteNumeroCompte_Ecriture();
+  m_sounds.beep(Beep::Information);
+  VoirBtnSupprimerCpt();
+}
+
+void AccountsDialog::AffecteNumeroCompte_Ecriture() {
+  m_selection.account = m_selected;
+  SettingsStore store(m_folders.settingsFile());
+  const AccountSlot back = ::AffecteNumeroCompte_Ecriture(store, *m_format, m_selected,
+                                                          {m_editCompte->text(), m_editCheque->text()});
+  if (!store.close()) m_prompts.error(AccountTexts::helpTitle(), store.error());
+  const Row &row = m_rows[size_t(m_selected - 1)];
+  row.compte->setText(back.accountNumber);
+  row.cheque->setText(back.chequeNumber);
+  m_selection.accountNumber = back.accountNumber;
+  m_selection.chequeNumber = back.chequeNumber;
+}
+
+void AccountsDialog::BtnSupprimerCptClick() {
+  if (!m_format) return;
+  if (!m_prompts.confirm(AccountTexts::deleteTitle(), AccountTexts::deleteQuestion())) return;
+  m_editCompte->clear();
+  m_editCheque->clear();
+  BtnValider_Suppr_Click();
+  close();
+}
+
+QString AccountsDialog::valueCompte(int account) const {
+  return account >= 1 && account <= 9 ? m_rows[size_t(account - 1)].compte->text() : QString();
+}
+
+QString AccountsDialog::valueCheque(int account) const {
+  return account >= 1 && account <= 9 ? m_rows[size_t(account - 1)].cheque->text() : QString();
+}
+
+QString AccountsDialog::titleText() const {
+  return m_title->text();
+}
+QString AccountsDialog::promptText() const {
+  return m_prompt->text();
+}
+
+void AccountsDialog::showHelp(const QString &text) {
+  m_prompts.message(AccountTexts::helpTitle(), text, PromptIcon::Information);
+}
+
+bool AccountsDialog::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && (watched == m_editCompte || watched == m_editCheque)) {
+    return typedKey(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event));
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// Enter moves between the two boxes, the arrows step a cheque number, and only
+// the characters of each box are taken, up to its length.
+bool AccountsDialog::typedKey(QLineEdit *edit, QKeyEvent *event) {
+  const bool cheque = edit == m_editCheque;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      (cheque ? m_editCompte : m_editCheque)->setFocus();
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (cheque && !edit->text().isEmpty()) ajuste(event->key() == Qt::Key_Up ? +1 : -1);
+      return cheque;
+    default:
+      break;
+  }
+  if (event->matches(QKeySequence::Paste)) return true;
+  const QString text = event->text();
+  if (text.isEmpty() || !text.at(0).isPrint()) return false;  // backspace, moves, shortcuts
+  const QChar c = text.at(0);
+  const bool allowed = cheque ? chequeCharacter(c) : accountCharacter(c);
+  const int limit = cheque ? AccountKeys::ChequeTypedLength : AccountKeys::AccountTypedLength;
+  const bool room = edit->text().size() - edit->selectedText().size() < limit;
+  return !(allowed && room && text.size() == 1);
+}
+
+void AccountsDialog::afterEdit(QLineEdit *edit) {
+  // The information sound warns of a long number: from the 11th account
+  // character, past the 7th cheque digit.
+  const int warnAfter = edit == m_editCheque ? AccountKeys::ChequeTypedLength : 10;
+  if (edit->cursorPosition() > warnAfter) m_sounds.beep(Beep::Information);
+}

@@ -1,0 +1,238 @@
+#include "ui/journal/JournalWindow.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "base/Prompts.h"
+#include "base/Shell.h"
+#include "base/Sounds.h"
+#include "formats/BankFormat.h"
+
+namespace {
+
+QPushButton *button(const QString &text, QWidget *parent) {
+  auto *b = new QPushButton(text, parent);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+JournalWindow::JournalWindow(Prompts &prompts, Sounds &sounds, Shell &shell, Folders folders,
+                         JournalWindowState state, QWidget *parent)
+    : QDialog(parent),
+      m_prompts(prompts),
+      m_sounds(sounds),
+      m_shell(shell),
+      m_folders(std::move(folders)),
+      m_state(std::move(state)) {
+  setObjectName(QStringLiteral("Journal_OD"));
+  setWindowTitle(JournalTexts::windowTitle());
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  resize(640, 520);
+
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  m_frame = new QFrame(this);  // Panel2: a double click on it selects the compact CSV layout
+  m_frame->setObjectName(QStringLiteral("Panel2"));
+  m_frame->setFrameShape(QFrame::StyledPanel);
+  m_frame->installEventFilter(this);
+  outer->addWidget(m_frame);
+  auto *layout = new QVBoxLayout(m_frame);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->addWidget(buildActivation());
+  layout->addWidget(buildView(), 1);
+  layout->addWidget(buildCsv());
+  showActivation();
+}
+
+QWidget *JournalWindow::buildActivation() {
+  auto *row = new QWidget(m_frame);
+  auto *layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  m_activation = button(QString(), row);
+  m_activation->setObjectName(QStringLiteral("BtnPanelActiveJournal"));
+  m_activation->setMinimumWidth(200);
+  connect(m_activation, &QPushButton::clicked, this, &JournalWindow::BtnPanelActiveJournalClick);
+  auto *warning = button(QString(), row);
+  warning->setObjectName(QStringLiteral("Img_Warning"));
+  warning->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+  warning->setFlat(true);
+  warning->setToolTip(JournalTexts::duplicatesTitle());
+  connect(warning, &QPushButton::clicked, this, &JournalWindow::Img_WarningClick);
+  auto *help = button(QStringLiteral("?"), row);
+  help->setObjectName(QStringLiteral("BtnAideActiverJournal"));
+  connect(help, &QPushButton::clicked, this, &JournalWindow::BtnAideActiverJournalClick);
+  layout->addWidget(m_activation);
+  layout->addWidget(warning);
+  layout->addWidget(help);
+  layout->addStretch();
+  return row;
+}
+
+QWidget *JournalWindow::buildView() {
+  auto *box = new QWidget(m_frame);
+  auto *layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  m_view = new QPlainTextEdit(box);
+  m_view->setObjectName(QStringLiteral("RichEditJournal"));
+  m_view->setReadOnly(true);
+  m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_view->setFont(QFont(QStringLiteral("Courier New"), 9));
+  layout->addWidget(m_view);
+  auto *row = new QHBoxLayout;
+  auto *open = button(QStringLiteral("Ouvrir ce journal dans l'éditeur de texte..."), box);
+  open->setObjectName(QStringLiteral("RbPanel2"));
+  open->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+  connect(open, &QPushButton::clicked, this, &JournalWindow::RbPanel2Click);
+  auto *help = button(QStringLiteral("?"), box);
+  help->setObjectName(QStringLiteral("BtnAideGererJournal"));
+  connect(help, &QPushButton::clicked, this, &JournalWindow::BtnAideGererJournalClick);
+  row->addWidget(open);
+  row->addWidget(help);
+  row->addStretch();
+  layout->addLayout(row);
+  return box;
+}
+
+QGroupBox *JournalWindow::buildCsv() {
+  const QString name = m_state.format ? m_state.format->displayName : noFormatLabel();
+  m_csv = new QGroupBox(CsvTexts::groupCaption(name), m_frame);
+  auto *layout = new QHBoxLayout(m_csv);
+  m_pVirg = new QRadioButton(QStringLiteral("Point-virgule"), m_csv);
+  m_tab = new QRadioButton(QStringLiteral("Tabulation"), m_csv);
+  m_virg = new QRadioButton(QStringLiteral("Virgule"), m_csv);
+  m_lineOpti = new QCheckBox(QStringLiteral("Ligne optionnelle"), m_csv);
+  m_pVirg->setObjectName(QStringLiteral("rbPVirg"));
+  m_tab->setObjectName(QStringLiteral("rbTab"));
+  m_virg->setObjectName(QStringLiteral("rbVirg"));
+  m_lineOpti->setObjectName(QStringLiteral("cbLineOpti"));
+  auto *group = new QButtonGroup(m_csv);
+  for (QRadioButton *r : {m_pVirg, m_tab, m_virg}) group->addButton(r);
+
+  const CsvLayout::Choice choice = CsvLayout::choiceFor(lireCsvLayout(m_folders.settingsFile()));
+  m_pVirg->setChecked(choice.separator == CsvLayout::Separator::Semicolon);
+  m_virg->setChecked(choice.separator == CsvLayout::Separator::Comma);
+  m_tab->setChecked(choice.separator == CsvLayout::Separator::Tab);
+  m_lineOpti->setChecked(choice.optionalLine);
+  for (QRadioButton *r : {m_pVirg, m_tab, m_virg})
+    connect(r, &QRadioButton::clicked, this, &JournalWindow::CsvChoiceClick);
+  connect(m_lineOpti, &QCheckBox::clicked, this, &JournalWindow::CsvChoiceClick);
+
+  auto *exporter = button(QStringLiteral("Exporter en fichier CSV"), m_csv);
+  exporter->setObjectName(QStringLiteral("btnExporteFileCsv"));
+  connect(exporter, &QPushButton::clicked, this, &JournalWindow::btnExporteFileCsvClick);
+  layout->addWidget(m_pVirg);
+  layout->addWidget(m_tab);
+  layout->addWidget(m_virg);
+  layout->addWidget(m_lineOpti);
+  layout->addStretch();
+  layout->addWidget(exporter);
+  return m_csv;
+}
+
+JournalPlace JournalWindow::place() const {
+  return {m_state.journalUnique, m_folders.user, m_state.format, m_state.account};
+}
+
+void JournalWindow::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (m_viewLoaded) return;
+  m_viewLoaded = true;
+  showActivation();
+  DirectPrevisu();
+}
+
+void JournalWindow::showActivation() {
+  const bool on = m_state.journalActive;
+  m_activation->setText(on ? JournalTexts::activated() : JournalTexts::notActivated());
+  m_activation->setStyleSheet(on ? QStringLiteral("QPushButton { background: lime; color: black; }")
+                                 : QStringLiteral("QPushButton { background: red; color: white; }"));
+}
+
+void JournalWindow::BtnPanelActiveJournalClick() {
+  m_state.journalActive = !m_state.journalActive;
+  showActivation();
+  emit journalActivationChanged(m_state.journalActive);
+}
+
+void JournalWindow::DirectPrevisu() {
+  m_view->clear();
+  m_view->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(225, 234, 205); }"));
+  const std::optional<QString> text = ::DirectPrevisu(place(), m_prompts, m_sounds);
+  if (!text) return;
+  m_view->setPlainText(*text);
+  m_view->moveCursor(QTextCursor::End);
+  m_view->ensureCursorVisible();
+}
+
+void JournalWindow::RbPanel2Click() {
+  OuvrirJournal(place(), m_shell, m_prompts, m_sounds);
+}
+
+void JournalWindow::Img_WarningClick() {
+  m_prompts.message(JournalTexts::duplicatesTitle(), JournalTexts::duplicatesWarning(), PromptIcon::Warning);
+}
+
+CsvLayout::Choice JournalWindow::csvChoice() const {
+  using S = CsvLayout::Separator;
+  const S separator = m_virg->isChecked() ? S::Comma : m_tab->isChecked() ? S::Tab : S::Semicolon;
+  return {separator, m_lineOpti->isChecked()};
+}
+
+void JournalWindow::CsvChoiceClick() {
+  QString error;
+  if (!ecrireCsvLayout(m_folders.settingsFile(), CsvLayout::fromChoice(csvChoice()), &error)) {
+    m_prompts.error(QStringLiteral("Ondrevo"), error);
+  }
+}
+
+void JournalWindow::Panel2DblClick() {
+  m_sounds.beep(Beep::Information);
+  QString error;
+  if (!ecrireCsvLayout(m_folders.settingsFile(), CsvLayout::Compact, &error))
+    m_prompts.error(QStringLiteral("Ondrevo"), error);
+}
+
+void JournalWindow::btnExporteFileCsvClick() {
+  ExportCsvClick(place(), m_folders.desktop, lireCsvLayout(m_folders.settingsFile()), m_state.soundsMuted,
+                 m_prompts, m_sounds);
+}
+
+void JournalWindow::BtnAideGererJournalClick() {
+  m_prompts.message(JournalTexts::manageHelpTitle(), JournalTexts::manageHelp(m_folders.user),
+                    PromptIcon::Information);
+}
+
+void JournalWindow::BtnAideActiverJournalClick() {
+  m_prompts.message(JournalTexts::activateHelpTitle(), JournalTexts::activateHelp(), PromptIcon::Information);
+}
+
+QString JournalWindow::activationText() const {
+  return m_activation->text();
+}
+QString JournalWindow::viewText() const {
+  return m_view->toPlainText();
+}
+QString JournalWindow::csvCaption() const {
+  return m_csv->title();
+}
+
+bool JournalWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == m_frame && event->type() == QEvent::MouseButtonDblClick) {
+    Panel2DblClick();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,34 @@
+#include "ui/main/Application.h"
+
+#include "qtdevice/FontSubstitution.h"
+#include "ui/main/MainWindow.h"
+#include "ui/platform/QtPorts.h"
+#include "ui/platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+
+int runOndrevo(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Ondrevo"));
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  installFontSubstitutions();
+
+  SingleInstance instance(SingleInstance::defaultName());
+  if (instance.notifyRunning()) return 0;
+  instance.listen();
+
+  const Folders folders = Folders::fromEnvironment(QApplication::applicationDirPath());
+  QtPrompts prompts;
+  QtSounds sounds(folders);
+  QtShell shell;
+  SystemClock clock;
+  MainWindowServices services{folders, &prompts, &sounds, &shell, &clock};
+
+  MainWindow window(services);
+  prompts.setParent(&window);
+  QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &MainWindow::raiseFromSecondStart);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,125 @@
+#include "ui/platform/QtPorts.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QThread>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QMessageBox::Icon toIcon(PromptIcon icon) {
+  switch (icon) {
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::Warning: return QMessageBox::Warning;
+    case PromptIcon::Error: return QMessageBox::Critical;
+    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton toButton(PromptAnswer answer) {
+  switch (answer) {
+    case PromptAnswer::Ok: return QMessageBox::Ok;
+    case PromptAnswer::Yes: return QMessageBox::Yes;
+    case PromptAnswer::No: return QMessageBox::No;
+    case PromptAnswer::Cancel: return QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
+PromptAnswer QtPrompts::message(const QString &title, const QString &text, PromptIcon icon,
+                                PromptButtons buttons, PromptAnswer defaultAnswer) {
+  QMessageBox box(toIcon(icon), title, text, QMessageBox::NoButton, m_parent);
+  switch (buttons) {
+    case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case PromptButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case PromptButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  if (QAbstractButton *b = box.button(toButton(defaultAnswer))) box.setDefaultButton(qobject_cast<QPushButton *>(b));
+  if (box.button(QMessageBox::Yes)) box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+  if (box.button(QMessageBox::No)) box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+  if (box.button(QMessageBox::Cancel)) box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+  switch (box.exec()) {
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    case QMessageBox::Cancel: return PromptAnswer::Cancel;
+    case QMessageBox::Ok: return PromptAnswer::Ok;
+    default: return defaultAnswer;
+  }
+}
+
+std::optional<QString> QtPrompts::input(const QString &title, const QString &label, const QString &initial) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(m_parent, title, label, QLineEdit::Normal, initial, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+void QtPrompts::notice(const QString &title, const QString &text, int milliseconds) {
+  QWidget window(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  window.setWindowTitle(title);
+  window.setAttribute(Qt::WA_ShowWithoutActivating);
+  auto *layout = new QVBoxLayout(&window);
+  auto *label = new QLabel(text, &window);
+  layout->addWidget(label);
+  window.setFixedHeight(110);
+  window.adjustSize();
+  if (m_parent && m_parent->isVisible()) {
+    window.move(m_parent->geometry().center() - window.rect().center());
+  }
+  window.show();
+  waitHandlingEvents(milliseconds);
+}
+
+void waitHandlingEvents(int milliseconds) {
+  // Waits of 10 ms, handling pending events after each one.
+  for (int elapsed = 0; elapsed < milliseconds; elapsed += 10) {
+    QThread::msleep(10);
+    QApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+QtSounds::~QtSounds() { qDeleteAll(m_effects); }
+
+void QtSounds::play(Sound sound) {
+  const int id = static_cast<int>(sound);
+  QSoundEffect *effect = m_effects.value(id);
+  if (!effect) {
+    const QString path = m_folders.sound(soundFileName(sound));
+    if (!QFileInfo::exists(path)) return;
+    effect = new QSoundEffect;
+    effect->setSource(QUrl::fromLocalFile(path));
+    m_effects.insert(id, effect);
+  }
+  effect->play();
+}
+
+void QtSounds::beep(Beep) { QApplication::beep(); }
+
+void QtSounds::stop() {
+  for (QSoundEffect *effect : std::as_const(m_effects)) effect->stop();
+}
+
+bool QtShell::openDocument(const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+bool QtShell::openFolder(const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+bool QtShell::startProgram(const QString &program, const QStringList &arguments) {
+  return QProcess::startDetached(program, arguments);
+}

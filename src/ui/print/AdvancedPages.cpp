@@ -1,0 +1,158 @@
+#include "ui/print/AdvancedPages.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/Confirmations.h"
+#include "base/Prompts.h"
+#include "print/PrintTexts.h"
+
+namespace {
+
+QString str(const char16_t *s) {
+  return QString::fromUtf16(s);
+}
+
+const std::vector<OffsetGroupDef> &advancedGroups() {
+  static const std::vector<OffsetGroupDef> groups = {
+      {u" Impression verticale spéciale laser ",
+       {{Key::LaserY, u"X :", OffsetRepair::BelowOne}, {Key::LaserX, u"Y :", OffsetRepair::BelowOne}},
+       u"SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?"},
+      {u" Impression verticale standard ",
+       {{Key::VerticalX, u"Y :", OffsetRepair::BelowOne}},
+       u"SOUHAITEZ-VOUS REMETTRE LA VALEUR Y D'ORIGINE ?"},
+      {u" Impression verticale 2 ",
+       {{Key::VerticalX2, u"Y :", OffsetRepair::BelowOne}},
+       u"SOUHAITEZ-VOUS REMETTRE LA VALEUR Y D'ORIGINE ?"},
+  };
+  return groups;
+}
+
+const std::vector<OffsetGroupDef> &advanced2Groups() {
+  static const std::vector<OffsetGroupDef> groups = {
+      {u" Impression horizontale basse A4 ",
+       {{Key::A4BasX, u"X :", OffsetRepair::BelowOne}, {Key::A4BasY, u"Y :", OffsetRepair::Empty}},
+       u"SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?"},
+      {u" Alignement pour souche haute ",
+       {{Key::LaserZSouche, u"Z :", OffsetRepair::EmptyOrLeadingZero}},
+       u"SOUHAITEZ-VOUS REMETTRE LA VALEUR Z D'ORIGINE ?"},
+  };
+  return groups;
+}
+
+}  // namespace
+
+QSpinBox *settingSpin(AppSettings &settings, Key key, int minimum, int maximum, bool zeroWhenEmptied) {
+  auto *spin = new QSpinBox;
+  spin->setObjectName(QStringLiteral("Edit") + str(AppSettings::definition(key).name));
+  spin->setRange(minimum, maximum);
+  spin->setValue(std::clamp(settings.integer(key), minimum, maximum));
+  settings.setInteger(key, spin->value());
+  QObject::connect(spin, &QSpinBox::valueChanged, spin,
+                   [&settings, key](int value) { settings.setInteger(key, value); });
+  if (zeroWhenEmptied) {
+    auto *edit = spin->findChild<QLineEdit *>();
+    QObject::connect(edit, &QLineEdit::textEdited, spin, [edit](const QString &text) {
+      if (text.isEmpty()) edit->setText(QStringLiteral("0"));
+    });
+  }
+  return spin;
+}
+
+QString repairedOffset(OffsetRepair repair, const QString &text, const QString &resetValue) {
+  switch (repair) {
+    case OffsetRepair::BelowOne:
+      return text < QStringLiteral("1") ? resetValue : text;
+    case OffsetRepair::Empty:
+      return text.isEmpty() ? resetValue : text;
+    case OffsetRepair::EmptyOrLeadingZero:
+      return text.isEmpty() || (text.size() > 1 && text.startsWith(u'0')) ? resetValue : text;
+  }
+  return text;
+}
+
+OffsetPage::OffsetPage(AppSettings &settings, Prompts &prompts, std::span<const OffsetGroupDef> groups,
+                       QWidget *parent)
+    : QWidget(parent), m_settings(settings), m_prompts(prompts) {
+  auto *layout = new QHBoxLayout(this);
+  for (const OffsetGroupDef &group : groups) layout->addWidget(buildGroup(group));
+  layout->addStretch();
+}
+
+QString OffsetPage::resetValue(Key key) {
+  return QString::fromUtf16(AppSettings::definition(key).defaultValue);
+}
+
+QWidget *OffsetPage::buildGroup(const OffsetGroupDef &group) {
+  auto *box = new QGroupBox(str(group.title));
+  auto *column = new QVBoxLayout(box);
+  auto *form = new QFormLayout;
+  for (const OffsetFieldDef &def : group.fields) form->addRow(str(def.caption), buildField(def));
+  column->addLayout(form);
+  auto *reset = new QPushButton(QStringLiteral("Par défaut"));
+  reset->setObjectName(QStringLiteral("BtnDefaut") +
+                       str(AppSettings::definition(group.fields.front().key).name));
+  connect(reset, &QPushButton::clicked, this, [this, group] { resetGroup(group); });
+  column->addWidget(reset);
+  column->addStretch();
+  for (const OffsetFieldDef &def : group.fields) m_buttons.emplace_back(def.key, reset);
+  return box;
+}
+
+QLineEdit *OffsetPage::buildField(const OffsetFieldDef &def) {
+  auto *edit = new QLineEdit;
+  edit->setObjectName(QStringLiteral("Edit") + str(AppSettings::definition(def.key).name));
+  // Whole printer dots, 0 to 9999.
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edit));
+  edit->setMaximumWidth(80);
+  edit->setText(m_settings.text(def.key));
+  const Key key = def.key;
+  const OffsetRepair repair = def.repair;
+  // The field's text at the time, not the signal's: a repair made while the
+  // edit is reported comes before the report of the edit itself.
+  connect(edit, &QLineEdit::textChanged, this, [this, edit, key] { m_settings.setText(key, edit->text()); });
+  // Every edit by the user (keys, paste, cut) is repaired at once.
+  connect(edit, &QLineEdit::textEdited, this, [edit, key, repair](const QString &text) {
+    const QString kept = repairedOffset(repair, text, resetValue(key));
+    if (kept != text) edit->setText(kept);
+  });
+  m_fields.emplace_back(key, edit);
+  return edit;
+}
+
+void OffsetPage::resetGroup(const OffsetGroupDef &group) {
+  if (!m_prompts.confirm(attentionTitle(), printResetAdvice(PrintResetSubject::Axes, str(group.question))))
+    return;
+  for (const OffsetFieldDef &def : group.fields) field(def.key)->setText(resetValue(def.key));
+}
+
+QLineEdit *OffsetPage::field(Key key) const {
+  for (const auto &[k, edit] : m_fields) {
+    if (k == key) return edit;
+  }
+  return nullptr;
+}
+
+QPushButton *OffsetPage::resetButton(Key key) const {
+  for (const auto &[k, button] : m_buttons) {
+    if (k == key) return button;
+  }
+  return nullptr;
+}
+
+AdvancedPage::AdvancedPage(AppSettings &settings, Prompts &prompts, QWidget *parent)
+    : OffsetPage(settings, prompts, advancedGroups(), parent) {
+  setObjectName(QStringLiteral("TabParamAvances"));
+}
+
+Advanced2Page::Advanced2Page(AppSettings &settings, Prompts &prompts, QWidget *parent)
+    : OffsetPage(settings, prompts, advanced2Groups(), parent) {
+  setObjectName(QStringLiteral("TabParamAvances2"));
+}

@@ -1,0 +1,266 @@
+#include "ui/print/SignaturePage.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <array>
+
+#include "base/Confirmations.h"
+#include "base/Prompts.h"
+#include "print/PrintTexts.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsStore.h"
+#include "settings/TextCodec.h"
+#include "ui/print/AdvancedPages.h"
+
+namespace {
+
+// The signature picture on the cheque face; a double click opens its page.
+class SignaturePreview final : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> doubleClicked;
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent *event) override {
+    QLabel::mouseDoubleClickEvent(event);
+    if (doubleClicked) doubleClicked();
+  }
+};
+
+constexpr std::array<int, 10> kPreviewPercent = {35, 51, 67, 83, 100, 118, 136, 154, 172, 190};
+
+QString errorTitle() {
+  return QStringLiteral("Erreur...");
+}
+
+QString defaultOf(Key key) {
+  return QString::fromUtf16(AppSettings::definition(key).defaultValue);
+}
+
+QString openPictureDialog(QWidget *parent, const QString &folder, const QString &filter) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir image signature"), folder, filter);
+}
+
+QString copiedNotice(const Folders &folders) {
+  return QStringLiteral(
+             "Une copie de l'image de cette signature, a été automatiquement déposée, dans votre dossier "
+             "utilisateur personnel d'Ondrevo, suivant ce chemin : \r\n\r\n") +
+         QDir::toNativeSeparators(folders.user + u'/') +
+         QStringLiteral(
+             "\r\n\r\nMême en cas de désinstallation d'Ondrevo ; cette image sera précieusement "
+             "conservée exactement au même endroit. \r\n\r\n"
+             "Pour plus amples détails ; veuillez consulter la Foire Aux Questions d'Ondrevo au n°30.");
+}
+
+}  // namespace
+
+int signaturePreviewPercent(int step) {
+  return step >= 1 && size_t(step) <= kPreviewPercent.size() ? kPreviewPercent[size_t(step) - 1] : 0;
+}
+
+QString signaturePictureFilter() {
+  QStringList others;
+  for (const QByteArray &format : QImageReader::supportedImageFormats()) {
+    if (format != "bmp") others << QStringLiteral("*.") + QString::fromLatin1(format);
+  }
+  QString filter = QStringLiteral("Bitmaps (*.bmp)");
+  if (!others.isEmpty()) filter += QStringLiteral(";;Autres images (") + others.join(u' ') + u')';
+  return filter;
+}
+
+SignaturePage::SignaturePage(AppSettings &settings, Prompts &prompts, Folders folders, QWidget &chequeFace,
+                             Hooks hooks, QWidget *parent)
+    : QWidget(parent),
+      m_settings(settings),
+      m_prompts(prompts),
+      m_folders(std::move(folders)),
+      m_hooks(std::move(hooks)) {
+  setObjectName(QStringLiteral("TabSignature"));
+  if (!m_hooks.choosePicture) m_hooks.choosePicture = openPictureDialog;
+  auto *preview = new SignaturePreview(&chequeFace);
+  m_preview = preview;
+  m_preview->setObjectName(QStringLiteral("ImageSignature"));
+  m_preview->setScaledContents(true);
+  m_preview->hide();
+  // Under the face's fields, which stay clickable.
+  for (QObject *child : chequeFace.children()) {
+    if (auto *widget = qobject_cast<QWidget *>(child); widget && widget != m_preview) widget->raise();
+  }
+  preview->doubleClicked = [this] {
+    if (m_hooks.previewDoubleClicked) m_hooks.previewDoubleClicked();
+  };
+  buildFields();
+
+  const QString stored = TextCodec::fromStoredPath(m_settings.text(Key::PathSign));
+  // A box left checked without any picture cannot print anything: it starts unchecked.
+  cbImprimerSignature->setChecked(m_settings.boolean(Key::SignChecked) && !stored.isEmpty());
+  m_settings.setBoolean(Key::SignChecked, cbImprimerSignature->isChecked());
+  loadPicture(stored);
+  bindFields();
+  placePreview();
+  showPreview();
+}
+
+SignaturePage::~SignaturePage() {
+  delete m_preview;
+}
+
+QWidget *SignaturePage::preview() const {
+  return m_preview;
+}
+
+void SignaturePage::buildFields() {
+  auto *layout = new QHBoxLayout(this);
+  auto *left = new QVBoxLayout;
+  BtnOuvrirSignature = new QPushButton(QStringLiteral("Ouvrir image signature"));
+  BtnOuvrirSignature->setObjectName(QStringLiteral("BtnOuvrirSignature"));
+  cbImprimerSignature = new QCheckBox(QStringLiteral("Imprimer la signature"));
+  cbImprimerSignature->setObjectName(QStringLiteral("cbImprimerSignature"));
+  left->addWidget(BtnOuvrirSignature);
+  left->addWidget(cbImprimerSignature);
+  left->addStretch();
+  layout->addLayout(left);
+
+  auto *position = new QGroupBox(QStringLiteral(" Position de la signature "));
+  auto *positionForm = new QFormLayout(position);
+  EditSignAxeX = settingSpin(m_settings, Key::SignAxeX, 0, 175, true);
+  EditSignAxeY = settingSpin(m_settings, Key::SignAxeY, 0, 80, true);
+  BtnSignPositionDefaut = new QPushButton(QStringLiteral("Par défaut"));
+  BtnSignPositionDefaut->setObjectName(QStringLiteral("BtnSignPositionDefaut"));
+  positionForm->addRow(QStringLiteral("X :"), EditSignAxeX);
+  positionForm->addRow(QStringLiteral("Y :"), EditSignAxeY);
+  positionForm->addRow(BtnSignPositionDefaut);
+  layout->addWidget(position);
+
+  auto *scale = new QGroupBox(QStringLiteral(" Amplitude "));
+  auto *scaleForm = new QFormLayout(scale);
+  EditSignAmpl = settingSpin(m_settings, Key::SignAmpl, 1, 10);
+  EditSignAmpl->setToolTip(QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
+  BtnSignAmplDefaut = new QPushButton(QStringLiteral("Par défaut"));
+  BtnSignAmplDefaut->setObjectName(QStringLiteral("BtnSignAmplDefaut"));
+  scaleForm->addRow(EditSignAmpl);
+  scaleForm->addRow(BtnSignAmplDefaut);
+  layout->addWidget(scale);
+  layout->addStretch();
+}
+
+void SignaturePage::bindFields() {
+  connect(BtnOuvrirSignature, &QPushButton::clicked, this, &SignaturePage::OuvrirImageSignature);
+  connect(cbImprimerSignature, &QCheckBox::toggled, this, &SignaturePage::printBoxToggled);
+  connect(EditSignAxeX, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
+  connect(EditSignAxeY, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
+  connect(EditSignAmpl, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
+  connect(BtnSignPositionDefaut, &QPushButton::clicked, this, &SignaturePage::resetPosition);
+  connect(BtnSignAmplDefaut, &QPushButton::clicked, this, &SignaturePage::resetScale);
+}
+
+void SignaturePage::OuvrirImageSignature() {
+  const QString chosen = m_hooks.choosePicture(this, m_folders.desktop, signaturePictureFilter());
+  if (chosen.isEmpty()) return;
+  if (QImage(chosen).isNull()) {
+    m_prompts.error(errorTitle(), QStringLiteral("Cette image ne peut être lue :\r\n\r\n") +
+                                      QDir::toNativeSeparators(chosen));
+    return;
+  }
+  QString copy;
+  if (!copyIntoUserFolder(chosen, &copy)) return;
+  loadPicture(copy);
+  placePreview();
+  showPreview();
+  storePath(copy);
+  m_prompts.information(QStringLiteral("Ouverture d'une image signature..."), copiedNotice(m_folders));
+}
+
+// Copies the picture under its own name into the user folder, replacing an
+// older copy only once the new one is complete.
+bool SignaturePage::copyIntoUserFolder(const QString &source, QString *copy) {
+  *copy = m_folders.inUser(QFileInfo(source).fileName());
+  const QFileInfo from(source);
+  const QFileInfo to(*copy);
+  if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) return true;
+  QFile in(source);
+  QSaveFile out(*copy);
+  QDir().mkpath(m_folders.user);
+  if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) &&
+      out.write(in.readAll()) == in.size() && out.commit()) {
+    return true;
+  }
+  const QString why = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
+  m_prompts.error(errorTitle(),
+                  QStringLiteral("La copie de l'image dans votre dossier utilisateur a échoué :\r\n\r\n") +
+                      QDir::toNativeSeparators(*copy) + QStringLiteral("\r\n") + why);
+  return false;
+}
+
+// The path is written to the settings file at once.
+void SignaturePage::storePath(const QString &path) {
+  m_settings.setText(Key::PathSign, path);
+  SettingsStore store(m_folders.settingsFile());
+  m_settings.writeKey(store, Key::PathSign);
+  if (!store.close()) m_prompts.error(errorTitle(), store.error());
+}
+
+void SignaturePage::loadPicture(const QString &path) {
+  m_picture = !path.isEmpty() && QFileInfo(path).isFile() ? QImage(path) : QImage();
+  m_preview->setPixmap(QPixmap::fromImage(m_picture));
+}
+
+void SignaturePage::printBoxToggled(bool checked) {
+  const QString stored = TextCodec::fromStoredPath(m_settings.text(Key::PathSign));
+  if (checked && stored.isEmpty()) {
+    cbImprimerSignature->setChecked(false);
+    m_prompts.error(errorTitle(),
+                    QStringLiteral("IMAGE SIGNATURE ABSENTE !\r\n\r\n"
+                                   "L'image de la signature doit être auparavant ouverte et visible..."));
+    return;
+  }
+  m_settings.setBoolean(Key::SignChecked, checked);
+  if (checked) loadPicture(stored);
+  placePreview();
+  showPreview();
+}
+
+// Left X mm × 100 / 26 and top Y mm × 100 / 30 on the face; the picture's size
+// at the preview scale of its step.
+void SignaturePage::placePreview() {
+  const int percent = signaturePreviewPercent(EditSignAmpl->value());
+  m_preview->setGeometry(EditSignAxeX->value() * 100 / 26, EditSignAxeY->value() * 100 / 30,
+                         m_picture.width() * percent / 100, m_picture.height() * percent / 100);
+}
+
+void SignaturePage::showPreview() {
+  m_preview->setVisible(cbImprimerSignature->isChecked() && !m_picture.isNull());
+}
+
+void SignaturePage::resetPosition() {
+  if (!m_prompts.confirm(
+          attentionTitle(),
+          printResetAdvice(PrintResetSubject::Signature,
+                           QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?")))) {
+    return;
+  }
+  EditSignAxeX->setValue(defaultOf(Key::SignAxeX).toInt());
+  EditSignAxeY->setValue(defaultOf(Key::SignAxeY).toInt());
+}
+
+void SignaturePage::resetScale() {
+  if (!m_prompts.confirm(
+          attentionTitle(),
+          printResetAdvice(PrintResetSubject::Signature,
+                           QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?")))) {
+    return;
+  }
+  EditSignAmpl->setValue(defaultOf(Key::SignAmpl).toInt());
+}

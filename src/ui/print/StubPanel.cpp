@@ -1,0 +1,181 @@
+#include "ui/print/StubPanel.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <algorithm>
+
+#include "base/Prompts.h"
+#include "base/Sounds.h"
+#include "settings/AppSettings.h"
+
+namespace {
+
+constexpr int kMinHeight = 0;
+constexpr int kMaxHeight = 20;
+
+bool isEnter(const QKeyEvent *event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+void focus(QWidget *widget) {
+  if (widget) widget->setFocus(Qt::OtherFocusReason);
+}
+
+QLineEdit *stubLine(const char *name) {
+  auto *edit = new QLineEdit;
+  edit->setObjectName(QString::fromLatin1(name));
+  return edit;
+}
+
+QToolButton *arrow(const char *name, Qt::ArrowType type, const QString &hint, QWidget *parent) {
+  auto *button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setArrowType(type);
+  button->setToolTip(hint);
+  button->setAutoRaise(true);
+  return button;
+}
+
+}  // namespace
+
+StubPanel::StubPanel(AppSettings &settings, Prompts &prompts, Sounds &sounds, Hooks hooks, QWidget *parent)
+    : QFrame(parent), m_settings(settings), m_prompts(prompts), m_sounds(sounds), m_hooks(std::move(hooks)) {
+  setObjectName(QStringLiteral("PanelSouche"));
+  auto *layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  EditSouche1 = stubLine("EditSouche1");
+  EditSouche2 = stubLine("EditSouche2");
+  EditHauteurSouche = new QSpinBox;
+  EditHauteurSouche->setObjectName(QStringLiteral("EditHauteurSouche"));
+  EditHauteurSouche->setRange(kMinHeight, kMaxHeight);
+  // Shown as stored; a stored text the field cannot show is brought into its
+  // range, and the setting follows what is shown.
+  EditHauteurSouche->setValue(std::clamp(settings.integer(Key::HauteurSouche), kMinHeight, kMaxHeight));
+  m_settings.setText(Key::HauteurSouche, EditHauteurSouche->cleanText());
+  // Every text the field shows, an empty one included.
+  connect(EditHauteurSouche->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
+          [this] { m_settings.setText(Key::HauteurSouche, EditHauteurSouche->cleanText()); });
+  BtnAideSouche = new QToolButton;
+  BtnAideSouche->setObjectName(QStringLiteral("BtnAideSouche"));
+  BtnAideSouche->setText(QStringLiteral("?"));
+  connect(BtnAideSouche, &QToolButton::clicked, this, &StubPanel::showHelp);
+  layout->addWidget(EditSouche1, 1);
+  layout->addWidget(EditSouche2, 1);
+  layout->addWidget(new QLabel(QStringLiteral("Hauteur (mm) :")));
+  layout->addWidget(EditHauteurSouche);
+  layout->addWidget(BtnAideSouche);
+  for (QWidget *w : {static_cast<QWidget *>(EditSouche1), static_cast<QWidget *>(EditSouche2),
+                     static_cast<QWidget *>(EditHauteurSouche)}) {
+    w->installEventFilter(this);
+  }
+
+  BtnInclureSouche =
+      arrow("BtnInclureSouche", Qt::DownArrow, QStringLiteral("Inclure la souche supérieure"), this);
+  BtnExclureSouche =
+      arrow("BtnExclureSouche", Qt::UpArrow, QStringLiteral("Exclure la souche supérieure"), this);
+  layout->addWidget(BtnInclureSouche);
+  layout->addWidget(BtnExclureSouche);
+  connect(BtnInclureSouche, &QToolButton::clicked, this, [this] { setStubIncluded(true); });
+  connect(BtnExclureSouche, &QToolButton::clicked, this, [this] { setStubIncluded(false); });
+
+  m_included = settings.boolean(Key::SoucheHaute);
+  showState();
+}
+
+QString StubPanel::line1() const {
+  return EditSouche1->text();
+}
+QString StubPanel::line2() const {
+  return EditSouche2->text();
+}
+
+void StubPanel::setStubIncluded(bool included) {
+  const bool changed = included != m_included;
+  m_included = included;
+  m_settings.setBoolean(Key::SoucheHaute, included);
+  showState();
+  if (included && m_frontShown) focus(EditSouche1);
+  if (changed && m_hooks.stubChanged) m_hooks.stubChanged(included);
+}
+
+void StubPanel::setFrontShown(bool shown) {
+  m_frontShown = shown;
+  showState();
+}
+
+void StubPanel::showState() {
+  // A panel without a parent is never shown, so that it cannot open as a window.
+  if (!(m_included && m_frontShown)) {
+    hide();
+  } else if (parentWidget()) {
+    show();
+  }
+  BtnInclureSouche->setVisible(!m_included);
+  BtnExclureSouche->setVisible(m_included);
+}
+
+void StubPanel::showHelp() {
+  m_prompts.information(
+      QStringLiteral("Ondrevo"),
+      QStringLiteral(" PERMETTRE DE\r\n\r\n"
+                     "-  Régler et mémoriser la hauteur de la souche supérieure entre\r\n"
+                     "    14 et 20 millimètres.\r\n\r\n"
+                     "-  Décaler les champs d'impression du chèque, inhérents à\r\n"
+                     "    cette souche.\r\n\r\n"
+                     "-  Possibilité d'éditer en cette souche ; jusqu'à deux lignes de texte..."));
+}
+
+bool StubPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == EditSouche1 || watched == EditSouche2)
+      return lineKey(static_cast<QLineEdit *>(watched), key);
+    if (watched == EditHauteurSouche) return heightKey(key);
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+bool StubPanel::lineKey(QLineEdit *line, QKeyEvent *event) {
+  const bool first = line == EditSouche1;
+  if (isEnter(event)) {
+    if (first) {
+      focus(EditSouche2);
+    } else {
+      focusNextAfter(EditSouche2);
+    }
+    return true;
+  }
+  switch (event->key()) {
+    case Qt::Key_Up:
+      focus(first ? m_hooks.amountField : EditSouche1);
+      return true;
+    case Qt::Key_Down:
+      focus(first ? EditSouche2 : m_hooks.beneficiaryField);
+      return true;
+    default:
+      break;
+  }
+  if (!event->text().isEmpty()) playUnlessMuted(m_sounds, m_settings.boolean(Key::Wav), Sound::Son007);
+  return false;
+}
+
+bool StubPanel::heightKey(QKeyEvent *event) {
+  if (!isEnter(event)) return false;
+  focus(m_hooks.amountField);
+  return true;
+}
+
+// The next field in the window's tab order, as the Tab key would give it.
+void StubPanel::focusNextAfter(QWidget *widget) {
+  for (QWidget *next = widget->nextInFocusChain(); next && next != widget; next = next->nextInFocusChain()) {
+    if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && next->isVisible() && next->isEnabled() &&
+        !next->focusProxy()) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}

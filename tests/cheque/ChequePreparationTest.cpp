@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "cheque/ChequePreparation.h"
+#include "settings/AppSettings.h"
+
+namespace {
+
+// Every character 4 pixels wide, whatever the font.
+class FixedMeasure final : public TextMeasure {
+ public:
+  int width(const QString &text, const FontSpec &) const override { return int(text.size()) * 4; }
+};
+
+const QString kMarker = QChar(0x00A0) + QStringLiteral("***");
+
+FormatLayout layoutWithLengths(int line1, int line2, int beneficiary) {
+  FormatLayout layout;
+  layout.set(13, line1);
+  layout.set(14, line2);
+  layout.set(16, beneficiary);
+  return layout;
+}
+
+// Line 1 (6 mm, 24 px) holds "AAAA " only, so line 2 begins with the hyphen;
+// the standard variant moves it up, the Belgian one leaves it.
+TEST(ChequePreparation, FittingMovesTheHyphenUpExceptInTheBelgianVariant) {
+  for (const bool belgian : {false, true}) {
+    SCOPED_TRACE(belgian ? "belgian" : "standard");
+    AmountWords words;
+    words.Text = QStringLiteral("AAAA -BB") + kMarker;
+    words.FiguresText = QStringLiteral("12,00");
+    const FittingInput input =
+        chequeFittingInput(FormatId::BNP, layoutWithLengths(6, 20, 10), words, FrontFaceFonts{},
+                           TagMode::Refuse, QStringLiteral("Dupont"));
+    const FittingResult result = fitChequeWords(input, belgian, FixedMeasure(), words);
+    EXPECT_FALSE(result.overflow);
+    EXPECT_EQ(words.Line1, belgian ? QStringLiteral("AAAA ") : QStringLiteral("AAAA -"));
+    EXPECT_TRUE(words.Line2.startsWith(belgian ? QStringLiteral("-BB") : QStringLiteral("BB")));
+    EXPECT_TRUE(words.Line2.contains(kMarker + u'*'));  // star-filled after the marker
+    EXPECT_EQ(words.FiguresStars, *result.FiguresStars);
+  }
+}
+
+// Tags stop at what the beneficiary field holds.
+TEST(ChequePreparation, TaggedBeneficiaryKeepsToTheField) {
+  AmountWords words;
+  words.Text = QStringLiteral("*** DOUZE EUROS") + kMarker;
+  words.FiguresText = QStringLiteral("12,00");
+  const FittingInput input =
+      chequeFittingInput(FormatId::BNP, layoutWithLengths(100, 100, 200), words, FrontFaceFonts{},
+                         TagMode::IdenticalCharacters, QString(100, u'B'));
+  const FittingResult result = fitChequeWords(input, false, FixedMeasure(), words);
+  EXPECT_EQ(result.beneficiary, QString(100, u'B') + u' ' + QString(16, u'*'));
+}
+
+TEST(ChequePreparation, PageTakesTheFieldsFontsAndPrintSettings) {
+  AppSettings settings;
+  settings.setInteger(Key::Orientation, 5);
+  settings.setBoolean(Key::SoucheHaute, true);
+  settings.setText(Key::HauteurSouche, QStringLiteral("20"));
+  settings.setBoolean(Key::AngleTOShow, true);
+  FrontFaceFonts fonts;
+  fonts.FontDefault = false;
+  fonts.FontName = QStringLiteral("Arial");
+  fonts.FontSizeSL = 11;
+  AmountWords words;
+  words.Line1 = QStringLiteral("un");
+  words.Line2 = QStringLiteral("deux");
+  words.FiguresText = QStringLiteral("1.234,56");
+  words.FiguresStars = QStringLiteral("**");
+  const FormatLayout layout = layoutWithLengths(1, 2, 3);
+
+  const ChequePrint cheque = buildChequePrint(
+      layout, words, {QStringLiteral("Dupont"), QStringLiteral("Paris"), QStringLiteral("5 mars")}, fonts,
+      settings, false);
+  EXPECT_EQ(cheque.layout, layout);
+  EXPECT_EQ(cheque.texts.line2, QStringLiteral("deux"));
+  EXPECT_EQ(cheque.texts.figuresString(), QStringLiteral("***1.234,56**"));
+  EXPECT_EQ(cheque.texts.beneficiary, QStringLiteral("Dupont"));
+  EXPECT_EQ(cheque.texts.date, QStringLiteral("5 mars"));
+  EXPECT_EQ(cheque.texts.fonts.words, (PrintFont{QStringLiteral("Arial"), 11, true}));
+  EXPECT_EQ(cheque.placement, PrintPlacement::Vertical2);
+  EXPECT_TRUE(cheque.stub.on);
+  EXPECT_EQ(cheque.offsets.hauteurSouche, QStringLiteral("20"));
+  EXPECT_TRUE(cheque.mention.active);
+  EXPECT_FALSE(cheque.interfaceReady);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "amount/LineFitting.h"
+#include "qtdevice/QtTextMeasure.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString NBSP = QString(QChar(0x00A0));
+const QString k1234 =
+    u"*** MILLE DEUX CENT TRENTE-QUATRE EUROS ET CINQUANTE-SIX CENTIMES"_s + NBSP + u"***"_s;
+const QString kLongestLower =
+    u"*** Neuf cent quatre-vingt-dix-neuf millions neuf cent quatre-vingt-dix-neuf mille neuf cent "
+    "quatre-vingt-dix-neuf euros"_s +
+    NBSP + u"***"_s;
+
+TEST(FontSubstitution, WindowsNamesDrawWithLiberationFonts) {
+  const std::pair<QString, QString> cases[] = {
+      {u"MS Sans Serif"_s, u"Liberation Sans"_s},
+      {u"Arial"_s, u"Liberation Sans"_s},
+      {u"Courier New"_s, u"Liberation Mono"_s},
+      {u"Times New Roman"_s, u"Liberation Serif"_s},
+  };
+  for (const auto &[windows, free] : cases) {
+    EXPECT_EQ(QFontInfo(QtTextMeasure::toFont({windows, 9, false})).family(), free) << windows.toStdString();
+  }
+}
+
+TEST(QtTextMeasure, PointsBecomePixelsAtNinetySixDpi) {
+  EXPECT_EQ(QtTextMeasure::pixelSize(9), 12);
+  EXPECT_EQ(QtTextMeasure::pixelSize(8), 11);
+  EXPECT_EQ(QtTextMeasure::pixelSize(14), 19);
+  EXPECT_EQ(QtTextMeasure::toFont({u"Arial"_s, 12, true}).pixelSize(), 16);
+
+  const QtTextMeasure m;
+  const FontSpec words{u"MS Sans Serif"_s, 9, false};
+  EXPECT_EQ(m.width(QString(), words), 0);
+  EXPECT_GT(m.width(u"MILLE"_s, words.withBold(true)), m.width(u"MILLE"_s, words));
+  EXPECT_GT(m.width(u"MILLE"_s, {u"MS Sans Serif"_s, 12, false}), m.width(u"MILLE"_s, words));
+  // Without kerning, widths add up.
+  EXPECT_EQ(m.width(u"AVAV"_s, words), 2 * m.width(u"AV"_s, words));
+}
+
+FittingInput bnp(const QString &words) {
+  FittingInput in;
+  in.wordsText = words;
+  in.figuresText = u"1.234,56"_s;
+  in.lengths = {72, 115, 0, 114};
+  in.beneficiary = u"Dupont"_s;
+  return in;
+}
+
+TEST(RealFonts, AmountSplitsOverTwoLinesAndFillsThem) {
+  const QtTextMeasure m;
+  const FittingResult r = GetTo3Lines(bnp(k1234), m);
+  EXPECT_FALSE(r.overflow);
+  EXPECT_EQ(r.lines.Line1, u"*** MILLE DEUX CENT TRENTE-QUATRE EUROS "_s);
+  EXPECT_TRUE(r.lines.Line2.startsWith(u"ET CINQUANTE-SIX CENTIMES"_s + NBSP + u"****"_s));
+  EXPECT_EQ(r.lines.Line3, QString());
+
+  FrontFaceFonts fonts;
+  const FittingMeasures measures(m, GetFont(fonts), true);
+  EXPECT_GE(measures.SizeLineSommeLettresMM(r.lines.Line2), 115);
+  EXPECT_LT(measures.SizeLineSommeLettresMM(r.lines.Line2.chopped(1)), 115);
+  EXPECT_GE(measures.SizeLineBenMM(r.beneficiary), 114);
+  EXPECT_LT(measures.SizeLineBenMM(r.beneficiary.chopped(1)), 114);
+  EXPECT_TRUE(r.beneficiary.startsWith(u"Dupont **"_s));
+  // A few stars follow 1.234,56 in the default 14 points bold.
+  ASSERT_TRUE(r.FiguresStars.has_value());
+  EXPECT_GT(r.FiguresStars->size(), 0);
+  EXPECT_LT(r.FiguresStars->size(), 8);
+}
+
+TEST(RealFonts, WideFiguresGetNoStars) {
+  FittingInput in = bnp(k1234);
+  in.figuresText = u"999.999.999,00"_s;
+  EXPECT_EQ(GetTo3Lines(in, QtTextMeasure()).FiguresStars, std::optional<QString>(QString()));
+}
+
+TEST(RealFonts, LongestAmountInLowerCaseFitsTwoAndThreeLines) {
+  const QtTextMeasure m;
+  const FittingResult two = GetTo3Lines(bnp(kLongestLower), m);
+  EXPECT_FALSE(two.overflow);
+  EXPECT_TRUE(two.lines.Line2.contains(NBSP + u"***"_s));
+
+  FittingInput in = bnp(kLongestLower);
+  in.lengths = {50, 73, 73, 110};
+  in.threeLines = true;
+  const FittingResult three = GetTo3Lines(in, m);
+  EXPECT_FALSE(three.overflow);
+  EXPECT_TRUE(three.lines.Line3.contains(NBSP + u"***"_s));
+  EXPECT_EQ(
+      three.lines.Line1 + three.lines.Line2 + three.lines.Line3.left(three.lines.Line3.indexOf(NBSP) + 4),
+      kLongestLower);
+}
+
+TEST(RealFonts, BigCustomFontOverflows) {
+  FittingInput in = bnp(k1234);
+  in.fonts.FontDefault = false;
+  in.fonts.FontName = u"Arial"_s;
+  in.fonts.FontSizeSL = 22;
+  const FittingResult r = GetTo3Lines(in, QtTextMeasure());
+  EXPECT_TRUE(r.overflow);
+  EXPECT_TRUE(r.overflowWarning.contains(u"La taille 22 de la fonte Arial,"_s));
+}
+
+}  // namespace

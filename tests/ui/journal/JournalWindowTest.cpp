@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "TestPaths.h"
+#include "settings/SettingsStore.h"
+#include "support/Fakes.h"
+#include "support/TempHome.h"
+#include "ui/journal/JournalWindow.h"
+
+namespace {
+
+class JournalWindowTest : public ::testing::Test {
+ protected:
+  TempHome home;
+  FakePrompts prompts;
+  FakeSounds sounds;
+  FakeShell shell;
+  JournalWindowState state{false, false, FormatNames::of(FormatId::BNP), 1, false};
+
+  void SetUp() override { QDir().mkpath(home.folders().user); }
+  std::unique_ptr<JournalWindow> open() {
+    return std::make_unique<JournalWindow>(prompts, sounds, shell, home.folders(), state);
+  }
+  void putJournal(const QString &name) {
+    QFile::copy(QStringLiteral(ONDREVO_TEST_DATA_DIR "/journal/deux_ecritures.TXT"),
+                home.folders().user + u'/' + name);
+  }
+  int storedCsv() const {
+    return SettingsStore(home.folders().settingsFile())
+        .readInteger(QStringLiteral("SHOW"), QStringLiteral("Csv"), 0);
+  }
+};
+
+TEST_F(JournalWindowTest, CsvChoicesAreWrittenAtOnce) {
+  const auto w = open();
+  EXPECT_EQ(w->csvCaption(), QStringLiteral(" Fichier CSV sur format : BNP PARIBAS "));
+  EXPECT_EQ(w->csvChoice(), (CsvLayout::Choice{CsvLayout::Separator::Semicolon, false}));
+  w->findChild<QRadioButton *>(QStringLiteral("rbVirg"))->click();
+  EXPECT_EQ(storedCsv(), 3);
+  w->findChild<QCheckBox *>(QStringLiteral("cbLineOpti"))->click();
+  EXPECT_EQ(storedCsv(), 4);
+  w->findChild<QRadioButton *>(QStringLiteral("rbTab"))->click();
+  EXPECT_EQ(storedCsv(), 6);
+
+  const auto again = open();
+  EXPECT_EQ(again->csvChoice(), (CsvLayout::Choice{CsvLayout::Separator::Tab, true}));
+}
+
+TEST_F(JournalWindowTest, DoubleClickOnTheFrameSelectsTheCompactLayout) {
+  const auto w = open();
+  QTest::mouseDClick(w->findChild<QFrame *>(QStringLiteral("Panel2")), Qt::LeftButton);
+  EXPECT_EQ(storedCsv(), 77);
+  EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Information});
+  const auto again = open();  // 77 shows as ";" without the optional line
+  EXPECT_EQ(again->csvChoice(), (CsvLayout::Choice{CsvLayout::Separator::Semicolon, false}));
+}
+
+TEST_F(JournalWindowTest, ToggleTwiceReturnsAndTheLampFollows) {
+  const auto w = open();
+  QSignalSpy spy(w.get(), &JournalWindow::journalActivationChanged);
+  EXPECT_EQ(w->activationText(), QStringLiteral("Journal non activé"));
+  w->BtnPanelActiveJournalClick();
+  EXPECT_EQ(w->activationText(), QStringLiteral("Journal activé"));
+  EXPECT_TRUE(w->journalActive());
+  w->BtnPanelActiveJournalClick();
+  EXPECT_FALSE(w->journalActive());
+  ASSERT_EQ(spy.count(), 2);
+  EXPECT_TRUE(spy.at(0).at(0).toBool());
+  EXPECT_FALSE(spy.at(1).at(0).toBool());
+}
+
+TEST_F(JournalWindowTest, ViewShowsTheJournalThatApplies) {
+  putJournal(QStringLiteral("J_BABNP1.TXT"));
+  const auto w = open();
+  w->show();
+  EXPECT_TRUE(w->viewText().endsWith(QStringLiteral("Date : 2 janvier 2021")));
+  EXPECT_TRUE(prompts.shown.isEmpty());
+
+  state.account = 2;  // nothing written on account 2 yet
+  const auto other = open();
+  other->show();
+  EXPECT_TRUE(other->viewText().isEmpty());
+  EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Ce journal n'est pas encore créé !")});
+  other->RbPanel2Click();
+  EXPECT_TRUE(shell.opened.isEmpty());
+  w->RbPanel2Click();
+  EXPECT_EQ(shell.opened, QStringList{home.folders().user + QStringLiteral("/J_BABNP1.TXT")});
+}
+
+TEST_F(JournalWindowTest, ExportUsesTheStoredLayout) {
+  putJournal(QStringLiteral("Journal.TXT"));
+  state.journalUnique = true;
+  const auto w = open();
+  w->findChild<QCheckBox *>(QStringLiteral("cbLineOpti"))->click();
+  w->btnExporteFileCsvClick();
+  EXPECT_EQ(TempHome::readFile(home.folders().desktop + QStringLiteral("/JournalUnique.csv")),
+            TempHome::readFile(QStringLiteral(ONDREVO_TEST_DATA_DIR "/journal/csv_layout2.csv")));
+  ASSERT_FALSE(prompts.shown.isEmpty());
+  EXPECT_EQ(prompts.shown.last().kind, QStringLiteral("notice"));
+}
+
+TEST_F(JournalWindowTest, HelpAndWarningTexts) {
+  const auto w = open();
+  w->Img_WarningClick();
+  w->BtnAideGererJournalClick();
+  w->BtnAideActiverJournalClick();
+  EXPECT_EQ(prompts.titles(), (QStringList{QStringLiteral("Gare aux doublons..."),
+                                           QStringLiteral("Gérer le journal des écritures..."),
+                                           QStringLiteral("Activation du journal des écritures...")}));
+  EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Warning);
+  EXPECT_TRUE(prompts.shown[1].text.endsWith(home.folders().user + u'/'));
+}
+
+}  // namespace

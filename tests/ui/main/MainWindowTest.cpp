@@ -1,0 +1,159 @@
+#include "base/FirstRun.h"
+#include "settings/TextCodec.h"
+#include "support/Fakes.h"
+#include "support/TempHome.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/widgets/FieldEdit.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/OptionsPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+// One window with fake ports in a private home.
+struct Harness {
+  TempHome home;
+  FakePrompts prompts;
+  FakeSounds sounds;
+  FakeShell shell;
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
+
+  Harness() {
+    for (const QString &name : firstRunFiles()) {
+      TempHome::writeFile(home.folders().common + u'/' + name, "installed");
+    }
+  }
+  MainWindowServices services() {
+    MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
+    s.farewellMilliseconds = 0;
+    return s;
+  }
+  QString ini() const { return home.folders().settingsFile(); }
+};
+
+TEST(MainWindow, FirstStartMakesTheFolderCopiesTheFilesAndClosingWritesEveryKey) {
+  Harness h;
+  {
+    MainWindow window(h.services());
+    EXPECT_EQ(window.height(), MainWindow::CollapsedHeight);
+    EXPECT_TRUE(window.windowTitle().endsWith(
+        QStringLiteral(" - Recherche mise à jour d'Ondrevo, veuillez patienter...")));
+    EXPECT_TRUE(QFileInfo(h.home.folders().user).isDir());
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.interfacePrete());
+    for (const QString &name : firstRunFiles()) EXPECT_TRUE(QFileInfo::exists(h.home.folders().inUser(name)));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
+  }
+  ASSERT_FALSE(h.prompts.shown.isEmpty());
+  const FakePrompts::Shown farewell = h.prompts.shown.last();
+  EXPECT_EQ(farewell.kind, QStringLiteral("notice"));
+  EXPECT_EQ(farewell.title, QStringLiteral("Fermeture d'Ondrevo..."));
+  EXPECT_EQ(farewell.text, QStringLiteral("             Gestion base de données d'Ondrevo\r\n\r\n"
+                                          "Veuillez patienter quelques secondes, fermeture en cours..."));
+  EXPECT_EQ(h.sounds.played, QList<Sound>{Sound::Son010});
+
+  const QByteArray bytes = TempHome::readFile(h.ini());
+  EXPECT_TRUE(bytes.contains("AngleTOString=CH\xC8QUE ANNUL\xC9\r\n"));
+  EXPECT_TRUE(bytes.contains("[Form1]\r\nLeft="));
+  EXPECT_FALSE(bytes.contains("\n\n"));  // CR LF only
+  const SettingsStore store(h.ini());
+  for (const Key key : AppSettings::closingOrder()) {
+    const SettingDef &def = AppSettings::definition(key);
+    EXPECT_TRUE(store.keyExists(QString::fromUtf16(def.section), QString::fromUtf16(def.name)));
+  }
+}
+
+TEST(MainWindow, SettingsAreReadAtStartAndWrittenBackWithUnknownLinesKept) {
+  Harness h;
+  TempHome::writeFile(h.ini(), "; mes notes\r\n[show]\r\nFontMaj=0\r\nUMonaie=\xE9" "cu\r\nInconnu=garde\r\n"
+                               "[SAISIE LIEU]\r\nLieu=Besan\xE7on\r\n[Form1]\r\nLeft=33\r\nTop=44\r\n");
+  {
+    MainWindow window(h.services());
+    EXPECT_FALSE(window.settings().boolean(Key::FontMaj));
+    EXPECT_EQ(window.settings().text(Key::UMonaie), QStringLiteral("écu"));
+    EXPECT_EQ(window.face()->EditLieu->text(), QStringLiteral("Besançon"));
+    EXPECT_EQ(window.pos(), QPoint(33, 44));
+    window.show();
+    window.face()->EditLieu->setText(QStringLiteral("Lyon"));
+    window.close();
+  }
+  const QByteArray bytes = TempHome::readFile(h.ini());
+  EXPECT_TRUE(bytes.startsWith("; mes notes\r\n[show]\r\nFontMaj=0\r\nUMonaie=\xE9" "cu\r\nInconnu=garde\r\n"));
+  EXPECT_TRUE(bytes.contains("Lieu=Lyon\r\n"));
+}
+
+TEST(MainWindow, BrokenSettingsFilesStartWithDefaultsAndKeepTheirLines) {
+  const QList<QByteArray> files = {
+      QByteArray(),
+      QByteArray("\x00\x01\x02\xFF\xFE binaire", 13),
+      QByteArray("[SHOW\r\nWav=1\r\n=sans cle\r\nsans egal\r\n[PRINT]\r\nOrientation=abc\r\nHauteurSouche=\r\n"),
+      QByteArray(10 * 1024 * 1024, 'z'),
+  };
+  for (const QByteArray &content : files) {
+    Harness h;
+    TempHome::writeFile(h.ini(), content);
+    {
+      MainWindow window(h.services());
+      EXPECT_EQ(window.settings().text(Key::Lieu), QStringLiteral("Paris"));
+      EXPECT_EQ(window.settings().integer(Key::Orientation), 1);  // any unknown placement reads as horizontal
+      window.show();
+      window.close();
+    }
+    const QByteArray after = TempHome::readFile(h.ini());
+    EXPECT_TRUE(after.contains("[SAISIE LIEU]\r\nLieu=Paris\r\n"));
+    if (content.size() > 100) EXPECT_GE(after.size(), content.size());
+    if (content.startsWith("[SHOW")) EXPECT_TRUE(after.contains("sans egal\r\n"));
+  }
+}
+
+TEST(MainWindow, UnwritableUserFolderIsReportedAndTheWindowOpens) {
+  Harness h;
+  MainWindowServices s = h.services();
+  TempHome::writeFile(h.home.path() + QStringLiteral("/blocker"), "x");
+  s.folders.user = h.home.path() + QStringLiteral("/blocker/Ondrevo");
+  MainWindow window(s);
+  window.show();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(h.prompts.texts().contains(QStringLiteral("Création échouée méthode \"CreateFolderUser\".")));
+  window.close();
+}
+
+TEST(MainWindow, EscapeInAFieldAndF1) {
+  Harness h;
+  MainWindow window(h.services());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_F1);
+  ASSERT_EQ(h.shell.opened.size(), 1);
+  EXPECT_TRUE(h.shell.opened[0].endsWith(QStringLiteral("/Html/Faq.html")));
+  QTest::keyClick(window.face()->EditDate, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(QFileInfo::exists(h.ini()));
+}
+
+TEST(MainWindow, ControlPageOpensThenFoldsAway) {
+  Harness h;
+  MainWindow window(h.services());
+  window.show();
+  window.GetOngletParamCtrl();
+  EXPECT_EQ(window.height(), MainWindow::ExpandedHeight);
+  EXPECT_EQ(window.optionsPanel()->currentWidget(), window.optionsPanel()->control);
+  window.GetOngletPreferences();
+  EXPECT_EQ(window.height(), MainWindow::ExpandedHeight);
+  window.GetOngletPreferences();
+  EXPECT_EQ(window.height(), MainWindow::CollapsedHeight);
+  window.close();
+}
+
+}  // namespace

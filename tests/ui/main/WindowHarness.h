@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/FirstRun.h"
+#include "support/Fakes.h"
+#include "support/TempHome.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/widgets/FieldEdit.h"
+#include "ui/main/MainWindow.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+// A main window with fake ports in a private home, shown offscreen, from a
+// settings file given as bytes.
+struct WindowHarness {
+  TempHome home;
+  FakePrompts prompts;
+  FakeSounds sounds;
+  FakeShell shell;
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
+  std::unique_ptr<MainWindow> window;
+
+  explicit WindowHarness(const QByteArray &ini = "[CHOIX BANQUE]\r\nBanque=4\r\n") {
+    TempHome::writeFile(home.folders().settingsFile(), ini);
+    for (const QString &name : firstRunFiles()) TempHome::writeFile(home.folders().common + u'/' + name, "x");
+    MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
+    s.farewellMilliseconds = 0;
+    window = std::make_unique<MainWindow>(s);
+    window->show();
+    QCoreApplication::processEvents();
+    field()->setFocus();
+  }
+  ~WindowHarness() {
+    if (window->isVisible()) window->close();
+  }
+  Folders folders() const { return home.folders(); }
+  FieldEdit *field() const { return window->face()->EditSaisieSomme; }
+  void type(const QString &keys) { QTest::keyClicks(field(), keys); }
+  void erase() { QTest::mouseClick(window->face()->GommeEditSaisieSomme, Qt::LeftButton); }
+  void validate() { QTest::mouseClick(window->face()->btnRelaisConvertir, Qt::LeftButton); }
+  // Erases the amount, types it, fills the beneficiary and validates.
+  void fill(const QString &amount, const QString &beneficiary) {
+    erase();
+    type(amount);
+    window->face()->EditBeneficiaire->setText(beneficiary);
+    validate();
+  }
+};
