@@ -8,10 +8,10 @@
 
 #include "amount/AmountOptions.h"
 #include "amount/DateFields.h"
-#include "cli/CliAmount.h"
 #include "formats/BankFormat.h"
 #include "formats/FormatLayouts.h"
-#include "cheque/ChequePreparation.h"
+#include "cheque/AmountFromText.h"
+#include "cheque/ChequeRoad.h"
 #include "print/PrintJob.h"
 #include "settings/AppSettings.h"
 #include "qtdevice/FontSubstitution.h"
@@ -142,11 +142,9 @@ std::optional<Refusal> checkPdfPath(const QString &path) {
 
 // Everything the page needs, checked before anything is measured or drawn.
 struct ChequeRequest {
-  FormatId format = FormatId::BNP;
+  ChequeDraft draft;
   std::optional<PrintPlacement> placement;
   int resolution = QtPageDevice::kDefaultPdfDpi;
-  AmountWords words;
-  bool belgian = false;
 };
 
 // Format, placement and resolution.
@@ -154,7 +152,7 @@ std::optional<Refusal> checkChoices(const ChequeArguments &a, ChequeRequest &r) 
   const std::optional<FormatId> format = formatFromName(a.format);
   if (!format)
     return Refusal{QStringLiteral("format inconnu « %1 ». Formats : %2.").arg(a.format, formatNames())};
-  r.format = *format;
+  r.draft.format = *format;
   if (a.has(u"--placement")) {
     r.placement = placementFromName(a.placement);
     if (!r.placement) {
@@ -177,14 +175,13 @@ std::optional<Refusal> checkChoices(const ChequeArguments &a, ChequeRequest &r) 
 }
 
 // The amount, the fields and where the page goes.
-std::optional<Refusal> checkContents(const ChequeArguments &a, const AppSettings &settings,
-                                     ChequeRequest &r) {
-  AmountOptions options = AmountOptions::fromSettings(settings);
-  options.conversionOff = true;  // the equivalent line is not printed
-  r.belgian = options.belgian;
-  const CliAmount amount = validateCliAmount(a.amount, options);
-  if (!amount.accepted()) return Refusal{amountRefusedText(a.amount, amount.reason) + u'.'};
-  r.words = amount.result.words;
+std::optional<Refusal> checkContents(const ChequeArguments &a, const ChequeRoad &road, ChequeRequest &r) {
+  QString reason = road.enterAmount(r.draft, a.amount);
+  if (reason.isEmpty()) {
+    const ValidationResult validation = road.validate(r.draft);
+    if (!validation.ok()) reason = validation.errorText;
+  }
+  if (!reason.isEmpty()) return Refusal{amountRefusedText(a.amount, reason) + u'.'};
   if (auto refusal = checkField(a.beneficiary, FieldLimits::Beneficiary, QStringLiteral("le bénéficiaire"))) {
     return refusal;
   }
@@ -220,24 +217,22 @@ int refuse(const Refusal &refusal, QTextStream &err) {
 
 // Fits the words into the format's lines with the printed fonts, then runs
 // the page job without journal or number advance.
-int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const AppSettings &settings,
-                const FormatLayout &layout, QTextStream &out, QTextStream &err) {
-  const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
-  const TagMode tagMode = tagModeFromSetting(settings.integer(Key::Tags));
-  const FittingInput input =
-      chequeFittingInput(request.format, layout, request.words, fonts, tagMode, args.beneficiary);
-  const FittingResult fitted = fitChequeWords(input, request.belgian, QtTextMeasure(), request.words);
-  if (fitted.overflow) {
-    err << QString(fitted.overflowWarning).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << '\n';
+int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const ChequeRoad &road, QTextStream &out,
+                QTextStream &err) {
+  ChequeDraft &draft = request.draft;
+  draft.typedBeneficiary = draft.beneficiary = args.beneficiary;
+  draft.place = args.place;
+  draft.date = args.date;
+  const FitOutcome fitted = road.fit(draft);
+  if (fitted.fitting.overflow) {
+    err << QString(fitted.fitting.overflowWarning).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << '\n';
     return ChequeStatus::Overflow;
   }
-
-  ChequePrint cheque =
-      buildChequePrint(layout, request.words, {fitted.beneficiary, args.place, args.date}, fonts, settings);
-  if (request.placement) cheque.placement = *request.placement;
-  if (args.stub) cheque.stub.on = true;
+  ChequePrint page = road.page(draft);
+  if (request.placement) page.placement = *request.placement;
+  if (args.stub) page.stub.on = true;
   const std::unique_ptr<QtPageDevice> device = pageDevice(args, request.resolution);
-  const PrintOutcome outcome = PrintCheque(request.format, cheque, *device, PrintSteps{});
+  const PrintOutcome outcome = road.print(draft, page, *device, PrintControl{});
   if (outcome.status != PrintOutcome::Status::Printed) {
     err << errorPrefix() << outcome.message << '\n';
     return ChequeStatus::PrintFailed;
@@ -281,9 +276,13 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
     out << QStringLiteral("Utilisation : ondrevo-cli cheque [options]\n") << chequeUsage();
     return ChequeStatus::Printed;
   }
+  const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
+  const QtTextMeasure measure;
+  // The equivalent in another currency is not printed: never made here.
+  const ChequeRoad road({settings, layouts, fonts, measure, {}, nullptr, nullptr, nullptr, false});
   ChequeRequest request;
   if (const auto refusal = checkChoices(args, request)) return refuse(*refusal, err);
-  if (const auto refusal = checkContents(args, settings, request)) return refuse(*refusal, err);
+  if (const auto refusal = checkContents(args, road, request)) return refuse(*refusal, err);
 
   if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
     err << errorPrefix()
@@ -296,5 +295,5 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
   }
   installFontSubstitutions();
 
-  return fitAndPrint(args, request, settings, layouts.layout(request.format), out, err);
+  return fitAndPrint(args, request, road, out, err);
 }

@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "amount/AmountOptions.h"
-#include "cli/CliAmount.h"
+#include "cheque/AmountFromText.h"
 #include "settings/AppSettings.h"
 
 namespace {
 
 // The words of one amount, or the reason the field refuses it.
 bool writeWords(const QString &amount, const AmountOptions &options, QTextStream &out, QTextStream &err) {
-  const CliAmount r = validateCliAmount(amount, options);
+  const AmountFromText r = validateAmountText(amount, options);
   if (r.accepted()) {
     out << r.result.words.Text << '\n';
     return true;

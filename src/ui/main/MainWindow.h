@@ -10,6 +10,8 @@
 #include "amount/DateFields.h"
 #include "amount/FrontFaceFonts.h"
 #include "amount/LineFitting.h"
+#include "cheque/ChequeDraft.h"
+#include "cheque/ChequeRoad.h"
 #include "formats/FormatLayouts.h"
 #include "journal/FormatNames.h"
 #include "journal/Journal.h"
@@ -90,9 +92,8 @@ class MainWindow : public QMainWindow {
   void HideBtnPrint();
 
   // The amount and its words.
-  const AmountDraft &amount() const { return m_amount; }
-  const AmountWords &words() const { return m_words; }
-  QString typedBeneficiary() const { return m_typedBeneficiary; }
+  const ChequeDraft &draft() const { return m_draft; }
+  const AmountWords &words() const { return m_draft.words; }
   void Convertir();
   void GommeSaisieSomme();
   void LirClipBoard();
@@ -102,13 +103,8 @@ class MainWindow : public QMainWindow {
   // Printing.
   void PrintChequeCondition();
   void previewCheque();
-  ChequePrint chequePrint() const;
+  ChequePrint chequePage();
   QMenu *placementMenu() const { return m_placementMenu; }
-  // The steps that follow a printed page: the journal entry, then the number.
-  void setAfterPrintSteps(std::function<bool(QString *)> journal, std::function<void()> advance) {
-    m_journalStep = std::move(journal);
-    m_advanceStep = std::move(advance);
-  }
   void GommeBeneficiaireClick();
   void openMiniCalendar();
   DateStyle dateStyle() const;
@@ -157,7 +153,6 @@ class MainWindow : public QMainWindow {
   void buildStubPanel(QVBoxLayout *layout);
   void buildPrintPages();
   void showAccounts();
-  bool recordPrintedCheque();
   std::optional<FormatNames> currentFormatNames() const;
   JournalPlace journalPlace() const;
   void bindChequeFields();
@@ -188,12 +183,10 @@ class MainWindow : public QMainWindow {
   AppSettings m_settings;
   FormatSelector m_formats;
   FormatLayouts m_layouts;
-  AmountDraft m_amount;
-  AmountWords m_words;
-  QString m_typedBeneficiary;
   FrontFaceFonts m_fonts;
   QtTextMeasure m_measure;
-  bool m_fitRefused = false;
+  ChequeRoad m_road;
+  ChequeDraft m_draft;
   QString m_designedCaption;
   bool m_interfacePrete = false;
   bool m_conversionEnCours = false;
@@ -218,8 +211,6 @@ class MainWindow : public QMainWindow {
   QWidget *m_mentionPage = nullptr;
   bool m_printing = false;
   bool m_printCancel = false;
-  std::function<bool(QString *)> m_journalStep;
-  std::function<void()> m_advanceStep;
   QLabel *m_labelBqChoisie = nullptr;
   QToolButton *m_btnReglagesChq = nullptr;
   QToolButton *m_btnOngletsUp = nullptr;

@@ -2,7 +2,6 @@
 #include "amount/AmountTexts.h"
 #include "amount/CurrencyConversion.h"
 #include "formats/BankFormat.h"
-#include "cheque/ChequePreparation.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
@@ -40,10 +39,10 @@ class FlagOn {
 void MainWindow::bindAmountField() {
   FieldEdit *edit = m_face->EditSaisieSomme;
   const DecimalMode mode = AmountOptions::fromSettings(m_settings).decimals;
-  m_amount = AmountDraft::initial(mode);
+  m_draft.amount = AmountDraft::initial(mode);
   {
     FlagOn busy(m_conversionEnCours);
-    edit->setText(m_amount.text);
+    edit->setText(m_draft.amount.text);
   }
   edit->setKeyHandler([this](QKeyEvent *event) { return amountKeyPress(event); });
   connect(edit, &QLineEdit::textEdited, this, &MainWindow::amountTextEdited);
@@ -131,7 +130,7 @@ void MainWindow::handleAmountChange(const AmountEditState &state) {
   const AmountOptions options = AmountOptions::fromSettings(m_settings);
   const ChangeResult change = EditSaisieSommeChange(state, options.decimals);
   showAmountState(change.state);
-  m_amount.setText(change.state.text);
+  m_draft.amount.setText(change.state.text);
   if (change.playKeySound) playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son007);
   if (change.hideDerived) hideDerived();
   if (change.capacityNotice) m_services.prompts->information(AmountTexts::programTitle(), AmountTexts::capacityNotice());
@@ -182,7 +181,7 @@ void MainWindow::applyErase(const EraseDecision &decision) {
   if (decision.playEraseSound) playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son003);
   if (decision.clearBeneficiary) {
     m_face->EditBeneficiaire->clear();
-    m_typedBeneficiary.clear();
+    m_draft.typedBeneficiary.clear();
   }
   if (decision.clearStubLines) {
     m_stub->EditSouche1->clear();
@@ -205,11 +204,10 @@ void MainWindow::Convertir() {
     return;
   }
   playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son002);
-  const AmountOptions options = AmountOptions::fromSettings(m_settings);
-  const ValidationResult r = validateAmount(m_amount, options);
+  const ValidationResult r = m_road.validate(m_draft);
   {
     FlagOn busy(m_conversionEnCours);
-    showAmountState(AmountEditState::caretAtEnd(m_amount.text));
+    showAmountState(AmountEditState::caretAtEnd(m_draft.amount.text));
   }
   if (r.decimalsRefused) {
     m_services.prompts->information(AmountTexts::refusedDecimalsTitle(), AmountTexts::refusedDecimalsText());
@@ -223,13 +221,11 @@ void MainWindow::Convertir() {
       m_services.prompts->error(AmountTexts::programTitle(), r.errorText);
       return;
     case ValidationStatus::ConversionFailed:
-      m_words = r.words;
       m_services.prompts->error(r.errorTitle, r.errorText);
       return;
     case ValidationStatus::Converted:
       break;
   }
-  m_words = r.words;
   m_face->LabelResultConversion->setText(r.conversion.line);
   m_face->LabelResultConversion->setVisible(r.conversion.status == ConversionResult::Status::Shown);
   fitWords();
@@ -239,36 +235,26 @@ void MainWindow::Convertir() {
 // Splits the words over the current format's lines, star-fills them and tags
 // the beneficiary, then offers the print button when nothing overflowed.
 void MainWindow::fitWords() {
-  const std::optional<FormatId> id = m_formats.currentFormat();
-  if (!id || m_words.Text.isEmpty()) return;
-  const bool threeLines = *id == FormatId::CreditAgricole3L;
-  const TagMode mode = tagModeFromSetting(m_settings.integer(Key::Tags));
-  const AmountOptions options = AmountOptions::fromSettings(m_settings);
-  const BeforeFitting before = AjoutTagsEtoiles(m_words.FiguresText, {m_words.Line1, m_words.Line2, m_words.Line3},
-                                                mode, threeLines);
+  m_draft.format = m_formats.currentFormat();
+  if (!m_draft.format || m_draft.words.Text.isEmpty()) return;
+  const FitOutcome outcome = m_road.fit(m_draft, {m_formats.isHomeCurrent(), m_interfacePrete});
   {
     FlagOn busy(m_conversionEnCours);
-    showAmountState(AmountEditState::caretAtEnd(before.amountText));
+    showAmountState(AmountEditState::caretAtEnd(outcome.amountText));
   }
-  FittingInput input = chequeFittingInput(*id, m_layouts.layout(*id), m_words, m_fonts, mode,
-                                          m_face->EditBeneficiaire->text());
-  input.chooserPending = m_formats.isHomeCurrent();
-  input.interfacePrete = m_interfacePrete;
-  input.shown = before.shown;
-  const FittingResult result = fitChequeWords(input, options.belgian, m_measure, m_words);
-  m_face->Label8->setText(m_words.Line1);
-  m_face->Label9->setText(m_words.Line2);
-  m_face->Label10->setText(m_words.Line3);
+  const FittingResult &result = outcome.fitting;
+  m_face->Label8->setText(m_draft.words.Line1);
+  m_face->Label9->setText(m_draft.words.Line2);
+  m_face->Label10->setText(m_draft.words.Line3);
   m_face->Label8->setVisible(result.shown.line1);
   m_face->Label9->setVisible(result.shown.line2);
-  m_face->Label10->setVisible(result.shown.line3 && threeLines);
+  m_face->Label10->setVisible(result.shown.line3 && outcome.threeLines);
   for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) label->adjustSize();
   if (result.beneficiary != m_face->EditBeneficiaire->text()) {
     m_face->EditBeneficiaire->setText(result.beneficiary);
     m_face->EditBeneficiaire->home(false);
   }
   showLengthMessages(result.messages);
-  m_fitRefused = result.overflow;
   if (result.overflow) {
     showOverflowWarning(result, *m_services.sounds, *m_services.prompts);
     HideBtnPrint();
@@ -279,13 +265,12 @@ void MainWindow::fitWords() {
 
 void MainWindow::refreshFiguresPreview() {
   m_panel->control->lblFormatPrint->setText(AmountTexts::figuresPreviewCaption() +
-                                            AmountTexts::figuresPreview(m_words.FiguresText, m_words.FiguresStars));
+                                            AmountTexts::figuresPreview(m_draft.words.FiguresText,
+                                                                        m_draft.words.FiguresStars));
 }
 
 void MainWindow::BtnTestSiEditsPleinsClick() {
-  const bool filled = !m_face->EditBeneficiaire->text().isEmpty() && !m_face->EditLieu->text().isEmpty() &&
-                      !m_face->EditDate->text().isEmpty();
-  if (!filled || m_fitRefused) {
+  if (!m_draft.readyToPrint()) {
     HideBtnPrint();
     return;
   }
@@ -293,7 +278,7 @@ void MainWindow::BtnTestSiEditsPleinsClick() {
   VisuOrientChq();
 }
 
-void MainWindow::LirClipBoard() { QApplication::clipboard()->setText(m_words.ClipboardText); }
+void MainWindow::LirClipBoard() { QApplication::clipboard()->setText(m_draft.words.ClipboardText); }
 
 void MainWindow::bindAmountPages() {
   ControlPage *c = m_panel->control;

@@ -32,6 +32,16 @@ void MainWindow::bindChequeFields() {
       {m_face->EditLieu, ChequeField::Place},
       {m_face->EditDate, ChequeField::Date},
   }};
+  // The draft follows the fields.
+  const std::array<std::pair<FieldEdit *, QString ChequeDraft::*>, 3> copies = {{
+      {m_face->EditBeneficiaire, &ChequeDraft::beneficiary},
+      {m_face->EditLieu, &ChequeDraft::place},
+      {m_face->EditDate, &ChequeDraft::date},
+  }};
+  for (const auto &[edit, member] : copies) {
+    m_draft.*member = edit->text();
+    connect(edit, &QLineEdit::textChanged, this, [this, member = member](const QString &text) { m_draft.*member = text; });
+  }
   for (const auto &[edit, field] : fields) {
     edit->setKeyHandler([this, edit, field = field](QKeyEvent *event) { return chequeFieldKey(edit, field, event); });
     connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -39,7 +49,7 @@ void MainWindow::bindChequeFields() {
     });
   }
   m_face->EditBeneficiaire->setKeyReleaseHandler([this](QKeyEvent *) {
-    m_typedBeneficiary = TypedBeneficiary(m_face->EditBeneficiaire->text());
+    m_draft.typedBeneficiary = TypedBeneficiary(m_face->EditBeneficiaire->text());
     return false;
   });
   connect(m_face->EditDate, &FieldEdit::doubleClicked, this, &MainWindow::openMiniCalendar);
@@ -80,7 +90,7 @@ void MainWindow::GommeBeneficiaireClick() {
     for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) label->clear();
   }
   if (erase.resetAmount) resetAmountField();
-  if (erase.clearTypedBeneficiary) m_typedBeneficiary.clear();
+  if (erase.clearTypedBeneficiary) m_draft.typedBeneficiary.clear();
   if (erase.focusBeneficiary) m_face->EditBeneficiaire->setFocus();
 }
 

@@ -47,7 +47,7 @@ void MainWindow::bindFontPages() {
 }
 
 // Puts the beneficiary back as last typed, so that its tags are made again.
-void MainWindow::reenterBeneficiary() { m_face->EditBeneficiaire->setText(m_typedBeneficiary); }
+void MainWindow::reenterBeneficiary() { m_face->EditBeneficiaire->setText(m_draft.typedBeneficiary); }
 
 void MainWindow::applyFontReaction(const FontConfigReaction &reaction) {
   FontPage *page = m_panel->fontPage;

@@ -46,7 +46,6 @@ void MainWindow::buildJournalCommands(QVBoxLayout *layout) {
   connect(c->BtnJournal, &QPushButton::clicked, this, &MainWindow::JournalClick);
   connect(c->BtnJournalDirect, &QPushButton::clicked, this, &MainWindow::BtnJournalDirectClick);
 
-  setAfterPrintSteps([this](QString *) { return recordPrintedCheque(); }, {});
 }
 
 void MainWindow::showAccounts() {
@@ -86,29 +85,4 @@ void MainWindow::BtnJournalDirectClick() {
 void MainWindow::ExportCsvClick() {
   ::ExportCsvClick(journalPlace(), m_services.folders.desktop, lireCsvLayout(m_services.folders.settingsFile()),
                    m_settings.boolean(Key::Wav), *m_services.prompts, *m_services.sounds);
-}
-
-// After a printed page: the journal entry, then the number advance (only when
-// the entry could be written).
-bool MainWindow::recordPrintedCheque() {
-  JournalEntryData data;
-  data.stamp(m_services.clock->now());
-  data.tags = m_settings.integer(Key::Tags);
-  data.accountNumber = m_settings.text(Key::NumCptEnCours);
-  data.chequeNumber = m_settings.text(Key::NumChqEnCours);
-  data.line1 = m_words.Line1;
-  data.line2 = m_words.Line2;
-  data.line3 = m_words.Line3;
-  data.currencyPlural = m_settings.text(Key::UMonaieS);
-  data.amountFigures = m_face->EditSaisieSomme->text();
-  data.beneficiary = m_typedBeneficiary;
-  data.place = m_face->EditLieu->text();
-  data.date = m_face->EditDate->text();
-  AccountSelection selection = AccountSelection::fromSettings(m_settings);
-  const bool recorded = EnregistrerChequeImprime(m_settings.boolean(Key::Journal), journalPlace(), data, selection,
-                                                 m_services.folders.settingsFile(), *m_services.prompts,
-                                                 *m_services.sounds);
-  selection.toSettings(m_settings);
-  showAccounts();
-  return recorded;
 }

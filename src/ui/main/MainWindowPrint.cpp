@@ -1,5 +1,4 @@
 // Printing from the main window: the placement menu, the print command, the preview.
-#include "cheque/ChequePreparation.h"
 #include "print/PrintJob.h"
 #include "print/PrintTarget.h"
 #include "ui/main/ChequeFacePanel.h"
@@ -75,35 +74,37 @@ void MainWindow::buildPlacementMenu() {
   m_optionsMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &MainWindow::previewCheque);
 }
 
-ChequePrint MainWindow::chequePrint() const {
-  const FormatId id = m_formats.currentFormat().value_or(FormatId::BNP);
-  const ChequeFields fields{m_face->EditBeneficiaire->text(), m_face->EditLieu->text(), m_face->EditDate->text()};
-  ChequePrint cheque = buildChequePrint(m_layouts.layout(id), m_words, fields, m_fonts, m_settings, m_interfacePrete);
-  cheque.stub.line1 = m_stub->line1();
-  cheque.stub.line2 = m_stub->line2();
-  return cheque;
+// The page of the cheque on the face, the stub's lines included.
+ChequePrint MainWindow::chequePage() {
+  m_draft.format = m_formats.currentFormat();
+  m_draft.stubLine1 = m_stub->line1();
+  m_draft.stubLine2 = m_stub->line2();
+  return m_road.page(m_draft, m_interfacePrete);
 }
 
-// The print command: convert once more, then print at once.
+// The print command: validate once more, then print at once.
 void MainWindow::PrintChequeCondition() {
   if (m_printing) return;
   ::PrintChequeCondition([this] { Convertir(); }, m_services.folders.settingsFile(), *m_services.sounds,
                          m_settings.boolean(Key::Wav));
-  // The conversion withdraws the print button when the cheque cannot be printed.
+  // The validation withdraws the print button when the cheque cannot be printed.
   if (!m_face->btnPrint->isVisible()) return;
   const PrintTarget target = systemPrintTarget(QString(), m_services.folders.desktop, m_services.clock->now());
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
-  PrintSteps steps;
-  steps.cancelRequested = [this] {
+  PrintControl control;
+  control.record = true;
+  control.cancelRequested = [this] {
     QApplication::processEvents();
     return m_printCancel;
   };
-  steps.focusAmount = [this] { m_face->EditSaisieSomme->setFocus(); };
-  steps.journal = m_journalStep;
-  steps.advanceNumber = m_advanceStep;
+  control.focusAmount = [this] { m_face->EditSaisieSomme->setFocus(); };
   m_printing = true;
   m_printCancel = false;
-  const PrintOutcome outcome = PrintCheque(m_formats.currentFormat(), chequePrint(), *device, steps);
+  const ChequePrint page = chequePage();
+  m_draft.account = AccountSelection::fromSettings(m_settings);
+  const PrintOutcome outcome = m_road.print(m_draft, page, *device, control);
+  m_draft.account.toSettings(m_settings);
+  showAccounts();
   m_printing = false;
   reportPrint(outcome, target);
 }
@@ -147,14 +148,15 @@ void MainWindow::previewCheque() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(600);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  const ChequePrint cheque = chequePrint();
+  const ChequePrint cheque = chequePage();
   printer.setPageOrientation(pageOrientation(cheque.placement) == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                               : QPageLayout::Portrait);
   QPrintPreviewDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("Aperçu avant impression"));
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, cheque](QPrinter *target) {
     std::unique_ptr<QtPageDevice> device = QtPageDevice::forPreview(target);
-    PrintCheque(m_formats.currentFormat(), cheque, *device, PrintSteps{});
+    ChequeDraft draft = m_draft;
+    (void)m_road.print(draft, cheque, *device, PrintControl{});
   });
   dialog.exec();
 }

@@ -1,4 +1,4 @@
-#include "cli/CliAmount.h"
+#include "cheque/AmountFromText.h"
 
 #include "amount/AmountEntry.h"
 
@@ -24,18 +24,20 @@ QString refusalReason(const TypedAmount &typed, DecimalMode mode) {
 
 }  // namespace
 
-CliAmount validateCliAmount(const QString &amount, const AmountOptions &options) {
-  CliAmount r;
+QString typeAmountText(const QString &amount, DecimalMode mode, AmountDraft &draft) {
   const QString keys = amount.trimmed();
-  if (keys.isEmpty()) {
-    r.reason = QStringLiteral("montant vide");
-    return r;
-  }
-  const TypedAmount typed = typeAmount(keys, options.decimals);
-  r.reason = refusalReason(typed, options.decimals);
-  if (!r.accepted()) return r;
+  if (keys.isEmpty()) return QStringLiteral("montant vide");
+  const TypedAmount typed = typeAmount(keys, mode);
+  const QString reason = refusalReason(typed, mode);
+  if (reason.isEmpty()) draft.setText(typed.state.text);
+  return reason;
+}
+
+AmountFromText validateAmountText(const QString &amount, const AmountOptions &options) {
+  AmountFromText r;
   AmountDraft draft;
-  draft.setText(typed.state.text);
+  r.reason = typeAmountText(amount, options.decimals, draft);
+  if (!r.accepted()) return r;
   r.result = validateAmount(draft, options);
   if (!r.result.ok()) r.reason = r.result.errorText;
   return r;

@@ -1,0 +1,90 @@
+#include "cheque/ChequeRoad.h"
+
+#include "base/Clock.h"
+#include "cheque/AmountFromText.h"
+#include "cheque/ChequePreparation.h"
+#include "formats/FormatLayouts.h"
+#include "journal/Journal.h"
+#include "settings/AppSettings.h"
+
+AmountOptions ChequeRoad::amountOptions() const {
+  AmountOptions options = AmountOptions::fromSettings(m_context.settings);
+  if (!m_context.conversionLine) options.conversionOff = true;
+  return options;
+}
+
+QString ChequeRoad::enterAmount(ChequeDraft &draft, const QString &text) const {
+  return typeAmountText(text, amountOptions().decimals, draft.amount);
+}
+
+ValidationResult ChequeRoad::validate(ChequeDraft &draft) const {
+  ValidationResult result = validateAmount(draft.amount, amountOptions());
+  if (result.ok() || result.status == ValidationStatus::ConversionFailed) draft.words = result.words;
+  return result;
+}
+
+FitOutcome ChequeRoad::fit(ChequeDraft &draft, const FitConditions &conditions) const {
+  const FormatId id = draft.format.value();
+  const TagMode mode = tagModeFromSetting(m_context.settings.integer(Key::Tags));
+  FitOutcome outcome;
+  outcome.threeLines = id == FormatId::CreditAgricole3L;
+  const AmountWords &w = draft.words;
+  const BeforeFitting before = AjoutTagsEtoiles(w.FiguresText, {w.Line1, w.Line2, w.Line3}, mode, outcome.threeLines);
+  outcome.amountText = before.amountText;
+  FittingInput input = chequeFittingInput(id, m_context.layouts.layout(id), draft.words, m_context.fonts, mode,
+                                          draft.beneficiary);
+  input.chooserPending = conditions.chooserPending;
+  input.interfacePrete = conditions.interfaceReady;
+  input.shown = before.shown;
+  outcome.fitting = fitChequeWords(input, amountOptions().belgian, m_context.measure, draft.words);
+  draft.beneficiary = outcome.fitting.beneficiary;
+  draft.fitRefused = outcome.fitting.overflow;
+  return outcome;
+}
+
+ChequePrint ChequeRoad::page(const ChequeDraft &draft, bool windowReady) const {
+  const FormatId id = draft.format.value_or(FormatId::BNP);
+  ChequePrint page = buildChequePrint(m_context.layouts.layout(id), draft.words,
+                                      {draft.beneficiary, draft.place, draft.date}, m_context.fonts,
+                                      m_context.settings, windowReady);
+  page.stub.line1 = draft.stubLine1;
+  page.stub.line2 = draft.stubLine2;
+  return page;
+}
+
+PrintOutcome ChequeRoad::print(ChequeDraft &draft, const ChequePrint &page, PageDevice &device,
+                               const PrintControl &control) const {
+  PrintSteps steps;
+  steps.letterhead = control.letterhead;
+  steps.cancelRequested = control.cancelRequested;
+  steps.focusAmount = control.focusAmount;
+  if (control.record) steps.journal = [this, &draft](QString *) { return record(draft); };
+  return PrintCheque(draft.format, page, device, steps);
+}
+
+// The journal entry of a printed cheque, then the advance of its number; the
+// number stays when the entry could not be written.
+bool ChequeRoad::record(ChequeDraft &draft) const {
+  const AppSettings &settings = m_context.settings;
+  JournalEntryData data;
+  data.stamp(m_context.clock->now());
+  data.tags = settings.integer(Key::Tags);
+  data.optionalLine = draft.journalLine;
+  data.accountNumber = draft.account.accountNumber;
+  data.chequeNumber = draft.account.chequeNumber;
+  data.line1 = draft.words.Line1;
+  data.line2 = draft.words.Line2;
+  data.line3 = draft.words.Line3;
+  data.currencyPlural = settings.text(Key::UMonaieS);
+  data.amountFigures = draft.amount.text;
+  data.beneficiary = draft.typedBeneficiary;
+  data.place = draft.place;
+  data.date = draft.date;
+  JournalPlace place;
+  place.unique = settings.boolean(Key::JournalUnique);
+  place.userFolder = m_context.folders.user;
+  if (draft.format) place.format = FormatNames::of(*draft.format, AdaptableLabels::fromSettings(settings));
+  place.account = draft.account.account;
+  return EnregistrerChequeImprime(settings.boolean(Key::Journal), place, data, draft.account,
+                                  m_context.folders.settingsFile(), *m_context.prompts, *m_context.sounds);
+}
