@@ -1,4 +1,4 @@
-#include "RecordingDevice.h"
+#include "support/RecordingDevice.h"
 #include "print/FrontFace.h"
 #include "print/PageGeometry.h"
 #include "settings/AppSettings.h"

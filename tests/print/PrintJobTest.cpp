@@ -1,4 +1,4 @@
-#include "RecordingDevice.h"
+#include "support/RecordingDevice.h"
 #include "print/PrintJob.h"
 #include "support/Fakes.h"
 
