@@ -137,12 +137,6 @@ inline QString conversionOffCaption() {
 inline QString conversionResetCaption() {
   return QStringLiteral("Conversion par défaut");
 }
-inline QString defaultRate() {
-  return QStringLiteral("6,55957");
-}
-inline QString defaultConvertedCurrency() {
-  return QStringLiteral("francs");
-}
 inline QString rateEmpty() {
   return QStringLiteral("Ce champ ne peut rester vide !");
 }

@@ -4,6 +4,7 @@
 
 #include "amount/AmountFigures.h"
 #include "amount/AmountTexts.h"
+#include "settings/AppSettings.h"
 
 namespace {
 
@@ -135,6 +136,6 @@ RateKeyResult rateFieldKeyPress(const QString &fieldText, QChar ch) {
 }
 
 std::optional<QString> rateFieldKeyRelease(const QString &fieldText) {
-  if (fieldText.isEmpty()) return AmountTexts::defaultRate();
+  if (fieldText.isEmpty()) return AppSettings::defaultText(Key::ValueConvert);
   return std::nullopt;
 }

@@ -71,6 +71,8 @@ class AppSettings {
   AppSettings();  // every key at its default
 
   static const SettingDef &definition(Key key);
+  // The value a key has when the file does not hold it, and after a reset.
+  static QString defaultText(Key key) { return QString::fromUtf16(definition(key).defaultValue); }
   static QString settingsFileName() { return QStringLiteral("Tesmar.ini"); }
 
   QString text(Key key) const { return m_values[index(key)]; }

@@ -1,25 +1,25 @@
 #include "ui/main/MainWindow.h"
 
-#include "amount/AmountTexts.h"
-#include "base/Confirmations.h"
 #include "base/FirstRun.h"
+#include "ui/journal/AccountBand.h"
+#include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
-#include "ui/widgets/ClickableLabel.h"
-#include "ui/formats/FormatMenu.h"
-#include "ui/widgets/FieldEdit.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/FormatCommands.h"
+#include "ui/main/JournalCommands.h"
 #include "ui/main/OptionsPanel.h"
+#include "ui/main/PrintCommands.h"
+#include "ui/main/SettingsPages.h"
+#include "ui/print/StubPanel.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/FieldEdit.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
@@ -36,52 +36,76 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
       m_road({m_settings, m_layouts, m_fonts, m_measure, services.folders, services.prompts, services.sounds,
               services.clock}) {
   setObjectName(QStringLiteral("Form1"));
-  m_designedCaption = QStringLiteral("Ondrevo %1 - Impression de chèques").arg(QStringLiteral(ONDREVO_VERSION)).left(100);
+  m_designedCaption =
+      QStringLiteral("Ondrevo %1 - Impression de chèques").arg(QStringLiteral(ONDREVO_VERSION)).left(100);
   auto *central = new QWidget(this);
   m_centralLayout = new QVBoxLayout(central);
   m_centralLayout->setContentsMargins(8, 4, 8, 4);
   m_centralLayout->setSpacing(4);
-  m_face = new ChequeFacePanel(central);
-  m_centralLayout->addWidget(m_face, 0, Qt::AlignHCenter);
-  buildBottomBand(m_centralLayout);
-  m_panel = new OptionsPanel(central);
-  m_centralLayout->addWidget(m_panel, 1);
-  m_panel->hide();
-  m_centralLayout->addStretch(0);
   setCentralWidget(central);
+
+  m_face = new ChequeFacePanel(central);
+  m_optionsMenu = new QMenu(this);
+  m_optionsMenu->setObjectName(QStringLiteral("ppmOptions"));
+  m_foldOut = new FoldOutPanel(this, m_optionsMenu, m_face);
+  m_editor = new ChequeEditor(m_settings, m_services, m_formats, m_road, m_face, m_foldOut->pages(), this);
+  m_formatCommands = new FormatCommands(m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, m_face,
+                                        m_foldOut->pages(), this);
+  m_journal = new JournalCommands(m_settings, m_services, m_formats, this);
+  m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut, m_face,
+                              m_optionsMenu, this);
+
+  m_centralLayout->addWidget(m_face, 0, Qt::AlignHCenter);
+  buildBottomBand();
+  m_centralLayout->addWidget(m_journal->band());
+  m_centralLayout->addWidget(m_foldOut->pages(), 1);
+  m_centralLayout->addStretch(0);
+
   buildToolBar();
-  buildFormatMenu();
+  m_formatCommands->addCommands(m_toolBar);
   buildOptionsMenu();
   buildShortcuts();
-  FormCreate();
-  applySettingsToPages();
-  bindSettingsPages();
-  bindAmountField();
-  bindAmountPages();
-  bindChequeFields();
-  bindFontPages();
-  buildStubPanel(m_centralLayout);
-  buildPlacementMenu();
-  buildJournalCommands(m_centralLayout);
-  buildPrintPages();
-  qApp->installEventFilter(this);
-  buildDateMenu();
-  showDateStyle();
-  finishStartUpFormat();
-  showAccounts();
+  readSettings();
+  m_pages->showSettings();
+  m_pages->bind();
+  m_editor->bindFields();
+  m_stub = m_pages->addStubPanel(m_centralLayout, m_bottomBand);
+  m_editor->setStubPanel(m_stub);
+  m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, m_face, m_stub, this);
+  m_print->addCommands(m_toolBar, m_optionsMenu);
+  m_journal->addMenuEntries(m_optionsMenu);
+  m_journal->bindControlPage(m_foldOut->pages()->control);
+  m_pages->addPrintPages();
+  m_editor->addDateEntries(m_optionsMenu);
+
+  connect(m_editor, &ChequeEditor::closeRequested, this, &QWidget::close);
+  connect(m_editor, &ChequeEditor::nextFieldRequested, this, [this] { focusNextChild(); });
+  connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands, &FormatCommands::chooseDefaultBank);
+  connect(m_editor, &ChequeEditor::fontPageRequested, this,
+          [this] { m_foldOut->toggle(m_foldOut->pages()->fontPage); });
+  connect(m_foldOut, &FoldOutPanel::openRequested, this,
+          [this] { m_foldOut->toggle(m_foldOut->pages()->control); });
+  connect(m_formatCommands, &FormatCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
+  connect(m_print, &PrintCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
+  connect(m_print, &PrintCommands::formatChooserRequested, m_formatCommands, &FormatCommands::chooseDefaultBank);
+  connect(m_pages, &SettingsPages::stubIncludedChanged, m_print, &PrintCommands::showStubIncluded);
+  connect(m_journal, &JournalCommands::finished, this, [this] { m_face->EditSaisieSomme->setFocus(); });
+
+  m_formatCommands->finishStartUp();
+  m_journal->showAccounts();
 }
-
-
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::FormCreate() {
-  m_interfacePrete = false;
-  m_conversionEnCours = false;
+OptionsPanel *MainWindow::optionsPanel() const { return m_foldOut->pages(); }
+
+AccountBand *MainWindow::accountBand() const { return m_journal->band(); }
+
+void MainWindow::readSettings() {
   QApplication::setApplicationDisplayName(QString());
   QApplication::setApplicationName(QStringLiteral("Ondrevo"));
   setWindowTitle(m_designedCaption + kSearchingSuffix);
-  setFixedSize(ChequeFacePanel::Width + 16, CollapsedHeight);
+  setFixedSize(ChequeFacePanel::Width + 16, FoldOutPanel::CollapsedHeight);
 
   m_userFolderReady = CreateFolderUser(m_services.folders, *m_services.prompts);
   if (m_userFolderReady) {
@@ -93,6 +117,9 @@ void MainWindow::FormCreate() {
   m_fonts = FrontFaceFonts::fromSettings(m_settings);
   if (m_settings.hasWindowPosition()) {
     move(m_settings.integer(Key::Form1Left), m_settings.integer(Key::Form1Top));
+  }
+  if (QAction *sounds = m_optionsMenu->findChild<QAction *>(QStringLiteral("MenuSons"))) {
+    sounds->setChecked(m_settings.boolean(Key::Wav));
   }
 }
 
@@ -118,7 +145,7 @@ void MainWindow::buildToolBar() {
 }
 
 QToolButton *MainWindow::folderButton(const QString &text, const QString &hint, const QString &menuText,
-                                  const QString &path) {
+                                      const QString &path) {
   auto *button = new QToolButton(m_toolBar);
   button->setText(text);
   button->setToolTip(hint);
@@ -140,18 +167,52 @@ void MainWindow::buildShortcuts() {
           [this] { m_services.shell->openDocument(m_services.folders.html(QStringLiteral("Faq.html"))); });
 }
 
+void MainWindow::buildBottomBand() {
+  m_bottomBand = new QHBoxLayout;
+  m_bottomBand->addWidget(m_formatCommands->captionLabel());
+  m_bottomBand->addWidget(m_formatCommands->currentFormatLabel(), 1);
+  m_bottomBand->addWidget(m_foldOut->openButton());
+  m_bottomBand->addWidget(m_foldOut->foldButton());
+  m_centralLayout->addLayout(m_bottomBand);
+}
+
+void MainWindow::buildOptionsMenu() {
+  OptionsPanel *pages = m_foldOut->pages();
+  const auto toggle = [this](QWidget *page) { return [this, page] { m_foldOut->toggle(page); }; };
+  m_optionsMenu->addAction(QStringLiteral("Paramètres de contrôle"), this, toggle(pages->control))
+      ->setObjectName(QStringLiteral("MenuParamCtrl"));
+  m_optionsMenu->addAction(QStringLiteral("Préférences..."), this, toggle(pages->preferences))
+      ->setObjectName(QStringLiteral("MenuPreferences"));
+  m_optionsMenu->addAction(QStringLiteral("Paramètres de fonte"), this, toggle(pages->fontPage))
+      ->setObjectName(QStringLiteral("MenuParamFont"));
+  m_optionsMenu->addSeparator();
+  QAction *sounds = m_optionsMenu->addAction(QStringLiteral("Neutraliser ou replacer les ressources sonores"));
+  sounds->setObjectName(QStringLiteral("MenuSons"));
+  sounds->setCheckable(true);
+  connect(sounds, &QAction::toggled, this, [this](bool off) { m_settings.setBoolean(Key::Wav, off); });
+  auto *button = new QToolButton(m_toolBar);
+  button->setObjectName(QStringLiteral("btnOptions"));
+  button->setText(QStringLiteral("Options"));
+  button->setToolTip(QStringLiteral("Diverses options       CTRL + D"));
+  connect(button, &QToolButton::clicked, this, [this] { popupAtPointer(m_optionsMenu); });
+  m_toolBar->addWidget(button);
+}
+
+void MainWindow::popupAtPointer(QMenu *menu) { menu->popup(QCursor::pos() + QPoint(-100, 27)); }
+
 void MainWindow::showEvent(QShowEvent *event) {
   QMainWindow::showEvent(event);
   if (m_shown) return;
   m_shown = true;
-  FormShow();
+  onFirstShow();
 }
 
-void MainWindow::FormShow() {
+void MainWindow::onFirstShow() {
   m_services.sounds->stop();
   m_face->EditSaisieSomme->setFocus();
-  m_face->EditDate->setText(todayText(*m_services.clock, dateStyle(), DateSource::Start));
-  m_interfacePrete = true;
+  m_face->EditDate->setText(todayText(*m_services.clock, m_editor->dateStyle(), DateSource::Start));
+  m_interfaceReady = true;
+  m_editor->setInterfaceReady(true);
   // The first-run copies come once the window is on the screen.
   QTimer::singleShot(0, this, [this] {
     if (m_userFolderReady) CopyFirstRunFiles(m_services.folders, *m_services.prompts);
@@ -160,13 +221,13 @@ void MainWindow::FormShow() {
 
 void MainWindow::changeEvent(QEvent *event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_premiereActivationFaite) {
-    FormActivate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_firstActivationDone) {
+    onFirstActivation();
   }
 }
 
-void MainWindow::FormActivate() {
-  m_premiereActivationFaite = true;
+void MainWindow::onFirstActivation() {
+  m_firstActivationDone = true;
   // The new-version check runs here; until it exists the caption comes back at once.
   setWindowTitle(m_designedCaption);
 }
@@ -189,12 +250,12 @@ void MainWindow::closeEvent(QCloseEvent *event) {
   m_settings.setInteger(Key::Form1Left, position.x());
   m_settings.setInteger(Key::Form1Top, position.y());
   hide();
-  MsgFermetureProgr();
+  showFarewell();
   writeSettings();
   event->accept();
 }
 
-void MainWindow::MsgFermetureProgr() {
+void MainWindow::showFarewell() {
   playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son010);
   m_services.prompts->notice(QStringLiteral("Fermeture d'Ondrevo..."),
                              QStringLiteral("             Gestion base de données d'Ondrevo\r\n\r\n"
@@ -213,179 +274,4 @@ void MainWindow::writeSettings() {
   hooks.bankPositions = [this](SettingsStore &s) { m_layouts.write(s); };
   m_settings.writeAll(store, hooks);
   if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
-}
-
-void MainWindow::buildBottomBand(QVBoxLayout *layout) {
-  auto *band = new QHBoxLayout;
-  m_bottomBand = band;
-  auto *formatCaption = new ClickableLabel(QStringLiteral("Format en cours "));
-  auto *labelBqChoisie = new ClickableLabel(QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
-  m_labelBqChoisie = labelBqChoisie;
-  // PanelFormatChq1Click: the popup menu of formats at the mouse cursor.
-  for (ClickableLabel *label : {formatCaption, labelBqChoisie}) {
-    connect(label, &ClickableLabel::clicked, this, [this] { m_formatMenu->popup(QCursor::pos()); });
-  }
-  m_labelBqChoisie->setObjectName(QStringLiteral("LabelBqChoisie"));
-  m_labelBqChoisie->setToolTip(QStringLiteral("Choix d'un format bancaire"));
-  QFont bold = m_labelBqChoisie->font();
-  bold.setBold(true);
-  m_labelBqChoisie->setFont(bold);
-  m_btnReglagesChq = new QToolButton;
-  m_btnReglagesChq->setObjectName(QStringLiteral("BtnReglagesChq"));
-  m_btnReglagesChq->setText(QStringLiteral("Options"));
-  m_btnReglagesChq->setToolTip(QStringLiteral("Options de réglages du format de chèques en cours..."));
-  connect(m_btnReglagesChq, &QToolButton::clicked, this, &MainWindow::GetOngletParamCtrl);
-  m_btnOngletsUp = new QToolButton;
-  m_btnOngletsUp->setObjectName(QStringLiteral("BtnOngletsUp"));
-  m_btnOngletsUp->setText(QStringLiteral("Relever ce volet"));
-  m_btnOngletsUp->setToolTip(QStringLiteral("Cacher ces options de réglages..."));
-  m_btnOngletsUp->hide();
-  connect(m_btnOngletsUp, &QToolButton::clicked, this, &MainWindow::BtnOptionsCacherClick);
-  band->addWidget(formatCaption);
-  band->addWidget(m_labelBqChoisie, 1);
-  band->addWidget(m_btnReglagesChq);
-  band->addWidget(m_btnOngletsUp);
-  layout->addLayout(band);
-}
-
-void MainWindow::buildOptionsMenu() {
-  m_optionsMenu = new QMenu(this);
-  m_optionsMenu->setObjectName(QStringLiteral("ppmOptions"));
-  m_optionsMenu->addAction(QStringLiteral("Paramètres de contrôle"), this, &MainWindow::GetOngletParamCtrl)
-      ->setObjectName(QStringLiteral("MenuParamCtrl"));
-  m_optionsMenu->addAction(QStringLiteral("Préférences..."), this, &MainWindow::GetOngletPreferences)
-      ->setObjectName(QStringLiteral("MenuPreferences"));
-  m_optionsMenu->addAction(QStringLiteral("Paramètres de fonte"), this, &MainWindow::GetOngletParamFont)
-      ->setObjectName(QStringLiteral("MenuParamFont"));
-  m_optionsMenu->addSeparator();
-  QAction *sounds = m_optionsMenu->addAction(QStringLiteral("Neutraliser ou replacer les ressources sonores"));
-  sounds->setObjectName(QStringLiteral("MenuSons"));
-  sounds->setCheckable(true);
-  connect(sounds, &QAction::toggled, this, [this](bool off) { m_settings.setBoolean(Key::Wav, off); });
-  auto *button = new QToolButton(m_toolBar);
-  button->setObjectName(QStringLiteral("btnOptions"));
-  button->setText(QStringLiteral("Options"));
-  button->setToolTip(QStringLiteral("Diverses options       CTRL + D"));
-  connect(button, &QToolButton::clicked, this, [this] { popupAtPointer(m_optionsMenu); });
-  m_toolBar->addWidget(button);
-}
-
-void MainWindow::popupAtPointer(QMenu *menu) { menu->popup(QCursor::pos() + QPoint(-100, 27)); }
-
-void MainWindow::setPanelOpen(bool open) {
-  m_panel->setVisible(open);
-  m_btnReglagesChq->setVisible(!open);
-  m_btnOngletsUp->setVisible(open);
-  setFixedHeight(open ? ExpandedHeight : CollapsedHeight);
-}
-
-void MainWindow::BtnOptionsCacherClick() {
-  setPanelOpen(false);
-  for (QAction *entry : m_optionsMenu->actions()) entry->setEnabled(true);
-  m_face->EditSaisieSomme->setFocus();
-}
-
-// Opens the panel on a page, or folds it away when that page is already shown.
-void MainWindow::openPanelOn(QWidget *page) {
-  if (panelOpen() && m_panel->currentWidget() == page) {
-    setPanelOpen(false);
-    return;
-  }
-  m_panel->setCurrentWidget(page);
-  setPanelOpen(true);
-}
-
-void MainWindow::GetOngletParamCtrl() { openPanelOn(m_panel->control); }
-void MainWindow::GetOngletPreferences() { openPanelOn(m_panel->preferences); }
-void MainWindow::GetOngletParamFont() { openPanelOn(m_panel->fontPage); }
-void MainWindow::GetOngletPreferences3() { openPanelOn(m_panel->preferences3); }
-
-void MainWindow::applySettingsToPages() {
-  const AppSettings &s = m_settings;
-  PreferencesPage *p = m_panel->preferences;
-  p->EditUnite->setText(s.text(Key::UMonaie));
-  p->EditUnites->setText(s.text(Key::UMonaieS));
-  p->EditCentime->setText(s.text(Key::U100Monaie));
-  p->EditCentimes->setText(s.text(Key::U100MonaieS));
-  p->EditPreposition->setText(s.text(Key::Preposition));
-  p->EditEuro2->setText(s.text(Key::LabelBtnValid));
-  p->cbFrameBtn->setChecked(s.boolean(Key::FrameBtnValidate));
-  p->cbSeptante->setChecked(s.boolean(Key::Septante));
-  ControlPage *c = m_panel->control;
-  c->cb3decimal->setChecked(s.boolean(Key::ThreeDecimal));
-  c->cbNoDecimal->setChecked(s.boolean(Key::YesDecimal));
-  c->cbReset->setChecked(s.boolean(Key::Reset));
-  Preferences3Page *p3 = m_panel->preferences3;
-  p3->EditSaisieValeurConversion->setText(s.text(Key::ValueConvert));
-  p3->EditSaisieMonnaieConvertie->setText(s.text(Key::LabelFrancConvert));
-  p3->CheckBoxConversion->setChecked(s.boolean(Key::Convert));
-  m_panel->fontPage->cbMajuscules->setChecked(s.boolean(Key::FontMaj));
-  m_face->btnConvertir->setText(s.text(Key::Devise));
-  m_face->btnRelaisConvertir->setText(s.text(Key::LabelBtnValid));
-  m_face->btnRelaisConvertir->setFlat(!s.boolean(Key::FrameBtnValidate));
-  m_face->EditLieu->setText(s.text(Key::Lieu));
-  m_face->setColours(s.integer(Key::Back), s.integer(Key::Frame));
-  if (QAction *sounds = m_optionsMenu->findChild<QAction *>(QStringLiteral("MenuSons"))) {
-    sounds->setChecked(s.boolean(Key::Wav));
-  }
-}
-
-namespace {
-
-// Keeps a text setting equal to its field at every change.
-void bindText(QLineEdit *edit, AppSettings &settings, Key key, std::function<void()> then = {}) {
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [&settings, key, then](const QString &text) {
-    settings.setText(key, text);
-    if (then) then();
-  });
-}
-
-void bindBool(QCheckBox *box, AppSettings &settings, Key key, std::function<void()> then = {}) {
-  QObject::connect(box, &QCheckBox::toggled, box, [&settings, key, then](bool on) {
-    settings.setBoolean(key, on);
-    if (then) then();
-  });
-}
-
-}  // namespace
-
-void MainWindow::bindSettingsPages() {
-  PreferencesPage *p = m_panel->preferences;
-  bindText(p->EditUnite, m_settings, Key::UMonaie);
-  bindText(p->EditUnites, m_settings, Key::UMonaieS);
-  bindText(p->EditCentime, m_settings, Key::U100Monaie);
-  bindText(p->EditCentimes, m_settings, Key::U100MonaieS);
-  bindText(p->EditPreposition, m_settings, Key::Preposition);
-  bindText(p->EditEuro2, m_settings, Key::LabelBtnValid,
-           [this] { m_face->btnRelaisConvertir->setText(m_settings.text(Key::LabelBtnValid)); });
-  bindBool(p->cbFrameBtn, m_settings, Key::FrameBtnValidate, [this] {
-    if (m_interfacePrete) m_face->btnRelaisConvertir->setFlat(!m_settings.boolean(Key::FrameBtnValidate));
-  });
-  bindBool(p->cbSeptante, m_settings, Key::Septante);
-  connect(p->BtnLabelsDefaut, &QPushButton::clicked, this, [this, p] {
-    if (!m_services.prompts->confirm(attentionTitle(), AmountTexts::labelsResetQuestion())) {
-      return;
-    }
-    p->EditUnite->setText(QStringLiteral("euro"));
-    p->EditUnites->setText(QStringLiteral("euros"));
-    p->EditCentime->setText(QStringLiteral("centime"));
-    p->EditCentimes->setText(QStringLiteral("centimes"));
-  });
-  connect(p->BtnPrepositionDefaut, &QPushButton::clicked, this, [this, p] {
-    if (m_services.prompts->confirm(attentionTitle(), AmountTexts::prepositionResetQuestion())) {
-      p->EditPreposition->setText(QStringLiteral("d'"));
-    }
-  });
-  connect(p->BtnValiderDefaut, &QPushButton::clicked, this, [this, p] {
-    if (m_services.prompts->confirm(AmountTexts::validateResetTitle(), AmountTexts::validateResetQuestion())) {
-      p->EditEuro2->setText(QStringLiteral("Valider"));
-    }
-  });
-  ControlPage *c = m_panel->control;
-  bindBool(c->cbReset, m_settings, Key::Reset);
-  Preferences3Page *p3 = m_panel->preferences3;
-  bindText(p3->EditSaisieMonnaieConvertie, m_settings, Key::LabelFrancConvert);
-  bindBool(p3->CheckBoxConversion, m_settings, Key::Convert);
-  bindBool(m_panel->fontPage->cbMajuscules, m_settings, Key::FontMaj);
-  connect(m_face->EditLieu, &QLineEdit::textChanged, this, [this](const QString &t) { m_settings.setText(Key::Lieu, t); });
 }

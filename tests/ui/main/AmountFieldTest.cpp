@@ -2,7 +2,11 @@
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/JournalCommands.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/PrintCommands.h"
 #include "ui/main/OptionsPanel.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +82,9 @@ TEST(AmountField, RefusedDecimalsNoticeKeepsTheIntegerPart) {
 
 TEST(AmountField, PasteRepairsAndRefuses) {
   AmountHarness h;
-  h.window->pasteAmount(QStringLiteral("1.234"));
+  h.window->editor()->pasteAmount(QStringLiteral("1.234"));
   EXPECT_EQ(h.field()->text(), QStringLiteral("1,23"));
-  h.window->pasteAmount(QStringLiteral("0,50"));
+  h.window->editor()->pasteAmount(QStringLiteral("0,50"));
   EXPECT_EQ(h.field()->text(), QStringLiteral("1,23"));
   EXPECT_EQ(h.prompts.shown.last().text, QStringLiteral("Saisie non valide : \"0\" en début du nombre !"));
   EXPECT_EQ(h.sounds.beeps.size(), 1);
@@ -102,7 +106,7 @@ TEST_P(AmountValidationInWindow, WritesTheFiguresBackAndMakesTheWords) {
   EXPECT_EQ(h.field()->text(), QString::fromUtf8(GetParam().field));
   QString expected = QString::fromUtf8(GetParam().words);
   expected.replace(u'~', QChar(0xA0));
-  EXPECT_EQ(h.window->words().Text, expected);
+  EXPECT_EQ(h.window->editor()->draft().words.Text, expected);
   EXPECT_TRUE(h.sounds.played.contains(Sound::Son002));
 }
 
@@ -153,7 +157,7 @@ TEST(AmountField, ValidatingWithoutAFormatOpensTheChooserInstead) {
     if (QWidget *w = QApplication::activeModalWidget()) w->close();
   });
   h.validate();
-  EXPECT_TRUE(h.window->words().Text.isEmpty());
+  EXPECT_TRUE(h.window->editor()->draft().words.Text.isEmpty());
 }
 
 }  // namespace
@@ -169,13 +173,13 @@ TEST(AmountField, ClickOnTheConversionLineOpensItsSettingsThenFoldsThemAway) {
   ClickableLabel *line = h.window->face()->LabelResultConversion;
   EXPECT_EQ(line->text(), QStringLiteral("Somme correspondante en francs : 655,95"));
   QTest::mouseClick(line, Qt::LeftButton);
-  EXPECT_EQ(h.window->height(), MainWindow::ExpandedHeight);
+  EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);
   EXPECT_EQ(h.window->optionsPanel()->currentWidget(), h.window->optionsPanel()->preferences3);
   QAction *control = h.window->optionsMenu()->findChild<QAction *>(QStringLiteral("MenuParamCtrl"));
   ASSERT_NE(control, nullptr);
   EXPECT_FALSE(control->isEnabled());
   QTest::mouseClick(line, Qt::LeftButton);
-  EXPECT_EQ(h.window->height(), MainWindow::CollapsedHeight);
+  EXPECT_EQ(h.window->height(), FoldOutPanel::CollapsedHeight);
   EXPECT_TRUE(control->isEnabled());
 }
 

@@ -5,7 +5,11 @@
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/JournalCommands.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/PrintCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +34,7 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
   QTest::keyClick(h.field(), Qt::Key_Return);
   ASSERT_TRUE(window.face()->btnPrint->isVisible());
 
-  window.PrintChequeCondition();
+  window.printCommands()->print();
 
   const Folders folders = h.folders();
   const QStringList pdfs = QDir(folders.desktop).entryList({QStringLiteral("*.pdf")});
@@ -40,7 +44,7 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
   EXPECT_EQ(window.accountBand()->RbPanelNumeroChq->text(), QStringLiteral("1235"));
   EXPECT_TRUE(h.sounds.played.contains(Sound::Son005) || h.sounds.played.contains(Sound::Son006));
 
-  window.ExportCsvClick();
+  window.journalCommands()->exportJournalToCsv();
   const QString csv = TextCodec::decode(TempHome::readFile(folders.desktop + QStringLiteral("/JournalCA2.csv")));
   EXPECT_TRUE(csv.contains(QStringLiteral("Jean Dupont")));
   EXPECT_TRUE(csv.endsWith(QStringLiteral("\r\n")));
@@ -62,7 +66,7 @@ TEST(ChequeRoad, AJournalThatCannotBeWrittenLeavesTheNumber) {
                   "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[SHOW]\r\nJournal=1\r\n");
   QDir().mkpath(h.folders().inUser(QStringLiteral("J_BABNP1.TXT")));  // a folder where the journal should be
   h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
-  h.window->PrintChequeCondition();
+  h.window->printCommands()->print();
   EXPECT_EQ(h.window->accountBand()->RbPanelNumeroChq->text(), QStringLiteral("77"));
   EXPECT_TRUE(h.prompts.texts().join(u'\n').contains(QStringLiteral("J_BABNP1.TXT")));
 }

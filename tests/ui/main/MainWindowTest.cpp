@@ -4,7 +4,11 @@
 #include "support/TempHome.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/JournalCommands.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/PrintCommands.h"
 #include "ui/main/OptionsPanel.h"
 
 #include <gtest/gtest.h>
@@ -42,13 +46,13 @@ TEST(MainWindow, FirstStartMakesTheFolderCopiesTheFilesAndClosingWritesEveryKey)
   Harness h;
   {
     MainWindow window(h.services());
-    EXPECT_EQ(window.height(), MainWindow::CollapsedHeight);
+    EXPECT_EQ(window.height(), FoldOutPanel::CollapsedHeight);
     EXPECT_TRUE(window.windowTitle().endsWith(
         QStringLiteral(" - Recherche mise à jour d'Ondrevo, veuillez patienter...")));
     EXPECT_TRUE(QFileInfo(h.home.folders().user).isDir());
     window.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window.interfacePrete());
+    EXPECT_TRUE(window.interfaceReady());
     for (const QString &name : firstRunFiles()) EXPECT_TRUE(QFileInfo::exists(h.home.folders().inUser(name)));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
@@ -146,13 +150,13 @@ TEST(MainWindow, ControlPageOpensThenFoldsAway) {
   Harness h;
   MainWindow window(h.services());
   window.show();
-  window.GetOngletParamCtrl();
-  EXPECT_EQ(window.height(), MainWindow::ExpandedHeight);
+  window.foldOutPanel()->toggle(window.optionsPanel()->control);
+  EXPECT_EQ(window.height(), FoldOutPanel::ExpandedHeight);
   EXPECT_EQ(window.optionsPanel()->currentWidget(), window.optionsPanel()->control);
-  window.GetOngletPreferences();
-  EXPECT_EQ(window.height(), MainWindow::ExpandedHeight);
-  window.GetOngletPreferences();
-  EXPECT_EQ(window.height(), MainWindow::CollapsedHeight);
+  window.foldOutPanel()->toggle(window.optionsPanel()->preferences);
+  EXPECT_EQ(window.height(), FoldOutPanel::ExpandedHeight);
+  window.foldOutPanel()->toggle(window.optionsPanel()->preferences);
+  EXPECT_EQ(window.height(), FoldOutPanel::CollapsedHeight);
   window.close();
 }
 

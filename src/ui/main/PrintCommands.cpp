@@ -1,11 +1,13 @@
-// Printing from the main window: the placement menu, the print command, the preview.
-#include "print/PrintJob.h"
-#include "print/PrintTarget.h"
-#include "ui/main/ChequeFacePanel.h"
-#include "ui/widgets/FieldEdit.h"
-#include "ui/main/MainWindow.h"
+#include "ui/main/PrintCommands.h"
+
+#include "formats/FormatSelection.h"
+#include "print/PrintPlacement.h"
 #include "qtdevice/QtPageDevice.h"
+#include "settings/AppSettings.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/ChequeFacePanel.h"
 #include "ui/print/StubPanel.h"
+#include "ui/widgets/FieldEdit.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -20,8 +22,23 @@
 #include <QToolBar>
 #include <QToolButton>
 
-void MainWindow::buildPlacementMenu() {
-  m_placementMenu = new QMenu(this);
+PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
+                             const ChequeRoad &road, ChequeEditor &editor, ChequeFacePanel *face, StubPanel *stub,
+                             QWidget *window)
+    : QObject(window),
+      m_settings(settings),
+      m_services(services),
+      m_formats(formats),
+      m_road(road),
+      m_editor(editor),
+      m_face(face),
+      m_stub(stub),
+      m_window(window) {
+  qApp->installEventFilter(this);
+}
+
+void PrintCommands::buildPlacementMenu() {
+  m_placementMenu = new QMenu(m_window);
   m_placementMenu->setObjectName(QStringLiteral("ppmOrientation"));
   auto *group = new QActionGroup(m_placementMenu);
   const PrintPlacement current = placementFromCode(m_settings.integer(Key::Orientation));
@@ -33,7 +50,7 @@ void MainWindow::buildPlacementMenu() {
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, code = info.code] {
       m_settings.setInteger(Key::Orientation, code);
-      if (m_face->btnPrint->isVisible()) VisuOrientChq();
+      if (m_face->btnPrint->isVisible()) m_editor.showPlacementIcon();
     });
   }
   // The stored code is kept as a valid one from now on, so that closing writes it.
@@ -45,17 +62,20 @@ void MainWindow::buildPlacementMenu() {
   m_stubAction->setChecked(m_stub->stubIncluded());
   connect(m_stubAction, &QAction::triggered, this, [this](bool on) { m_stub->setStubIncluded(on); });
   m_placementMenu->addSeparator();
-  m_placementMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &MainWindow::previewCheque)
+  m_placementMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::preview)
       ->setObjectName(QStringLiteral("AperçuImpression"));
+}
 
-  auto *button = new QToolButton(m_toolBar);
+void PrintCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu) {
+  buildPlacementMenu();
+  auto *button = new QToolButton(toolBar);
   button->setObjectName(QStringLiteral("btnOrientation"));
   button->setText(QStringLiteral("Orientation"));
   button->setToolTip(QStringLiteral("Orientation d'impression       CTRL + O"));
-  connect(button, &QToolButton::clicked, this, [this] { popupAtPointer(m_placementMenu); });
-  m_toolBar->addWidget(button);
-  auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-  connect(shortcut, &QShortcut::activated, this, [this] { popupAtPointer(m_placementMenu); });
+  connect(button, &QToolButton::clicked, this, &PrintCommands::popupAtPointer);
+  toolBar->addWidget(button);
+  auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), m_window);
+  connect(shortcut, &QShortcut::activated, this, &PrintCommands::popupAtPointer);
 
   // A right click on the print button and on the placement pictures opens the same menu.
   QList<QWidget *> targets{m_face->btnPrint};
@@ -66,27 +86,32 @@ void MainWindow::buildPlacementMenu() {
             [this, target](const QPoint &pos) { m_placementMenu->popup(target->mapToGlobal(pos)); });
   }
 
-  connect(m_face->btnPrint, &QPushButton::clicked, this, &MainWindow::PrintChequeCondition);
-  auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+  connect(m_face->btnPrint, &QPushButton::clicked, this, &PrintCommands::print);
+  auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), m_window);
   connect(print, &QShortcut::activated, this, [this] {
-    if (m_face->isVisible() && m_face->btnPrint->isVisible()) PrintChequeCondition();
+    if (m_face->isVisible() && m_face->btnPrint->isVisible()) this->print();
   });
-  m_optionsMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &MainWindow::previewCheque);
+  optionsMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::preview);
 }
 
-// The page of the cheque on the face, the stub's lines included.
-ChequePrint MainWindow::chequePage() {
-  m_draft.format = m_formats.currentFormat();
-  m_draft.stubLine1 = m_stub->line1();
-  m_draft.stubLine2 = m_stub->line2();
-  return m_road.page(m_draft, m_interfacePrete);
+void PrintCommands::popupAtPointer() { m_placementMenu->popup(QCursor::pos() + QPoint(-100, 27)); }
+
+void PrintCommands::showStubIncluded(bool included) {
+  if (m_stubAction) m_stubAction->setChecked(included);
 }
 
-// The print command: validate once more, then print at once.
-void MainWindow::PrintChequeCondition() {
+ChequePrint PrintCommands::page() {
+  ChequeDraft &draft = m_editor.draft();
+  draft.format = m_formats.currentFormat();
+  draft.stubLine1 = m_stub->line1();
+  draft.stubLine2 = m_stub->line2();
+  return m_road.page(draft, m_editor.interfaceReady());
+}
+
+void PrintCommands::print() {
   if (m_printing) return;
-  ::PrintChequeCondition([this] { Convertir(); }, m_services.folders.settingsFile(), *m_services.sounds,
-                         m_settings.boolean(Key::Wav));
+  PrintChequeCondition([this] { m_editor.validate(); }, m_services.folders.settingsFile(), *m_services.sounds,
+                       m_settings.boolean(Key::Wav));
   // The validation withdraws the print button when the cheque cannot be printed.
   if (!m_face->btnPrint->isVisible()) return;
   const PrintTarget target = systemPrintTarget(QString(), m_services.folders.desktop, m_services.clock->now());
@@ -95,21 +120,22 @@ void MainWindow::PrintChequeCondition() {
   control.record = true;
   control.cancelRequested = [this] {
     QApplication::processEvents();
-    return m_printCancel;
+    return m_cancelRequested;
   };
   control.focusAmount = [this] { m_face->EditSaisieSomme->setFocus(); };
   m_printing = true;
-  m_printCancel = false;
-  const ChequePrint page = chequePage();
-  m_draft.account = AccountSelection::fromSettings(m_settings);
-  const PrintOutcome outcome = m_road.print(m_draft, page, *device, control);
-  m_draft.account.toSettings(m_settings);
-  showAccounts();
+  m_cancelRequested = false;
+  const ChequePrint cheque = page();
+  ChequeDraft &draft = m_editor.draft();
+  draft.account = AccountSelection::fromSettings(m_settings);
+  const PrintOutcome outcome = m_road.print(draft, cheque, *device, control);
+  draft.account.toSettings(m_settings);
   m_printing = false;
-  reportPrint(outcome, target);
+  emit accountsChanged();
+  report(outcome, target);
 }
 
-void MainWindow::reportPrint(const PrintOutcome &outcome, const PrintTarget &target) {
+void PrintCommands::report(const PrintOutcome &outcome, const PrintTarget &target) {
   switch (outcome.status) {
     case PrintOutcome::Status::Printed:
       if (target.kind == PrintTarget::Kind::PdfFile) {
@@ -129,33 +155,31 @@ void MainWindow::reportPrint(const PrintOutcome &outcome, const PrintTarget &tar
 }
 
 // Escape during a print job cancels it.
-bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+bool PrintCommands::eventFilter(QObject *watched, QEvent *event) {
   if (m_printing && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-    m_printCancel = true;
+    m_cancelRequested = true;
     return true;
   }
-  return QMainWindow::eventFilter(watched, event);
+  return QObject::eventFilter(watched, event);
 }
 
-// The exact page the print command would send, drawn by the same page job;
-// nothing is journalled and no number advances.
-void MainWindow::previewCheque() {
+void PrintCommands::preview() {
   if (!m_formats.currentFormat()) {
-    BqDefautClick();
+    emit formatChooserRequested();
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(600);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  const ChequePrint cheque = chequePage();
+  const ChequePrint cheque = page();
   printer.setPageOrientation(pageOrientation(cheque.placement) == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                               : QPageLayout::Portrait);
-  QPrintPreviewDialog dialog(&printer, this);
+  QPrintPreviewDialog dialog(&printer, m_window);
   dialog.setWindowTitle(QStringLiteral("Aperçu avant impression"));
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, cheque](QPrinter *target) {
     std::unique_ptr<QtPageDevice> device = QtPageDevice::forPreview(target);
-    ChequeDraft draft = m_draft;
+    ChequeDraft draft = m_editor.draft();
     (void)m_road.print(draft, cheque, *device, PrintControl{});
   });
   dialog.exec();

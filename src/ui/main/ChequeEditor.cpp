@@ -1,0 +1,428 @@
+#include "ui/main/ChequeEditor.h"
+
+#include "amount/AmountTexts.h"
+#include "formats/FormatSelection.h"
+#include "print/PrintPlacement.h"
+#include "settings/AppSettings.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/print/StubPanel.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/MiniCalendar.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <array>
+
+namespace {
+
+std::optional<FieldKey> fieldKey(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return FieldKey::Enter;
+    case Qt::Key_Up: return FieldKey::Up;
+    case Qt::Key_Down: return FieldKey::Down;
+    case Qt::Key_Escape: return FieldKey::Escape;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+ChequeEditor::ChequeEditor(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
+                           const ChequeRoad &road, ChequeFacePanel *face, OptionsPanel *panel, QObject *parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_services(services),
+      m_formats(formats),
+      m_road(road),
+      m_face(face),
+      m_panel(panel) {}
+
+bool ChequeEditor::muted() const { return m_settings.boolean(Key::Wav); }
+
+void ChequeEditor::bindFields() {
+  bindAmountField();
+  bindChequeFields();
+}
+
+// --- The amount ------------------------------------------------------------
+
+void ChequeEditor::bindAmountField() {
+  FieldEdit *edit = m_face->EditSaisieSomme;
+  m_draft.amount = AmountDraft::initial(AmountOptions::fromSettings(m_settings).decimals);
+  m_showingValidatedAmount = true;
+  edit->setText(m_draft.amount.text);
+  m_showingValidatedAmount = false;
+  edit->setKeyHandler([this](QKeyEvent *event) { return amountKeyPress(event); });
+  // An edit made another way (Delete, undo, a drop): the usual change rules.
+  connect(edit, &QLineEdit::textEdited, this, [this] { handleAmountChange(amountEditState()); });
+  connect(edit, &FieldEdit::doubleClicked, this, &ChequeEditor::fontPageRequested);
+  connect(m_face->btnConvertir, &QPushButton::clicked, this, &ChequeEditor::validate);
+  connect(m_face->btnRelaisConvertir, &QPushButton::clicked, this, &ChequeEditor::validate);
+  connect(m_face->GommeEditSaisieSomme, &QToolButton::clicked, this, &ChequeEditor::eraseAmount);
+
+  // The field's own menu: "Couper" and "Coller".
+  edit->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint &pos) {
+    QMenu menu(edit);
+    QAction *cut = menu.addAction(AmountTexts::cutCaption(), this, [this] { applyErase(couperSomme()); });
+    cut->setEnabled(canCutAmount(edit->text()));
+    QAction *paste = menu.addAction(AmountTexts::pasteCaption(), this,
+                                    [this] { pasteAmount(QApplication::clipboard()->text()); });
+    paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    menu.exec(edit->mapToGlobal(pos));
+  });
+}
+
+AmountEditState ChequeEditor::amountEditState() const {
+  const QLineEdit *edit = m_face->EditSaisieSomme;
+  AmountEditState state;
+  state.text = edit->text();
+  state.caret = edit->cursorPosition();
+  if (edit->hasSelectedText()) {
+    state.selectionStart = edit->selectionStart();
+    state.selectionLength = int(edit->selectedText().size());
+  }
+  return state;
+}
+
+void ChequeEditor::showAmountState(const AmountEditState &state) {
+  QLineEdit *edit = m_face->EditSaisieSomme;
+  const QSignalBlocker block(edit);
+  if (edit->text() != state.text) edit->setText(state.text);
+  if (state.hasSelection()) {
+    edit->setSelection(state.selectionStart, state.selectionLength);
+  } else {
+    edit->setCursorPosition(state.caret);
+  }
+}
+
+// The field shows a text that is not an edit (the validated figures).
+void ChequeEditor::showAmountWithoutChange(const QString &text) {
+  const bool before = m_showingValidatedAmount;
+  m_showingValidatedAmount = true;
+  showAmountState(AmountEditState::caretAtEnd(text));
+  m_showingValidatedAmount = before;
+}
+
+// Every key that types goes through the amount's rules; the others keep their
+// usual meaning (arrows, Delete, Enter, Escape are handled elsewhere).
+bool ChequeEditor::amountKeyPress(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) {
+    emit closeRequested();
+    return true;
+  }
+  // Enter validates, as the window's default button does.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    m_face->btnConvertir->click();
+    return true;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    pasteAmount(QApplication::clipboard()->text());
+    return true;
+  }
+  if (event->matches(QKeySequence::Cut)) {
+    applyErase(couperSomme());
+    return true;
+  }
+  QChar ch;
+  if (event->key() == Qt::Key_Backspace) {
+    ch = kBackspace;
+  } else {
+    const QString text = event->text();
+    if (text.size() != 1 || !text.at(0).isPrint() || (event->modifiers() & Qt::ControlModifier)) return false;
+    ch = text.at(0);
+  }
+  const AmountOptions options = AmountOptions::fromSettings(m_settings);
+  const KeyResult key = EditSaisieSommeKeyPress(amountEditState(), ch, options.decimals);
+  showAmountState(key.state);
+  if (key.edited) handleAmountChange(key.state);
+  return true;
+}
+
+void ChequeEditor::handleAmountChange(const AmountEditState &state) {
+  if (!m_interfaceReady || m_showingValidatedAmount) return;
+  const AmountOptions options = AmountOptions::fromSettings(m_settings);
+  const ChangeResult change = EditSaisieSommeChange(state, options.decimals);
+  showAmountState(change.state);
+  m_draft.amount.setText(change.state.text);
+  if (change.playKeySound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son007);
+  if (change.hideDerived) hideDerived();
+  if (change.capacityNotice) m_services.prompts->information(AmountTexts::programTitle(), AmountTexts::capacityNotice());
+  if (change.refusedDecimalsNotice) {
+    m_services.prompts->information(AmountTexts::refusedDecimalsTitle(), AmountTexts::refusedDecimalsText());
+  }
+}
+
+// The amount back to "0", selected, as an ordinary change.
+void ChequeEditor::resetAmountField() {
+  showAmountState(AmountEditState::erased());
+  handleAmountChange(AmountEditState::erased());
+}
+
+void ChequeEditor::hideDerived() {
+  withdrawPrint();
+  m_face->Label8->hide();
+  m_face->Label9->hide();
+  m_face->Label10->hide();
+  m_face->LabelResultConversion->hide();
+}
+
+void ChequeEditor::pasteAmount(const QString &clipboardText) {
+  const PasteResult paste = EditCollerValideChange(clipboardText);
+  if (paste.refused()) {
+    m_services.sounds->beep(Beep::Information);
+    m_services.prompts->information(AmountTexts::programTitle(), paste.message);
+    return;
+  }
+  if (paste.outcome != PasteOutcome::Accepted) return;
+  const AmountEditState state = AmountEditState::caretAtEnd(paste.text);
+  showAmountState(state);
+  handleAmountChange(state);
+}
+
+void ChequeEditor::eraseAmount() {
+  if (!m_face->window()->isVisible()) return;
+  EraseInputs inputs;
+  inputs.resetZones = m_settings.boolean(Key::Reset);
+  inputs.amount = m_face->EditSaisieSomme->text();
+  inputs.beneficiary = m_face->EditBeneficiaire->text();
+  inputs.stubLine1 = m_stub->line1();
+  inputs.stubLine2 = m_stub->line2();
+  applyErase(GommeSaisieSomme(inputs));
+}
+
+void ChequeEditor::applyErase(const EraseDecision &decision) {
+  if (decision.playEraseSound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son003);
+  if (decision.clearBeneficiary) {
+    m_face->EditBeneficiaire->clear();
+    m_draft.typedBeneficiary.clear();
+  }
+  if (decision.clearStubLines) {
+    m_stub->EditSouche1->clear();
+    m_stub->EditSouche2->clear();
+  }
+  if (decision.clearWordsLines) {
+    m_face->Label8->clear();
+    m_face->Label9->clear();
+    m_face->Label10->clear();
+  }
+  if (decision.amountToZero) resetAmountField();
+  hideDerived();
+  m_face->EditSaisieSomme->setFocus();
+}
+
+void ChequeEditor::validate() {
+  if (m_formats.isHomeCurrent()) {
+    withdrawPrint();
+    emit bankChooserRequested();
+    return;
+  }
+  playUnlessMuted(*m_services.sounds, muted(), Sound::Son002);
+  const ValidationResult r = m_road.validate(m_draft);
+  showAmountWithoutChange(m_draft.amount.text);
+  if (r.decimalsRefused) {
+    m_services.prompts->information(AmountTexts::refusedDecimalsTitle(), AmountTexts::refusedDecimalsText());
+  }
+  switch (r.status) {
+    case ValidationStatus::NoAmount:
+      m_services.sounds->beep(Beep::Information);
+      m_services.prompts->information(AmountTexts::programTitle(), r.errorText);
+      return;
+    case ValidationStatus::InvalidAmount:
+      m_services.prompts->error(AmountTexts::programTitle(), r.errorText);
+      return;
+    case ValidationStatus::ConversionFailed:
+      m_services.prompts->error(r.errorTitle, r.errorText);
+      return;
+    case ValidationStatus::Converted:
+      break;
+  }
+  m_face->LabelResultConversion->setText(r.conversion.line);
+  m_face->LabelResultConversion->setVisible(r.conversion.status == ConversionResult::Status::Shown);
+  fitWords();
+  refreshFiguresPreview();
+}
+
+// Splits the words over the current format's lines, star-fills them and tags
+// the beneficiary, then offers the print button when nothing overflowed.
+void ChequeEditor::fitWords() {
+  m_draft.format = m_formats.currentFormat();
+  if (!m_draft.format || m_draft.words.Text.isEmpty()) return;
+  const FitOutcome outcome = m_road.fit(m_draft, {m_formats.isHomeCurrent(), m_interfaceReady});
+  showAmountWithoutChange(outcome.amountText);
+  const FittingResult &result = outcome.fitting;
+  m_face->Label8->setText(m_draft.words.Line1);
+  m_face->Label9->setText(m_draft.words.Line2);
+  m_face->Label10->setText(m_draft.words.Line3);
+  m_face->Label8->setVisible(result.shown.line1);
+  m_face->Label9->setVisible(result.shown.line2);
+  m_face->Label10->setVisible(result.shown.line3 && outcome.threeLines);
+  for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) label->adjustSize();
+  if (result.beneficiary != m_face->EditBeneficiaire->text()) {
+    m_face->EditBeneficiaire->setText(result.beneficiary);
+    m_face->EditBeneficiaire->home(false);
+  }
+  showLengthMessages(result.messages);
+  if (result.overflow) {
+    showOverflowWarning(result, *m_services.sounds, *m_services.prompts);
+    withdrawPrint();
+    return;
+  }
+  offerPrint();
+}
+
+void ChequeEditor::refreshFiguresPreview() {
+  m_panel->control->lblFormatPrint->setText(
+      AmountTexts::figuresPreviewCaption() +
+      AmountTexts::figuresPreview(m_draft.words.FiguresText, m_draft.words.FiguresStars));
+}
+
+void ChequeEditor::showLengthMessages(const LengthMessages &messages) {
+  Control2Page *c2 = m_panel->control2;
+  if (messages.line1) c2->lblCTRL_L1->setText(*messages.line1);
+  if (messages.line2) c2->lblCTRL_L2->setText(*messages.line2);
+  if (messages.line3) c2->lblCTRL_L3->setText(*messages.line3);
+  if (messages.beneficiary) c2->lblCTRL_Benef->setText(*messages.beneficiary);
+}
+
+void ChequeEditor::offerPrint() {
+  if (!m_draft.readyToPrint()) {
+    withdrawPrint();
+    return;
+  }
+  m_face->btnPrint->show();
+  showPlacementIcon();
+}
+
+void ChequeEditor::withdrawPrint() {
+  m_face->btnPrint->hide();
+  for (QLabel *icon : m_face->placementIcons) icon->hide();
+}
+
+void ChequeEditor::showPlacementIcon() {
+  const auto placement = static_cast<size_t>(placementFromCode(m_settings.integer(Key::Orientation)));
+  for (size_t i = 0; i < m_face->placementIcons.size(); ++i) m_face->placementIcons[i]->setVisible(i == placement);
+}
+
+void ChequeEditor::copyWordsToClipboard() const { QApplication::clipboard()->setText(m_draft.words.ClipboardText); }
+
+// --- Beneficiary, place and date ---------------------------------------------
+
+void ChequeEditor::bindChequeFields() {
+  // The draft follows the fields.
+  const std::array<std::pair<FieldEdit *, QString ChequeDraft::*>, 3> copies = {{
+      {m_face->EditBeneficiaire, &ChequeDraft::beneficiary},
+      {m_face->EditLieu, &ChequeDraft::place},
+      {m_face->EditDate, &ChequeDraft::date},
+  }};
+  for (const auto &[edit, member] : copies) {
+    m_draft.*member = edit->text();
+    connect(edit, &QLineEdit::textChanged, this, [this, member = member](const QString &text) { m_draft.*member = text; });
+  }
+  const std::array<std::pair<FieldEdit *, ChequeField>, 3> fields = {{
+      {m_face->EditBeneficiaire, ChequeField::Beneficiary},
+      {m_face->EditLieu, ChequeField::Place},
+      {m_face->EditDate, ChequeField::Date},
+  }};
+  for (const auto &[edit, field] : fields) {
+    edit->setKeyHandler([this, edit = edit, field = field](QKeyEvent *event) { return chequeFieldKey(edit, field, event); });
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+      if (text.isEmpty()) withdrawPrint();
+    });
+  }
+  m_face->EditBeneficiaire->setKeyReleaseHandler([this](QKeyEvent *) {
+    m_draft.typedBeneficiary = TypedBeneficiary(m_face->EditBeneficiaire->text());
+    return false;
+  });
+  for (FieldEdit *edit : {m_face->EditBeneficiaire, m_face->EditLieu}) {
+    connect(edit, &FieldEdit::doubleClicked, this, &ChequeEditor::fontPageRequested);
+  }
+  connect(m_face->EditDate, &FieldEdit::doubleClicked, this, &ChequeEditor::openMiniCalendar);
+  connect(m_face->GommeBeneficiaire, &QToolButton::clicked, this, &ChequeEditor::eraseBeneficiary);
+}
+
+bool ChequeEditor::chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent *event) {
+  if (field == ChequeField::Beneficiary && edit->text().isEmpty()) withdrawPrint();
+  if (const std::optional<FieldKey> key = fieldKey(event->key())) {
+    switch (fieldKeyAction(field, *key)) {
+      case FieldAction::CloseProgram: emit closeRequested(); break;
+      case FieldAction::NextInTabOrder: emit nextFieldRequested(); break;
+      case FieldAction::FocusAmount: m_face->EditSaisieSomme->setFocus(); break;
+      case FieldAction::FocusBeneficiary: m_face->EditBeneficiaire->setFocus(); break;
+      case FieldAction::FocusPlace: m_face->EditLieu->setFocus(); break;
+      case FieldAction::FocusDate: m_face->EditDate->setFocus(); break;
+    }
+    return true;
+  }
+  const QString text = event->text();
+  if (text.size() == 1 && text.at(0).isPrint()) {
+    const TypedCharacter typed = fieldCharacterTyped(text.at(0));
+    if (typed.playKeySound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son007);
+    return !typed.accept;
+  }
+  return false;
+}
+
+void ChequeEditor::eraseBeneficiary() {
+  EraseState state;
+  state.resetZones = m_settings.boolean(Key::Reset);
+  state.beneficiary = m_face->EditBeneficiaire->text();
+  state.amount = m_face->EditSaisieSomme->text();
+  const BeneficiaryErase erase = GommeBeneficiaireClick(state);
+  if (erase.playEraseSound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son003);
+  if (erase.clearBeneficiary) m_face->EditBeneficiaire->clear();
+  if (erase.clearWordsLines) {
+    for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) label->clear();
+  }
+  if (erase.resetAmount) resetAmountField();
+  if (erase.clearTypedBeneficiary) m_draft.typedBeneficiary.clear();
+  if (erase.focusBeneficiary) m_face->EditBeneficiaire->setFocus();
+}
+
+void ChequeEditor::reenterBeneficiary() { m_face->EditBeneficiaire->setText(m_draft.typedBeneficiary); }
+
+DateStyle ChequeEditor::dateStyle() const { return dateStyleFromSetting(m_settings.integer(Key::Datage)); }
+
+void ChequeEditor::addDateEntries(QMenu *optionsMenu) {
+  QMenu *menu = optionsMenu->addMenu(QStringLiteral("Format date"));
+  m_dateActions = new QActionGroup(menu);
+  for (const DateStyle style : {DateStyle::Defaut, DateStyle::Espace, DateStyle::Tirets, DateStyle::Slach}) {
+    QAction *action = menu->addAction(dateStyleCaption(style));
+    action->setCheckable(true);
+    action->setData(int(style));
+    m_dateActions->addAction(action);
+    connect(action, &QAction::triggered, this, [this, style] {
+      m_settings.setInteger(Key::Datage, int(style));
+      m_face->EditDate->clear();
+      m_face->EditDate->setText(todayText(*m_services.clock, style, DateSource::Menu));
+    });
+  }
+  optionsMenu->addAction(QStringLiteral("Mini-calendrier"), this, &ChequeEditor::openMiniCalendar);
+  optionsMenu->addAction(QStringLiteral("Semaine courante"), this,
+                         [this] { SemaineClick(*m_services.clock, *m_services.sounds, *m_services.prompts); });
+  showDateStyle();
+}
+
+void ChequeEditor::showDateStyle() {
+  // A stored style of 0 or out of range selects the default style.
+  const DateStyle style = dateStyle();
+  m_settings.setInteger(Key::Datage, int(style));
+  for (QAction *action : m_dateActions->actions()) action->setChecked(action->data().toInt() == int(style));
+}
+
+void ChequeEditor::openMiniCalendar() {
+  MiniCalendar calendar(m_face->EditLieu->text(), dateStyle(), *m_services.clock, *m_services.sounds,
+                        *m_services.prompts, m_face->window());
+  if (calendar.exec() == QDialog::Accepted) m_face->EditDate->setText(calendar.chosenDate());
+}

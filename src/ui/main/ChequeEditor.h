@@ -1,0 +1,97 @@
+#pragma once
+
+#include "amount/AmountEntry.h"
+#include "amount/DateFields.h"
+#include "amount/LineFitting.h"
+#include "cheque/ChequeDraft.h"
+#include "cheque/ChequeRoad.h"
+#include "ui/main/MainWindowServices.h"
+
+#include <QObject>
+
+class AppSettings;
+class ChequeFacePanel;
+class FieldEdit;
+class FormatSelector;
+class OptionsPanel;
+class QActionGroup;
+class QKeyEvent;
+class QMenu;
+class StubPanel;
+struct EraseDecision;
+
+// The face of the cheque at work: the amount typed by the field's rules,
+// validated and fitted into the format's lines through the road of one cheque,
+// the beneficiary, place and date fields, their erasers, and the print button
+// offered once everything is filled. It owns the cheque's draft; the face's
+// widgets only show it.
+class ChequeEditor : public QObject {
+  Q_OBJECT
+ public:
+  ChequeEditor(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
+               const ChequeRoad &road, ChequeFacePanel *face, OptionsPanel *panel, QObject *parent = nullptr);
+
+  // Connects the face's fields; the draft takes their texts from now on.
+  void bindFields();
+  void setStubPanel(StubPanel *stub) { m_stub = stub; }
+  void setInterfaceReady(bool ready) { m_interfaceReady = ready; }
+  bool interfaceReady() const { return m_interfaceReady; }
+  void addDateEntries(QMenu *optionsMenu);
+
+  ChequeDraft &draft() { return m_draft; }
+  const ChequeDraft &draft() const { return m_draft; }
+
+  // "Valider": prepares and validates the amount, then fits the words.
+  void validate();
+  // Fits the validated words into the current format's lines again.
+  void fitWords();
+  void eraseAmount();
+  void eraseBeneficiary();
+  void pasteAmount(const QString &clipboardText);
+  void copyWordsToClipboard() const;
+  // Shows the print button when the cheque is ready to print, withdraws it otherwise.
+  void offerPrint();
+  void withdrawPrint();
+  // The picture of the print placement of the settings, beside the print button.
+  void showPlacementIcon();
+  // The beneficiary as last typed, so that its tags are made again.
+  void reenterBeneficiary();
+  void openMiniCalendar();
+  DateStyle dateStyle() const;
+
+ signals:
+  void closeRequested();
+  // Enter in a field: the keyboard moves on in the tab order.
+  void nextFieldRequested();
+  void bankChooserRequested();
+  void fontPageRequested();
+
+ private:
+  void bindAmountField();
+  void bindChequeFields();
+  bool amountKeyPress(QKeyEvent *event);
+  void handleAmountChange(const AmountEditState &state);
+  AmountEditState amountEditState() const;
+  void showAmountState(const AmountEditState &state);
+  void showAmountWithoutChange(const QString &text);
+  void hideDerived();
+  void resetAmountField();
+  void applyErase(const EraseDecision &decision);
+  void refreshFiguresPreview();
+  void showLengthMessages(const LengthMessages &messages);
+  bool chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent *event);
+  void showDateStyle();
+  bool muted() const;
+
+  AppSettings &m_settings;
+  MainWindowServices m_services;
+  const FormatSelector &m_formats;
+  const ChequeRoad &m_road;
+  ChequeFacePanel *m_face;
+  OptionsPanel *m_panel;
+  StubPanel *m_stub = nullptr;
+  QActionGroup *m_dateActions = nullptr;
+  ChequeDraft m_draft;
+  bool m_interfaceReady = false;
+  bool m_showingValidatedAmount = false;  // the field changes without it being an edit
+};

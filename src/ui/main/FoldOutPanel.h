@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class ChequeFacePanel;
+class OptionsPanel;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+// The fold-out area under the cheque: its pages, the buttons that open and
+// fold it, and the window's height that follows.
+class FoldOutPanel : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int CollapsedHeight = 410;
+  static constexpr int ExpandedHeight = 592;
+
+  FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel *face);
+
+  OptionsPanel *pages() const { return m_pages; }
+  QToolButton *openButton() const { return m_openButton; }  // "Options" under the face
+  QToolButton *foldButton() const { return m_foldButton; }  // "Relever ce volet"
+
+  bool isOpen() const;
+  // Opens the area on page, or folds it away when that page is already shown.
+  void toggle(QWidget *page);
+  // "Relever ce volet": folds the area, enables every options entry again and
+  // gives the keyboard back to the amount.
+  void fold();
+
+ signals:
+  // "Options" under the face: the control page.
+  void openRequested();
+
+ private:
+  void setOpen(bool open);
+
+  QWidget *m_window;
+  QMenu *m_optionsMenu;
+  ChequeFacePanel *m_face;
+  OptionsPanel *m_pages;
+  QToolButton *m_openButton;
+  QToolButton *m_foldButton;
+};

@@ -1,0 +1,156 @@
+#include "ui/main/FormatCommands.h"
+
+#include "formats/BankFormat.h"
+#include "formats/ChequeFaceGeometry.h"
+#include "formats/FormatLayouts.h"
+#include "formats/FormatSelection.h"
+#include "journal/Accounts.h"
+#include "journal/FormatNames.h"
+#include "qtdevice/QtTextMeasure.h"
+#include "settings/AppSettings.h"
+#include "ui/formats/DefaultBankDialog.h"
+#include "ui/formats/FormatMenu.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/FieldEdit.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+
+FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
+                               const FormatLayouts &layouts, FrontFaceFonts &fonts, ChequeEditor &editor,
+                               ChequeFacePanel *face, OptionsPanel *panel, QWidget *window)
+    : QObject(window),
+      m_settings(settings),
+      m_services(services),
+      m_formats(formats),
+      m_layouts(layouts),
+      m_fonts(fonts),
+      m_editor(editor),
+      m_face(face),
+      m_panel(panel),
+      m_window(window),
+      m_menu(new FormatMenu(window)),
+      m_caption(new ClickableLabel(QStringLiteral("Format en cours "))),
+      m_currentLabel(new ClickableLabel(QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"))) {
+  m_menu->setLabelSource([this] { return AdaptableLabels::fromSettings(m_settings); });
+  connect(m_menu, &FormatMenu::formatChosen, this, &FormatCommands::select);
+  connect(m_menu, &FormatMenu::homeChosen, this, &FormatCommands::chooseDefaultBank);
+  for (ClickableLabel *label : {m_caption, m_currentLabel}) {
+    connect(label, &ClickableLabel::clicked, this, [this] { m_menu->popup(QCursor::pos()); });
+  }
+  m_currentLabel->setObjectName(QStringLiteral("LabelBqChoisie"));
+  m_currentLabel->setToolTip(QStringLiteral("Choix d'un format bancaire"));
+  QFont bold = m_currentLabel->font();
+  bold.setBold(true);
+  m_currentLabel->setFont(bold);
+}
+
+void FormatCommands::addCommands(QToolBar *toolBar) {
+  auto *button = new QToolButton(toolBar);
+  button->setObjectName(QStringLiteral("btnChoixBanque"));
+  button->setText(QStringLiteral("Banques"));
+  button->setToolTip(QStringLiteral("Banques, formats bancaires       CTRL + B"));
+  connect(button, &QToolButton::clicked, this, [this] {
+    if (m_formats.isHomeCurrent()) {
+      chooseDefaultBank();
+    } else {
+      m_menu->popup(FormatMenu::toolbarPopupPosition(QCursor::pos()));
+    }
+  });
+  toolBar->addWidget(button);
+  auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), m_window);
+  connect(shortcut, &QShortcut::activated, this,
+          [this] { m_menu->popup(FormatMenu::toolbarPopupPosition(QCursor::pos())); });
+}
+
+SelectionContext FormatCommands::selectionContext() const {
+  SelectionContext c;
+  c.interfacePrete = m_editor.interfaceReady();
+  c.adjustmentPanelOpen = m_window->height() > 500;
+  c.labels = AdaptableLabels::fromSettings(m_settings);
+  return c;
+}
+
+void FormatCommands::finishStartUp() {
+  m_formats.CheckBqDefaut();
+  if (const std::optional<FormatSelection> selection = m_formats.startUpSelection(selectionContext())) {
+    applySelection(*selection);
+  } else {
+    m_menu->setCurrent(m_formats.current());
+    m_currentLabel->setText(noFormatLabel());
+    // The designed places of the fields, until a format is chosen.
+    placeFace(faceGeometry(FormatId::BNP, FormatLayouts().layout(FormatId::BNP)));
+    applyFaceFonts();
+  }
+}
+
+void FormatCommands::select(FormatId id) { applySelection(m_formats.DispoInterface(id, selectionContext())); }
+
+void FormatCommands::applySelection(const FormatSelection &selection) {
+  m_editor.withdrawPrint();
+  Control2Page *c2 = m_panel->control2;
+  for (QLabel *label : {c2->lblCTRL_L1, c2->lblCTRL_L2, c2->lblCTRL_L3}) label->clear();
+  if (selection.accountReset) m_editor.reenterBeneficiary();
+  m_menu->setCurrent(m_formats.current());
+  m_currentLabel->setText(selection.labelBqChoisie);
+  AccountSelection accounts = AccountSelection::fromSettings(m_settings);
+  SelectionFormatComptes(accounts, SettingsStore(m_services.folders.settingsFile()),
+                         FormatNames::of(selection.format, AdaptableLabels::fromSettings(m_settings)),
+                         selection.accountReset);
+  accounts.toSettings(m_settings);
+  emit accountsChanged();
+  placeFields();
+}
+
+void FormatCommands::placeFields() {
+  const std::optional<FormatId> id = m_formats.currentFormat();
+  if (!id) return;
+  placeFace(faceGeometry(*id, m_layouts.layout(*id)));
+  applyFaceFonts();
+  m_face->Label10->setVisible(*id == FormatId::CreditAgricole3L && !m_face->Label10->text().isEmpty());
+  m_editor.fitWords();
+}
+
+void FormatCommands::placeFace(const ChequeFaceGeometry &geometry) {
+  for (const FacePosition &position : geometry.positions()) {
+    if (QWidget *widget = m_face->findChild<QWidget *>(position.objectName)) widget->move(position.topLeft);
+  }
+}
+
+void FormatCommands::chooseDefaultBank() {
+  const HomeSelection home = m_formats.BqDefautClick(*m_services.sounds);
+  if (home.ignored) return;
+  m_menu->setCurrent(m_formats.current());
+  m_currentLabel->setText(home.labelBqChoisie);
+  if (!home.openChooser) return;
+  DefaultBankDialog::Hooks hooks;
+  hooks.formatIsCurrent = [this] { return m_formats.currentFormat().has_value(); };
+  hooks.openFormatMenu = [this] { m_menu->popup(QCursor::pos()); };
+  hooks.setChoixBanqueOuvert = [this](bool open) { m_formats.setChoixBanqueOuvert(open); };
+  hooks.afterClose = [this] {
+    if (m_face->isVisible()) {
+      m_face->EditSaisieSomme->setFocus();
+      m_face->EditSaisieSomme->setCursorPosition(10);
+    }
+  };
+  DefaultBankDialog chooser(hooks, *m_services.sounds, m_window);
+  chooser.exec();
+}
+
+void FormatCommands::applyFaceFonts() {
+  const FieldFonts fonts = GetFont(m_fonts);
+  for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) {
+    label->setFont(QtTextMeasure::toFont(fonts.words));
+    label->adjustSize();
+  }
+  m_face->EditBeneficiaire->setFont(QtTextMeasure::toFont(fonts.beneficiary));
+  m_face->EditSaisieSomme->setFont(QtTextMeasure::toFont(fonts.figures));
+  m_face->EditLieu->setFont(QtTextMeasure::toFont(fonts.placeDate));
+  m_face->EditDate->setFont(QtTextMeasure::toFont(fonts.placeDate));
+}

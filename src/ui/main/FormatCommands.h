@@ -1,0 +1,69 @@
+#pragma once
+
+#include "formats/FormatId.h"
+#include "ui/main/MainWindowServices.h"
+
+#include <QObject>
+
+class AppSettings;
+class ChequeEditor;
+class ChequeFacePanel;
+class ClickableLabel;
+class FormatLayouts;
+class FormatMenu;
+class FormatSelector;
+class OptionsPanel;
+class QToolBar;
+class QWidget;
+struct ChequeFaceGeometry;
+struct FormatSelection;
+struct FrontFaceFonts;
+struct SelectionContext;
+
+// Choosing the bank format: the formats menu and its button, the default
+// bank chooser, the name of the current format under the face, and the face's
+// fields placed and dressed with the fonts of the format chosen.
+class FormatCommands : public QObject {
+  Q_OBJECT
+ public:
+  FormatCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
+                 const FormatLayouts &layouts, FrontFaceFonts &fonts, ChequeEditor &editor,
+                 ChequeFacePanel *face, OptionsPanel *panel, QWidget *window);
+
+  void addCommands(QToolBar *toolBar);
+  FormatMenu *menu() const { return m_menu; }
+  // "Format en cours " and the current format's name, both opening the menu.
+  ClickableLabel *captionLabel() const { return m_caption; }
+  ClickableLabel *currentFormatLabel() const { return m_currentLabel; }
+
+  // The format of the settings at start, or the designed face without one.
+  void finishStartUp();
+  void select(FormatId id);
+  void chooseDefaultBank();
+  // Places every field of the face for the current format and fits the words again.
+  void placeFields();
+  // The configured fonts on the face's fields.
+  void applyFaceFonts();
+
+ signals:
+  // A selection changed the current account: the account band must follow.
+  void accountsChanged();
+
+ private:
+  SelectionContext selectionContext() const;
+  void applySelection(const FormatSelection &selection);
+  void placeFace(const ChequeFaceGeometry &geometry);
+
+  AppSettings &m_settings;
+  MainWindowServices m_services;
+  FormatSelector &m_formats;
+  const FormatLayouts &m_layouts;
+  FrontFaceFonts &m_fonts;
+  ChequeEditor &m_editor;
+  ChequeFacePanel *m_face;
+  OptionsPanel *m_panel;
+  QWidget *m_window;
+  FormatMenu *m_menu;
+  ClickableLabel *m_caption;
+  ClickableLabel *m_currentLabel;
+};

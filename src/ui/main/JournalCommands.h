@@ -1,0 +1,49 @@
+#pragma once
+
+#include "journal/Journal.h"
+#include "ui/main/MainWindowServices.h"
+
+#include <QObject>
+#include <optional>
+
+class AccountBand;
+class AppSettings;
+class ControlPage;
+class FormatSelector;
+class QMenu;
+class QWidget;
+
+// The accounts and the journal from the main window: the account band, the
+// accounts window, the journal window, the journal in the text editor and the
+// CSV export, with their entries in the options menu and the control page.
+class JournalCommands : public QObject {
+  Q_OBJECT
+ public:
+  JournalCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
+                  QWidget *window);
+
+  AccountBand *band() const { return m_band; }
+  void addMenuEntries(QMenu *optionsMenu);
+  void bindControlPage(ControlPage *page);
+
+  // The current account's numbers and the journal lamp, as the settings hold them.
+  void showAccounts();
+  void openAccountsWindow();
+  void openJournalWindow();
+  void openJournalInEditor();
+  void exportJournalToCsv();
+
+ signals:
+  // A window of these commands closed: the keyboard goes back to the amount.
+  void finished();
+
+ private:
+  std::optional<FormatNames> currentFormatNames() const;
+  JournalPlace journalPlace() const;
+
+  AppSettings &m_settings;
+  MainWindowServices m_services;
+  const FormatSelector &m_formats;
+  QWidget *m_window;
+  AccountBand *m_band;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Folders.h"
+#include "base/Prompts.h"
+#include "base/Shell.h"
+#include "base/Sounds.h"
+
+// The ports the main window works through, passed in so tests can fake them.
+struct MainWindowServices {
+  Folders folders;
+  Prompts *prompts = nullptr;
+  Sounds *sounds = nullptr;
+  Shell *shell = nullptr;
+  Clock *clock = nullptr;
+  int farewellMilliseconds = 2010;  // 201 waits of 10 ms
+};

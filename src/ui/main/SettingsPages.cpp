@@ -1,0 +1,280 @@
+#include "ui/main/SettingsPages.h"
+
+#include "amount/AmountTexts.h"
+#include "amount/CurrencyConversion.h"
+#include "amount/LineFitting.h"
+#include "base/Confirmations.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/FormatCommands.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/print/AdvancedPages.h"
+#include "ui/print/MentionPage.h"
+#include "ui/print/SignaturePage.h"
+#include "ui/print/StubPanel.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/FieldEdit.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// Keeps a text setting equal to its field at every change.
+void bindText(QLineEdit *edit, AppSettings &settings, Key key, std::function<void()> then = {}) {
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [&settings, key, then](const QString &text) {
+    settings.setText(key, text);
+    if (then) then();
+  });
+}
+
+void bindBool(QCheckBox *box, AppSettings &settings, Key key, std::function<void()> then = {}) {
+  QObject::connect(box, &QCheckBox::toggled, box, [&settings, key, then](bool on) {
+    settings.setBoolean(key, on);
+    if (then) then();
+  });
+}
+
+}  // namespace
+
+SettingsPages::SettingsPages(AppSettings &settings, const MainWindowServices &services, FrontFaceFonts &fonts,
+                             ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel,
+                             ChequeFacePanel *face, QMenu *optionsMenu, QWidget *window)
+    : QObject(window),
+      m_settings(settings),
+      m_services(services),
+      m_fonts(fonts),
+      m_editor(editor),
+      m_formats(formats),
+      m_panel(panel),
+      m_face(face),
+      m_optionsMenu(optionsMenu),
+      m_window(window) {}
+
+void SettingsPages::showSettings() {
+  const AppSettings &s = m_settings;
+  OptionsPanel *pages = m_panel.pages();
+  PreferencesPage *p = pages->preferences;
+  p->EditUnite->setText(s.text(Key::UMonaie));
+  p->EditUnites->setText(s.text(Key::UMonaieS));
+  p->EditCentime->setText(s.text(Key::U100Monaie));
+  p->EditCentimes->setText(s.text(Key::U100MonaieS));
+  p->EditPreposition->setText(s.text(Key::Preposition));
+  p->EditEuro2->setText(s.text(Key::LabelBtnValid));
+  p->cbFrameBtn->setChecked(s.boolean(Key::FrameBtnValidate));
+  p->cbSeptante->setChecked(s.boolean(Key::Septante));
+  ControlPage *c = pages->control;
+  c->cb3decimal->setChecked(s.boolean(Key::ThreeDecimal));
+  c->cbNoDecimal->setChecked(s.boolean(Key::YesDecimal));
+  c->cbReset->setChecked(s.boolean(Key::Reset));
+  Preferences3Page *p3 = pages->preferences3;
+  p3->EditSaisieValeurConversion->setText(s.text(Key::ValueConvert));
+  p3->EditSaisieMonnaieConvertie->setText(s.text(Key::LabelFrancConvert));
+  p3->CheckBoxConversion->setChecked(s.boolean(Key::Convert));
+  pages->fontPage->cbMajuscules->setChecked(s.boolean(Key::FontMaj));
+  m_face->btnConvertir->setText(s.text(Key::Devise));
+  m_face->btnRelaisConvertir->setText(s.text(Key::LabelBtnValid));
+  m_face->btnRelaisConvertir->setFlat(!s.boolean(Key::FrameBtnValidate));
+  m_face->EditLieu->setText(s.text(Key::Lieu));
+  m_face->setColours(s.integer(Key::Back), s.integer(Key::Frame));
+}
+
+void SettingsPages::bind() {
+  bindLabelPages();
+  bindAmountPages();
+  bindFontPages();
+}
+
+void SettingsPages::bindLabelPages() {
+  OptionsPanel *pages = m_panel.pages();
+  PreferencesPage *p = pages->preferences;
+  bindText(p->EditUnite, m_settings, Key::UMonaie);
+  bindText(p->EditUnites, m_settings, Key::UMonaieS);
+  bindText(p->EditCentime, m_settings, Key::U100Monaie);
+  bindText(p->EditCentimes, m_settings, Key::U100MonaieS);
+  bindText(p->EditPreposition, m_settings, Key::Preposition);
+  bindText(p->EditEuro2, m_settings, Key::LabelBtnValid,
+           [this] { m_face->btnRelaisConvertir->setText(m_settings.text(Key::LabelBtnValid)); });
+  bindBool(p->cbFrameBtn, m_settings, Key::FrameBtnValidate, [this] {
+    if (m_editor.interfaceReady()) m_face->btnRelaisConvertir->setFlat(!m_settings.boolean(Key::FrameBtnValidate));
+  });
+  bindBool(p->cbSeptante, m_settings, Key::Septante);
+  connect(p->BtnLabelsDefaut, &QPushButton::clicked, this, [this, p] {
+    if (!m_services.prompts->confirm(attentionTitle(), AmountTexts::labelsResetQuestion())) return;
+    p->EditUnite->setText(m_settings.defaultText(Key::UMonaie));
+    p->EditUnites->setText(m_settings.defaultText(Key::UMonaieS));
+    p->EditCentime->setText(m_settings.defaultText(Key::U100Monaie));
+    p->EditCentimes->setText(m_settings.defaultText(Key::U100MonaieS));
+  });
+  connect(p->BtnPrepositionDefaut, &QPushButton::clicked, this, [this, p] {
+    if (m_services.prompts->confirm(attentionTitle(), AmountTexts::prepositionResetQuestion())) {
+      p->EditPreposition->setText(m_settings.defaultText(Key::Preposition));
+    }
+  });
+  connect(p->BtnValiderDefaut, &QPushButton::clicked, this, [this, p] {
+    if (m_services.prompts->confirm(AmountTexts::validateResetTitle(), AmountTexts::validateResetQuestion())) {
+      p->EditEuro2->setText(m_settings.defaultText(Key::LabelBtnValid));
+    }
+  });
+  bindBool(pages->control->cbReset, m_settings, Key::Reset);
+  Preferences3Page *p3 = pages->preferences3;
+  bindText(p3->EditSaisieMonnaieConvertie, m_settings, Key::LabelFrancConvert);
+  bindBool(p3->CheckBoxConversion, m_settings, Key::Convert);
+  bindBool(pages->fontPage->cbMajuscules, m_settings, Key::FontMaj);
+  connect(m_face->EditLieu, &QLineEdit::textChanged, this,
+          [this](const QString &text) { m_settings.setText(Key::Lieu, text); });
+}
+
+void SettingsPages::bindAmountPages() {
+  OptionsPanel *pages = m_panel.pages();
+  ControlPage *c = pages->control;
+  // The two modes exclude each other; the settings follow the boxes below.
+  connect(c->cbNoDecimal, &QCheckBox::clicked, this, [c](bool on) {
+    if (on) c->cb3decimal->setChecked(false);
+  });
+  connect(c->cb3decimal, &QCheckBox::clicked, this, [this, c] {
+    m_editor.eraseAmount();
+    c->cbNoDecimal->setChecked(false);
+  });
+  connect(c->cb3decimal, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::ThreeDecimal, on); });
+  connect(c->cbNoDecimal, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::YesDecimal, on); });
+  Preferences3Page *p3 = pages->preferences3;
+  FieldEdit *rate = p3->EditSaisieValeurConversion;
+  connect(rate, &QLineEdit::textEdited, this, [this](const QString &t) { m_settings.setText(Key::ValueConvert, t); });
+  connect(p3->BtnConversionDefaut, &QPushButton::clicked, this, [this, p3] {
+    if (!m_services.prompts->confirm(attentionTitle(), AmountTexts::conversionResetQuestion())) return;
+    p3->EditSaisieValeurConversion->setText(m_settings.defaultText(Key::ValueConvert));
+    m_settings.setText(Key::ValueConvert, m_settings.defaultText(Key::ValueConvert));
+    p3->EditSaisieMonnaieConvertie->setText(m_settings.defaultText(Key::LabelFrancConvert));
+    p3->CheckBoxConversion->setChecked(false);
+  });
+  auto *copy = m_optionsMenu->addAction(AmountTexts::copyWordsCaption(), &m_editor, &ChequeEditor::copyWordsToClipboard);
+  copy->setObjectName(QStringLiteral("MenuCopyWords"));
+  // A click on the conversion line opens (or folds) the page of its settings.
+  connect(m_face->LabelResultConversion, &ClickableLabel::clicked, this, [this, p3] {
+    if (m_panel.isOpen()) {
+      m_panel.fold();
+    } else {
+      m_panel.toggle(p3);
+      if (QAction *entry = m_optionsMenu->findChild<QAction *>(QStringLiteral("MenuParamCtrl"))) {
+        entry->setEnabled(false);
+      }
+    }
+  });
+  rate->setKeyHandler([this, rate](QKeyEvent *event) {
+    const QString text = event->text();
+    if (text.size() != 1 || !text.at(0).isPrint()) return false;
+    const RateKeyResult key = rateFieldKeyPress(rate->text(), text.at(0));
+    if (key.outcome == RateKeyOutcome::Refused) return true;
+    rate->insert(key.character);
+    m_settings.setText(Key::ValueConvert, rate->text());
+    return true;
+  });
+  rate->setKeyReleaseHandler([this, rate](QKeyEvent *) {
+    if (const std::optional<QString> fallback = rateFieldKeyRelease(rate->text())) {
+      m_services.sounds->beep(Beep::Information);
+      m_services.prompts->information(AmountTexts::programTitle(), AmountTexts::rateEmpty());
+      rate->setText(*fallback);
+      m_settings.setText(Key::ValueConvert, *fallback);
+    }
+    return false;
+  });
+}
+
+void SettingsPages::bindFontPages() {
+  FontPage *page = m_panel.pages()->fontPage;
+  page->cbFontDefault->setChecked(m_fonts.FontDefault);
+  page->fontList->setCurrentFont(QFont(m_fonts.FontName));
+  page->fontList->setVisible(!m_fonts.FontDefault);
+  for (size_t i = 0; i < page->sizes.size(); ++i) page->sizes[i]->setValue(m_fonts.size(static_cast<FontRole>(i)));
+
+  connect(page->cbFontDefault, &QCheckBox::clicked, this, [this, page](bool checked) {
+    applyFontReaction(FontDefaultClick(m_fonts, checked, page->fontList->currentFont().family()));
+  });
+  connect(page->fontList, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
+    if (m_editor.interfaceReady()) applyFontReaction(FontListChange(m_fonts, font.family()));
+  });
+  for (size_t i = 0; i < page->sizes.size(); ++i) {
+    connect(page->sizes[i], &QSpinBox::valueChanged, this, [this, i](int value) {
+      if (m_editor.interfaceReady()) applyFontReaction(FontSizeChange(m_fonts, static_cast<FontRole>(i), value));
+    });
+  }
+
+  Control2Page *c2 = m_panel.pages()->control2;
+  const int mode = int(tagModeFromSetting(m_settings.integer(Key::Tags)));
+  c2->tagModes[size_t(mode - 1)]->setChecked(true);
+  for (size_t i = 0; i < c2->tagModes.size(); ++i) {
+    connect(c2->tagModes[i], &QRadioButton::clicked, this, [this, i] {
+      m_settings.setInteger(Key::Tags, int(i) + 1);
+      m_editor.reenterBeneficiary();
+    });
+  }
+}
+
+void SettingsPages::applyFontReaction(const FontConfigReaction &reaction) {
+  FontPage *page = m_panel.pages()->fontPage;
+  switch (reaction.fontList) {
+    case FontConfigReaction::FontList::Hidden: page->fontList->hide(); break;
+    case FontConfigReaction::FontList::ShownAndDropped:
+      page->fontList->show();
+      page->fontList->setFocus();
+      page->fontList->showPopup();
+      break;
+    case FontConfigReaction::FontList::Unchanged: break;
+  }
+  if (reaction.showDefaultFontActive) {
+    m_services.prompts->information(FontMessages::defaultActiveTitle(), FontMessages::defaultActiveText());
+  }
+  if (reaction.reenterBeneficiary) m_editor.reenterBeneficiary();
+  m_formats.applyFaceFonts();
+  m_editor.fitWords();
+}
+
+StubPanel *SettingsPages::addStubPanel(QVBoxLayout *layout, QBoxLayout *bottomBand) {
+  StubPanel::Hooks hooks;
+  hooks.amountField = m_face->EditSaisieSomme;
+  hooks.beneficiaryField = m_face->EditBeneficiaire;
+  hooks.stubChanged = [this](bool included) { emit stubIncludedChanged(included); };
+  m_stub = new StubPanel(m_settings, *m_services.prompts, *m_services.sounds, hooks);
+  // The stub stands above the face and shifts it down while it shows.
+  layout->insertWidget(layout->indexOf(m_face), m_stub);
+  // Its arrows stay in the band under the face, visible while the stub is hidden.
+  bottomBand->insertWidget(0, m_stub->BtnExclureSouche);
+  bottomBand->insertWidget(0, m_stub->BtnInclureSouche);
+  return m_stub;
+}
+
+void SettingsPages::addPrintPages() {
+  OptionsPanel *pages = m_panel.pages();
+  auto *advanced = new AdvancedPage(m_settings, *m_services.prompts);
+  auto *advanced2 = new Advanced2Page(m_settings, *m_services.prompts);
+  SignaturePage::Hooks signatureHooks;
+  signatureHooks.previewDoubleClicked = [this] { m_panel.toggle(m_signaturePage); };
+  m_signaturePage = new SignaturePage(m_settings, *m_services.prompts, m_services.folders, *m_face, signatureHooks);
+  MentionPage::Hooks mentionHooks;
+  mentionHooks.previewDoubleClicked = [this] { m_panel.toggle(m_mentionPage); };
+  m_mentionPage = new MentionPage(m_settings, *m_services.prompts, *m_face, mentionHooks);
+  m_advancedPage = advanced;
+  const int afterControl2 = pages->indexOf(pages->control2) + 1;
+  pages->insertTab(afterControl2, advanced2, QStringLiteral("Paramètres avancés 2"));
+  pages->insertTab(afterControl2, advanced, QStringLiteral("Paramètres avancés"));
+  pages->insertTab(0, m_mentionPage, QStringLiteral("Libellé incliné"));
+  pages->insertTab(0, m_signaturePage, QStringLiteral("Signature"));
+
+  m_optionsMenu->addSeparator();
+  m_optionsMenu->addAction(QStringLiteral("Paramètres avancés"), this, [this] { m_panel.toggle(m_advancedPage); });
+  m_optionsMenu->addAction(QStringLiteral("Signature"), this, [this] { m_panel.toggle(m_signaturePage); });
+  m_optionsMenu->addAction(QStringLiteral("Libellé incliné"), this, [this] { m_panel.toggle(m_mentionPage); });
+}
