@@ -39,21 +39,16 @@ class MainWindow : public QMainWindow {
   const AppSettings &settings() const { return m_settings; }
   AppSettings &settings() { return m_settings; }
   const FormatSelector &formats() const { return m_formats; }
-  FormatLayouts &layouts() { return m_layouts; }
   bool interfaceReady() const { return m_interfaceReady; }
-  bool firstActivationDone() const { return m_firstActivationDone; }
-  QString designedCaption() const { return m_designedCaption; }
 
   ChequeFacePanel *face() const { return m_face; }
   ChequeEditor *editor() const { return m_editor; }
   FoldOutPanel *foldOutPanel() const { return m_foldOut; }
   OptionsPanel *optionsPanel() const;
   QMenu *optionsMenu() const { return m_optionsMenu; }
-  FormatCommands *formatCommands() const { return m_formatCommands; }
   PrintCommands *printCommands() const { return m_print; }
   JournalCommands *journalCommands() const { return m_journal; }
   AccountBand *accountBand() const;
-  StubPanel *stubPanel() const { return m_stub; }
 
   // Brings the window to the front (a second start asked for it).
   void raiseFromSecondStart();
