@@ -24,9 +24,11 @@ ValidationResult ChequeRoad::validate(ChequeDraft &draft) const {
 }
 
 FitOutcome ChequeRoad::fit(ChequeDraft &draft, const FitConditions &conditions) const {
-  const FormatId id = draft.format.value();
-  const TagMode mode = tagModeFromSetting(m_context.settings.integer(Key::Tags));
   FitOutcome outcome;
+  outcome.amountText = draft.amount.text;
+  if (!draft.format) return outcome;  // no lines to fit into yet
+  const FormatId id = *draft.format;
+  const TagMode mode = tagModeFromSetting(m_context.settings.integer(Key::Tags));
   outcome.threeLines = id == FormatId::CreditAgricole3L;
   const AmountWords &w = draft.words;
   const BeforeFitting before = AjoutTagsEtoiles(w.FiguresText, {w.Line1, w.Line2, w.Line3}, mode, outcome.threeLines);

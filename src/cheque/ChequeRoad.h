@@ -66,7 +66,7 @@ class ChequeRoad {
   // Prepares and validates the draft's amount; on success its words are made.
   [[nodiscard]] ValidationResult validate(ChequeDraft &draft) const;
   // Splits the words over the lines of the draft's format, star-fills them and
-  // tags the beneficiary. The draft must have a format.
+  // tags the beneficiary; nothing without a format.
   [[nodiscard]] FitOutcome fit(ChequeDraft &draft, const FitConditions &conditions = {}) const;
   // The page of the draft, with the placement, offsets, stub, signature and
   // mention of the settings.
