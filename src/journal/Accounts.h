@@ -37,9 +37,6 @@ inline constexpr int StoredLength = 13;        // account and cheque texts writt
 inline constexpr int AccountTypedLength = 12;  // characters the account box takes
 inline constexpr int ChequeTypedLength = 7;    // digits the cheque box takes
 inline constexpr int ChequeMinimumLength = 3;  // shortest cheque number "Valider" accepts
-
-QString compte(const FormatNames &format, int account);  // "Compte2CreditAgricole_"
-QString cheque(const FormatNames &format, int account);  // "Cheque8SocieteGeneraleV"
 }  // namespace AccountKeys
 
 // Every account of a format, from section "CHOIX BANQUE" (missing keys read empty).
