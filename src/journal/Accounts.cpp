@@ -181,70 +181,9 @@ QString noFormatMarked() {
   return QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ !");
 }
 
-QString longName(FormatId id) {
-  switch (id) {
-    case FormatId::BanquePopulaire:
-      return QStringLiteral("Banque Populaire");
-    case FormatId::ScalbertDupont:
-      return QStringLiteral("Banque Scalbert Dupont");
-    case FormatId::BNP:
-      return QStringLiteral("BNP");
-    case FormatId::CaisseEpargne:
-      return QStringLiteral("Caisse d'Épargne Écureuil");
-    case FormatId::CreditAgricole:
-      return QStringLiteral("Crédit Agricole [Date/Lieu axe vertical]");
-    case FormatId::CreditAgricole_:
-      return QStringLiteral("Crédit Agricole [Date/Lieu axe horizontal]");
-    case FormatId::CreditAgricole3L:
-      return QStringLiteral("Crédit Agricole [Somme en lettres de 3 lignes]");
-    case FormatId::CCF:
-      return QStringLiteral("HSBC");
-    case FormatId::CreditLyonnais:
-      return QStringLiteral("Crédit Lyonnais [Date/Lieu axe vertical]");
-    case FormatId::CreditLyonnais_:
-      return QStringLiteral("Crédit Lyonnais [Date/Lieu axe horizontal]");
-    case FormatId::CreditMutuel:
-      return QStringLiteral("Crédit Mutuel");
-    case FormatId::Caixa:
-      return QStringLiteral("CaixaBank");
-    case FormatId::Lyonnaise:
-      return QStringLiteral("Lyonnaise de Banque");
-    case FormatId::Neuflize:
-      return QStringLiteral("Neuflize OBC");
-    case FormatId::SocieteGenerale:
-      return QStringLiteral("Société Générale [Date/Lieu axe horizontal]");
-    case FormatId::SocieteGeneraleV:
-      return QStringLiteral("Société Générale [Date/Lieu axe vertical]");
-    case FormatId::Kolb:
-      return QStringLiteral("Kolb");
-    case FormatId::AXA:
-      return QStringLiteral("AXA");
-    case FormatId::Fortis:
-      return QStringLiteral("Fortis");
-    case FormatId::CreditCooperatif:
-      return QStringLiteral("Crédit Coopératif");
-    case FormatId::CreditMaritime:
-      return QStringLiteral("Crédit Maritime");
-    case FormatId::CreditNord:
-      return QStringLiteral("Crédit du Nord");
-    case FormatId::BanquePostale:
-      return QStringLiteral("Banque Postale");
-    case FormatId::RhoneAlpes:
-      return QStringLiteral("Banque Rhône-Alpes");
-    case FormatId::CESU:
-      return QStringLiteral("Chèque Emploi Service Universel");
-    case FormatId::CIC:
-      return QStringLiteral("CIC");
-    case FormatId::Adaptable1:
-    case FormatId::Adaptable2:
-      break;
-  }
-  return {};
-}
-
 QString AfficheBanqueEnCours(const FormatNames *format) {
   if (!format) return noFormatTitle();
-  const QString name = longName(format->id);
+  const QString &name = bankFormat(format->id).longName;
   return QStringLiteral("Format en cours : ") + (name.isEmpty() ? format->displayName : name);
 }
 

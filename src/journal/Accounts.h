@@ -89,11 +89,11 @@ bool IncrementerChqMemory(AccountSelection &selection, const FormatNames &format
 
 // Texts of the accounts window and of its opening.
 namespace AccountTexts {
-QString windowTitle();          // "Numéros de comptes et de chèques..."
-QString noFormatTitle();        // "AUCUN FORMAT SÉLECTIONNÉ"
-QString noFormatMarked();       // "AUCUN FORMAT SÉLECTIONNÉ !"
-QString longName(FormatId id);  // "Crédit Agricole [Date/Lieu axe vertical]", ...; empty for adaptables
-// "Format en cours : " + long name (adaptables: the display name); no format: noFormatTitle().
+QString windowTitle();     // "Numéros de comptes et de chèques..."
+QString noFormatTitle();   // "AUCUN FORMAT SÉLECTIONNÉ"
+QString noFormatMarked();  // "AUCUN FORMAT SÉLECTIONNÉ !"
+// "Format en cours : " + the catalogue's long name (adaptables: the display name);
+// no format: noFormatTitle().
 QString AfficheBanqueEnCours(const FormatNames *format);
 QString groupCaption(const QString &displayName);  // " Choisir votre compte sur format  BNP PARIBAS "
 QString accountPrompt(int account);  // "Saisir votre deuxième numéro de compte à cette banque :"

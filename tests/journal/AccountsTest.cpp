@@ -201,7 +201,7 @@ TEST(AccountTexts, TitleNamesTheCurrentFormat) {
   EXPECT_EQ(AccountTexts::AfficheBanqueEnCours(nullptr), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
   for (const FormatId id : allFormats()) {
     if (id != FormatId::Adaptable1 && id != FormatId::Adaptable2) {
-      EXPECT_FALSE(AccountTexts::longName(id).isEmpty());
+      EXPECT_FALSE(bankFormat(id).longName.isEmpty());
     }
   }
   EXPECT_EQ(AccountTexts::accountPrompt(4),
