@@ -69,7 +69,7 @@ bool MainWindow::chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent *e
 }
 
 void MainWindow::GommeBeneficiaireClick() {
-  EraseState state;
+  EraseInputs state;
   state.resetZones = m_settings.boolean(Key::Reset);
   state.beneficiary = m_face->EditBeneficiaire->text();
   state.amount = m_face->EditSaisieSomme->text();
