@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "amount/AmountOptions.h"
+#include "amount/EraseInputs.h"
 
 // The amount field (EditSaisieSomme) as plain state, and the rules that filter
 // each typed character and normalise each change. The window applies the
@@ -131,14 +132,6 @@ PasteResult EditCollerValideChange(const QString &clipboardText);
 bool canCutAmount(const QString &amountText);
 
 // --- Erasing -----------------------------------------------------------------
-
-struct EraseInputs {
-  bool resetZones = false;  // "Zones de reset" (setting Reset)
-  QString amount;
-  QString beneficiary;
-  QString stubLine1;
-  QString stubLine2;
-};
 
 // What erasing clears. In every case the amount field takes the focus and
 // words lines 1 and 2, the print button, the placement pictures and the

@@ -164,7 +164,7 @@ TypedCharacter fieldCharacterTyped(QChar c) {
   return out;
 }
 
-BeneficiaryErase GommeBeneficiaireClick(const EraseState &state) {
+BeneficiaryErase GommeBeneficiaireClick(const EraseInputs &state) {
   BeneficiaryErase out;
   if (state.resetZones) {
     const bool amountHeld = !state.amount.isEmpty() && state.amount != u"0";

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "amount/EraseInputs.h"
+
 class Clock;
 class Prompts;
 class Sounds;
@@ -88,13 +90,6 @@ TypedCharacter fieldCharacterTyped(QChar c);
 
 // --- Erasing the beneficiary ------------------------------------------------
 
-struct EraseState {
-  bool resetZones = false;  // "Zones de reset" ticked
-  QString beneficiary;
-  QString amount;
-  QString stubLine1, stubLine2;
-};
-
 // What erasing the beneficiary clears. The typed beneficiary is always
 // emptied and the focus goes to the beneficiary field.
 struct BeneficiaryErase {
@@ -106,4 +101,4 @@ struct BeneficiaryErase {
   bool clearTypedBeneficiary = true;
   bool focusBeneficiary = true;
 };
-BeneficiaryErase GommeBeneficiaireClick(const EraseState &state);
+BeneficiaryErase GommeBeneficiaireClick(const EraseInputs &state);

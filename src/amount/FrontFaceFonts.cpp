@@ -113,11 +113,6 @@ FieldFonts GetFont(FrontFaceFonts &fonts) {
   return fieldFonts(fonts.FontName, fonts.FontSizeSL, fonts.FontSizeB, fonts.FontSizeSC, fonts.FontSizeLD);
 }
 
-FieldFonts printFonts(const FrontFaceFonts &fonts) {
-  if (fonts.FontDefault) return fieldFonts(FrontFaceFonts::defaultName(), 9, 12, 14, 10);
-  return fieldFonts(fonts.FontName, fonts.FontSizeSL, fonts.FontSizeB, fonts.FontSizeSC, fonts.FontSizeLD);
-}
-
 FontConfigReaction FontDefaultClick(FrontFaceFonts &fonts, bool checked, const QString &listFont) {
   fonts.FontDefault = checked;
   FontConfigReaction reaction;

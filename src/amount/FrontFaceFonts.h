@@ -54,10 +54,6 @@ struct FieldFonts {
 // with the four sizes.
 FieldFonts GetFont(FrontFaceFonts &fonts);
 
-// The printed fonts: as on screen, except place and date at 10 points with
-// the default font.
-FieldFonts printFonts(const FrontFaceFonts &fonts);
-
 // What the window does after a change on the "Configuration de fonte" page.
 struct FontConfigReaction {
   enum class FontList { Unchanged, Hidden, ShownAndDropped };

@@ -3,15 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// A font as the cheque fields use it: family, size in points, weight.
-struct FontSpec {
-  QString family;
-  int pointSize = 9;
-  bool bold = false;
-
-  FontSpec withBold(bool on) const { return {family, pointSize, on}; }
-  bool operator==(const FontSpec &) const = default;
-};
+#include "base/FontSpec.h"
 
 // Text measurement on a fixed nominal grid of 96 pixels per inch, whatever
 // the display, so that line splitting is the same everywhere.

@@ -31,6 +31,7 @@ struct BankFormat {
   QString resetName;         // the bank's name in the reset question
   QString fieldSuffix;       // entry fields "Edit" + n + "Bq" + suffix
   QString resetButton;       // object name of the reset button
+  QString longName;          // in the accounts window's title; empty for the adaptable formats
   FormatLayout resetLayout;       // what the reset puts back
   FormatLayout firstStartLayout;  // what a first start reads when nothing is stored
 

@@ -63,31 +63,22 @@ void AccountSelection::toSettings(AppSettings &settings) const {
   settings.setText(Key::NumChqEnCours, chequeNumber);
 }
 
-namespace AccountKeys {
-QString compte(const FormatNames &format, int account) {
-  return QStringLiteral("Compte") + QString::number(account) + format.accountSuffix;
-}
-QString cheque(const FormatNames &format, int account) {
-  return QStringLiteral("Cheque") + QString::number(account) + format.accountSuffix;
-}
-}  // namespace AccountKeys
-
 std::vector<AccountSlot> AffecteNumeroCompte_Lecture(const SettingsStore &store, const FormatNames &format) {
   std::vector<AccountSlot> accounts;
-  for (int n = 1; n <= format.accountCount; ++n) {
-    accounts.push_back({store.readString(section(), AccountKeys::compte(format, n)),
-                        store.readString(section(), AccountKeys::cheque(format, n))});
+  for (int n = 1; n <= format.accountCount(); ++n) {
+    accounts.push_back({store.readString(section(), accountKey(format.id, n)),
+                        store.readString(section(), chequeKey(format.id, n))});
   }
   return accounts;
 }
 
 AccountSlot AffecteNumeroCompte_Ecriture(SettingsStore &store, const FormatNames &format, int account,
                                          const AccountSlot &typed) {
-  const QString compteKey = AccountKeys::compte(format, account);
-  const QString chequeKey = AccountKeys::cheque(format, account);
-  store.writeString(section(), compteKey, typed.accountNumber.left(AccountKeys::StoredLength));
-  store.writeString(section(), chequeKey, typed.chequeNumber.left(AccountKeys::StoredLength));
-  return {store.readString(section(), compteKey), store.readString(section(), chequeKey)};
+  const QString accountName = accountKey(format.id, account);
+  const QString chequeName = chequeKey(format.id, account);
+  store.writeString(section(), accountName, typed.accountNumber.left(AccountKeys::StoredLength));
+  store.writeString(section(), chequeName, typed.chequeNumber.left(AccountKeys::StoredLength));
+  return {store.readString(section(), accountName), store.readString(section(), chequeName)};
 }
 
 void RAZ_NumeroChqAndCpt(AccountSelection &selection, bool interfacePrete) {
@@ -114,8 +105,8 @@ void SelectionFormatComptes(AccountSelection &selection, const SettingsStore &st
   RAZ_NumeroChqAndCpt(selection, interfacePrete);
   GestionCheckedSG(selection, interfacePrete);
   if (interfacePrete) {
-    selection.accountNumber = store.readString(section(), AccountKeys::compte(format, 1));
-    selection.chequeNumber = store.readString(section(), AccountKeys::cheque(format, 1));
+    selection.accountNumber = store.readString(section(), accountKey(format.id, 1));
+    selection.chequeNumber = store.readString(section(), chequeKey(format.id, 1));
   }
   Protect_Sign_Aleat_Chq(selection);
   Protect_Sign_Aleat_Cpt(selection);
@@ -172,7 +163,7 @@ bool IncrementerChqMemory(AccountSelection &selection, const FormatNames &format
   }
   if (!format.hasAccount(selection.account)) return true;
   SettingsStore store(settingsFile);
-  store.writeString(section(), AccountKeys::cheque(format, selection.account), selection.chequeNumber);
+  store.writeString(section(), chequeKey(format.id, selection.account), selection.chequeNumber);
   if (store.close()) return true;
   prompts.error(QStringLiteral("Ondrevo"), store.error());
   return false;
@@ -190,70 +181,9 @@ QString noFormatMarked() {
   return QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ !");
 }
 
-QString longName(FormatId id) {
-  switch (id) {
-    case FormatId::BanquePopulaire:
-      return QStringLiteral("Banque Populaire");
-    case FormatId::ScalbertDupont:
-      return QStringLiteral("Banque Scalbert Dupont");
-    case FormatId::BNP:
-      return QStringLiteral("BNP");
-    case FormatId::CaisseEpargne:
-      return QStringLiteral("Caisse d'Épargne Écureuil");
-    case FormatId::CreditAgricole:
-      return QStringLiteral("Crédit Agricole [Date/Lieu axe vertical]");
-    case FormatId::CreditAgricole_:
-      return QStringLiteral("Crédit Agricole [Date/Lieu axe horizontal]");
-    case FormatId::CreditAgricole3L:
-      return QStringLiteral("Crédit Agricole [Somme en lettres de 3 lignes]");
-    case FormatId::CCF:
-      return QStringLiteral("HSBC");
-    case FormatId::CreditLyonnais:
-      return QStringLiteral("Crédit Lyonnais [Date/Lieu axe vertical]");
-    case FormatId::CreditLyonnais_:
-      return QStringLiteral("Crédit Lyonnais [Date/Lieu axe horizontal]");
-    case FormatId::CreditMutuel:
-      return QStringLiteral("Crédit Mutuel");
-    case FormatId::Caixa:
-      return QStringLiteral("CaixaBank");
-    case FormatId::Lyonnaise:
-      return QStringLiteral("Lyonnaise de Banque");
-    case FormatId::Neuflize:
-      return QStringLiteral("Neuflize OBC");
-    case FormatId::SocieteGenerale:
-      return QStringLiteral("Société Générale [Date/Lieu axe horizontal]");
-    case FormatId::SocieteGeneraleV:
-      return QStringLiteral("Société Générale [Date/Lieu axe vertical]");
-    case FormatId::Kolb:
-      return QStringLiteral("Kolb");
-    case FormatId::AXA:
-      return QStringLiteral("AXA");
-    case FormatId::Fortis:
-      return QStringLiteral("Fortis");
-    case FormatId::CreditCooperatif:
-      return QStringLiteral("Crédit Coopératif");
-    case FormatId::CreditMaritime:
-      return QStringLiteral("Crédit Maritime");
-    case FormatId::CreditNord:
-      return QStringLiteral("Crédit du Nord");
-    case FormatId::BanquePostale:
-      return QStringLiteral("Banque Postale");
-    case FormatId::RhoneAlpes:
-      return QStringLiteral("Banque Rhône-Alpes");
-    case FormatId::CESU:
-      return QStringLiteral("Chèque Emploi Service Universel");
-    case FormatId::CIC:
-      return QStringLiteral("CIC");
-    case FormatId::Adaptable1:
-    case FormatId::Adaptable2:
-      break;
-  }
-  return {};
-}
-
 QString AfficheBanqueEnCours(const FormatNames *format) {
   if (!format) return noFormatTitle();
-  const QString name = longName(format->id);
+  const QString &name = bankFormat(format->id).longName;
   return QStringLiteral("Format en cours : ") + (name.isEmpty() ? format->displayName : name);
 }
 

@@ -37,9 +37,6 @@ inline constexpr int StoredLength = 13;        // account and cheque texts writt
 inline constexpr int AccountTypedLength = 12;  // characters the account box takes
 inline constexpr int ChequeTypedLength = 7;    // digits the cheque box takes
 inline constexpr int ChequeMinimumLength = 3;  // shortest cheque number "Valider" accepts
-
-QString compte(const FormatNames &format, int account);  // "Compte2CreditAgricole_"
-QString cheque(const FormatNames &format, int account);  // "Cheque8SocieteGeneraleV"
 }  // namespace AccountKeys
 
 // Every account of a format, from section "CHOIX BANQUE" (missing keys read empty).
@@ -92,11 +89,11 @@ bool IncrementerChqMemory(AccountSelection &selection, const FormatNames &format
 
 // Texts of the accounts window and of its opening.
 namespace AccountTexts {
-QString windowTitle();          // "Numéros de comptes et de chèques..."
-QString noFormatTitle();        // "AUCUN FORMAT SÉLECTIONNÉ"
-QString noFormatMarked();       // "AUCUN FORMAT SÉLECTIONNÉ !"
-QString longName(FormatId id);  // "Crédit Agricole [Date/Lieu axe vertical]", ...; empty for adaptables
-// "Format en cours : " + long name (adaptables: the display name); no format: noFormatTitle().
+QString windowTitle();     // "Numéros de comptes et de chèques..."
+QString noFormatTitle();   // "AUCUN FORMAT SÉLECTIONNÉ"
+QString noFormatMarked();  // "AUCUN FORMAT SÉLECTIONNÉ !"
+// "Format en cours : " + the catalogue's long name (adaptables: the display name);
+// no format: noFormatTitle().
 QString AfficheBanqueEnCours(const FormatNames *format);
 QString groupCaption(const QString &displayName);  // " Choisir votre compte sur format  BNP PARIBAS "
 QString accountPrompt(int account);  // "Saisir votre deuxième numéro de compte à cette banque :"

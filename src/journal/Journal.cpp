@@ -37,7 +37,7 @@ QString nativeFolder(const QString &folder) {
 QString JournalPlace::fileName() const {
   if (unique) return QStringLiteral("Journal.TXT");
   if (!format || !format->hasAccount(account)) return {};
-  return QStringLiteral("J_") + format->journalCode + QString::number(account) + QStringLiteral(".TXT");
+  return journalFileName(format->id, account);
 }
 
 QString JournalPlace::filePath() const {
@@ -48,7 +48,7 @@ QString JournalPlace::filePath() const {
 QString JournalPlace::csvName() const {
   if (unique) return QStringLiteral("JournalUnique.csv");
   if (!format || !format->hasAccount(account)) return {};
-  return QStringLiteral("Journal") + format->csvPart + QString::number(account) + QStringLiteral(".csv");
+  return csvFileName(format->id, account);
 }
 
 void JournalEntryData::stamp(const QDateTime &now) {

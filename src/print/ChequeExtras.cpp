@@ -57,9 +57,9 @@ MentionPrint MentionPrint::fromSettings(const AppSettings &settings) {
   return m;
 }
 
-void PrintSoucheHaute(const StubPrint &stub, const PrintFont &placeDateFont, const PageGeometry &geometry,
+void PrintSoucheHaute(const StubPrint &stub, const FontSpec &placeDateFont, const PageGeometry &geometry,
                       PageDevice &device) {
-  const DeviceFont font = placeDateFont.deviceFont();
+  const DeviceFont font = DeviceFont::of(placeDateFont);
   if (!stub.line1.isEmpty()) {
     device.drawText(geometry.devicePoint(20, -11), stub.line1, font, DeviceColours::Black);
   }

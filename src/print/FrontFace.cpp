@@ -62,9 +62,9 @@ static_assert(static_cast<int>(FormatId::SocieteGeneraleV) == kFormatCount - 1);
 const QString kDefaultFontName = QStringLiteral("MS Sans Serif");
 
 void drawField(PageDevice &device, const PageGeometry &geometry, int xMm, int yMm, FieldCorrection c,
-               const QString &text, const PrintFont &font) {
+               const QString &text, const FontSpec &font) {
   if (text.isEmpty()) return;
-  device.drawText(geometry.devicePoint(xMm + c.dx, yMm + c.dy), text, font.deviceFont(),
+  device.drawText(geometry.devicePoint(xMm + c.dx, yMm + c.dy), text, DeviceFont::of(font),
                   DeviceColours::Black);
 }
 

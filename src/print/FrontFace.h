@@ -9,21 +9,12 @@
 class AppSettings;
 class PageGeometry;
 
-// A printed font: family, size in points, bold.
-struct PrintFont {
-  QString family;
-  int pointSize = 0;
-  bool bold = false;
-  bool operator==(const PrintFont &) const = default;
-  DeviceFont deviceFont() const { return DeviceFont{family, pointSize, 0, bold, false}; }
-};
-
 // The fonts of the printed front face.
 struct ChequeFonts {
-  PrintFont words;        // words lines, bold
-  PrintFont beneficiary;  // regular
-  PrintFont figures;      // amount in figures, bold
-  PrintFont placeDate;    // place, date and stub lines, regular
+  FontSpec words;        // words lines, bold
+  FontSpec beneficiary;  // regular
+  FontSpec figures;      // amount in figures, bold
+  FontSpec placeDate;    // place, date and stub lines, regular
 };
 
 // The printed fonts: "MS Sans Serif" 9, 12, 14 and 10 with the default font

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/FontSpec.h"
+
 enum class PageOrientation { Portrait, Landscape };
 
 // A colour as 0xRRGGBB.
@@ -30,6 +32,9 @@ struct DeviceFont {
   int cellHeight = 0;
   bool bold = false;
   bool fixedPitch = false;
+
+  // A field's font at its point size.
+  static DeviceFont of(const FontSpec &font) { return {font.family, font.pointSize, 0, font.bold, false}; }
   bool operator==(const DeviceFont &) const = default;
 };
 

@@ -135,16 +135,16 @@ TEST(FieldKeys, Table) {
 TEST(GommeBeneficiaire, WhatIsCleared) {
   struct Case {
     const char *name;
-    EraseState state;
+    EraseInputs state;
     bool sound, beneficiary, amount, others;
   };
   const Case cases[] = {
-      {"ResetZonesNothingHeld", {true, {}, u"0"_s, {}, {}}, false, true, true, true},
-      {"ResetZonesAmountHeld", {true, {}, u"12,50"_s, {}, {}}, true, true, true, true},
-      {"ResetZonesStubHeld", {true, {}, u"0"_s, {}, u"loyer"_s}, true, true, true, true},
-      {"ResetZonesBeneficiaryHeld", {true, u"Dupont"_s, u"0"_s, {}, {}}, true, true, true, true},
-      {"BeneficiaryOnly", {false, u"Dupont"_s, u"12"_s, u"a"_s, {}}, true, true, false, false},
-      {"NothingToErase", {false, {}, u"12"_s, u"a"_s, {}}, false, false, false, false},
+      {"ResetZonesNothingHeld", {true, u"0"_s, {}, {}, {}}, false, true, true, true},
+      {"ResetZonesAmountHeld", {true, u"12,50"_s, {}, {}, {}}, true, true, true, true},
+      {"ResetZonesStubHeld", {true, u"0"_s, {}, {}, u"loyer"_s}, true, true, true, true},
+      {"ResetZonesBeneficiaryHeld", {true, u"0"_s, u"Dupont"_s, {}, {}}, true, true, true, true},
+      {"BeneficiaryOnly", {false, u"12"_s, u"Dupont"_s, u"a"_s, {}}, true, true, false, false},
+      {"NothingToErase", {false, u"12"_s, {}, u"a"_s, {}}, false, false, false, false},
   };
   for (const Case &c : cases) {
     const BeneficiaryErase e = GommeBeneficiaireClick(c.state);

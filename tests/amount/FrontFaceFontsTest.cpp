@@ -69,7 +69,6 @@ TEST(GetFont, DefaultFontOrCustomOne) {
   EXPECT_EQ(byDefault.beneficiary, (FontSpec{u"MS Sans Serif"_s, 12, false}));
   EXPECT_EQ(byDefault.figures, (FontSpec{u"MS Sans Serif"_s, 14, true}));
   EXPECT_EQ(byDefault.placeDate, (FontSpec{u"MS Sans Serif"_s, 8, false}));
-  EXPECT_EQ(printFonts(fonts).placeDate.pointSize, 10);  // 8 on screen, 10 on paper
 
   fonts.FontDefault = false;
   fonts.FontName = u"Arial"_s;
@@ -82,7 +81,6 @@ TEST(GetFont, DefaultFontOrCustomOne) {
   EXPECT_EQ(custom.beneficiary, (FontSpec{u"Arial"_s, 15, false}));
   EXPECT_EQ(custom.figures, (FontSpec{u"Arial"_s, 17, true}));
   EXPECT_EQ(custom.placeDate, (FontSpec{u"Arial"_s, 11, false}));
-  EXPECT_EQ(printFonts(fonts).placeDate.pointSize, 11);
 }
 
 TEST(FontConfiguration, DefaultFontBox) {

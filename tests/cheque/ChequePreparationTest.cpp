@@ -78,7 +78,7 @@ TEST(ChequePreparation, PageTakesTheFieldsFontsAndPrintSettings) {
   EXPECT_EQ(cheque.texts.figuresString(), QStringLiteral("***1.234,56**"));
   EXPECT_EQ(cheque.texts.beneficiary, QStringLiteral("Dupont"));
   EXPECT_EQ(cheque.texts.date, QStringLiteral("5 mars"));
-  EXPECT_EQ(cheque.texts.fonts.words, (PrintFont{QStringLiteral("Arial"), 11, true}));
+  EXPECT_EQ(cheque.texts.fonts.words, (FontSpec{QStringLiteral("Arial"), 11, true}));
   EXPECT_EQ(cheque.placement, PrintPlacement::Vertical2);
   EXPECT_TRUE(cheque.stub.on);
   EXPECT_EQ(cheque.offsets.hauteurSouche, QStringLiteral("20"));

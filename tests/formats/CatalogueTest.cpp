@@ -1,84 +1,69 @@
 #include "formats/BankFormat.h"
 #include "settings/AppSettings.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
+#include <QStringList>
 
 #include <map>
 #include <set>
+#include <vector>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
-QString q(const char16_t *s) { return QString::fromUtf16(s); }
+using namespace Qt::StringLiterals;
 
-struct CatalogueRow {
-  FormatId id;
-  int code;
-  const char16_t *display, *prefix, *suffix, *back, *journal, *csv;
-  int accounts;
-  const char16_t *menu, *letter, *page, *hint, *resetName;
-};
-
-class CatalogueRows : public testing::TestWithParam<CatalogueRow> {};
-
-TEST_P(CatalogueRows, MatchTheCatalogue) {
-  const CatalogueRow &r = GetParam();
-  const BankFormat &f = bankFormat(r.id);
-  EXPECT_EQ(f.id, r.id);
-  EXPECT_EQ(f.code, r.code);
-  EXPECT_EQ(f.displayName, q(r.display));
-  EXPECT_EQ(f.layoutPrefix, q(r.prefix));
-  EXPECT_EQ(f.accountSuffix, q(r.suffix));
-  EXPECT_EQ(f.backPrefix, q(r.back));
-  EXPECT_EQ(f.journalCode, q(r.journal));
-  EXPECT_EQ(f.csvPart, q(r.csv));
-  EXPECT_EQ(f.accounts, r.accounts);
-  EXPECT_EQ(f.menuEntry, q(r.menu));
-  EXPECT_EQ(f.pageLetter, q(r.letter));
-  EXPECT_EQ(f.pageCaption, q(r.page));
-  EXPECT_EQ(f.pageHint, q(r.hint));
-  EXPECT_EQ(f.resetName, q(r.resetName));
+// The catalogue as written down in the fixture: a header line naming the
+// columns, then one line per format, tab-separated, UTF-8.
+std::vector<std::map<QString, QString>> fixtureRows() {
+  QFile file(QStringLiteral(ONDREVO_TEST_DATA_DIR "/formats/catalogue.tsv"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  const QStringList header = lines.value(0).split(u'\t');
+  std::vector<std::map<QString, QString>> rows;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QStringList cells = lines.at(i).split(u'\t');
+    std::map<QString, QString> row;
+    for (qsizetype c = 0; c < header.size(); ++c) row[header.at(c)] = cells.value(c);
+    rows.push_back(row);
+  }
+  return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SomeFormats, CatalogueRows,
-    testing::Values(
-        CatalogueRow{FormatId::BanquePopulaire, 2, u"BANQUE POPULAIRE", u"BP", u"BanquePopulaire", u"BP", u"BPOPU",
-                     u"BPop", 3, u"Format Banque Populaire", u"B", u"Banque Populaire",
-                     u"Format Banque Populaire", u"Banque Populaire"},
-        CatalogueRow{FormatId::BNP, 4, u"BNP PARIBAS", u"BNP", u"BNP", u"BNP", u"BABNP", u"BNP", 3,
-                     u"Format BNP PARIBAS", u"B", u"BNP Paribas ", u"Format BNP Paribas", u"BNP"},
-        CatalogueRow{FormatId::CreditMutuel, 8, u"CRÉDIT MUTUEL", u"CM", u"CreditMutuel", u"CredMutu", u"CMUTU",
-                     u"CMut", 3, u"Format Crédit Mutuel", u"C", u"Crédit Mutuel", u"Formar Crédit Mutuel",
-                     u"Crédit Mutuel"},
-        CatalogueRow{FormatId::SocieteGenerale, 12, u"SOCIÉTÉ GÉNÉRALE", u"SG", u"SocieteGenerale", u"SocGener",
-                     u"SG", u"SGener", 9, u"Format Société Générale [-- --]", u"S", u"Société Générale [-- --]",
-                     u"Format Société Générale [Lieu et Date disposition horizontale]",
-                     u"Société Générale en axe Lieu / Date horizontal"},
-        CatalogueRow{FormatId::CreditAgricole3L, 16, u"CRÉDIT AGRICOLE [3 lignes en lettres]", u"CA3L",
-                     u"CreditAgricole3L", u"CredAgric3L", u"CA", u"CA", 3, u"Format CA [3 lignes en lettres]", u"C",
-                     u"CA [3lignes]", u"Format Crédit Agricole [3 lignes]",
-                     u"Crédit Agricole, en trois lignes de somme en lettres"},
-        CatalogueRow{FormatId::CreditAgricole_, 23, u"CRÉDIT AGRICOLE", u"CA_", u"CreditAgricole_", u"CredAgric_",
-                     u"CA", u"CA", 3, u"Format Crédit Agricole [-- --]", u"C", u"Crédit Agricole [--  --]",
-                     u"Format Crédit Agricole [Lieu et Date disposition horizontale]",
-                     u"Crédit Agricole en axe Lieu / Date horizontal"},
-        CatalogueRow{FormatId::CreditLyonnais_, 24, u"CRÉDIT LYONNAIS LCL", u"LCL_", u"CreditLyonnais_",
-                     u"CredLyon_", u"LCL", u"CLyo", 3, u"Format Crédit Lyonnais LCL [--  --]", u"L", u"LCL [-- --]",
-                     u"Format LCL [Lieu et Date disposition horizontale]",
-                     u"Le Crédit Lyonnais en axe Lieu / Date horizontal"},
-        CatalogueRow{FormatId::Adaptable1, 26, u"", u"Adapt1H", u"Adaptable1", u"Adapt1", u"ADAPH", u"AdaptH", 3,
-                     u"Format adaptable 1 [--  --]", u"Adaptables", u"Adaptable 1 [-- --]",
-                     u"Format Adaptable 1 [Lieu et Date disposition horizontale]",
-                     u"\"Adaptable\" en axe Lieu / Date horizontal"},
-        CatalogueRow{FormatId::CESU, 28, u"Chèque Emploi Service Universel", u"CESU", u"CESU", u"CESU", u"CESU",
-                     u"CESU", 3, u"Format Chèque Emploi Service Universel (CESU) ", u"CESU", u"", u"Format CESU",
-                     u"CESU Chèque Emploi Service"},
-        CatalogueRow{FormatId::SocieteGeneraleV, 29, u"SOCIÉTÉ GÉNÉRALE", u"SG_V", u"SocieteGeneraleV",
-                     u"SocGenerV", u"SG", u"SGener", 9, u"Format Société Générale [ = ]", u"S",
-                     u"Société Générale [ = ]", u"Format Société Générale [Lieu et Date disposition verticale]",
-                     u"Société Générale en axe Lieu / Date vertical"}));
+TEST(Catalogue, MatchesTheFixture) {
+  const std::vector<std::map<QString, QString>> rows = fixtureRows();
+  ASSERT_EQ(rows.size(), size_t(kFormatCount));
+  std::set<FormatId> seen;
+  for (const std::map<QString, QString> &r : rows) {
+    SCOPED_TRACE(r.at(u"name"_s).toStdString());
+    const std::optional<FormatId> id = formatFromName(r.at(u"name"_s));
+    ASSERT_TRUE(id);
+    seen.insert(*id);
+    const BankFormat &f = bankFormat(*id);
+    EXPECT_EQ(f.code, r.at(u"code"_s).toInt());
+    EXPECT_EQ(f.displayName, r.at(u"displayName"_s));
+    EXPECT_EQ(f.layoutPrefix, r.at(u"layoutPrefix"_s));
+    EXPECT_EQ(f.accountSuffix, r.at(u"accountSuffix"_s));
+    EXPECT_EQ(f.backPrefix, r.at(u"backPrefix"_s));
+    EXPECT_EQ(f.journalCode, r.at(u"journalCode"_s));
+    EXPECT_EQ(f.csvPart, r.at(u"csvPart"_s));
+    EXPECT_EQ(f.accounts, r.at(u"accounts"_s).toInt());
+    EXPECT_EQ(f.menuEntry, r.at(u"menuEntry"_s));
+    EXPECT_EQ(f.pageLetter, r.at(u"pageLetter"_s));
+    EXPECT_EQ(f.pageCaption, r.at(u"pageCaption"_s));
+    EXPECT_EQ(f.pageHint, r.at(u"pageHint"_s));
+    EXPECT_EQ(f.resetName, r.at(u"resetName"_s));
+    EXPECT_EQ(f.fieldSuffix, r.at(u"fieldSuffix"_s));
+    EXPECT_EQ(f.resetButton, r.at(u"resetButton"_s));
+    EXPECT_EQ(f.longName, r.at(u"longName"_s));
+  }
+  EXPECT_EQ(seen.size(), size_t(kFormatCount));
+}
 
 TEST(Catalogue, CodesRunFromTwoToTwentyNineInOrder) {
   ASSERT_EQ(bankFormats().size(), size_t(kFormatCount));

@@ -39,13 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"", -1, "", NumberStep::Unchanged}, StepCase{"12-4", -1, "12-4", NumberStep::NotANumber}));
 
 TEST(AccountKeys, SuffixIsTheFormatNameTrailingUnderscoreIncluded) {
-  EXPECT_EQ(AccountKeys::compte(FormatNames::of(FormatId::CreditAgricole_), 2),
-            QStringLiteral("Compte2CreditAgricole_"));
-  EXPECT_EQ(AccountKeys::compte(FormatNames::of(FormatId::CreditAgricole), 2),
-            QStringLiteral("Compte2CreditAgricole"));
-  EXPECT_EQ(AccountKeys::cheque(FormatNames::of(FormatId::SocieteGeneraleV), 8),
-            QStringLiteral("Cheque8SocieteGeneraleV"));
-  EXPECT_EQ(AccountKeys::cheque(FormatNames::of(FormatId::CIC), 3), QStringLiteral("Cheque3CIC"));
+  EXPECT_EQ(accountKey(FormatId::CreditAgricole_, 2), QStringLiteral("Compte2CreditAgricole_"));
+  EXPECT_EQ(accountKey(FormatId::CreditAgricole, 2), QStringLiteral("Compte2CreditAgricole"));
+  EXPECT_EQ(chequeKey(FormatId::SocieteGeneraleV, 8), QStringLiteral("Cheque8SocieteGeneraleV"));
+  EXPECT_EQ(chequeKey(FormatId::CIC, 3), QStringLiteral("Cheque3CIC"));
 }
 
 class AccountStoreTest : public ::testing::Test {
@@ -204,7 +201,7 @@ TEST(AccountTexts, TitleNamesTheCurrentFormat) {
   EXPECT_EQ(AccountTexts::AfficheBanqueEnCours(nullptr), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
   for (const FormatId id : allFormats()) {
     if (id != FormatId::Adaptable1 && id != FormatId::Adaptable2) {
-      EXPECT_FALSE(AccountTexts::longName(id).isEmpty());
+      EXPECT_FALSE(bankFormat(id).longName.isEmpty());
     }
   }
   EXPECT_EQ(AccountTexts::accountPrompt(4),

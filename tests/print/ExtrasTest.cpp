@@ -10,7 +10,7 @@
 
 namespace {
 
-const PrintFont kPlaceDate{QStringLiteral("MS Sans Serif"), 10, false};
+const FontSpec kPlaceDate{QStringLiteral("MS Sans Serif"), 10, false};
 
 PlacementOffsets stubOffsets(const char16_t *height, int alignment) {
   PlacementOffsets o;
@@ -28,7 +28,7 @@ TEST(Stub, LinesSitAboveTheShiftedCheque) {
   ASSERT_EQ(device.calls.size(), 2);
   EXPECT_EQ(device.calls[0].point, QPoint(472 - 12, 400 - 260 - 30));
   EXPECT_EQ(device.calls[0].text, QStringLiteral("Loyer"));
-  EXPECT_EQ(device.calls[0].font, kPlaceDate.deviceFont());
+  EXPECT_EQ(device.calls[0].font, DeviceFont::of(kPlaceDate));
   EXPECT_EQ(device.calls[1].point, QPoint(472 - 12, 400 - 118 - 30));
   EXPECT_EQ(device.calls[1].text, QStringLiteral("Mars"));
 }

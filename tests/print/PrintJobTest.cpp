@@ -66,7 +66,7 @@ TEST_F(PrintJobTest, StepsInOrderThenJournalThenNumber) {
   EXPECT_EQ(device.calls[0].value, int(PageOrientation::Portrait));
   EXPECT_EQ(device.calls[1].text, QStringLiteral("Ondrevo"));
   EXPECT_EQ(device.calls[2].value, 1);
-  EXPECT_EQ(device.ofKind(u"text"_qs)[5].font, cheque.texts.fonts.placeDate.deviceFont());  // stub line 1
+  EXPECT_EQ(device.ofKind(u"text"_qs)[5].font, DeviceFont::of(cheque.texts.fonts.placeDate));  // stub line 1
 }
 
 TEST_F(PrintJobTest, OrientationFollowsThePlacement) {

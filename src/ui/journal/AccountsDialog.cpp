@@ -170,7 +170,7 @@ void AccountsDialog::FormShow() {
   const QString caption =
       AccountTexts::groupCaption(m_format ? m_format->displayName : AccountTexts::noFormatTitle());
   for (QGroupBox *box : m_groupBoxes) box->setTitle(caption);
-  const int count = m_format ? m_format->accountCount : 3;
+  const int count = m_format ? m_format->accountCount() : 3;
   m_selected = m_selection.account >= 1 && m_selection.account <= count ? m_selection.account : 1;
   m_rows[size_t(m_selected - 1)].radio->setChecked(true);
   raiseRow(m_selected);

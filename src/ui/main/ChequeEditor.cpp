@@ -375,7 +375,7 @@ bool ChequeEditor::chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent 
 }
 
 void ChequeEditor::eraseBeneficiary() {
-  EraseState state;
+  EraseInputs state;
   state.resetZones = m_settings.boolean(Key::Reset);
   state.beneficiary = m_face->EditBeneficiaire->text();
   state.amount = m_face->EditSaisieSomme->text();
