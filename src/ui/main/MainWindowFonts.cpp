@@ -14,9 +14,9 @@ void MainWindow::GetOngletParamCtrl2() { openPanelOn(m_panel->control2); }
 
 void MainWindow::bindFontPages() {
   FontPage *page = m_panel->fontPage;
-  page->cbFontDefault->setChecked(m_fonts.FontDefault);
-  page->fontList->setCurrentFont(QFont(m_fonts.FontName));
-  page->fontList->setVisible(!m_fonts.FontDefault);
+  page->cbFontDefault->setChecked(m_fonts.useDefault);
+  page->fontList->setCurrentFont(QFont(m_fonts.name));
+  page->fontList->setVisible(!m_fonts.useDefault);
   for (size_t i = 0; i < page->sizes.size(); ++i) page->sizes[i]->setValue(m_fonts.size(static_cast<FontRole>(i)));
 
   connect(page->cbFontDefault, &QCheckBox::clicked, this, [this, page](bool checked) {
