@@ -35,46 +35,46 @@ int readSize(const AppSettings &settings, FontRole role) {
 
 FrontFaceFonts FrontFaceFonts::fromSettings(const AppSettings &settings) {
   FrontFaceFonts fonts;
-  fonts.FontDefault = settings.boolean(Key::FontDefault);
-  fonts.FontName = settings.text(Key::FontName).left(MaxNameLength);
+  fonts.useDefault = settings.boolean(Key::FontDefault);
+  fonts.name = settings.text(Key::FontName).left(MaxNameLength);
   for (FontRole role : kRoles) fonts.setSize(role, readSize(settings, role));
   return fonts;
 }
 
 void FrontFaceFonts::toSettings(AppSettings &settings) const {
-  settings.setBoolean(Key::FontDefault, FontDefault);
-  settings.setText(Key::FontName, FontName);
+  settings.setBoolean(Key::FontDefault, useDefault);
+  settings.setText(Key::FontName, name);
   for (FontRole role : kRoles) settings.setInteger(sizeKey(role), size(role));
 }
 
 int FrontFaceFonts::size(FontRole role) const {
   switch (role) {
     case FontRole::Words:
-      return FontSizeSL;
+      return wordsSize;
     case FontRole::Beneficiary:
-      return FontSizeB;
+      return beneficiarySize;
     case FontRole::Figures:
-      return FontSizeSC;
+      return figuresSize;
     case FontRole::PlaceDate:
-      return FontSizeLD;
+      return placeDateSize;
   }
-  return FontSizeSL;
+  return wordsSize;
 }
 
 void FrontFaceFonts::setSize(FontRole role, int value) {
   value = std::clamp(value, MinSize, maxSize(role));
   switch (role) {
     case FontRole::Words:
-      FontSizeSL = value;
+      wordsSize = value;
       break;
     case FontRole::Beneficiary:
-      FontSizeB = value;
+      beneficiarySize = value;
       break;
     case FontRole::Figures:
-      FontSizeSC = value;
+      figuresSize = value;
       break;
     case FontRole::PlaceDate:
-      FontSizeLD = value;
+      placeDateSize = value;
       break;
   }
 }
@@ -106,29 +106,30 @@ FieldFonts fieldFonts(const QString &name, int words, int beneficiary, int figur
 }  // namespace
 
 FieldFonts GetFont(FrontFaceFonts &fonts) {
-  if (fonts.FontDefault) {
-    fonts.FontName = FrontFaceFonts::defaultName();
-    return fieldFonts(fonts.FontName, 9, 12, 14, 8);
+  if (fonts.useDefault) {
+    fonts.name = FrontFaceFonts::defaultName();
+    return fieldFonts(fonts.name, 9, 12, 14, 8);
   }
-  return fieldFonts(fonts.FontName, fonts.FontSizeSL, fonts.FontSizeB, fonts.FontSizeSC, fonts.FontSizeLD);
+  return fieldFonts(fonts.name, fonts.wordsSize, fonts.beneficiarySize, fonts.figuresSize,
+                    fonts.placeDateSize);
 }
 
 FontConfigReaction FontDefaultClick(FrontFaceFonts &fonts, bool checked, const QString &listFont) {
-  fonts.FontDefault = checked;
+  fonts.useDefault = checked;
   FontConfigReaction reaction;
   reaction.reenterBeneficiary = true;
   if (checked) {
-    fonts.FontName = FrontFaceFonts::defaultName();
+    fonts.name = FrontFaceFonts::defaultName();
     reaction.fontList = FontConfigReaction::FontList::Hidden;
   } else {
-    fonts.FontName = listFont.left(FrontFaceFonts::MaxNameLength);
+    fonts.name = listFont.left(FrontFaceFonts::MaxNameLength);
     reaction.fontList = FontConfigReaction::FontList::ShownAndDropped;
   }
   return reaction;
 }
 
 FontConfigReaction FontListChange(FrontFaceFonts &fonts, const QString &entry) {
-  fonts.FontName = entry.left(FrontFaceFonts::MaxNameLength);
+  fonts.name = entry.left(FrontFaceFonts::MaxNameLength);
   FontConfigReaction reaction;
   reaction.reenterBeneficiary = true;
   return reaction;
@@ -137,7 +138,7 @@ FontConfigReaction FontListChange(FrontFaceFonts &fonts, const QString &entry) {
 FontConfigReaction FontSizeChange(FrontFaceFonts &fonts, FontRole role, int value) {
   fonts.setSize(role, value);
   FontConfigReaction reaction;
-  if (fonts.FontDefault)
+  if (fonts.useDefault)
     reaction.showDefaultFontActive = true;
   else
     reaction.reenterBeneficiary = role == FontRole::Beneficiary;

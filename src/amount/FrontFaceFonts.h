@@ -17,12 +17,12 @@ struct FrontFaceFonts {
   static constexpr int MaxPlaceDateSize = 18;
   static constexpr int MaxNameLength = 72;
 
-  bool FontDefault = true;
-  QString FontName = defaultName();
-  int FontSizeSL = 9;   // amount in words
-  int FontSizeB = 12;   // beneficiary
-  int FontSizeSC = 14;  // amount in figures
-  int FontSizeLD = 8;   // place and date
+  bool useDefault = true;        // FontDefault
+  QString name = defaultName();  // FontName
+  int wordsSize = 9;             // FontSizeSL
+  int beneficiarySize = 12;      // FontSizeB
+  int figuresSize = 14;          // FontSizeSC
+  int placeDateSize = 8;         // FontSizeLD
 
   static QString defaultName() { return QStringLiteral("MS Sans Serif"); }
 

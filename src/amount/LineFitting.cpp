@@ -239,7 +239,7 @@ FittingResult GetTo3Lines(const FittingInput &input, const TextMeasure &measure)
   result.shown = input.shown;
   result.overflow = split.overflow;
   // The warning names the custom words font settings, whichever font is in use.
-  if (split.overflow) result.overflowWarning = overflowWarningText(fonts.FontName, fonts.FontSizeSL);
+  if (split.overflow) result.overflowWarning = overflowWarningText(fonts.name, fonts.wordsSize);
 
   DonneMMClick(measures, input, result);
   return result;

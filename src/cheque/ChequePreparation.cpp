@@ -42,8 +42,8 @@ ChequePrint buildChequePrint(const FormatLayout &layout, const AmountWords &word
   t.figuresStars = words.FiguresStars;
   t.place = fields.place;
   t.date = fields.date;
-  t.fonts = chequePrintFonts(fonts.FontDefault, fonts.FontName, fonts.FontSizeSL, fonts.FontSizeB,
-                             fonts.FontSizeSC, fonts.FontSizeLD);
+  t.fonts = chequePrintFonts(fonts.useDefault, fonts.name, fonts.wordsSize, fonts.beneficiarySize,
+                             fonts.figuresSize, fonts.placeDateSize);
   cheque.placement = placementFromCode(settings.integer(Key::Orientation));
   cheque.offsets = PlacementOffsets::fromSettings(settings);
   cheque.stub.on = settings.boolean(Key::SoucheHaute);

@@ -40,41 +40,41 @@ TEST(FrontFaceFonts, DefaultsAndRoundTrip) {
   AppSettings settings;
   const FrontFaceFonts defaults = FrontFaceFonts::fromSettings(settings);
   EXPECT_EQ(defaults, FrontFaceFonts());
-  EXPECT_TRUE(defaults.FontDefault);
-  EXPECT_EQ(defaults.FontName, u"MS Sans Serif"_s);
+  EXPECT_TRUE(defaults.useDefault);
+  EXPECT_EQ(defaults.name, u"MS Sans Serif"_s);
 
   FrontFaceFonts custom;
-  custom.FontDefault = false;
-  custom.FontName = u"Times New Roman"_s;
-  custom.FontSizeSL = 10;
-  custom.FontSizeB = 13;
-  custom.FontSizeSC = 16;
-  custom.FontSizeLD = 18;
+  custom.useDefault = false;
+  custom.name = u"Times New Roman"_s;
+  custom.wordsSize = 10;
+  custom.beneficiarySize = 13;
+  custom.figuresSize = 16;
+  custom.placeDateSize = 18;
   custom.toSettings(settings);
   EXPECT_EQ(settings.text(Key::FontSizeSC), u"16"_s);
   EXPECT_EQ(FrontFaceFonts::fromSettings(settings), custom);
 
   settings.setText(Key::FontName, QString(100, u'x'));
-  EXPECT_EQ(FrontFaceFonts::fromSettings(settings).FontName, QString(72, u'x'));
+  EXPECT_EQ(FrontFaceFonts::fromSettings(settings).name, QString(72, u'x'));
 }
 
 TEST(GetFont, DefaultFontOrCustomOne) {
   FrontFaceFonts fonts;
-  fonts.FontName = u"Arial"_s;
-  fonts.FontSizeSL = 20;
+  fonts.name = u"Arial"_s;
+  fonts.wordsSize = 20;
   const FieldFonts byDefault = GetFont(fonts);
-  EXPECT_EQ(fonts.FontName, u"MS Sans Serif"_s);  // reset with the default font
+  EXPECT_EQ(fonts.name, u"MS Sans Serif"_s);  // reset with the default font
   EXPECT_EQ(byDefault.words, (FontSpec{u"MS Sans Serif"_s, 9, true}));
   EXPECT_EQ(byDefault.wrap, (FontSpec{u"MS Sans Serif"_s, 9, false}));
   EXPECT_EQ(byDefault.beneficiary, (FontSpec{u"MS Sans Serif"_s, 12, false}));
   EXPECT_EQ(byDefault.figures, (FontSpec{u"MS Sans Serif"_s, 14, true}));
   EXPECT_EQ(byDefault.placeDate, (FontSpec{u"MS Sans Serif"_s, 8, false}));
 
-  fonts.FontDefault = false;
-  fonts.FontName = u"Arial"_s;
-  fonts.FontSizeB = 15;
-  fonts.FontSizeSC = 17;
-  fonts.FontSizeLD = 11;
+  fonts.useDefault = false;
+  fonts.name = u"Arial"_s;
+  fonts.beneficiarySize = 15;
+  fonts.figuresSize = 17;
+  fonts.placeDateSize = 11;
   const FieldFonts custom = GetFont(fonts);
   EXPECT_EQ(custom.words, (FontSpec{u"Arial"_s, 20, true}));
   EXPECT_EQ(custom.wrap, (FontSpec{u"Arial"_s, 20, false}));
@@ -86,19 +86,19 @@ TEST(GetFont, DefaultFontOrCustomOne) {
 TEST(FontConfiguration, DefaultFontBox) {
   FrontFaceFonts fonts;
   FontConfigReaction r = FontDefaultClick(fonts, false, u"DejaVu Sans"_s);
-  EXPECT_FALSE(fonts.FontDefault);
-  EXPECT_EQ(fonts.FontName, u"DejaVu Sans"_s);
+  EXPECT_FALSE(fonts.useDefault);
+  EXPECT_EQ(fonts.name, u"DejaVu Sans"_s);
   EXPECT_EQ(r.fontList, FontConfigReaction::FontList::ShownAndDropped);
   EXPECT_TRUE(r.reenterBeneficiary);
 
   r = FontDefaultClick(fonts, true, u"DejaVu Sans"_s);
-  EXPECT_TRUE(fonts.FontDefault);
-  EXPECT_EQ(fonts.FontName, u"MS Sans Serif"_s);
+  EXPECT_TRUE(fonts.useDefault);
+  EXPECT_EQ(fonts.name, u"MS Sans Serif"_s);
   EXPECT_EQ(r.fontList, FontConfigReaction::FontList::Hidden);
   EXPECT_TRUE(r.reenterBeneficiary);
 
   r = FontListChange(fonts, QString(80, u'F'));
-  EXPECT_EQ(fonts.FontName, QString(72, u'F'));
+  EXPECT_EQ(fonts.name, QString(72, u'F'));
   EXPECT_TRUE(r.reenterBeneficiary);
 }
 
@@ -117,7 +117,7 @@ TEST(FontConfiguration, SizeSpins) {
   };
   for (const Case &c : cases) {
     FrontFaceFonts fonts;
-    fonts.FontDefault = c.fontDefault;
+    fonts.useDefault = c.fontDefault;
     const FontConfigReaction r = FontSizeChange(fonts, c.role, 40);
     EXPECT_EQ(fonts.size(c.role), 22);  // the spin keeps its new value within bounds
     EXPECT_EQ(r.showDefaultFontActive, c.notice);

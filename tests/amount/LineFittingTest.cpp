@@ -46,9 +46,9 @@ FittingInput input(const QString &words, LineLengths lengths, bool threeLines = 
 
 FrontFaceFonts customWordsSize(int size) {
   FrontFaceFonts fonts;
-  fonts.FontDefault = false;
-  fonts.FontName = u"Arial"_s;
-  fonts.FontSizeSL = size;
+  fonts.useDefault = false;
+  fonts.name = u"Arial"_s;
+  fonts.wordsSize = size;
   return fonts;
 }
 
@@ -262,8 +262,8 @@ TEST_P(FiguresStars, FillTheBoxOfTwentySevenMillimetres) {
   measure.divisor = c.divisor;
   FrontFaceFonts fonts;
   if (c.figuresSize) {
-    fonts.FontDefault = false;
-    fonts.FontSizeSC = c.figuresSize;
+    fonts.useDefault = false;
+    fonts.figuresSize = c.figuresSize;
   }
   const FittingMeasures m(measure, GetFont(fonts), true);
   EXPECT_EQ(m.SizeChampSCMM(c.figures), stars(c.stars));

@@ -60,9 +60,9 @@ TEST(ChequePreparation, PageTakesTheFieldsFontsAndPrintSettings) {
   settings.setText(Key::HauteurSouche, QStringLiteral("20"));
   settings.setBoolean(Key::AngleTOShow, true);
   FrontFaceFonts fonts;
-  fonts.FontDefault = false;
-  fonts.FontName = QStringLiteral("Arial");
-  fonts.FontSizeSL = 11;
+  fonts.useDefault = false;
+  fonts.name = QStringLiteral("Arial");
+  fonts.wordsSize = 11;
   AmountWords words;
   words.Line1 = QStringLiteral("un");
   words.Line2 = QStringLiteral("deux");

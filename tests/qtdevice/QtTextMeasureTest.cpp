@@ -99,9 +99,9 @@ TEST(RealFonts, LongestAmountInLowerCaseFitsTwoAndThreeLines) {
 
 TEST(RealFonts, BigCustomFontOverflows) {
   FittingInput in = bnp(k1234);
-  in.fonts.FontDefault = false;
-  in.fonts.FontName = u"Arial"_s;
-  in.fonts.FontSizeSL = 22;
+  in.fonts.useDefault = false;
+  in.fonts.name = u"Arial"_s;
+  in.fonts.wordsSize = 22;
   const FittingResult r = GetTo3Lines(in, QtTextMeasure());
   EXPECT_TRUE(r.overflow);
   EXPECT_TRUE(r.overflowWarning.contains(u"La taille 22 de la fonte Arial,"_s));

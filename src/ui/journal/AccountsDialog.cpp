@@ -175,7 +175,7 @@ void AccountsDialog::FormShow() {
   m_rows[size_t(m_selected - 1)].radio->setChecked(true);
   raiseRow(m_selected);
   m_title->setText(AccountTexts::AfficheBanqueEnCours(m_format ? &*m_format : nullptr));
-  AffecteNumeroCompte_Lecture();
+  loadAccounts();
   m_prompt->setText(AccountTexts::accountPrompt(m_selected));
   VoirBtnSupprimerCpt();
   const bool grouped = count > 3;
@@ -188,10 +188,10 @@ void AccountsDialog::showEvent(QShowEvent *event) {
   FocusEdit();
 }
 
-void AccountsDialog::AffecteNumeroCompte_Lecture() {
+void AccountsDialog::loadAccounts() {
   if (m_format) {
     const std::vector<AccountSlot> accounts =
-        ::AffecteNumeroCompte_Lecture(SettingsStore(m_folders.settingsFile()), *m_format);
+        AffecteNumeroCompte_Lecture(SettingsStore(m_folders.settingsFile()), *m_format);
     for (size_t i = 0; i < accounts.size(); ++i) {
       m_rows[i].compte->setText(accounts[i].accountNumber);
       m_rows[i].cheque->setText(accounts[i].chequeNumber);
@@ -292,16 +292,16 @@ void AccountsDialog::BtnValider_Suppr_Click() {
   if (!m_format) return;
   m_selection.accountNumber = m_editCompte->text();
   m_selection.chequeNumber = m_editCheque->text();
-  AffecteNumeroCompte_Ecriture();
+  storeTypedAccount();
   m_sounds.beep(Beep::Information);
   VoirBtnSupprimerCpt();
 }
 
-void AccountsDialog::AffecteNumeroCompte_Ecriture() {
+void AccountsDialog::storeTypedAccount() {
   m_selection.account = m_selected;
   SettingsStore store(m_folders.settingsFile());
-  const AccountSlot back = ::AffecteNumeroCompte_Ecriture(store, *m_format, m_selected,
-                                                          {m_editCompte->text(), m_editCheque->text()});
+  const AccountSlot back = AffecteNumeroCompte_Ecriture(store, *m_format, m_selected,
+                                                        {m_editCompte->text(), m_editCheque->text()});
   if (!store.close()) m_prompts.error(AccountTexts::helpTitle(), store.error());
   const Row &row = m_rows[size_t(m_selected - 1)];
   row.compte->setText(back.accountNumber);

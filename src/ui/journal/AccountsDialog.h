@@ -72,8 +72,8 @@ class AccountsDialog : public QDialog {
   QWidget *buildEditing();
   QWidget *buildButtons();
   void FormShow();
-  void AffecteNumeroCompte_Lecture();
-  void AffecteNumeroCompte_Ecriture();
+  void loadAccounts();
+  void storeTypedAccount();
   void VoirBtnSupprimerCpt();
   void FocusEdit();
   void raiseRow(int account);

@@ -151,7 +151,7 @@ void JournalWindow::showEvent(QShowEvent *event) {
   if (m_viewLoaded) return;
   m_viewLoaded = true;
   showActivation();
-  DirectPrevisu();
+  loadView();
 }
 
 void JournalWindow::showActivation() {
@@ -167,10 +167,10 @@ void JournalWindow::BtnPanelActiveJournalClick() {
   emit journalActivationChanged(m_state.journalActive);
 }
 
-void JournalWindow::DirectPrevisu() {
+void JournalWindow::loadView() {
   m_view->clear();
   m_view->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(225, 234, 205); }"));
-  const std::optional<QString> text = ::DirectPrevisu(place(), m_prompts, m_sounds);
+  const std::optional<QString> text = DirectPrevisu(place(), m_prompts, m_sounds);
   if (!text) return;
   m_view->setPlainText(*text);
   m_view->moveCursor(QTextCursor::End);

@@ -47,7 +47,7 @@ class JournalWindow : public QDialog {
   void btnExporteFileCsvClick();
   void BtnAideGererJournalClick();
   void BtnAideActiverJournalClick();
-  void DirectPrevisu();
+  void loadView();
 
   QString activationText() const;
   QString viewText() const;

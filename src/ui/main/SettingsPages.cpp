@@ -195,9 +195,9 @@ void SettingsPages::bindAmountPages() {
 
 void SettingsPages::bindFontPages() {
   FontPage *page = m_panel.pages()->fontPage;
-  page->cbFontDefault->setChecked(m_fonts.FontDefault);
-  page->fontList->setCurrentFont(QFont(m_fonts.FontName));
-  page->fontList->setVisible(!m_fonts.FontDefault);
+  page->cbFontDefault->setChecked(m_fonts.useDefault);
+  page->fontList->setCurrentFont(QFont(m_fonts.name));
+  page->fontList->setVisible(!m_fonts.useDefault);
   for (size_t i = 0; i < page->sizes.size(); ++i) page->sizes[i]->setValue(m_fonts.size(static_cast<FontRole>(i)));
 
   connect(page->cbFontDefault, &QCheckBox::clicked, this, [this, page](bool checked) {

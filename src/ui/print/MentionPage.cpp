@@ -97,7 +97,7 @@ MentionPage::MentionPage(AppSettings &settings, Prompts &prompts, QWidget &chequ
   layout->addWidget(buildLookBox());
   layout->addWidget(buildPlaceBox());
   bindFields();
-  ScreenAngleTextOut();
+  placePreview();
 }
 
 MentionPage::~MentionPage() {
@@ -165,7 +165,7 @@ QWidget *MentionPage::buildPlaceBox() {
 }
 
 void MentionPage::bindFields() {
-  const auto refresh = [this] { ScreenAngleTextOut(); };
+  const auto refresh = [this] { placePreview(); };
   connect(rbActiver, &QRadioButton::toggled, this, [this, refresh](bool on) {
     m_settings.setBoolean(Key::AngleTOShow, on);
     refresh();
@@ -190,13 +190,13 @@ void MentionPage::bindFields() {
 
 // Places the preview: left X mm × 100 / 26, top Y mm × 100 / 30 + k less its
 // height; shown only while the mention is activated.
-void MentionPage::ScreenAngleTextOut() {
+void MentionPage::placePreview() {
   const int pointSize = mentionPointSize(cbAngleTOSize->currentIndex() + 1);
   const int angle = EditAngleTO->value();
   m_preview->setMention(EditAngleTOString->text(), pointSize, angle,
                         QColor::fromRgb(mentionColour(cbAngleTOColor->currentIndex() + 1)));
-  m_preview->move(::ScreenAngleTextOut(EditAngleTOX->value(), EditAngleTOY->value(), pointSize, angle,
-                                       m_preview->height()));
+  m_preview->move(ScreenAngleTextOut(EditAngleTOX->value(), EditAngleTOY->value(), pointSize, angle,
+                                     m_preview->height()));
   m_preview->setVisible(rbActiver->isChecked());
 }
 

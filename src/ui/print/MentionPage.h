@@ -72,7 +72,7 @@ class MentionPage final : public QWidget {
   QWidget *buildLookBox();
   QWidget *buildPlaceBox();
   void bindFields();
-  void ScreenAngleTextOut();
+  void placePreview();
   void resetAngle();
   void resetPosition();
 
