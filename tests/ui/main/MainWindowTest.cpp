@@ -112,8 +112,12 @@ TEST(MainWindow, BrokenSettingsFilesStartWithDefaultsAndKeepTheirLines) {
     }
     const QByteArray after = TempHome::readFile(h.ini());
     EXPECT_TRUE(after.contains("[SAISIE LIEU]\r\nLieu=Paris\r\n"));
-    if (content.size() > 100) EXPECT_GE(after.size(), content.size());
-    if (content.startsWith("[SHOW")) EXPECT_TRUE(after.contains("sans egal\r\n"));
+    if (content.size() > 100) {
+      EXPECT_GE(after.size(), content.size());
+    }
+    if (content.startsWith("[SHOW")) {
+      EXPECT_TRUE(after.contains("sans egal\r\n"));
+    }
   }
 }
 
