@@ -7,10 +7,13 @@ cd "$(dirname "$0")/.."
 
 if [ $# -gt 0 ]; then
   files=("$@")
+elif tracked=$(git ls-files -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' 2>/dev/null); then
+  mapfile -t files <<<"$tracked"
 else
-  mapfile -t files < <(git ls-files -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp')
+  # Not a Git checkout (or one Git refuses to read): every such file of the folders.
+  mapfile -t files < <(find src tests bench -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 fi
-if [ ${#files[@]} -eq 0 ]; then
+if [ ${#files[@]} -eq 0 ] || [ -z "${files[0]}" ]; then
   echo "clang-format : aucun fichier à vérifier." >&2
   exit 2
 fi
