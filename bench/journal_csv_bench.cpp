@@ -38,7 +38,7 @@ void BM_ExportCsv(benchmark::State &state) {
         csvLines(TextCodec::splitLines(TextCodec::decode(journal)), layout);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    writeCsv(buffer, *lines);
+    if (!writeCsv(buffer, *lines)) state.SkipWithError("writing to the buffer failed");
     benchmark::DoNotOptimize(buffer.size());
   }
   state.SetBytesProcessed(state.iterations() * journal.size());

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  clang-format clang-tidy
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   googletest libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig

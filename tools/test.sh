@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Non-zero on any failure.
+# Installs what is missing, builds, and runs every test; checks the formatting
+# and runs clang-tidy; then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,12 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Both checks run, so that one report shows every finding.
+checks=0
+./tools/check-format.sh || checks=1
+./tools/check-tidy.sh build || checks=1
+[ "$checks" -eq 0 ] || exit 1
 
 if [ "${ONDREVO_SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DONDREVO_SANITIZE=ON -DONDREVO_BENCH=OFF

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // Creates the user's folder when it is missing; reports a failure.
-bool CreateFolderUser(const Folders &folders, Prompts &prompts);
+[[nodiscard]] bool CreateFolderUser(const Folders &folders, Prompts &prompts);
 
 // The files copied from the all-users folder at the first run.
 QStringList firstRunFiles();

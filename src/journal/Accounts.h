@@ -42,7 +42,7 @@ inline constexpr int ChequeMinimumLength = 3;  // shortest cheque number "Valide
 // Every account of a format, from section "CHOIX BANQUE" (missing keys read empty).
 std::vector<AccountSlot> AffecteNumeroCompte_Lecture(const SettingsStore &store, const FormatNames &format);
 // Writes account n (each text cut to 13 characters) and returns it as read back.
-AccountSlot AffecteNumeroCompte_Ecriture(SettingsStore &store, const FormatNames &format, int account,
+[[nodiscard]] AccountSlot AffecteNumeroCompte_Ecriture(SettingsStore &store, const FormatNames &format, int account,
                                          const AccountSlot &typed);
 
 // Steps of a format selection. The first two act only while the interface is ready.
@@ -68,7 +68,7 @@ std::array<IndicatorColour, 3> BlueSiRBChecked(int account);
 AccountIndicators indicatorsFor(int account);
 
 // Cheque numbers move by whole steps, written without leading zeros.
-enum class NumberStep {
+enum class [[nodiscard]] NumberStep {
   Unchanged,  // empty, or "- 1" at zero
   Changed,
   NotANumber,  // not a whole number (hand-edited settings): left as it is
@@ -84,7 +84,7 @@ void signaleNumeroChqNonEntier(Prompts &prompts, const QString &number);
 // is left unchanged and not stored, and the user is told; without a current
 // account of this format nothing is stored. Returns false when the settings
 // file could not be written (the error is shown).
-bool IncrementerChqMemory(AccountSelection &selection, const FormatNames &format, const QString &settingsFile,
+[[nodiscard]] bool IncrementerChqMemory(AccountSelection &selection, const FormatNames &format, const QString &settingsFile,
                           Prompts &prompts);
 
 // Texts of the accounts window and of its opening.

@@ -35,15 +35,15 @@ int fromChoice(const Choice &choice);
 // The stored layout, 0 when the key is absent.
 int lireCsvLayout(const QString &settingsFile);
 // Writes the layout at once; false (and the store's error) when the file could not be written.
-bool ecrireCsvLayout(const QString &settingsFile, int layout, QString *error = nullptr);
+[[nodiscard]] bool ecrireCsvLayout(const QString &settingsFile, int layout, QString *error = nullptr);
 
 // The CSV lines of a journal's lines in a layout; nothing when a layout with
 // the optional line meets a record without it (the structure error).
 std::optional<QStringList> csvLines(const QStringList &journalLines, int layout);
 // Writes the lines in Windows-1252 with CR LF after each; false when the device fails.
-bool writeCsv(QIODevice &device, const QStringList &lines);
+[[nodiscard]] bool writeCsv(QIODevice &device, const QStringList &lines);
 
-enum class CsvExportStatus { Exported, NoJournal, Cancelled, StructureError, WriteFailed };
+enum class [[nodiscard]] CsvExportStatus { Exported, NoJournal, Cancelled, StructureError, WriteFailed };
 
 // The export of the journal that applies to the desktop folder, with its
 // questions and messages; the success notice ends it.

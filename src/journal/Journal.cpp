@@ -140,7 +140,12 @@ bool EnregistrerChequeImprime(bool journalActive, const JournalPlace &place, con
                               AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
                               Sounds &sounds) {
   if (!GestionJournalEcritures(journalActive, place, data, prompts, sounds).ok()) return false;
-  if (place.format) IncrementerChqMemory(selection, *place.format, settingsFile, prompts);
+  if (place.format) {
+    // The page and its entry stand either way: a number that could not be
+    // stored has been reported, and the result speaks of the journal only.
+    const bool numberStored = IncrementerChqMemory(selection, *place.format, settingsFile, prompts);
+    static_cast<void>(numberStored);
+  }
   return true;
 }
 

@@ -58,7 +58,7 @@ QStringList JournalEntryLines(const JournalEntryData &data, const FormatNames &f
 // The entry as appended: Windows-1252, CR LF after every line.
 QByteArray JournalEntryBytes(const JournalEntryData &data, const FormatNames &format);
 
-struct JournalResult {
+struct [[nodiscard]] JournalResult {
   enum class Status { Inactive, Skipped, Written, Failed };
   Status status = Status::Inactive;
   QString filePath;
@@ -76,7 +76,7 @@ JournalResult GestionJournalEcritures(bool journalActive, const JournalPlace &pl
 // The end of a printed front face: the journal entry, then the advance of the
 // cheque number of the current account. Returns false when the journal could
 // not be written; the number is then left as it was.
-bool EnregistrerChequeImprime(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
+[[nodiscard]] bool EnregistrerChequeImprime(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
                               AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
                               Sounds &sounds);
 

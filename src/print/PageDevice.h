@@ -59,8 +59,8 @@ class PageDevice {
   virtual void setTitle(const QString &title) = 0;
   virtual void setCopies(int copies) = 0;
 
-  virtual bool begin() = 0;
-  virtual bool end() = 0;
+  [[nodiscard]] virtual bool begin() = 0;
+  [[nodiscard]] virtual bool end() = 0;
   virtual void abort() = 0;
   virtual QString errorText() const = 0;
 

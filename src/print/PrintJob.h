@@ -41,7 +41,7 @@ struct PrintSteps {
   std::function<void()> advanceNumber;
 };
 
-struct PrintOutcome {
+struct [[nodiscard]] PrintOutcome {
   enum class Status {
     Printed,         // page sent, journal written, number advanced
     NothingToPrint,  // no bank format is current

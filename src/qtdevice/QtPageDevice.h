@@ -46,8 +46,8 @@ class QtPageDevice final : public PageDevice {
   void setTitle(const QString &title) override;
   void setCopies(int copies) override;
 
-  bool begin() override;
-  bool end() override;
+  [[nodiscard]] bool begin() override;
+  [[nodiscard]] bool end() override;
   void abort() override;
   QString errorText() const override { return m_error; }
 

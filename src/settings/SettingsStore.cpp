@@ -55,7 +55,9 @@ void SettingsStore::Section::reindex() {
 SettingsStore::SettingsStore(QString filePath) : m_path(std::move(filePath)) { load(); }
 
 SettingsStore::~SettingsStore() {
-  if (!m_closed) close();
+  // A store nobody closed still writes its changes; a failure here has nobody
+  // to go to, so the callers that must know call close() themselves.
+  if (!m_closed) static_cast<void>(close());
 }
 
 void SettingsStore::load() {

@@ -41,7 +41,7 @@ class SettingsStore {
   QStringList keys(const QString &section) const;
 
   // Writes the file when it changed. On failure returns false and error() says why.
-  bool close();
+  [[nodiscard]] bool close();
   QString error() const { return m_error; }
 
   // Strict integer parsing shared with the callers that keep integers as text.

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"SlachStart", k5May2007, DateStyle::Slach, DateSource::Start, u"05/05/2007"_s},
         DateCase{"SlachMenu", k5May2007, DateStyle::Slach, DateSource::Menu, u"05/05/2007"_s},
         DateCase{"SlachCalendar", k5May2007, DateStyle::Slach, DateSource::Calendar, u"5/05/2007"_s}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DateStyles, FrenchMonthNames) {
   const QString months[] = {u"janvier"_s,   u"février"_s, u"mars"_s,     u"avril"_s,

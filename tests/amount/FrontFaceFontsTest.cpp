@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Figures", Key::FontSizeSC, u"22"_s, FontRole::Figures, 22},
                       ReadCase{"PlaceDateBound", Key::FontSizeLD, u"20"_s, FontRole::PlaceDate, 18},
                       ReadCase{"PlaceDateNotANumber", Key::FontSizeLD, u"8,5"_s, FontRole::PlaceDate, 8}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(FrontFaceFonts, DefaultsAndRoundTrip) {
   AppSettings settings;

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                 42,
                 67,
                 57}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(LineFitting, FilledLinesReachTheirLengthByLessThanOneStar) {
   const FakeMeasure measure;
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TagCase{"TaggedOncePerFilledLine", TagMode::IdenticalCharacters, u"Dupont"_s, 170,
                               u"Dupont "_s + stars(80) + u' ' + stars(24),
                               LengthMessages::beneficiaryIdentical(170)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(BeneficiaryTags, TagStrings) {
   EXPECT_EQ(Fitting::identicalTags(), u' ' + stars(80));
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, FiguresStars,
                              // Less than one millimetre per character.
                              FiguresCase{"TooNarrowToMeasure", u"1.234,56"_s, 8, 4, 0},
                              FiguresCase{"Empty", QString(), 0, 2, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(FiguresStars, ResultCarriesThem) {
   const FittingResult r = GetTo3Lines(input(kShort, kBNP), FakeMeasure());
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
         BeforeCase{"RefuseNoMarker", TagMode::Refuse, false, {}, {true, true, false}},
         BeforeCase{"TagsTwoLines", TagMode::IdenticalCharacters, false, {kEnd, {}, {}}, {true, true, false}},
         BeforeCase{"TagsThreeLines", TagMode::FromBeneficiary, true, {kEnd, {}, {}}, {true, true, true}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ReporterTraitUnion, MovesALeadingHyphenUp) {
   struct Case {

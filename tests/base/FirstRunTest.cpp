@@ -44,7 +44,7 @@ TEST(FirstRun, AFileMissingEverywhereIsReportedAndTheOthersCopied) {
   putCommonFiles(f);
   QFile::remove(f.common + QStringLiteral("/Entete.rtf"));
   FakePrompts prompts;
-  CreateFolderUser(f, prompts);
+  ASSERT_TRUE(CreateFolderUser(f, prompts));
   CopyFirstRunFiles(f, prompts);
   ASSERT_EQ(prompts.shown.size(), 1);
   EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Ondrevo et son fichier Entete.rtf..."));

@@ -27,16 +27,16 @@ struct ProgramRun {
 class ChequeCommandTest : public ::testing::Test {
  protected:
   QString userFolder() const { return m_home.folders().user; }
-  QString pdf(const QString &name = QStringLiteral("cheque.pdf")) const {
-    return m_home.path() + QStringLiteral("/sortie/") + name;
+  QString pdf(const QString &fileName = QStringLiteral("cheque.pdf")) const {
+    return m_home.path() + QStringLiteral("/sortie/") + fileName;
   }
   void SetUp() override { QDir().mkpath(QFileInfo(pdf()).absolutePath()); }
   void writeSettings(const QByteArray &ini) { TempHome::writeFile(m_home.folders().settingsFile(), ini); }
 
   ProgramRun run(const QStringList &args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-      env.remove(QString::fromLatin1(name));
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      env.remove(QString::fromLatin1(variable));
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
     QProcess process;
     process.setProcessEnvironment(env);

@@ -66,9 +66,10 @@ TEST_F(AccountStoreTest, FormatsSharingABankKeepTheirOwnAccounts) {
   {
     SettingsStore s(home.settingsFile());
     int n = 0;
-    for (const FormatId id : ca)
-      AffecteNumeroCompte_Ecriture(s, FormatNames::of(id), 2,
-                                   {QString::number(11111 * ++n), QStringLiteral("100")});
+    for (const FormatId id : ca) {
+      const AccountSlot typed{QString::number(11111 * ++n), QStringLiteral("100")};
+      EXPECT_EQ(AffecteNumeroCompte_Ecriture(s, FormatNames::of(id), 2, typed), typed);
+    }
     ASSERT_TRUE(s.close());
   }
   const SettingsStore s(home.settingsFile());

@@ -32,8 +32,8 @@ TEST_F(JournalTest, NewSingleJournalHoldsOneEntryByteForByte) {
 }
 
 TEST_F(JournalTest, TwoEntriesAreSeparatedByTwoEmptyLines) {
-  write(home.place(FormatId::BNP, 1, true), firstEntry());
-  write(home.place(FormatId::BNP, 1, true), secondEntry());
+  ASSERT_EQ(write(home.place(FormatId::BNP, 1, true), firstEntry()).status, JournalResult::Status::Written);
+  ASSERT_EQ(write(home.place(FormatId::BNP, 1, true), secondEntry()).status, JournalResult::Status::Written);
   EXPECT_EQ(TempHome::readFile(home.user() + QStringLiteral("/Journal.TXT")),
             journalFixture(QStringLiteral("deux_ecritures.TXT")));
 }
@@ -46,8 +46,8 @@ TEST_F(JournalTest, InactiveJournalTouchesNothing) {
 
 TEST_F(JournalTest, NewPerAccountJournalIsAnnouncedOnce) {
   const JournalPlace place = home.place(FormatId::CreditAgricole_, 1);
-  write(place, firstEntry());
-  write(place, secondEntry());
+  ASSERT_EQ(write(place, firstEntry()).status, JournalResult::Status::Written);
+  ASSERT_EQ(write(place, secondEntry()).status, JournalResult::Status::Written);
   ASSERT_EQ(prompts.shown.size(), 1);
   EXPECT_EQ(
       prompts.shown[0].text,
@@ -215,7 +215,7 @@ TEST_F(JournalTest, ViewShowsTheJournalOrSaysWhyNot) {
   EXPECT_FALSE(DirectPrevisu(single, prompts, sounds).has_value());
   EXPECT_EQ(prompts.texts().last(), QStringLiteral("Ce journal est absent en :  ") + single.filePath());
 
-  write(place, firstEntry());
+  ASSERT_EQ(write(place, firstEntry()).status, JournalResult::Status::Written);
   const std::optional<QString> text = DirectPrevisu(place, prompts, sounds);
   ASSERT_TRUE(text.has_value());
   EXPECT_TRUE(text->endsWith(QStringLiteral("Date : 31 décembre 2020")));
@@ -228,7 +228,7 @@ TEST_F(JournalTest, OpeningAnAbsentJournalTellsInstead) {
   EXPECT_FALSE(OuvrirJournal(place, shell, prompts, sounds));
   EXPECT_TRUE(shell.opened.isEmpty());
   EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Ce journal n'est pas encore créé !")});
-  write(place, firstEntry());
+  ASSERT_EQ(write(place, firstEntry()).status, JournalResult::Status::Written);
   EXPECT_TRUE(OuvrirJournal(place, shell, prompts, sounds));
   EXPECT_EQ(shell.opened, QStringList{home.user() + QStringLiteral("/J_BABNP2.TXT")});
 }

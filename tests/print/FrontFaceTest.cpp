@@ -104,8 +104,8 @@ TEST_P(FrontFaceByFormat, DrawsEachFieldAtItsCorrectedPosition) {
   const DeviceFont beneficiary{QStringLiteral("MS Sans Serif"), 12, 0, false, false};
   const DeviceFont figures{QStringLiteral("MS Sans Serif"), 14, 0, true, false};
   const DeviceFont placeDate{QStringLiteral("MS Sans Serif"), 10, 0, false, false};
-  const auto text = [](QPoint at, const QString &t, const DeviceFont &f) {
-    return RecordingDevice::Call{QStringLiteral("text"), at, t, f, DeviceColours::Black, 0, {}};
+  const auto text = [](QPoint topLeft, const QString &t, const DeviceFont &f) {
+    return RecordingDevice::Call{QStringLiteral("text"), topLeft, t, f, DeviceColours::Black, 0, {}};
   };
   QList<RecordingDevice::Call> expected = {
       text(at(10, 20, e.words), texts.line1, words),

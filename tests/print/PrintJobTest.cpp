@@ -82,7 +82,7 @@ TEST_F(PrintJobTest, OrientationFollowsThePlacement) {
   for (const auto &c : cases) {
     RecordingDevice d;
     cheque.placement = c.placement;
-    PrintChq(FormatId::CIC, cheque, d, {});
+    EXPECT_EQ(PrintChq(FormatId::CIC, cheque, d, {}).status, PrintOutcome::Status::Printed);
     ASSERT_FALSE(d.calls.isEmpty());
     EXPECT_EQ(d.calls[0].kind, u"orientation"_qs);
     EXPECT_EQ(d.calls[0].value, int(c.orientation)) << placementCode(c.placement);
@@ -92,12 +92,12 @@ TEST_F(PrintJobTest, OrientationFollowsThePlacement) {
 TEST_F(PrintJobTest, LetterheadOnlyInA4BasRightAfterOpening) {
   withEveryExtra();
   steps.letterhead = [this](PageDevice &, const PageGeometry &) { log.append(QStringLiteral("letterhead")); };
-  PrintChq(FormatId::BNP, cheque, device, steps);
+  EXPECT_EQ(PrintChq(FormatId::BNP, cheque, device, steps).status, PrintOutcome::Status::Printed);
   EXPECT_FALSE(log.contains(u"letterhead"_qs));
 
   log.clear();
   cheque.placement = PrintPlacement::A4Bas;
-  PrintChq(FormatId::BNP, cheque, device, steps);
+  EXPECT_EQ(PrintChq(FormatId::BNP, cheque, device, steps).status, PrintOutcome::Status::Printed);
   ASSERT_GE(log.size(), 6);
   EXPECT_EQ(log.mid(3, 3), (QStringList{u"begin"_qs, u"letterhead"_qs, u"picture"_qs}));
 }
@@ -106,7 +106,7 @@ TEST_F(PrintJobTest, ExtrasOnlyWhenSwitchedOn) {
   cheque.signature.path = signaturePath;  // known but not checked
   cheque.stub = {false, QStringLiteral("Loyer"), QStringLiteral("Mars")};
   cheque.mention.active = false;  // its text stays set
-  PrintChq(FormatId::BNP, cheque, device, steps);
+  EXPECT_EQ(PrintChq(FormatId::BNP, cheque, device, steps).status, PrintOutcome::Status::Printed);
   EXPECT_TRUE(device.ofKind(u"picture"_qs).isEmpty());
   EXPECT_TRUE(device.ofKind(u"rotated"_qs).isEmpty());
   EXPECT_EQ(device.ofKind(u"text"_qs).size(), 5);

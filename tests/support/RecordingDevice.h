@@ -49,11 +49,11 @@ class RecordingDevice final : public PageDevice {
   }
   void setTitle(const QString &title) override { record({QStringLiteral("title"), {}, title, {}, 0, 0, {}}); }
   void setCopies(int copies) override { record({QStringLiteral("copies"), {}, {}, {}, 0, copies, {}}); }
-  bool begin() override {
+  [[nodiscard]] bool begin() override {
     record({QStringLiteral("begin"), {}, {}, {}, 0, 0, {}});
     return beginSucceeds;
   }
-  bool end() override {
+  [[nodiscard]] bool end() override {
     record({QStringLiteral("end"), {}, {}, {}, 0, 0, {}});
     return endSucceeds;
   }

@@ -206,8 +206,10 @@ void JournalWindow::Panel2DblClick() {
 }
 
 void JournalWindow::btnExporteFileCsvClick() {
-  ExportCsvClick(place(), m_folders.desktop, lireCsvLayout(m_folders.settingsFile()), m_state.soundsMuted,
-                 m_prompts, m_sounds);
+  // Every outcome, success included, has been shown to the user.
+  const CsvExportStatus status = ExportCsvClick(place(), m_folders.desktop, lireCsvLayout(m_folders.settingsFile()),
+                                                m_state.soundsMuted, m_prompts, m_sounds);
+  static_cast<void>(status);
 }
 
 void JournalWindow::BtnAideGererJournalClick() {

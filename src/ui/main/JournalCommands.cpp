@@ -91,6 +91,8 @@ void JournalCommands::openJournalInEditor() {
 }
 
 void JournalCommands::exportJournalToCsv() {
-  ExportCsvClick(journalPlace(), m_services.folders.desktop, lireCsvLayout(m_services.folders.settingsFile()),
-                 m_settings.boolean(Key::Wav), *m_services.prompts, *m_services.sounds);
+  // Every outcome has been shown to the user by the export itself.
+  [[maybe_unused]] const CsvExportStatus status =
+      ExportCsvClick(journalPlace(), m_services.folders.desktop, lireCsvLayout(m_services.folders.settingsFile()),
+                     m_settings.boolean(Key::Wav), *m_services.prompts, *m_services.sounds);
 }

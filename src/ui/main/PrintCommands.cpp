@@ -180,7 +180,8 @@ void PrintCommands::preview() {
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, cheque](QPrinter *target) {
     std::unique_ptr<QtPageDevice> device = QtPageDevice::forPreview(target);
     ChequeDraft draft = m_editor.draft();
-    (void)m_road.print(draft, cheque, *device, PrintControl{});
+    // The preview dialog shows the page itself; nothing follows from its outcome.
+    [[maybe_unused]] const PrintOutcome outcome = m_road.print(draft, cheque, *device, PrintControl{});
   });
   dialog.exec();
 }

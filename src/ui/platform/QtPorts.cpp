@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -11,7 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSoundEffect>
-#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -88,11 +87,11 @@ void QtPrompts::notice(const QString &title, const QString &text, int millisecon
 }
 
 void waitHandlingEvents(int milliseconds) {
-  // Waits of 10 ms, handling pending events after each one.
-  for (int elapsed = 0; elapsed < milliseconds; elapsed += 10) {
-    QThread::msleep(10);
-    QApplication::processEvents(QEventLoop::AllEvents);
-  }
+  if (milliseconds <= 0) return;
+  // A precise timer never ends the wait early; a coarse one may by 5 %.
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 QtSounds::~QtSounds() { qDeleteAll(m_effects); }

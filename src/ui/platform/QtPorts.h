@@ -48,5 +48,6 @@ class QtShell final : public Shell {
   bool startProgram(const QString &program, const QStringList &arguments) override;
 };
 
-// Runs a wait of n times 10 ms while handling events, as the passing notices do.
+// Waits the given time in a local event loop, so that events are handled
+// meanwhile, as the passing notices do.
 void waitHandlingEvents(int milliseconds);

@@ -85,7 +85,7 @@ void MiniCalendar::rewireNavigation() {
 
 // Clicks that move the calendar choose the date they show, as a click on a day does.
 void MiniCalendar::moveByWeeks(int weeks) {
-  m_calendar->setSelectedDate(m_calendar->selectedDate().addDays(7 * weeks));
+  m_calendar->setSelectedDate(m_calendar->selectedDate().addDays(qint64{7} * weeks));
   choose(m_calendar->selectedDate());
 }
 

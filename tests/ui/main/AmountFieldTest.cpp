@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"letters_refused", "1a2b", "12"},
                       TypingCase{"third_decimal_refused", "12,345", "12,34"},
                       TypingCase{"second_separator_refused", "1,2,3", "1,23"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(AmountField, InitialTextIsNotSelectedSoASeparatorIsRefused) {
   AmountHarness h;

@@ -1,14 +1,6 @@
-#include "base/FirstRun.h"
+#include "WindowHarness.h"
 #include "settings/TextCodec.h"
-#include "support/Fakes.h"
-#include "support/TempHome.h"
-#include "ui/main/ChequeFacePanel.h"
-#include "ui/widgets/FieldEdit.h"
-#include "ui/main/ChequeEditor.h"
 #include "ui/main/FoldOutPanel.h"
-#include "ui/main/JournalCommands.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/PrintCommands.h"
 #include "ui/main/OptionsPanel.h"
 
 #include <gtest/gtest.h>
@@ -21,29 +13,8 @@
 
 namespace {
 
-// One window with fake ports in a private home.
-struct Harness {
-  TempHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
-  FakeShell shell;
-  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
-
-  Harness() {
-    for (const QString &name : firstRunFiles()) {
-      TempHome::writeFile(home.folders().common + u'/' + name, "installed");
-    }
-  }
-  MainWindowServices services() {
-    MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
-    s.farewellMilliseconds = 0;
-    return s;
-  }
-  QString ini() const { return home.folders().settingsFile(); }
-};
-
 TEST(MainWindow, FirstStartMakesTheFolderCopiesTheFilesAndClosingWritesEveryKey) {
-  Harness h;
+  WindowHarness h(WindowHarness::NoWindow{});
   {
     MainWindow window(h.services());
     EXPECT_EQ(window.height(), FoldOutPanel::CollapsedHeight);
@@ -67,11 +38,11 @@ TEST(MainWindow, FirstStartMakesTheFolderCopiesTheFilesAndClosingWritesEveryKey)
                                           "Veuillez patienter quelques secondes, fermeture en cours..."));
   EXPECT_EQ(h.sounds.played, QList<Sound>{Sound::Son010});
 
-  const QByteArray bytes = TempHome::readFile(h.ini());
+  const QByteArray bytes = TempHome::readFile(h.settingsFile());
   EXPECT_TRUE(bytes.contains("AngleTOString=CH\xC8QUE ANNUL\xC9\r\n"));
   EXPECT_TRUE(bytes.contains("[Form1]\r\nLeft="));
   EXPECT_FALSE(bytes.contains("\n\n"));  // CR LF only
-  const SettingsStore store(h.ini());
+  const SettingsStore store(h.settingsFile());
   for (const Key key : AppSettings::closingOrder()) {
     const SettingDef &def = AppSettings::definition(key);
     EXPECT_TRUE(store.keyExists(QString::fromUtf16(def.section), QString::fromUtf16(def.name)));
@@ -79,8 +50,8 @@ TEST(MainWindow, FirstStartMakesTheFolderCopiesTheFilesAndClosingWritesEveryKey)
 }
 
 TEST(MainWindow, SettingsAreReadAtStartAndWrittenBackWithUnknownLinesKept) {
-  Harness h;
-  TempHome::writeFile(h.ini(), "; mes notes\r\n[show]\r\nFontMaj=0\r\nUMonaie=\xE9" "cu\r\nInconnu=garde\r\n"
+  WindowHarness h(WindowHarness::NoWindow{});
+  TempHome::writeFile(h.settingsFile(), "; mes notes\r\n[show]\r\nFontMaj=0\r\nUMonaie=\xE9" "cu\r\nInconnu=garde\r\n"
                                "[SAISIE LIEU]\r\nLieu=Besan\xE7on\r\n[Form1]\r\nLeft=33\r\nTop=44\r\n");
   {
     MainWindow window(h.services());
@@ -92,7 +63,7 @@ TEST(MainWindow, SettingsAreReadAtStartAndWrittenBackWithUnknownLinesKept) {
     window.face()->EditLieu->setText(QStringLiteral("Lyon"));
     window.close();
   }
-  const QByteArray bytes = TempHome::readFile(h.ini());
+  const QByteArray bytes = TempHome::readFile(h.settingsFile());
   EXPECT_TRUE(bytes.startsWith("; mes notes\r\n[show]\r\nFontMaj=0\r\nUMonaie=\xE9" "cu\r\nInconnu=garde\r\n"));
   EXPECT_TRUE(bytes.contains("Lieu=Lyon\r\n"));
 }
@@ -105,8 +76,8 @@ TEST(MainWindow, BrokenSettingsFilesStartWithDefaultsAndKeepTheirLines) {
       QByteArray(10 * 1024 * 1024, 'z'),
   };
   for (const QByteArray &content : files) {
-    Harness h;
-    TempHome::writeFile(h.ini(), content);
+    WindowHarness h(WindowHarness::NoWindow{});
+    TempHome::writeFile(h.settingsFile(), content);
     {
       MainWindow window(h.services());
       EXPECT_EQ(window.settings().text(Key::Lieu), QStringLiteral("Paris"));
@@ -114,15 +85,19 @@ TEST(MainWindow, BrokenSettingsFilesStartWithDefaultsAndKeepTheirLines) {
       window.show();
       window.close();
     }
-    const QByteArray after = TempHome::readFile(h.ini());
+    const QByteArray after = TempHome::readFile(h.settingsFile());
     EXPECT_TRUE(after.contains("[SAISIE LIEU]\r\nLieu=Paris\r\n"));
-    if (content.size() > 100) EXPECT_GE(after.size(), content.size());
-    if (content.startsWith("[SHOW")) EXPECT_TRUE(after.contains("sans egal\r\n"));
+    if (content.size() > 100) {
+      EXPECT_GE(after.size(), content.size());
+    }
+    if (content.startsWith("[SHOW")) {
+      EXPECT_TRUE(after.contains("sans egal\r\n"));
+    }
   }
 }
 
 TEST(MainWindow, UnwritableUserFolderIsReportedAndTheWindowOpens) {
-  Harness h;
+  WindowHarness h(WindowHarness::NoWindow{});
   MainWindowServices s = h.services();
   TempHome::writeFile(h.home.path() + QStringLiteral("/blocker"), "x");
   s.folders.user = h.home.path() + QStringLiteral("/blocker/Ondrevo");
@@ -134,7 +109,7 @@ TEST(MainWindow, UnwritableUserFolderIsReportedAndTheWindowOpens) {
 }
 
 TEST(MainWindow, EscapeInAFieldAndF1) {
-  Harness h;
+  WindowHarness h(WindowHarness::NoWindow{});
   MainWindow window(h.services());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -143,11 +118,11 @@ TEST(MainWindow, EscapeInAFieldAndF1) {
   EXPECT_TRUE(h.shell.opened[0].endsWith(QStringLiteral("/Html/Faq.html")));
   QTest::keyClick(window.face()->EditDate, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_TRUE(QFileInfo::exists(h.ini()));
+  EXPECT_TRUE(QFileInfo::exists(h.settingsFile()));
 }
 
 TEST(MainWindow, ControlPageOpensThenFoldsAway) {
-  Harness h;
+  WindowHarness h(WindowHarness::NoWindow{});
   MainWindow window(h.services());
   window.show();
   window.foldOutPanel()->toggle(window.optionsPanel()->control);

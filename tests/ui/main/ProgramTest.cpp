@@ -1,12 +1,14 @@
 #include "support/TempHome.h"
+#include "support/WaitFor.h"
 #include "TestPaths.h"
+#include "ui/platform/SingleInstance.h"
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 
 namespace {
 
@@ -21,6 +23,16 @@ QProcessEnvironment privateEnvironment(const TempHome &home) {
   return env;
 }
 
+// Whether a program started in the home answers on its single-instance socket
+// (kept in the home, its temporary folder).
+bool answersOnSocket(const TempHome &home) {
+  QLocalSocket socket;
+  socket.connectToServer(home.path() + u'/' + SingleInstance::defaultName());
+  const bool connected = socket.waitForConnected(100);
+  socket.abort();
+  return connected;
+}
+
 // A second start of the program hands over to the first one and ends at once.
 TEST(Program, SecondStartOpensNoSecondWindow) {
   TempHome home;
@@ -30,10 +42,9 @@ TEST(Program, SecondStartOpensNoSecondWindow) {
   first.start(program, {});
   ASSERT_TRUE(first.waitForStarted());
   // The first instance is up once it has created the user's folder and its socket.
-  for (int i = 0; i < 100 && !QFileInfo::exists(home.path() + QStringLiteral("/data/Ondrevo/Notes.txt")); ++i) {
-    QThread::msleep(100);
-  }
-  QThread::msleep(300);
+  const QString notes = home.path() + QStringLiteral("/data/Ondrevo/Notes.txt");
+  ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(notes) && answersOnSocket(home); }, 10000,
+                      "the first instance to copy its files and answer on its socket"));
 
   QProcess second;
   second.setProcessEnvironment(privateEnvironment(home));

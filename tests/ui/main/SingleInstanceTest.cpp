@@ -1,9 +1,8 @@
+#include "support/WaitFor.h"
 #include "ui/platform/SingleInstance.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QUuid>
 
 namespace {
@@ -18,7 +17,7 @@ TEST(SingleInstance, ASecondStartAsksTheFirstToRaise) {
 
   SingleInstance second(name);
   EXPECT_TRUE(second.notifyRunning());
-  for (int i = 0; i < 200 && raised == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(waitFor([&] { return raised > 0; }, 2000, "the first instance to be asked to raise"));
   EXPECT_EQ(raised, 1);
 }
 

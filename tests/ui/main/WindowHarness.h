@@ -15,7 +15,9 @@
 #include <memory>
 
 // A main window with fake ports in a private home, shown offscreen, from a
-// settings file given as bytes.
+// settings file given as bytes. Tests of the start itself take the home
+// without settings file or window (NoWindow) and build the window from
+// services() when they have written what they need.
 struct WindowHarness {
   TempHome home;
   FakePrompts prompts;
@@ -24,20 +26,30 @@ struct WindowHarness {
   FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
   std::unique_ptr<MainWindow> window;
 
+  struct NoWindow {};
+
   explicit WindowHarness(const QByteArray &ini = "[CHOIX BANQUE]\r\nBanque=4\r\n") {
-    TempHome::writeFile(home.folders().settingsFile(), ini);
-    for (const QString &name : firstRunFiles()) TempHome::writeFile(home.folders().common + u'/' + name, "x");
-    MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
-    s.farewellMilliseconds = 0;
-    window = std::make_unique<MainWindow>(s);
+    TempHome::writeFile(settingsFile(), ini);
+    installFirstRunFiles();
+    window = std::make_unique<MainWindow>(services());
     window->show();
     QCoreApplication::processEvents();
     field()->setFocus();
   }
+  explicit WindowHarness(NoWindow) { installFirstRunFiles(); }
   ~WindowHarness() {
-    if (window->isVisible()) window->close();
+    if (window && window->isVisible()) window->close();
+  }
+  WindowHarness(const WindowHarness &) = delete;
+  WindowHarness &operator=(const WindowHarness &) = delete;
+
+  MainWindowServices services() {
+    MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
+    s.farewellMilliseconds = 0;
+    return s;
   }
   Folders folders() const { return home.folders(); }
+  QString settingsFile() const { return home.folders().settingsFile(); }
   FieldEdit *field() const { return window->face()->EditSaisieSomme; }
   void type(const QString &keys) { QTest::keyClicks(field(), keys); }
   void erase() { QTest::mouseClick(window->face()->GommeEditSaisieSomme, Qt::LeftButton); }
@@ -48,5 +60,11 @@ struct WindowHarness {
     type(amount);
     window->face()->EditBeneficiaire->setText(beneficiary);
     validate();
+  }
+
+ private:
+  // The files the installation puts in the all-users folder for the first run.
+  void installFirstRunFiles() {
+    for (const QString &name : firstRunFiles()) TempHome::writeFile(home.folders().common + u'/' + name, "x");
   }
 };
