@@ -61,8 +61,8 @@ void BM_WordsAndFigures(benchmark::State &state) {
   for (auto _ : state) {
     for (size_t i = 0; i < list.size(); ++i) {
       const AmountOptions &o = sets[i & 3];
-      QString words = Convertir(list[i], o);
-      QString figures = AjoutZerosDecimal(list[i], o.decimals);
+      QString words = amountInWords(list[i], o);
+      QString figures = formatFigures(list[i], o.decimals);
       benchmark::DoNotOptimize(words);
       benchmark::DoNotOptimize(figures);
     }

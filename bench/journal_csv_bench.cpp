@@ -25,7 +25,7 @@ QByteArray journalOf(int entries) {
   QByteArray out;
   for (int i = 0; i < entries; ++i) {
     d.chequeNumber = QString::number(1000000 + i);
-    out += JournalEntryBytes(d, bnp);
+    out += journalEntryBytes(d, bnp);
   }
   return out;
 }

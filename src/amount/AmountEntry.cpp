@@ -95,7 +95,7 @@ QString initialAmountText(DecimalMode mode) {
   return QStringLiteral("0,00");
 }
 
-KeyResult EditSaisieSommeKeyPress(const AmountEditState &state, QChar ch, DecimalMode mode) {
+KeyResult filterAmountKey(const AmountEditState &state, QChar ch, DecimalMode mode) {
   const AmountEditState before = clamped(state);
   if (ch == kBackspace) return backspace(before);
 
@@ -162,7 +162,7 @@ bool changeSteps(AmountEditState &s, DecimalMode mode, ChangeResult &r) {
 
 }  // namespace
 
-ChangeResult EditSaisieSommeChange(const AmountEditState &state, DecimalMode mode) {
+ChangeResult normaliseAmountChange(const AmountEditState &state, DecimalMode mode) {
   ChangeResult r;
   AmountEditState s = clamped(state);
   // Each rewrite shortens the text or makes it stable; a few runs suffice.
@@ -176,10 +176,10 @@ ChangeResult EditSaisieSommeChange(const AmountEditState &state, DecimalMode mod
 
 Keystroke typeKey(const AmountEditState &state, QChar ch, DecimalMode mode) {
   Keystroke k;
-  k.key = EditSaisieSommeKeyPress(state, ch, mode);
+  k.key = filterAmountKey(state, ch, mode);
   k.state = k.key.state;
   if (k.key.edited) {
-    k.change = EditSaisieSommeChange(k.key.state, mode);
+    k.change = normaliseAmountChange(k.key.state, mode);
     k.state = k.change->state;
   }
   return k;
@@ -215,7 +215,7 @@ PasteResult pasteRefusal(PasteOutcome outcome, QString message) {
 
 }  // namespace
 
-PasteResult EditCollerValideChange(const QString &clipboardText) {
+PasteResult repairPastedAmount(const QString &clipboardText) {
   QString t = clipboardText.left(kAmountFieldMaxLength);
   // Every repair is a change of the paste field, and the checks run again.
   for (;;) {
@@ -253,7 +253,7 @@ bool canCutAmount(const QString &amountText) {
   return amountText != u"0" && amountText != u"0,00" && amountText != u"0,000";
 }
 
-EraseDecision GommeSaisieSomme(const EraseInputs &in) {
+EraseDecision amountErasure(const EraseInputs &in) {
   EraseDecision d;
   const bool amountHeld = in.amount != u"0";
   if (in.resetZones) {
@@ -272,7 +272,7 @@ EraseDecision GommeSaisieSomme(const EraseInputs &in) {
   return d;
 }
 
-EraseDecision couperSomme() {
+EraseDecision cutAmount() {
   EraseDecision d;
   d.playEraseSound = true;
   d.amountToZero = true;

@@ -6,15 +6,15 @@
 #include "amount/AmountOptions.h"
 #include "amount/EraseInputs.h"
 
-// The amount field (EditSaisieSomme) as plain state, and the rules that filter
+// The amount field (amountEdit) as plain state, and the rules that filter
 // each typed character and normalise each change. The window applies the
 // returned state and acts on the returned flags; the logic shows nothing.
 //
-// Key handler:   r = EditSaisieSommeKeyPress(state, ch, mode); apply r.state
+// Key handler:   r = filterAmountKey(state, ch, mode); apply r.state
 //                (always: a refused key still deletes the selection); then,
 //                when r.edited, run the change handler.
 // Change handler (only while the interface is ready and no conversion runs):
-//                c = EditSaisieSommeChange(state, mode); apply c.state; then
+//                c = normaliseAmountChange(state, mode); apply c.state; then
 //                draft.setText(c.state.text) (working copy and integer part);
 //                the big-digits display is refreshed; show the notices
 //                (capacityNotice: information box, OK; refusedDecimalsNotice:
@@ -66,7 +66,7 @@ struct KeyResult {
 inline constexpr QChar kBackspace = QChar(u'\b');
 
 // Backspace deletes the selection, or the character before the caret.
-KeyResult EditSaisieSommeKeyPress(const AmountEditState &state, QChar ch, DecimalMode mode);
+KeyResult filterAmountKey(const AmountEditState &state, QChar ch, DecimalMode mode);
 
 // --- Change of the text ------------------------------------------------------
 
@@ -81,7 +81,7 @@ struct ChangeResult {
   bool selectAll() const { return state.allSelected(); }
 };
 
-ChangeResult EditSaisieSommeChange(const AmountEditState &state, DecimalMode mode);
+ChangeResult normaliseAmountChange(const AmountEditState &state, DecimalMode mode);
 
 // One keystroke as the window handles it: the key filter, then the change
 // handling when the text changed.
@@ -126,7 +126,7 @@ struct PasteResult {
 // at most 9 characters, "." made ",", other characters removed, decimals cut
 // to two; a text beginning with "0", "." or "," or holding two separators is
 // refused.
-PasteResult EditCollerValideChange(const QString &clipboardText);
+PasteResult repairPastedAmount(const QString &clipboardText);
 
 // "Couper" and "Ajouter à la liste de sommes" are enabled only for an amount.
 bool canCutAmount(const QString &amountText);
@@ -146,7 +146,7 @@ struct EraseDecision {
   bool emptyPasteField = false;
 };
 
-// The eraser button "X" (GommeSaisieSomme), only while the main window is visible.
-EraseDecision GommeSaisieSomme(const EraseInputs &inputs);
+// What the amount's eraser button "X" erases; it acts only while the main window is visible.
+EraseDecision amountErasure(const EraseInputs &inputs);
 // The "Couper" menu entry.
-EraseDecision couperSomme();
+EraseDecision cutAmount();

@@ -44,24 +44,24 @@ QString groupThousands(QStringView digits, QChar separator) {
   return out;
 }
 
-QString StrToMil(const QString &amountText) {
+QString figuresTwoDecimals(const QString &amountText) {
   return figures(amountText, 2);
 }
-QString StrToMilTryDec(const QString &amountText) {
+QString figuresThreeDecimals(const QString &amountText) {
   return figures(amountText, 3);
 }
-QString StrToMilNoDec(const QString &amountText) {
+QString figuresNoDecimals(const QString &amountText) {
   return figures(amountText, 0);
 }
 
-QString AjoutZerosDecimal(const QString &amountText, DecimalMode mode) {
+QString formatFigures(const QString &amountText, DecimalMode mode) {
   switch (mode) {
     case DecimalMode::Two:
-      return StrToMil(amountText);
+      return figuresTwoDecimals(amountText);
     case DecimalMode::Three:
-      return StrToMilTryDec(amountText);
+      return figuresThreeDecimals(amountText);
     case DecimalMode::None:
-      return StrToMilNoDec(amountText);
+      return figuresNoDecimals(amountText);
   }
-  return StrToMil(amountText);
+  return figuresTwoDecimals(amountText);
 }

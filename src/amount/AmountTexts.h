@@ -91,13 +91,13 @@ inline QString noDecimalCaption() {
 inline QString belgianCaption() {
   return QStringLiteral("Spécificités");
 }
-inline QString septanteLabel() {
+inline QString seventyLabel() {
   return QStringLiteral("Septante");
 }
-inline QString huitanteLabel() {
+inline QString eightyLabel() {
   return QStringLiteral("Huitante");
 }
-inline QString nonanteLabel() {
+inline QString ninetyLabel() {
   return QStringLiteral("Nonante");
 }
 inline QString capitalsCaption() {

@@ -16,7 +16,7 @@ qint64 digitsValue(QStringView digits) {
   return v;
 }
 
-// " " + label, cut to 20 characters in all (as MonaieUnite gives it).
+// " " + label, cut to 20 characters in all (as unitLabel gives it).
 void appendLabel(QString &out, const QString &label) {
   out += u' ';
   out += QStringView(label).left(19);
@@ -73,17 +73,17 @@ void AmountDraft::setText(const QString &changed) {
   integerPart = comma < 0 ? changed : changed.left(comma);
 }
 
-QString Convertir2(const QString &amountText, const AmountOptions &options) {
-  return AppliquerCasse(rawWords(amountText, options, true), options.capitals);
+QString belgianAmountInWords(const QString &amountText, const AmountOptions &options) {
+  return applyLetterCase(rawWords(amountText, options, true), options.capitals);
 }
 
-QString Convertir(const QString &amountText, const AmountOptions &options) {
-  if (options.belgian) return Convertir2(amountText, options);
-  return AppliquerCasse(CorrigerGraphie(rawWords(amountText, options, false)), options.capitals);
+QString amountInWords(const QString &amountText, const AmountOptions &options) {
+  if (options.belgian) return belgianAmountInWords(amountText, options);
+  return applyLetterCase(applySpellingFixes(rawWords(amountText, options, false)), options.capitals);
 }
 
 QString wordsBeforeFixes(const QString &amountText, const AmountOptions &options) {
-  return AppliquerCasse(rawWords(amountText, options, options.belgian), options.capitals);
+  return applyLetterCase(rawWords(amountText, options, options.belgian), options.capitals);
 }
 
 QString clipboardText(const QString &wordsText) {
@@ -152,18 +152,18 @@ ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options
   // equal to the field.
   const QString &source = isAmountText(draft.workingCopy, options.decimals) ? draft.workingCopy : draft.text;
   QString words = rawWords(source, options, options.belgian);
-  r.words.FiguresText = AjoutZerosDecimal(draft.text, options.decimals);
-  r.fieldText = QString(r.words.FiguresText).remove(u'.');
-  r.conversion = Conversion(draft.text, options);
+  r.words.figuresText = formatFigures(draft.text, options.decimals);
+  r.fieldText = QString(r.words.figuresText).remove(u'.');
+  r.conversion = convertAmount(draft.text, options);
   if (r.conversion.status == ConversionResult::Status::Failed) {
     r.status = ValidationStatus::ConversionFailed;
     r.errorTitle = AmountTexts::invalidRateTitle();
     r.errorText = r.conversion.error;
   } else if (!options.belgian) {
-    words = CorrigerGraphie(std::move(words));
+    words = applySpellingFixes(std::move(words));
   }
-  r.words.Text = AppliquerCasse(std::move(words), options.capitals);
-  r.words.ClipboardText = clipboardText(r.words.Text);
+  r.words.text = applyLetterCase(std::move(words), options.capitals);
+  r.words.clipboardText = clipboardText(r.words.text);
   if (r.ok()) draft.text = r.fieldText;  // written back without changing the working copy
   return r;
 }

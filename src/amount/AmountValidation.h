@@ -8,7 +8,7 @@
 
 // The amount as the cheque being prepared holds it.
 struct AmountDraft {
-  QString text;         // the amount field (EditSaisieSomme), at most 9 characters as typed
+  QString text;         // the amount field (amountEdit), at most 9 characters as typed
   QString workingCopy;  // EditTransit: the text at its last change; empty until the first
   QString integerPart;  // EditNoVirgule: the working copy cut before its separator
 
@@ -20,13 +20,13 @@ struct AmountDraft {
 // Words text of a prepared amount (digits, at most one "," and its decimals):
 // "*** Douze euros et cinquante centimes" + no-break space + "***", with its
 // labels, preposition, fixes (standard variant) and letter case.
-// Convertir hands over to Convertir2 when the Belgian variant is on;
-// Convertir2 makes the Belgian words and applies no fixes.
-QString Convertir(const QString &amountText, const AmountOptions &options);
-QString Convertir2(const QString &amountText, const AmountOptions &options);
+// amountInWords hands over to belgianAmountInWords when the Belgian variant is on;
+// belgianAmountInWords makes the Belgian words and applies no fixes.
+QString amountInWords(const QString &amountText, const AmountOptions &options);
+QString belgianAmountInWords(const QString &amountText, const AmountOptions &options);
 // The same text before the orthographic fixes (letter case applied).
 QString wordsBeforeFixes(const QString &amountText, const AmountOptions &options);
-// Text without "*", without its first and last characters.
+// text without "*", without its first and last characters.
 QString clipboardText(const QString &wordsText);
 
 // Whether a text is one the amount field can hold, or the preparation makes:
@@ -53,7 +53,7 @@ enum class ValidationStatus {
 
 struct ValidationResult {
   ValidationStatus status = ValidationStatus::Converted;
-  AmountWords words;             // Text, ClipboardText and FiguresText; the lines are the fitting's
+  AmountWords words;             // text, clipboardText and figuresText; the lines are the fitting's
   QString fieldText;             // figures without ".", written back into the field after fitting
   bool decimalsRefused = false;  // show AmountTexts::refusedDecimals*()
   ConversionResult conversion;
@@ -68,14 +68,14 @@ struct ValidationResult {
 //   2. play Son002 unless muted;
 //   3. r = validateAmount(draft, options); with ConversionEnCours on, show
 //      draft.text in the field (the preparation changed it, and on success
-//      it holds the figures without "." as AjoutTagsEtoiles writes them back);
+//      it holds the figures without "." as prepareFitting writes them back);
 //   4. r.decimalsRefused: the refused-decimals box;
 //   5. NoAmount: information beep and r.errorText, stop; InvalidAmount: r.errorText, stop;
 //   6. ConversionFailed: error box (r.errorTitle, r.errorText), stop: no
-//      fitting, no print button (r.words.Text is the text before the fixes);
+//      fitting, no print button (r.words.text is the text before the fixes);
 //   7. conversion line: r.conversion.status Shown shows r.conversion.line and
 //      hides the beneficiary-list drop-down; otherwise the line stays hidden;
-//   8. AjoutTagsEtoiles (the field already holds r.fieldText), then GetFont
-//      with r.words.Text and r.words.FiguresText, then ReporterTraitUnion in
-//      the standard variant; copy the lines and FiguresStars into the words.
+//   8. prepareFitting (the field already holds r.fieldText), then screenFonts
+//      with r.words.text and r.words.figuresText, then moveHyphensUp in
+//      the standard variant; copy the lines and figuresStars into the words.
 ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options);

@@ -92,7 +92,7 @@ std::optional<QString> multiplyDecimal(const QString &amount, const QString &rat
   return toText(product, x->scale + r->scale);
 }
 
-QString Label_StrToMil(const QString &value) {
+QString formatConvertedAmount(const QString &value) {
   const qsizetype comma = value.indexOf(u',');
   QString out = groupThousands(comma < 0 ? QStringView(value) : QStringView(value).left(comma), u' ');
   if (comma >= 0) {
@@ -102,7 +102,7 @@ QString Label_StrToMil(const QString &value) {
   return out;
 }
 
-ConversionResult Conversion(const QString &amountText, const AmountOptions &options) {
+ConversionResult convertAmount(const QString &amountText, const AmountOptions &options) {
   ConversionResult result;
   if (options.conversionOff) return result;
   const QString rate = options.rate.trimmed();
@@ -116,7 +116,7 @@ ConversionResult Conversion(const QString &amountText, const AmountOptions &opti
     result.status = ConversionResult::Status::Hidden;  // no amount to convert
     return result;
   }
-  result.line = AmountTexts::conversionLine(options.convertedCurrency, Label_StrToMil(*y));
+  result.line = AmountTexts::conversionLine(options.convertedCurrency, formatConvertedAmount(*y));
   result.status = amountText == u"0" ? ConversionResult::Status::Hidden : ConversionResult::Status::Shown;
   return result;
 }

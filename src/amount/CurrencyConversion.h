@@ -21,7 +21,7 @@ struct ConversionResult {
 };
 
 // amountText: the amount as prepared at validation, without grouping.
-ConversionResult Conversion(const QString &amountText, const AmountOptions &options);
+ConversionResult convertAmount(const QString &amountText, const AmountOptions &options);
 
 // amount × rate, exactly, written with at most 15 significant digits (rounded)
 // and "," as separator, without trailing zeros: "655,957". Empty when either
@@ -31,9 +31,9 @@ std::optional<QString> multiplyDecimal(const QString &amount, const QString &rat
 // Digits before the "," grouped by three with a space; then the first two
 // characters after the "," unless they are "00"; the rest is cut, not rounded:
 // 655,957 gives 655,95 and 65595,7 gives 65 595,7.
-QString Label_StrToMil(const QString &value);
+QString formatConvertedAmount(const QString &value);
 
-// Rate field (EditSaisieValeurConversion): digits and one separator.
+// Rate field (rateEdit): digits and one separator.
 enum class RateKeyOutcome { Accepted, Replaced, Refused };  // Replaced: "." became ","
 struct RateKeyResult {
   RateKeyOutcome outcome = RateKeyOutcome::Accepted;

@@ -16,13 +16,13 @@ const QLocale &french() {
 QString datePattern(DateStyle style, DateSource source) {
   const bool atStart = source == DateSource::Start;
   switch (style) {
-    case DateStyle::Defaut:
+    case DateStyle::Default:
       return QStringLiteral("d MMMM yyyy");
-    case DateStyle::Espace:
+    case DateStyle::Spaces:
       return atStart ? QStringLiteral("d M yyyy") : QStringLiteral("d MM yyyy");
-    case DateStyle::Tirets:
+    case DateStyle::Dashes:
       return atStart ? QStringLiteral("d-M-yyyy") : QStringLiteral("d-MM-yyyy");
-    case DateStyle::Slach:
+    case DateStyle::Slashes:
       return source == DateSource::Calendar ? QStringLiteral("d/MM/yyyy") : QStringLiteral("dd/MM/yyyy");
   }
   return QStringLiteral("d MMMM yyyy");
@@ -35,18 +35,18 @@ QString TypedBeneficiary(const QString &beneficiaryField) {
 }
 
 DateStyle dateStyleFromSetting(int value) {
-  return value >= 1 && value <= 4 ? static_cast<DateStyle>(value) : DateStyle::Defaut;
+  return value >= 1 && value <= 4 ? static_cast<DateStyle>(value) : DateStyle::Default;
 }
 
 QString dateStyleCaption(DateStyle style) {
   switch (style) {
-    case DateStyle::Defaut:
+    case DateStyle::Default:
       return QStringLiteral("14 mai 2007 (par défaut)");
-    case DateStyle::Espace:
+    case DateStyle::Spaces:
       return QStringLiteral("14 05 2007");
-    case DateStyle::Tirets:
+    case DateStyle::Dashes:
       return QStringLiteral("14-05-2007");
-    case DateStyle::Slach:
+    case DateStyle::Slashes:
       return QStringLiteral("14/05/2007");
   }
   return {};
@@ -60,21 +60,21 @@ QString todayText(const Clock &clock, DateStyle style, DateSource source) {
   return formatDate(clock.today(), style, source);
 }
 
-QString DatagePrecis(const QDateTime &moment) {
+QString preciseTimestamp(const QDateTime &moment) {
   return french().toString(moment, QStringLiteral("d MMMM yyyy 'à' HH:mm:ss"));
 }
 
-QString DatagePrecis(const Clock &clock) {
-  return DatagePrecis(clock.now());
+QString preciseTimestamp(const Clock &clock) {
+  return preciseTimestamp(clock.now());
 }
 
-int NumeroSemaine(const QDate &date) {
+int journalWeekNumber(const QDate &date) {
   const int week = date.weekNumber();
   return week == 53 ? 1 : week;
 }
 
-int NumeroSemaine(const Clock &clock) {
-  return NumeroSemaine(clock.today());
+int journalWeekNumber(const Clock &clock) {
+  return journalWeekNumber(clock.today());
 }
 
 namespace CalendarTexts {
@@ -118,11 +118,11 @@ QString todayCaption() {
 
 CurrentWeekNotice currentWeekNotice(const QDate &today) {
   return {QStringLiteral("Ondrevo"),
-          QStringLiteral("\r\nSemaine en cours numéro ") + QString::number(NumeroSemaine(today)), 201 * 10,
+          QStringLiteral("\r\nSemaine en cours numéro ") + QString::number(journalWeekNumber(today)), 201 * 10,
           110};
 }
 
-void SemaineClick(const Clock &clock, Sounds &sounds, Prompts &prompts) {
+void showCurrentWeek(const Clock &clock, Sounds &sounds, Prompts &prompts) {
   sounds.beep(Beep::Information);
   const CurrentWeekNotice notice = currentWeekNotice(clock.today());
   prompts.notice(notice.title, notice.text, notice.milliseconds);
@@ -164,7 +164,7 @@ TypedCharacter fieldCharacterTyped(QChar c) {
   return out;
 }
 
-BeneficiaryErase GommeBeneficiaireClick(const EraseInputs &state) {
+BeneficiaryErase beneficiaryErasure(const EraseInputs &state) {
   BeneficiaryErase out;
   if (state.resetZones) {
     const bool amountHeld = !state.amount.isEmpty() && state.amount != u"0";

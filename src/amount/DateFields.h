@@ -25,7 +25,7 @@ QString TypedBeneficiary(const QString &beneficiaryField);
 // --- Dates ------------------------------------------------------------------
 
 // The four date styles of the "Format date" menu (setting "Datage").
-enum class DateStyle { Defaut = 1, Espace = 2, Tirets = 3, Slach = 4 };
+enum class DateStyle { Default = 1, Spaces = 2, Dashes = 3, Slashes = 4 };
 // 0 and unknown values give the first style.
 DateStyle dateStyleFromSetting(int value);
 QString dateStyleCaption(DateStyle style);  // "14 mai 2007 (par défaut)", ...
@@ -41,12 +41,12 @@ QString formatDate(const QDate &date, DateStyle style, DateSource source);
 QString todayText(const Clock &clock, DateStyle style, DateSource source);
 
 // "d mmmm yyy à hh:mm:ss": "7 mars 2025 à 09:05:03".
-QString DatagePrecis(const QDateTime &moment);
-QString DatagePrecis(const Clock &clock);
+QString preciseTimestamp(const QDateTime &moment);
+QString preciseTimestamp(const Clock &clock);
 
 // The ISO 8601 week number of the date, week 53 given as 1.
-int NumeroSemaine(const QDate &date);
-int NumeroSemaine(const Clock &clock);
+int journalWeekNumber(const QDate &date);
+int journalWeekNumber(const Clock &clock);
 
 // --- Mini calendar ----------------------------------------------------------
 
@@ -70,7 +70,7 @@ struct CurrentWeekNotice {
 };
 CurrentWeekNotice currentWeekNotice(const QDate &today);
 // "Semaine courante": the information beep, then the passing notice.
-void SemaineClick(const Clock &clock, Sounds &sounds, Prompts &prompts);
+void showCurrentWeek(const Clock &clock, Sounds &sounds, Prompts &prompts);
 
 // --- Keys of the three fields -----------------------------------------------
 
@@ -101,4 +101,4 @@ struct BeneficiaryErase {
   bool clearTypedBeneficiary = true;
   bool focusBeneficiary = true;
 };
-BeneficiaryErase GommeBeneficiaireClick(const EraseInputs &state);
+BeneficiaryErase beneficiaryErasure(const EraseInputs &state);

@@ -320,13 +320,13 @@ void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals) {
   out.append(reinterpret_cast<const QChar *>(v.data()), qsizetype(v.size()));
 }
 
-QString EnLettres(qint32 n, bool capitals) {
+QString numberWords(qint32 n, bool capitals) {
   QString out;
   appendWordsOf(out, n, false, capitals);
   return out;
 }
 
-QString EnLettres2(qint32 n, bool capitals) {
+QString belgianNumberWords(qint32 n, bool capitals) {
   QString out;
   appendWordsOf(out, n, true, capitals);
   return out;
@@ -349,11 +349,11 @@ bool hundredthIsSingular(QStringView amountText, DecimalMode mode) {
   return amountText.contains(mode == DecimalMode::Three ? u",001" : u",01");
 }
 
-QString MonaieUnite(const QString &amountText, const AmountOptions &options) {
+QString unitLabel(const QString &amountText, const AmountOptions &options) {
   return label(unitIsSingular(amountText) ? options.unit : options.unitPlural);
 }
 
-QString MonaieUnite2(const QString &amountText, const AmountOptions &options) {
+QString hundredthLabel(const QString &amountText, const AmountOptions &options) {
   return label(hundredthIsSingular(amountText, options.decimals) ? options.hundredth
                                                                  : options.hundredthPlural);
 }
@@ -371,7 +371,7 @@ size_t nextFix(const FixMask &mask, size_t i) {
 
 }  // namespace
 
-QString CorrigerGraphie(QString text) {
+QString applySpellingFixes(QString text) {
   const FixSet &set = fixSet();
   SpaceIndex spaces(text);
   // A fix can only apply where its key stands; a replacement can bring new
@@ -391,7 +391,7 @@ QString CorrigerGraphie(QString text) {
   return text;
 }
 
-QString AppliquerCasse(QString text, bool capitals) {
+QString applyLetterCase(QString text, bool capitals) {
   QString &out = text;
   char16_t *p = reinterpret_cast<char16_t *>(out.data());
   const qsizetype n = out.size();

@@ -8,12 +8,12 @@
 // words text (hyphens, plurals, letter case).
 
 // Words of n, each word preceded by one space (" vingt et un"). The sign is
-// ignored. EnLettres counts seventy and ninety as soixante-dix and
-// quatre-vingt-dix; EnLettres2 is the Belgian/Swiss variant (septante,
+// ignored. numberWords counts seventy and ninety as soixante-dix and
+// quatre-vingt-dix; belgianNumberWords is the Belgian/Swiss variant (septante,
 // huitante, nonante). Zero is " zéro", or " ZÉRO" when capitals are on.
-QString EnLettres(qint32 n, bool capitals);
-QString EnLettres2(qint32 n, bool capitals);
-// Appends the words of n, as EnLettres (or EnLettres2 when belgian) gives them.
+QString numberWords(qint32 n, bool capitals);
+QString belgianNumberWords(qint32 n, bool capitals);
+// Appends the words of n, as numberWords (or belgianNumberWords when belgian) gives them.
 // Numbers up to 999 999 999 999.
 void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals);
 
@@ -26,19 +26,19 @@ bool hundredthIsSingular(QStringView amountText, DecimalMode mode);
 
 // Unit label for an amount text: one space then the singular or plural unit,
 // cut to 20 characters in all.
-QString MonaieUnite(const QString &amountText, const AmountOptions &options);
+QString unitLabel(const QString &amountText, const AmountOptions &options);
 // Hundredth label: singular when the decimals are "01" ("001" in the
 // three-decimal mode), plural otherwise.
-QString MonaieUnite2(const QString &amountText, const AmountOptions &options);
+QString hundredthLabel(const QString &amountText, const AmountOptions &options);
 
 // Hyphens and plurals of the standard variant, each fix replacing every
 // occurrence without regard to letter case, the replacement in lower case.
-QString CorrigerGraphie(QString text);
+QString applySpellingFixes(QString text);
 
 // Letter case of a words text: capitals on upper-cases a to z; capitals off
 // lower-cases a to z and upper-cases the fifth character (the first letter
 // after "*** "). Other letters keep their case.
-QString AppliquerCasse(QString text, bool capitals);
+QString applyLetterCase(QString text, bool capitals);
 
 // The no-break space that ends the words, before the closing stars.
 inline constexpr char16_t kNoBreakSpace = 0x00A0;

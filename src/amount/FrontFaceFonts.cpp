@@ -105,7 +105,7 @@ FieldFonts fieldFonts(const QString &name, int words, int beneficiary, int figur
 
 }  // namespace
 
-FieldFonts GetFont(FrontFaceFonts &fonts) {
+FieldFonts screenFonts(FrontFaceFonts &fonts) {
   if (fonts.useDefault) {
     fonts.name = FrontFaceFonts::defaultName();
     return fieldFonts(fonts.name, 9, 12, 14, 8);
@@ -114,7 +114,7 @@ FieldFonts GetFont(FrontFaceFonts &fonts) {
                     fonts.placeDateSize);
 }
 
-FontConfigReaction FontDefaultClick(FrontFaceFonts &fonts, bool checked, const QString &listFont) {
+FontConfigReaction defaultFontToggled(FrontFaceFonts &fonts, bool checked, const QString &listFont) {
   fonts.useDefault = checked;
   FontConfigReaction reaction;
   reaction.reenterBeneficiary = true;
@@ -128,14 +128,14 @@ FontConfigReaction FontDefaultClick(FrontFaceFonts &fonts, bool checked, const Q
   return reaction;
 }
 
-FontConfigReaction FontListChange(FrontFaceFonts &fonts, const QString &entry) {
+FontConfigReaction fontListChanged(FrontFaceFonts &fonts, const QString &entry) {
   fonts.name = entry.left(FrontFaceFonts::MaxNameLength);
   FontConfigReaction reaction;
   reaction.reenterBeneficiary = true;
   return reaction;
 }
 
-FontConfigReaction FontSizeChange(FrontFaceFonts &fonts, FontRole role, int value) {
+FontConfigReaction fontSizeChanged(FrontFaceFonts &fonts, FontRole role, int value) {
   fonts.setSize(role, value);
   FontConfigReaction reaction;
   if (fonts.useDefault)

@@ -52,7 +52,7 @@ struct FieldFonts {
 // The on-screen fonts: "MS Sans Serif" 9, 12, 14 and 8 with the default font
 // (whose name is then reset to "MS Sans Serif"), otherwise the custom name
 // with the four sizes.
-FieldFonts GetFont(FrontFaceFonts &fonts);
+FieldFonts screenFonts(FrontFaceFonts &fonts);
 
 // What the window does after a change on the "Configuration de fonte" page.
 struct FontConfigReaction {
@@ -75,8 +75,8 @@ inline QString defaultActiveText() {
 
 // "Fonte par défaut" ticked or unticked; listFont is the font list's current
 // entry, the custom name until another entry is picked.
-FontConfigReaction FontDefaultClick(FrontFaceFonts &fonts, bool checked, const QString &listFont);
+FontConfigReaction defaultFontToggled(FrontFaceFonts &fonts, bool checked, const QString &listFont);
 // An entry picked in the font list.
-FontConfigReaction FontListChange(FrontFaceFonts &fonts, const QString &entry);
+FontConfigReaction fontListChanged(FrontFaceFonts &fonts, const QString &entry);
 // A size spin changed to value.
-FontConfigReaction FontSizeChange(FrontFaceFonts &fonts, FontRole role, int value);
+FontConfigReaction fontSizeChanged(FrontFaceFonts &fonts, FontRole role, int value);

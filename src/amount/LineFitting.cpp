@@ -50,22 +50,22 @@ int FittingMeasures::mm(const QString &text, const FontSpec &font) const {
   return Fitting::pixelsToMM(m_measure.width(text, font));
 }
 
-int FittingMeasures::SizeLineSommeLettresMM(const QString &line) const {
+int FittingMeasures::wordsLineMM(const QString &line) const {
   return mm(line, m_fonts.words);
 }
 
-int FittingMeasures::SizeLineBenMM(const QString &beneficiary) const {
+int FittingMeasures::beneficiaryLineMM(const QString &beneficiary) const {
   return mm(beneficiary, m_fonts.beneficiary);
 }
 
-int FittingMeasures::SizeChampMM(const QString &figures) const {
+int FittingMeasures::figuresFieldMM(const QString &figures) const {
   return mm(figures, m_fonts.figures);
 }
 
-QString FittingMeasures::SizeChampSCMM(const QString &figuresText) const {
+QString FittingMeasures::starsAfterFigures(const QString &figuresText) const {
   // An empty text has no width per character: no stars rather than a division by zero.
   if (!m_ready || figuresText.isEmpty()) return {};
-  const int w = SizeChampMM(figuresText);
+  const int w = figuresFieldMM(figuresText);
   const int perChar = w / int(figuresText.size());
   if (perChar == 0) return {};
   // Unsigned 16-bit on purpose: a text wider than the box wraps to a large
@@ -147,15 +147,15 @@ SplitResult splitWords(const TextMeasure &measure, const FontSpec &wrapFont, con
   using Fitting::wrapWidth;
   SplitResult out;
   const QStringList first = measure.wrap(wordsText, wrapFont, wrapWidth(lengths.line1));
-  out.lines.Line1 = first.value(0);
+  out.lines.line1 = first.value(0);
   const QString rest2 = joinLines(first, 2, 8);
 
   const QStringList second = measure.wrap(rest2, wrapFont, wrapWidth(lengths.line2));
-  out.lines.Line2 = second.value(0);
+  out.lines.line2 = second.value(0);
   const QString rest3 = joinLines(second, 2, 6);
 
   const QStringList third = measure.wrap(rest3, wrapFont, wrapWidth(lengths.wrapLine3(threeLines)));
-  out.lines.Line3 = third.value(0);
+  out.lines.line3 = third.value(0);
 
   out.overflow = threeLines ? third.size() > 1 : second.size() > 1;
   return out;
@@ -163,12 +163,12 @@ SplitResult splitWords(const TextMeasure &measure, const FontSpec &wrapFont, con
 
 // --- Star filling and tags --------------------------------------------------
 
-QString Ajout_Tags_Beneficiaire(const FittingMeasures &measures, const QString &beneficiary, int lengthMM) {
+QString appendIdenticalTags(const FittingMeasures &measures, const QString &beneficiary, int lengthMM) {
   return measures.appendWhileShorter(beneficiary, Fitting::identicalTags(), lengthMM,
                                      measures.fonts().beneficiary);
 }
 
-QString Ajout_TagsLettres_Beneficiaire(const FittingMeasures &measures, const QString &beneficiary,
+QString appendBeneficiaryTags(const FittingMeasures &measures, const QString &beneficiary,
                                        int lengthMM) {
   return measures.appendWhileShorter(beneficiary, Fitting::beneficiaryTags(beneficiary), lengthMM - 5,
                                      measures.fonts().beneficiary);
@@ -180,14 +180,14 @@ void tagBeneficiary(const FittingMeasures &measures, const FittingInput &input, 
   const int target = input.lengths.beneficiary;
   switch (input.tagMode) {
     case TagMode::IdenticalCharacters:
-      result.beneficiary = Ajout_Tags_Beneficiaire(measures, result.beneficiary, target);
+      result.beneficiary = appendIdenticalTags(measures, result.beneficiary, target);
       result.messages.beneficiary =
-          LengthMessages::beneficiaryIdentical(measures.SizeLineBenMM(result.beneficiary));
+          LengthMessages::beneficiaryIdentical(measures.beneficiaryLineMM(result.beneficiary));
       break;
     case TagMode::FromBeneficiary:
-      result.beneficiary = Ajout_TagsLettres_Beneficiaire(measures, result.beneficiary, target);
+      result.beneficiary = appendBeneficiaryTags(measures, result.beneficiary, target);
       result.messages.beneficiary =
-          LengthMessages::beneficiaryFromText(measures.SizeLineBenMM(result.beneficiary));
+          LengthMessages::beneficiaryFromText(measures.beneficiaryLineMM(result.beneficiary));
       break;
     case TagMode::Refuse:
       break;
@@ -196,13 +196,13 @@ void tagBeneficiary(const FittingMeasures &measures, const FittingInput &input, 
 
 }  // namespace
 
-void DonneMMClick(const FittingMeasures &measures, const FittingInput &input, FittingResult &result) {
+void fillStarsAndTags(const FittingMeasures &measures, const FittingInput &input, FittingResult &result) {
   if (!measures.ready() || input.beneficiary.isEmpty() || input.chooserPending) return;
   result.starFilled = true;
 
   WordsLines &l = result.lines;
   const int lineCount = input.threeLines ? 3 : 2;
-  const std::array<QString *, 3> lines = {&l.Line1, &l.Line2, &l.Line3};
+  const std::array<QString *, 3> lines = {&l.line1, &l.line2, &l.line3};
   const std::array<int, 3> lengths = {input.lengths.line1, input.lengths.line2, input.lengths.line3};
   std::array<bool *, 3> shown = {&result.shown.line1, &result.shown.line2, &result.shown.line3};
 
@@ -218,18 +218,18 @@ void DonneMMClick(const FittingMeasures &measures, const FittingInput &input, Fi
     }
   }
 
-  result.messages.line1 = LengthMessages::line(1, measures.SizeLineSommeLettres1MM(l));
-  result.messages.line2 = LengthMessages::line(2, measures.SizeLineSommeLettres2MM(l));
+  result.messages.line1 = LengthMessages::line(1, measures.wordsLine1MM(l));
+  result.messages.line2 = LengthMessages::line(2, measures.wordsLine2MM(l));
   result.messages.line3 =
-      input.threeLines ? LengthMessages::line(3, measures.SizeLineSommeLettres3MM(l)) : QString();
+      input.threeLines ? LengthMessages::line(3, measures.wordsLine3MM(l)) : QString();
   if (input.threeLines) result.shown = {true, true, true};
 
-  result.FiguresStars = measures.SizeChampSCMM(input.figuresText);
+  result.figuresStars = measures.starsAfterFigures(input.figuresText);
 }
 
-FittingResult GetTo3Lines(const FittingInput &input, const TextMeasure &measure) {
+FittingResult fitWordsIntoLines(const FittingInput &input, const TextMeasure &measure) {
   FrontFaceFonts fonts = input.fonts;
-  const FittingMeasures measures(measure, GetFont(fonts), input.interfacePrete);
+  const FittingMeasures measures(measure, screenFonts(fonts), input.interfaceReady);
 
   const SplitResult split =
       splitWords(measure, measures.fonts().wrap, input.wordsText, input.lengths, input.threeLines);
@@ -241,22 +241,22 @@ FittingResult GetTo3Lines(const FittingInput &input, const TextMeasure &measure)
   // The warning names the custom words font settings, whichever font is in use.
   if (split.overflow) result.overflowWarning = overflowWarningText(fonts.name, fonts.wordsSize);
 
-  DonneMMClick(measures, input, result);
+  fillStarsAndTags(measures, input, result);
   return result;
 }
 
 // --- Around the fitting -----------------------------------------------------
 
-BeforeFitting AjoutTagsEtoiles(const QString &figuresText, const WordsLines &current, TagMode mode,
+BeforeFitting prepareFitting(const QString &figuresText, const WordsLines &current, TagMode mode,
                                bool threeLines) {
   BeforeFitting out;
   out.amountText = QString(figuresText).remove(u'.');
   const QString marker = Fitting::endMarker();
-  if (mode == TagMode::Refuse && current.Line1.contains(marker)) {
+  if (mode == TagMode::Refuse && current.line1.contains(marker)) {
     out.shown = {true, false, false};
-  } else if (mode == TagMode::Refuse && current.Line2.contains(marker)) {
+  } else if (mode == TagMode::Refuse && current.line2.contains(marker)) {
     out.shown = {true, true, false};
-  } else if (mode == TagMode::Refuse && current.Line3.contains(marker)) {
+  } else if (mode == TagMode::Refuse && current.line3.contains(marker)) {
     out.shown = {true, true, true};
   } else {
     out.shown = {true, true, threeLines};
@@ -264,13 +264,13 @@ BeforeFitting AjoutTagsEtoiles(const QString &figuresText, const WordsLines &cur
   return out;
 }
 
-void ReporterTraitUnion(WordsLines &lines, bool threeLines) {
+void moveHyphensUp(WordsLines &lines, bool threeLines) {
   auto carry = [](QString &above, QString &below) {
     if (below.startsWith(u'-')) {
       below.remove(0, 1);
       above += u'-';
     }
   };
-  carry(lines.Line1, lines.Line2);
-  if (threeLines) carry(lines.Line2, lines.Line3);
+  carry(lines.line1, lines.line2);
+  if (threeLines) carry(lines.line2, lines.line3);
 }

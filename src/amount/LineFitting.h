@@ -55,7 +55,7 @@ struct LineLengths {
 
 // The words lines as split and filled.
 struct WordsLines {
-  QString Line1, Line2, Line3;
+  QString line1, line2, line3;
   bool operator==(const WordsLines &) const = default;
 };
 
@@ -63,17 +63,17 @@ struct WordsLines {
 // main window has been shown.
 class FittingMeasures {
  public:
-  FittingMeasures(const TextMeasure &measure, FieldFonts fonts, bool interfacePrete)
-      : m_measure(measure), m_fonts(std::move(fonts)), m_ready(interfacePrete) {}
+  FittingMeasures(const TextMeasure &measure, FieldFonts fonts, bool interfaceReady)
+      : m_measure(measure), m_fonts(std::move(fonts)), m_ready(interfaceReady) {}
 
-  int SizeLineSommeLettresMM(const QString &line) const;  // words font, bold
-  int SizeLineSommeLettres1MM(const WordsLines &l) const { return SizeLineSommeLettresMM(l.Line1); }
-  int SizeLineSommeLettres2MM(const WordsLines &l) const { return SizeLineSommeLettresMM(l.Line2); }
-  int SizeLineSommeLettres3MM(const WordsLines &l) const { return SizeLineSommeLettresMM(l.Line3); }
-  int SizeLineBenMM(const QString &beneficiary) const;  // beneficiary font
-  int SizeChampMM(const QString &figures) const;        // figures font, bold
+  int wordsLineMM(const QString &line) const;  // words font, bold
+  int wordsLine1MM(const WordsLines &l) const { return wordsLineMM(l.line1); }
+  int wordsLine2MM(const WordsLines &l) const { return wordsLineMM(l.line2); }
+  int wordsLine3MM(const WordsLines &l) const { return wordsLineMM(l.line3); }
+  int beneficiaryLineMM(const QString &beneficiary) const;  // beneficiary font
+  int figuresFieldMM(const QString &figures) const;        // figures font, bold
   // The stars after the figures; empty when nothing can be measured.
-  QString SizeChampSCMM(const QString &figuresText) const;
+  QString starsAfterFigures(const QString &figuresText) const;
 
   // Appends characters of tags to text while its length is below target.
   QString appendWhileShorter(QString text, const QString &tags, int target, const FontSpec &font) const;
@@ -115,13 +115,13 @@ struct FittingInput {
   TagMode tagMode = TagMode::IdenticalCharacters;
   QString beneficiary;          // the beneficiary field as it stands
   bool chooserPending = false;  // the bank-format chooser is still open
-  bool interfacePrete = true;
+  bool interfaceReady = true;
   LinesShown shown;  // the lines shown before the fitting
 };
 
 struct FittingResult {
   WordsLines lines;
-  std::optional<QString> FiguresStars;  // empty optional: keep the previous stars
+  std::optional<QString> figuresStars;  // empty optional: keep the previous stars
   QString beneficiary;                  // with the tags appended
   LengthMessages messages;
   LinesShown shown;
@@ -149,15 +149,15 @@ void showOverflowWarning(const FittingResult &result, Sounds &sounds, Prompts &p
 
 // Whole fitting as run after a validation or a format switch: fonts, split,
 // overflow check, then the star filling.
-FittingResult GetTo3Lines(const FittingInput &input, const TextMeasure &measure);
+FittingResult fitWordsIntoLines(const FittingInput &input, const TextMeasure &measure);
 
 // Star filling of split lines, beneficiary tags, length messages and figures
 // stars. Runs only with a beneficiary and the chooser closed.
-void DonneMMClick(const FittingMeasures &measures, const FittingInput &input, FittingResult &result);
+void fillStarsAndTags(const FittingMeasures &measures, const FittingInput &input, FittingResult &result);
 
 // Beneficiary tags, one run.
-QString Ajout_Tags_Beneficiaire(const FittingMeasures &measures, const QString &beneficiary, int lengthMM);
-QString Ajout_TagsLettres_Beneficiaire(const FittingMeasures &measures, const QString &beneficiary,
+QString appendIdenticalTags(const FittingMeasures &measures, const QString &beneficiary, int lengthMM);
+QString appendBeneficiaryTags(const FittingMeasures &measures, const QString &beneficiary,
                                        int lengthMM);
 
 // Before the fitting: the amount field's new text and which lines show,
@@ -166,8 +166,8 @@ struct BeforeFitting {
   QString amountText;  // the formatted figures without the "." groupings
   LinesShown shown;
 };
-BeforeFitting AjoutTagsEtoiles(const QString &figuresText, const WordsLines &current, TagMode mode,
+BeforeFitting prepareFitting(const QString &figuresText, const WordsLines &current, TagMode mode,
                                bool threeLines);
 
 // A words line never begins with a hyphen: it joins the end of the line above.
-void ReporterTraitUnion(WordsLines &lines, bool threeLines);
+void moveHyphensUp(WordsLines &lines, bool threeLines);

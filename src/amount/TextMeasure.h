@@ -5,7 +5,7 @@
 
 #include "base/FontSpec.h"
 
-// Text measurement on a fixed nominal grid of 96 pixels per inch, whatever
+// text measurement on a fixed nominal grid of 96 pixels per inch, whatever
 // the display, so that line splitting is the same everywhere.
 class TextMeasure {
  public:

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-bool CreateFolderUser(const Folders &folders, Prompts &prompts) {
+bool createUserFolder(const Folders &folders, Prompts &prompts) {
   if (QFileInfo(folders.user).isDir() || QDir().mkpath(folders.user)) return true;
   prompts.error(QStringLiteral("Ondrevo"), QStringLiteral("Création échouée méthode \"CreateFolderUser\"."));
   return false;
@@ -14,7 +14,7 @@ QStringList firstRunFiles() {
   return {QStringLiteral("Serie_Auto.txt"), QStringLiteral("Entete.rtf"), QStringLiteral("Notes.txt")};
 }
 
-void CopyFirstRunFiles(const Folders &folders, Prompts &prompts) {
+void copyFirstRunFiles(const Folders &folders, Prompts &prompts) {
   for (const QString &name : firstRunFiles()) {
     const QString target = folders.inUser(name);
     if (QFileInfo::exists(target)) continue;

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // Creates the user's folder when it is missing; reports a failure.
-[[nodiscard]] bool CreateFolderUser(const Folders &folders, Prompts &prompts);
+[[nodiscard]] bool createUserFolder(const Folders &folders, Prompts &prompts);
 
 // The files copied from the all-users folder at the first run.
 QStringList firstRunFiles();
@@ -14,4 +14,4 @@ QStringList firstRunFiles();
 // Copies each first-run file missing from the user's folder; an existing file
 // is never overwritten. A file missing from the all-users folder as well is
 // reported and skipped.
-void CopyFirstRunFiles(const Folders &folders, Prompts &prompts);
+void copyFirstRunFiles(const Folders &folders, Prompts &prompts);

@@ -6,8 +6,8 @@
 FittingInput chequeFittingInput(FormatId id, const FormatLayout &layout, const AmountWords &words,
                                 const FrontFaceFonts &fonts, TagMode tagMode, const QString &beneficiary) {
   FittingInput input;
-  input.wordsText = words.Text;
-  input.figuresText = words.FiguresText;
+  input.wordsText = words.text;
+  input.figuresText = words.figuresText;
   input.lengths = {layout[13], layout[14], layout[15], layout[16]};
   input.threeLines = id == FormatId::CreditAgricole3L;
   input.fonts = fonts;
@@ -18,14 +18,14 @@ FittingInput chequeFittingInput(FormatId id, const FormatLayout &layout, const A
 
 FittingResult fitChequeWords(const FittingInput &input, bool belgian, const TextMeasure &measure,
                              AmountWords &words) {
-  FittingResult result = GetTo3Lines(input, measure);
-  if (!belgian) ReporterTraitUnion(result.lines, input.threeLines);
+  FittingResult result = fitWordsIntoLines(input, measure);
+  if (!belgian) moveHyphensUp(result.lines, input.threeLines);
   // The field drops what passes its length, tags included.
   result.beneficiary.truncate(FieldLimits::Beneficiary);
-  words.Line1 = result.lines.Line1;
-  words.Line2 = result.lines.Line2;
-  words.Line3 = result.lines.Line3;
-  if (result.FiguresStars) words.FiguresStars = *result.FiguresStars;
+  words.line1 = result.lines.line1;
+  words.line2 = result.lines.line2;
+  words.line3 = result.lines.line3;
+  if (result.figuresStars) words.figuresStars = *result.figuresStars;
   return result;
 }
 
@@ -34,12 +34,12 @@ ChequePrint buildChequePrint(const FormatLayout &layout, const AmountWords &word
   ChequePrint cheque;
   cheque.layout = layout;
   ChequeTexts &t = cheque.texts;
-  t.line1 = words.Line1;
-  t.line2 = words.Line2;
-  t.line3 = words.Line3;
+  t.line1 = words.line1;
+  t.line2 = words.line2;
+  t.line3 = words.line3;
   t.beneficiary = fields.beneficiary;
-  t.figuresText = words.FiguresText;
-  t.figuresStars = words.FiguresStars;
+  t.figuresText = words.figuresText;
+  t.figuresStars = words.figuresStars;
   t.place = fields.place;
   t.date = fields.date;
   t.fonts = chequePrintFonts(fonts.useDefault, fonts.name, fonts.wordsSize, fonts.beneficiarySize,

@@ -31,12 +31,12 @@ FitOutcome ChequeRoad::fit(ChequeDraft &draft, const FitConditions &conditions) 
   const TagMode mode = tagModeFromSetting(m_context.settings.integer(Key::Tags));
   outcome.threeLines = id == FormatId::CreditAgricole3L;
   const AmountWords &w = draft.words;
-  const BeforeFitting before = AjoutTagsEtoiles(w.FiguresText, {w.Line1, w.Line2, w.Line3}, mode, outcome.threeLines);
+  const BeforeFitting before = prepareFitting(w.figuresText, {w.line1, w.line2, w.line3}, mode, outcome.threeLines);
   outcome.amountText = before.amountText;
   FittingInput input = chequeFittingInput(id, m_context.layouts.layout(id), draft.words, m_context.fonts, mode,
                                           draft.beneficiary);
   input.chooserPending = conditions.chooserPending;
-  input.interfacePrete = conditions.interfaceReady;
+  input.interfaceReady = conditions.interfaceReady;
   input.shown = before.shown;
   outcome.fitting = fitChequeWords(input, amountOptions().belgian, m_context.measure, draft.words);
   draft.beneficiary = outcome.fitting.beneficiary;
@@ -61,7 +61,7 @@ PrintOutcome ChequeRoad::print(ChequeDraft &draft, const ChequePrint &page, Page
   steps.cancelRequested = control.cancelRequested;
   steps.focusAmount = control.focusAmount;
   if (control.record) steps.journal = [this, &draft](QString *) { return record(draft); };
-  return PrintCheque(draft.format, page, device, steps);
+  return printChequeIfFormat(draft.format, page, device, steps);
 }
 
 // The journal entry of a printed cheque, then the advance of its number; the
@@ -74,9 +74,9 @@ bool ChequeRoad::record(ChequeDraft &draft) const {
   data.optionalLine = draft.journalLine;
   data.accountNumber = draft.account.accountNumber;
   data.chequeNumber = draft.account.chequeNumber;
-  data.line1 = draft.words.Line1;
-  data.line2 = draft.words.Line2;
-  data.line3 = draft.words.Line3;
+  data.line1 = draft.words.line1;
+  data.line2 = draft.words.line2;
+  data.line3 = draft.words.line3;
   data.currencyPlural = settings.text(Key::UMonaieS);
   data.amountFigures = draft.amount.text;
   data.beneficiary = draft.typedBeneficiary;
@@ -87,6 +87,6 @@ bool ChequeRoad::record(ChequeDraft &draft) const {
   place.userFolder = m_context.folders.user;
   if (draft.format) place.format = FormatNames::of(*draft.format, AdaptableLabels::fromSettings(settings));
   place.account = draft.account.account;
-  return EnregistrerChequeImprime(settings.boolean(Key::Journal), place, data, draft.account,
+  return recordPrint(settings.boolean(Key::Journal), place, data, draft.account,
                                   m_context.folders.settingsFile(), *m_context.prompts, *m_context.sounds);
 }

@@ -5,7 +5,7 @@
 
 #include "base/Folders.h"
 #include "cli/ChequeCommand.h"
-#include "cli/LettresCommand.h"
+#include "cli/WordsCommand.h"
 #include "formats/FormatLayouts.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
@@ -17,7 +17,7 @@ QString usage() {
              "Utilisation : ondrevo-cli <commande> [options]\n"
              "\n"
              "Commandes :\n") +
-         lettresUsage() + chequeUsage() +
+         wordsCommandUsage() + chequeUsage() +
          QStringLiteral(
              "  --version        affiche la version d'Ondrevo\n"
              "  --aide, --help   affiche cette aide\n");
@@ -53,7 +53,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
     return command.isEmpty() ? 2 : 0;
   }
   if (command == u"lettres") {
-    return runLettres(arguments.mid(2), userSettings(arguments).settings, out, err, in);
+    return runWordsCommand(arguments.mid(2), userSettings(arguments).settings, out, err, in);
   }
   if (command == u"cheque") {
     const UserSettings user = userSettings(arguments);

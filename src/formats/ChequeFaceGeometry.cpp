@@ -9,40 +9,40 @@ constexpr qint64 kPixelLimit = 1'000'000;
 int clampPixels(qint64 pixels) { return int(std::clamp(pixels, -kPixelLimit, kPixelLimit)); }
 
 // Wide arithmetic so that offsets added to extreme values do not overflow.
-int ecranX(qint64 mm) { return clampPixels(mm * 100 / 26); }
-int ecranY(qint64 mm) { return clampPixels(mm * 100 / 30); }
+int screenX(qint64 mm) { return clampPixels(mm * 100 / 26); }
+int screenY(qint64 mm) { return clampPixels(mm * 100 / 30); }
 
 QPoint at(const QPoint &p, int dx, int dy) { return p + QPoint(dx, dy); }
 
 }  // namespace
 
-int Millimetres2EcranX(int millimetres) { return ecranX(millimetres); }
+int mmToScreenX(int millimetres) { return screenX(millimetres); }
 
-int Millimetres2EcranY(int millimetres) { return ecranY(millimetres); }
+int mmToScreenY(int millimetres) { return screenY(millimetres); }
 
 ChequeFaceGeometry faceGeometry(FormatId id, const FormatLayout &l) {
   ChequeFaceGeometry g;
-  g.wordsLine1 = {ecranX(l[1]), ecranY(l[7])};
-  g.wordsLine2 = {ecranX(l[2]), ecranY(l[8])};
-  if (id == FormatId::CreditAgricole3L) g.wordsLine3 = QPoint(ecranX(l[30]), ecranY(l[31]));
+  g.wordsLine1 = {screenX(l[1]), screenY(l[7])};
+  g.wordsLine2 = {screenX(l[2]), screenY(l[8])};
+  if (id == FormatId::CreditAgricole3L) g.wordsLine3 = QPoint(screenX(l[30]), screenY(l[31]));
 
-  g.beneficiary = {ecranX(l[3]), ecranY(l[9])};
-  g.labelBenef = at(g.beneficiary, -15, 2);
-  g.ligneBeneficiaire = at(g.beneficiary, -15, 20);
-  g.gommeBeneficiaire = at(g.beneficiary, 437, 3);
+  g.beneficiary = {screenX(l[3]), screenY(l[9])};
+  g.beneficiaryLabel = at(g.beneficiary, -15, 2);
+  g.beneficiaryRule = at(g.beneficiary, -15, 20);
+  g.beneficiaryEraser = at(g.beneficiary, 437, 3);
 
-  g.figures = {ecranX(l[4]), ecranY(l[10]) - 7};
-  g.btnConvertir = g.figures;
-  g.btnRelaisConvertir = at(g.figures, 0, -41);
+  g.figures = {screenX(l[4]), screenY(l[10]) - 7};
+  g.validateDefaultButton = g.figures;
+  g.validateButton = at(g.figures, 0, -41);
 
   // Place and date stand 3 mm lower than their parameter, added before the conversion.
-  g.place = {ecranX(l[5]), ecranY(qint64(l[11]) + 3)};
-  g.labelA = at(g.place, -15, 2);
-  g.ligneA = at(g.place, -1, 11);
+  g.place = {screenX(l[5]), screenY(qint64(l[11]) + 3)};
+  g.placeLabel = at(g.place, -15, 2);
+  g.placeRule = at(g.place, -1, 11);
 
-  g.date = {ecranX(l[6]), ecranY(qint64(l[12]) + 3)};
-  g.labelLE = at(g.date, -18, 2);
-  g.ligneLE = at(g.date, -1, 11);
+  g.date = {screenX(l[6]), screenY(qint64(l[12]) + 3)};
+  g.dateLabel = at(g.date, -18, 2);
+  g.dateRule = at(g.date, -1, 11);
   return g;
 }
 
@@ -54,18 +54,18 @@ QList<FacePosition> ChequeFaceGeometry::positions() const {
   if (wordsLine3) out.append({QStringLiteral("Label10"), *wordsLine3});
   out.append({
       {QStringLiteral("EditBeneficiaire"), beneficiary},
-      {QStringLiteral("LabelBenef"), labelBenef},
-      {QStringLiteral("LigneBeneficiaire"), ligneBeneficiaire},
-      {QStringLiteral("GommeBeneficiaire"), gommeBeneficiaire},
+      {QStringLiteral("LabelBenef"), beneficiaryLabel},
+      {QStringLiteral("LigneBeneficiaire"), beneficiaryRule},
+      {QStringLiteral("GommeBeneficiaire"), beneficiaryEraser},
       {QStringLiteral("RbPanel3"), figures},
-      {QStringLiteral("btnConvertir"), btnConvertir},
-      {QStringLiteral("btnRelaisConvertir"), btnRelaisConvertir},
+      {QStringLiteral("btnConvertir"), validateDefaultButton},
+      {QStringLiteral("btnRelaisConvertir"), validateButton},
       {QStringLiteral("EditLieu"), place},
-      {QStringLiteral("LabelA"), labelA},
-      {QStringLiteral("LigneA"), ligneA},
+      {QStringLiteral("LabelA"), placeLabel},
+      {QStringLiteral("LigneA"), placeRule},
       {QStringLiteral("EditDate"), date},
-      {QStringLiteral("LabelLE"), labelLE},
-      {QStringLiteral("LigneLE"), ligneLE},
+      {QStringLiteral("LabelLE"), dateLabel},
+      {QStringLiteral("LigneLE"), dateRule},
   });
   return out;
 }

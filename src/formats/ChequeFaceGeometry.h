@@ -18,18 +18,18 @@ inline constexpr QSize PanelSize{654, 267};
 inline const QString PanelName = QStringLiteral("RbPanelBack");
 inline const QString PanelHint =
     QStringLiteral("Clic droite : liste de bénéficiaires ; liste des sommes ; souche supérieure ; dos chèques ; etc.");
-inline const QString LabelBenefText = QStringLiteral("à");
-inline const QString LabelAText = QStringLiteral("À");
-inline const QString LabelLEText = QStringLiteral("LE");
-inline const QString GommeText = QStringLiteral("X");
-inline const QString ValiderText = QStringLiteral("Valider");
+inline const QString BeneficiaryLabelText = QStringLiteral("à");
+inline const QString PlaceLabelText = QStringLiteral("À");
+inline const QString DateLabelText = QStringLiteral("LE");
+inline const QString EraserText = QStringLiteral("X");
+inline const QString ValidateText = QStringLiteral("Valider");
 }  // namespace ChequeFace
 
 // Screen pixels from millimetres: x = mm × 100 ÷ 26, y = mm × 100 ÷ 30, integer
 // division. Results are kept within ±1 000 000 pixels, so that a hand-edited
 // huge value cannot overflow.
-int Millimetres2EcranX(int millimetres);
-int Millimetres2EcranY(int millimetres);
+int mmToScreenX(int millimetres);
+int mmToScreenY(int millimetres);
 
 // One control of the face and where its top-left corner goes.
 struct FacePosition {
@@ -39,33 +39,33 @@ struct FacePosition {
 
 // Where every movable control of the face stands for one format's layout.
 struct ChequeFaceGeometry {
-  QPoint wordsLine1;                  // Label8: (1, 7)
-  QPoint wordsLine2;                  // Label9: (2, 8)
-  std::optional<QPoint> wordsLine3;   // Label10: (30, 31), three-line format only
-  QPoint beneficiary;                 // EditBeneficiaire: (3, 9)
-  QPoint labelBenef;                  // "à"
-  QPoint ligneBeneficiaire;
-  QPoint gommeBeneficiaire;           // eraser "X"
-  QPoint figures;                     // RbPanel3, holding the amount field: (4, 10), 7 pixels up
-  QPoint btnConvertir;
-  QPoint btnRelaisConvertir;
-  QPoint place;                       // EditLieu: (5, 11 + 3 mm)
-  QPoint labelA;                      // "À"
-  QPoint ligneA;
-  QPoint date;                        // EditDate: (6, 12 + 3 mm)
-  QPoint labelLE;                     // "LE"
-  QPoint ligneLE;
+  QPoint wordsLine1;                  // wordsLine1Label: (1, 7)
+  QPoint wordsLine2;                  // wordsLine2Label: (2, 8)
+  std::optional<QPoint> wordsLine3;   // wordsLine3Label: (30, 31), three-line format only
+  QPoint beneficiary;                 // beneficiaryEdit: (3, 9)
+  QPoint beneficiaryLabel;                  // "à"
+  QPoint beneficiaryRule;
+  QPoint beneficiaryEraser;           // eraser "X"
+  QPoint figures;                     // amountPanel, holding the amount field: (4, 10), 7 pixels up
+  QPoint validateDefaultButton;
+  QPoint validateButton;
+  QPoint place;                       // placeEdit: (5, 11 + 3 mm)
+  QPoint placeLabel;                      // "À"
+  QPoint placeRule;
+  QPoint date;                        // dateEdit: (6, 12 + 3 mm)
+  QPoint dateLabel;                     // "LE"
+  QPoint dateRule;
 
   // Every position above with its control's object name, in placing order;
-  // Label10 only for the three-line format (the others leave it where it is).
+  // wordsLine3Label only for the three-line format (the others leave it where it is).
   QList<FacePosition> positions() const;
 };
 
-// SeeScreenLines for format id with its layout (not called while the home entry is current).
+// placeFaceFields for format id with its layout (not called while the home entry is current).
 ChequeFaceGeometry faceGeometry(FormatId id, const FormatLayout &layout);
 
 // The six placement pictures, in the order Horizontal, Vertical, Vertical2,
-// Central, CenterLaser, A4Bas. They do not move with the layout: all six stand
+// Central, CenterLaser, A4Bottom. They do not move with the layout: all six stand
 // at one place at the right of the face and only the one in force shows.
 struct PlacementPicture {
   QString faceName;   // on the face ("ImgHoriz")

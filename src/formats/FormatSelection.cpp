@@ -22,41 +22,41 @@ int FormatChoice::code() const {
   return FormatCode::Nothing;
 }
 
-void FormatSelector::readStartCode(int banque) {
-  m_codeReadAtStart = banque;
-  m_current = FormatChoice::fromCode(banque);
+void FormatSelector::readStartCode(int bankCode) {
+  m_codeReadAtStart = bankCode;
+  m_current = FormatChoice::fromCode(bankCode);
 }
 
-bool FormatSelector::CheckBqDefaut() {
+bool FormatSelector::homeWhenNoneChosen() {
   if (!m_current.isNone()) return false;
   m_current = FormatChoice::home();
   return true;
 }
 
 std::optional<FormatSelection> FormatSelector::startUpSelection(const SelectionContext &context) {
-  if (const std::optional<FormatId> id = m_current.format()) return DispoInterface(*id, context);
+  if (const std::optional<FormatId> id = m_current.format()) return selectFormat(*id, context);
   return std::nullopt;
 }
 
-FormatSelection FormatSelector::DispoInterface(FormatId id, const SelectionContext &context) {
+FormatSelection FormatSelector::selectFormat(FormatId id, const SelectionContext &context) {
   FormatSelection s;
   s.format = id;
-  s.labelBqChoisie = displayName(id, context.labels);
+  s.formatLabel = displayName(id, context.labels);
   m_current = FormatChoice::of(id);
   // A choice made by the user starts on account 1 of the new format.
-  s.accountReset = context.interfacePrete;
+  s.accountReset = context.interfaceReady;
   s.followWithAdjustmentPanel = context.adjustmentPanelOpen && id != FormatId::CESU;
   return s;
 }
 
-HomeSelection FormatSelector::BqDefautClick(Sounds &sounds) {
+HomeSelection FormatSelector::chooseHome(Sounds &sounds) {
   HomeSelection h;
-  if (m_choixBanqueOuvert) {
+  if (m_chooserOpen) {
     h.ignored = true;
     return h;
   }
   m_current = FormatChoice::home();
-  h.labelBqChoisie = noFormatLabel();
+  h.formatLabel = noFormatLabel();
   sounds.beep(Beep::Question);
   h.openChooser = true;
   return h;

@@ -37,7 +37,7 @@ class FormatChoice {
 
 // What the main window knows when a format is selected.
 struct SelectionContext {
-  bool interfacePrete = false;
+  bool interfaceReady = false;
   bool adjustmentPanelOpen = false;  // main window taller than 500 pixels
   AdaptableLabels labels;            // validated labels of the adaptable formats
 };
@@ -45,9 +45,9 @@ struct SelectionContext {
 // What one selection asks of the main window, step by step:
 //  1. hide the print button and the six placement pictures of the face;
 //  2. clear the three control lines of the adjustment panel;
-//  3. show labelBqChoisie;
+//  3. show formatLabel;
 //  4. check the format's menu entry, and only it;
-//  5.-7. the account steps (SelectionFormatComptes, with accountReset as
+//  5.-7. the account steps (selectFormatAccounts, with accountReset as
 //     InterfacePrete); when accountReset, also put the last typed
 //     beneficiary back; in every case refresh the account indicators;
 //  8. when followWithAdjustmentPanel, start the 200 ms one-shot that shows the
@@ -56,9 +56,9 @@ struct SelectionContext {
 // 10. apply the configured fonts to the face's fields.
 struct FormatSelection {
   FormatId format = FormatId::BanquePopulaire;
-  QString labelBqChoisie;
+  QString formatLabel;
   // Steps 5 and 6 apply (InterfacePrete was true): the accounts start again
-  // on account 1 of the new format (SelectionFormatComptes of the journal).
+  // on account 1 of the new format (selectFormatAccounts of the journal).
   bool accountReset = false;
   bool followWithAdjustmentPanel = false;
 };
@@ -66,7 +66,7 @@ struct FormatSelection {
 // What the home entry's action asks of the main window.
 struct HomeSelection {
   bool ignored = false;     // the chooser window is already open: nothing changed
-  QString labelBqChoisie;   // "AUCUN FORMAT SÉLECTIONNÉ"
+  QString formatLabel;   // "AUCUN FORMAT SÉLECTIONNÉ"
   bool openChooser = false; // show DefaultBankDialog modally
 };
 
@@ -79,25 +79,25 @@ class FormatSelector {
   bool isHomeCurrent() const { return m_current.isHome(); }
 
   // Start-up: the code read from "CHOIX BANQUE" / "Banque" checks its entry.
-  void readStartCode(int banque);
+  void readStartCode(int bankCode);
   // End of start-up: the home entry becomes current when nothing is checked.
   // Returns whether it did.
-  bool CheckBqDefaut();
-  // End of start-up, after CheckBqDefaut: the selection of the restored
+  bool homeWhenNoneChosen();
+  // End of start-up, after homeWhenNoneChosen: the selection of the restored
   // format, or nothing when the home entry is current (the window then shows
   // noFormatLabel()).
   std::optional<FormatSelection> startUpSelection(const SelectionContext &context);
 
   // Makes the format current (the action of its menu entry, its adjustment
   // page, a shortcut button, and the start-up).
-  FormatSelection DispoInterface(FormatId id, const SelectionContext &context);
+  FormatSelection selectFormat(FormatId id, const SelectionContext &context);
 
   // The home entry's action: back to no chosen format, question beep, and the
   // chooser window; nothing while the chooser is open.
-  HomeSelection BqDefautClick(Sounds &sounds);
+  HomeSelection chooseHome(Sounds &sounds);
 
-  bool choixBanqueOuvert() const { return m_choixBanqueOuvert; }
-  void setChoixBanqueOuvert(bool open) { m_choixBanqueOuvert = open; }
+  bool chooserOpen() const { return m_chooserOpen; }
+  void setChooserOpen(bool open) { m_chooserOpen = open; }
 
   // The "Banque" code written at closing: 1 for the home entry, the format's
   // code, or the code read at start when nothing is checked.
@@ -106,5 +106,5 @@ class FormatSelector {
  private:
   FormatChoice m_current;
   int m_codeReadAtStart = FormatCode::Nothing;
-  bool m_choixBanqueOuvert = false;
+  bool m_chooserOpen = false;
 };

@@ -63,7 +63,7 @@ void AccountSelection::toSettings(AppSettings &settings) const {
   settings.setText(Key::NumChqEnCours, chequeNumber);
 }
 
-std::vector<AccountSlot> AffecteNumeroCompte_Lecture(const SettingsStore &store, const FormatNames &format) {
+std::vector<AccountSlot> readAccounts(const SettingsStore &store, const FormatNames &format) {
   std::vector<AccountSlot> accounts;
   for (int n = 1; n <= format.accountCount(); ++n) {
     accounts.push_back({store.readString(section(), accountKey(format.id, n)),
@@ -72,7 +72,7 @@ std::vector<AccountSlot> AffecteNumeroCompte_Lecture(const SettingsStore &store,
   return accounts;
 }
 
-AccountSlot AffecteNumeroCompte_Ecriture(SettingsStore &store, const FormatNames &format, int account,
+AccountSlot writeAccount(SettingsStore &store, const FormatNames &format, int account,
                                          const AccountSlot &typed) {
   const QString accountName = accountKey(format.id, account);
   const QString chequeName = chequeKey(format.id, account);
@@ -81,38 +81,38 @@ AccountSlot AffecteNumeroCompte_Ecriture(SettingsStore &store, const FormatNames
   return {store.readString(section(), accountName), store.readString(section(), chequeName)};
 }
 
-void RAZ_NumeroChqAndCpt(AccountSelection &selection, bool interfacePrete) {
-  if (!interfacePrete) return;
+void clearNumbers(AccountSelection &selection, bool interfaceReady) {
+  if (!interfaceReady) return;
   selection.accountNumber.clear();
   selection.chequeNumber.clear();
 }
 
-void GestionCheckedSG(AccountSelection &selection, bool interfacePrete) {
-  if (interfacePrete) selection.account = 1;
+void selectFirstAccount(AccountSelection &selection, bool interfaceReady) {
+  if (interfaceReady) selection.account = 1;
 }
 
-void Protect_Sign_Aleat_Chq(AccountSelection &selection) {
+void dropGarbledChequeNumber(AccountSelection &selection) {
   const QString &n = selection.chequeNumber;
   if (n.size() > 1 && (!isDigit(n.at(0)) || !isDigit(n.at(1)))) selection.chequeNumber.clear();
 }
 
-void Protect_Sign_Aleat_Cpt(AccountSelection &selection) {
+void dropShortAccountNumber(AccountSelection &selection) {
   if (selection.accountNumber.size() < 5) selection.accountNumber.clear();
 }
 
-void SelectionFormatComptes(AccountSelection &selection, const SettingsStore &store,
-                            const FormatNames &format, bool interfacePrete) {
-  RAZ_NumeroChqAndCpt(selection, interfacePrete);
-  GestionCheckedSG(selection, interfacePrete);
-  if (interfacePrete) {
+void selectFormatAccounts(AccountSelection &selection, const SettingsStore &store,
+                            const FormatNames &format, bool interfaceReady) {
+  clearNumbers(selection, interfaceReady);
+  selectFirstAccount(selection, interfaceReady);
+  if (interfaceReady) {
     selection.accountNumber = store.readString(section(), accountKey(format.id, 1));
     selection.chequeNumber = store.readString(section(), chequeKey(format.id, 1));
   }
-  Protect_Sign_Aleat_Chq(selection);
-  Protect_Sign_Aleat_Cpt(selection);
+  dropGarbledChequeNumber(selection);
+  dropShortAccountNumber(selection);
 }
 
-std::array<IndicatorColour, 3> BlueSiRBChecked(int account) {
+std::array<IndicatorColour, 3> indicatorBorders(int account) {
   if (account >= 1 && account <= 3)
     return {IndicatorColour::Blue, IndicatorColour::Green, IndicatorColour::Red};
   return {IndicatorColour::Silver, IndicatorColour::Silver, IndicatorColour::Silver};
@@ -121,13 +121,13 @@ std::array<IndicatorColour, 3> BlueSiRBChecked(int account) {
 AccountIndicators indicatorsFor(int account) {
   AccountIndicators out;
   out.checked = account >= 1 && account <= 9 ? account : 0;
-  out.borders = BlueSiRBChecked(account);
+  out.borders = indicatorBorders(account);
   out.sgLabelVisible = account >= 4 && account <= 9;
   if (out.sgLabelVisible) out.sgLabel = QString::number(account);
   return out;
 }
 
-NumberStep ajusteNumeroChq(QString &number, int delta) {
+NumberStep stepChequeNumber(QString &number, int delta) {
   if (number.isEmpty()) return NumberStep::Unchanged;
   if (!isWholeNumber(number)) return NumberStep::NotANumber;
   if (delta > 0) {
@@ -140,25 +140,25 @@ NumberStep ajusteNumeroChq(QString &number, int delta) {
   return NumberStep::Changed;
 }
 
-NumberStep IncrementeNumeroChq(QString &number) {
-  return ajusteNumeroChq(number, +1);
+NumberStep incrementChequeNumber(QString &number) {
+  return stepChequeNumber(number, +1);
 }
 
-QString msgNumeroChqNonEntier(const QString &number) {
+QString chequeNumberNotWholeText(const QString &number) {
   return QStringLiteral("Le numéro de chèque \"") + number +
          QStringLiteral(
              "\" n'est pas un nombre entier :\r\nil reste inchangé.\r\n\r\n"
              "Corrigez-le dans la fenêtre \"Numéros de comptes et de chèques...\".");
 }
 
-void signaleNumeroChqNonEntier(Prompts &prompts, const QString &number) {
-  prompts.message(QStringLiteral("Numéro de chèque..."), msgNumeroChqNonEntier(number), PromptIcon::Warning);
+void reportChequeNumberNotWhole(Prompts &prompts, const QString &number) {
+  prompts.message(QStringLiteral("Numéro de chèque..."), chequeNumberNotWholeText(number), PromptIcon::Warning);
 }
 
-bool IncrementerChqMemory(AccountSelection &selection, const FormatNames &format, const QString &settingsFile,
+bool advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format, const QString &settingsFile,
                           Prompts &prompts) {
-  if (IncrementeNumeroChq(selection.chequeNumber) == NumberStep::NotANumber) {
-    signaleNumeroChqNonEntier(prompts, selection.chequeNumber);
+  if (incrementChequeNumber(selection.chequeNumber) == NumberStep::NotANumber) {
+    reportChequeNumberNotWhole(prompts, selection.chequeNumber);
     return true;
   }
   if (!format.hasAccount(selection.account)) return true;
@@ -181,7 +181,7 @@ QString noFormatMarked() {
   return QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ !");
 }
 
-QString AfficheBanqueEnCours(const FormatNames *format) {
+QString currentFormatTitle(const FormatNames *format) {
   if (!format) return noFormatTitle();
   const QString &name = bankFormat(format->id).longName;
   return QStringLiteral("Format en cours : ") + (name.isEmpty() ? format->displayName : name);

@@ -40,31 +40,31 @@ inline constexpr int ChequeMinimumLength = 3;  // shortest cheque number "Valide
 }  // namespace AccountKeys
 
 // Every account of a format, from section "CHOIX BANQUE" (missing keys read empty).
-std::vector<AccountSlot> AffecteNumeroCompte_Lecture(const SettingsStore &store, const FormatNames &format);
+std::vector<AccountSlot> readAccounts(const SettingsStore &store, const FormatNames &format);
 // Writes account n (each text cut to 13 characters) and returns it as read back.
-[[nodiscard]] AccountSlot AffecteNumeroCompte_Ecriture(SettingsStore &store, const FormatNames &format, int account,
+[[nodiscard]] AccountSlot writeAccount(SettingsStore &store, const FormatNames &format, int account,
                                          const AccountSlot &typed);
 
 // Steps of a format selection. The first two act only while the interface is ready.
-void RAZ_NumeroChqAndCpt(AccountSelection &selection, bool interfacePrete);
-void GestionCheckedSG(AccountSelection &selection, bool interfacePrete);
-void Protect_Sign_Aleat_Chq(AccountSelection &selection);
-void Protect_Sign_Aleat_Cpt(AccountSelection &selection);
+void clearNumbers(AccountSelection &selection, bool interfaceReady);
+void selectFirstAccount(AccountSelection &selection, bool interfaceReady);
+void dropGarbledChequeNumber(AccountSelection &selection);
+void dropShortAccountNumber(AccountSelection &selection);
 // The whole account part of selecting a format: clear, make account 1 current and
 // load its numbers (only while the interface is ready), then the two protections.
-void SelectionFormatComptes(AccountSelection &selection, const SettingsStore &store,
-                            const FormatNames &format, bool interfacePrete);
+void selectFormatAccounts(AccountSelection &selection, const SettingsStore &store,
+                            const FormatNames &format, bool interfaceReady);
 
 // Indicators of the current account on the main window.
 enum class IndicatorColour { Blue, Green, Red, Silver };
 struct AccountIndicators {
   int checked = 0;                         // which of RbRBCpt1 to RbRBCpt9 is selected; 0 none
   std::array<IndicatorColour, 3> borders;  // of the indicators of accounts 1 to 3
-  bool sgLabelVisible = false;             // LabelIndicCptSG
+  bool sgLabelVisible = false;             // moreAccountsLabel
   QString sgLabel;                         // "4" to "9"
   bool operator==(const AccountIndicators &) const = default;
 };
-std::array<IndicatorColour, 3> BlueSiRBChecked(int account);
+std::array<IndicatorColour, 3> indicatorBorders(int account);
 AccountIndicators indicatorsFor(int account);
 
 // Cheque numbers move by whole steps, written without leading zeros.
@@ -73,18 +73,18 @@ enum class [[nodiscard]] NumberStep {
   Changed,
   NotANumber,  // not a whole number (hand-edited settings): left as it is
 };
-NumberStep ajusteNumeroChq(QString &number, int delta);  // delta +1 or -1
-NumberStep IncrementeNumeroChq(QString &number);
-QString msgNumeroChqNonEntier(const QString &number);
+NumberStep stepChequeNumber(QString &number, int delta);  // delta +1 or -1
+NumberStep incrementChequeNumber(QString &number);
+QString chequeNumberNotWholeText(const QString &number);
 // Tells the user that a cheque number is not a whole number and stays as it is.
-void signaleNumeroChqNonEntier(Prompts &prompts, const QString &number);
+void reportChequeNumberNotWhole(Prompts &prompts, const QString &number);
 
 // After a printed front face: advances the displayed cheque number and stores it
 // under "Cheque" + current account + suffix. A number that is not a whole number
 // is left unchanged and not stored, and the user is told; without a current
 // account of this format nothing is stored. Returns false when the settings
 // file could not be written (the error is shown).
-[[nodiscard]] bool IncrementerChqMemory(AccountSelection &selection, const FormatNames &format, const QString &settingsFile,
+[[nodiscard]] bool advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format, const QString &settingsFile,
                           Prompts &prompts);
 
 // Texts of the accounts window and of its opening.
@@ -94,7 +94,7 @@ QString noFormatTitle();   // "AUCUN FORMAT SÉLECTIONNÉ"
 QString noFormatMarked();  // "AUCUN FORMAT SÉLECTIONNÉ !"
 // "Format en cours : " + the catalogue's long name (adaptables: the display name);
 // no format: noFormatTitle().
-QString AfficheBanqueEnCours(const FormatNames *format);
+QString currentFormatTitle(const FormatNames *format);
 QString groupCaption(const QString &displayName);  // " Choisir votre compte sur format  BNP PARIBAS "
 QString accountPrompt(int account);  // "Saisir votre deuxième numéro de compte à cette banque :"
 QString groupButton(int group);      // "Compte 1 à 3", "Compte 4 à 6", "Compte 7 à 9"

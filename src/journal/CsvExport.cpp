@@ -49,13 +49,13 @@ int fromChoice(const Choice &choice) {
 
 }  // namespace CsvLayout
 
-int lireCsvLayout(const QString &settingsFile) {
+int readCsvLayout(const QString &settingsFile) {
   const SettingsStore store(settingsFile);
   const SettingDef &def = AppSettings::definition(Key::Csv);
   return store.readInteger(QString::fromUtf16(def.section), QString::fromUtf16(def.name), 0);
 }
 
-bool ecrireCsvLayout(const QString &settingsFile, int layout, QString *error) {
+bool writeCsvLayout(const QString &settingsFile, int layout, QString *error) {
   SettingsStore store(settingsFile);
   const SettingDef &def = AppSettings::definition(Key::Csv);
   store.writeInteger(QString::fromUtf16(def.section), QString::fromUtf16(def.name), layout);
@@ -159,7 +159,7 @@ CsvExportStatus writeFailed(const QString &path, Prompts &prompts) {
 
 }  // namespace
 
-CsvExportStatus ExportCsvClick(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
+CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
                                bool soundsMuted, Prompts &prompts, Sounds &sounds) {
   const QString source = place.filePath();
   if (source.isEmpty()) return CsvExportStatus::NoJournal;  // no format: no journal to export
@@ -191,11 +191,11 @@ CsvExportStatus ExportCsvClick(const JournalPlace &place, const QString &desktop
     return writeFailed(target, prompts);
   }
   if (!file.commit()) return writeFailed(target, prompts);
-  MsgOKExportCsv(csvName, soundsMuted, prompts, sounds);
+  reportCsvExported(csvName, soundsMuted, prompts, sounds);
   return CsvExportStatus::Exported;
 }
 
-void MsgOKExportCsv(const QString &csvName, bool soundsMuted, Prompts &prompts, Sounds &sounds) {
+void reportCsvExported(const QString &csvName, bool soundsMuted, Prompts &prompts, Sounds &sounds) {
   if (!soundsMuted) sounds.beep(Beep::Information);
   prompts.notice(CsvTexts::successTitle(), CsvTexts::success(csvName), CsvTexts::NoticeMilliseconds);
 }

@@ -33,9 +33,9 @@ int fromChoice(const Choice &choice);
 }  // namespace CsvLayout
 
 // The stored layout, 0 when the key is absent.
-int lireCsvLayout(const QString &settingsFile);
+int readCsvLayout(const QString &settingsFile);
 // Writes the layout at once; false (and the store's error) when the file could not be written.
-[[nodiscard]] bool ecrireCsvLayout(const QString &settingsFile, int layout, QString *error = nullptr);
+[[nodiscard]] bool writeCsvLayout(const QString &settingsFile, int layout, QString *error = nullptr);
 
 // The CSV lines of a journal's lines in a layout; nothing when a layout with
 // the optional line meets a record without it (the structure error).
@@ -47,10 +47,10 @@ enum class [[nodiscard]] CsvExportStatus { Exported, NoJournal, Cancelled, Struc
 
 // The export of the journal that applies to the desktop folder, with its
 // questions and messages; the success notice ends it.
-CsvExportStatus ExportCsvClick(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
+CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
                                bool soundsMuted, Prompts &prompts, Sounds &sounds);
 // The success notice: the information sound unless sounds are off, then the passing window.
-void MsgOKExportCsv(const QString &csvName, bool soundsMuted, Prompts &prompts, Sounds &sounds);
+void reportCsvExported(const QString &csvName, bool soundsMuted, Prompts &prompts, Sounds &sounds);
 
 namespace CsvTexts {
 inline constexpr int NoticeMilliseconds = 7010;  // 701 rounds of 10 ms

@@ -52,8 +52,8 @@ QString JournalPlace::csvName() const {
 }
 
 void JournalEntryData::stamp(const QDateTime &now) {
-  timestamp = DatagePrecis(now);
-  week = NumeroSemaine(now.date());
+  timestamp = preciseTimestamp(now);
+  week = journalWeekNumber(now.date());
 }
 
 QString fillModeText(int tags) {
@@ -75,7 +75,7 @@ QString journalWords(const JournalEntryData &data, FormatId format) {
   return first + withoutStars(data.line2) + third;
 }
 
-QStringList JournalEntryLines(const JournalEntryData &data, const FormatNames &format) {
+QStringList journalEntryLines(const JournalEntryData &data, const FormatNames &format) {
   return {
       QString(),
       QString(),
@@ -96,8 +96,8 @@ QStringList JournalEntryLines(const JournalEntryData &data, const FormatNames &f
   };
 }
 
-QByteArray JournalEntryBytes(const JournalEntryData &data, const FormatNames &format) {
-  return TextCodec::encodeLines(JournalEntryLines(data, format));
+QByteArray journalEntryBytes(const JournalEntryData &data, const FormatNames &format) {
+  return TextCodec::encodeLines(journalEntryLines(data, format));
 }
 
 namespace {
@@ -111,7 +111,7 @@ JournalResult failed(const JournalPlace &place, Prompts &prompts) {
 
 }  // namespace
 
-JournalResult GestionJournalEcritures(bool journalActive, const JournalPlace &place,
+JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place,
                                       const JournalEntryData &data, Prompts &prompts, Sounds &sounds) {
   if (!journalActive) return {};
   const QString path = place.filePath();
@@ -126,7 +126,7 @@ JournalResult GestionJournalEcritures(bool journalActive, const JournalPlace &pl
     prompts.information(kTitle, JournalTexts::creationMessage(place.fileName(), place.userFolder));
   }
   const qint64 before = file.size();
-  const QByteArray bytes = JournalEntryBytes(data, *place.format);
+  const QByteArray bytes = journalEntryBytes(data, *place.format);
   if (file.write(bytes) != bytes.size() || !file.flush()) {
     if (!file.isSequential()) file.resize(before);  // no half entry left behind
     return failed(place, prompts);
@@ -136,20 +136,20 @@ JournalResult GestionJournalEcritures(bool journalActive, const JournalPlace &pl
   return {JournalResult::Status::Written, path, {}};
 }
 
-bool EnregistrerChequeImprime(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
+bool recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
                               AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
                               Sounds &sounds) {
-  if (!GestionJournalEcritures(journalActive, place, data, prompts, sounds).ok()) return false;
+  if (!appendJournalEntry(journalActive, place, data, prompts, sounds).ok()) return false;
   if (place.format) {
     // The page and its entry stand either way: a number that could not be
     // stored has been reported, and the result speaks of the journal only.
-    const bool numberStored = IncrementerChqMemory(selection, *place.format, settingsFile, prompts);
+    const bool numberStored = advanceStoredChequeNumber(selection, *place.format, settingsFile, prompts);
     static_cast<void>(numberStored);
   }
   return true;
 }
 
-std::optional<QString> DirectPrevisu(const JournalPlace &place, Prompts &prompts, Sounds &sounds) {
+std::optional<QString> journalView(const JournalPlace &place, Prompts &prompts, Sounds &sounds) {
   if (!place.format) {
     sounds.beep(Beep::Information);
     prompts.information(kTitle, JournalTexts::noFormat());
@@ -166,7 +166,7 @@ std::optional<QString> DirectPrevisu(const JournalPlace &place, Prompts &prompts
   return TextCodec::splitLines(TextCodec::decode(file.readAll())).join(u'\n');
 }
 
-bool OuvrirJournal(const JournalPlace &place, Shell &shell, Prompts &prompts, Sounds &sounds) {
+bool openJournal(const JournalPlace &place, Shell &shell, Prompts &prompts, Sounds &sounds) {
   const QString path = place.filePath();
   if (path.isEmpty() || !QFileInfo::exists(path)) {
     sounds.beep(Beep::Information);

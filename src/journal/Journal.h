@@ -44,7 +44,7 @@ struct JournalEntryData {
   QString place;
   QString date;
 
-  // Sets the timestamp (DatagePrecis) and the week (NumeroSemaine) of the moment given.
+  // Sets the timestamp (preciseTimestamp) and the week (journalWeekNumber) of the moment given.
   void stamp(const QDateTime &now);
 };
 
@@ -54,9 +54,9 @@ QString fillModeText(int tags);
 // of line 1 removed, stars of line 3 only on the three-line format.
 QString journalWords(const JournalEntryData &data, FormatId format);
 // The 14 lines of one entry, two empty lines first.
-QStringList JournalEntryLines(const JournalEntryData &data, const FormatNames &format);
+QStringList journalEntryLines(const JournalEntryData &data, const FormatNames &format);
 // The entry as appended: Windows-1252, CR LF after every line.
-QByteArray JournalEntryBytes(const JournalEntryData &data, const FormatNames &format);
+QByteArray journalEntryBytes(const JournalEntryData &data, const FormatNames &format);
 
 struct [[nodiscard]] JournalResult {
   enum class Status { Inactive, Skipped, Written, Failed };
@@ -70,22 +70,22 @@ struct [[nodiscard]] JournalResult {
 // per-account journal is announced first. Nothing when the journal is off, or
 // when no journal applies. A file that cannot be opened or written is left as
 // it was before the call and reported: the caller must not advance the number.
-JournalResult GestionJournalEcritures(bool journalActive, const JournalPlace &place,
+JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place,
                                       const JournalEntryData &data, Prompts &prompts, Sounds &sounds);
 
 // The end of a printed front face: the journal entry, then the advance of the
 // cheque number of the current account. Returns false when the journal could
 // not be written; the number is then left as it was.
-[[nodiscard]] bool EnregistrerChequeImprime(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
+[[nodiscard]] bool recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
                               AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
                               Sounds &sounds);
 
-// The journal window's view (DirectPrevisu): the text of the journal that
+// The journal window's view (journalView): the text of the journal that
 // applies, or nothing after telling why (no format, file absent).
-std::optional<QString> DirectPrevisu(const JournalPlace &place, Prompts &prompts, Sounds &sounds);
+std::optional<QString> journalView(const JournalPlace &place, Prompts &prompts, Sounds &sounds);
 // Opens the journal that applies in the desktop's text editor; an absent file is
 // told instead. Returns whether the shell was asked to open it.
-bool OuvrirJournal(const JournalPlace &place, Shell &shell, Prompts &prompts, Sounds &sounds);
+bool openJournal(const JournalPlace &place, Shell &shell, Prompts &prompts, Sounds &sounds);
 
 namespace JournalTexts {
 QString windowTitle();                  // "Journal des écritures"

@@ -57,7 +57,7 @@ MentionPrint MentionPrint::fromSettings(const AppSettings &settings) {
   return m;
 }
 
-void PrintSoucheHaute(const StubPrint &stub, const FontSpec &placeDateFont, const PageGeometry &geometry,
+void drawStub(const StubPrint &stub, const FontSpec &placeDateFont, const PageGeometry &geometry,
                       PageDevice &device) {
   const DeviceFont font = DeviceFont::of(placeDateFont);
   if (!stub.line1.isEmpty()) {
@@ -70,7 +70,7 @@ void PrintSoucheHaute(const StubPrint &stub, const FontSpec &placeDateFont, cons
 
 int signatureFactor(int step, int dpiX) { return int((std::int64_t(step) + 1) * dpiX / 600); }
 
-void PrintSign(const SignaturePrint &signature, const PageGeometry &geometry, PageDevice &device) {
+void drawSignature(const SignaturePrint &signature, const PageGeometry &geometry, PageDevice &device) {
   if (signature.path.isEmpty() || !QFileInfo(signature.path).isFile()) return;
   const QSize size = device.pictureSize(signature.path);
   if (!size.isValid() || size.isEmpty()) return;
@@ -98,7 +98,7 @@ int mentionCellHeight(int sizeChoice, int dpiX) {
   return mulDivRound(h, dpiX, 600);
 }
 
-void AngleTextOut(PageDevice &device, const QString &text, int angleDegrees, int y, int x,
+void drawTurnedText(PageDevice &device, const QString &text, int angleDegrees, int y, int x,
                   const DeviceFont &font, DeviceColour colour) {
   if (text.isEmpty()) return;
   DeviceFont turned = font;
@@ -106,7 +106,7 @@ void AngleTextOut(PageDevice &device, const QString &text, int angleDegrees, int
   device.drawRotatedText(QPoint(x, y), text, turned, colour, angleDegrees * 10);
 }
 
-void PrintAngleTextOut(const MentionPrint &mention, const PageGeometry &geometry, PageDevice &device,
+void drawMention(const MentionPrint &mention, const PageGeometry &geometry, PageDevice &device,
                        bool interfaceReady) {
   if (!interfaceReady) return;
   const int dpiX = geometry.device().dpiX();
@@ -116,7 +116,7 @@ void PrintAngleTextOut(const MentionPrint &mention, const PageGeometry &geometry
   font.bold = true;
   font.cellHeight = mentionCellHeight(mention.sizeChoice, dpiX);
   const QPoint at = geometry.devicePoint(mention.x, mention.y - 5);
-  AngleTextOut(device, mention.text, mention.angle, at.y(), at.x(), font,
+  drawTurnedText(device, mention.text, mention.angle, at.y(), at.x(), font,
                mentionColour(mention.colourChoice));
 }
 
@@ -131,7 +131,7 @@ int mentionScreenOffsetK(int screenPointSize, int angleDegrees) {
   return k;
 }
 
-QPoint ScreenAngleTextOut(int xMm, int yMm, int screenPointSize, int angleDegrees, int labelHeight) {
+QPoint mentionScreenPoint(int xMm, int yMm, int screenPointSize, int angleDegrees, int labelHeight) {
   return QPoint(xMm * 100 / 26,
                 yMm * 100 / 30 + mentionScreenOffsetK(screenPointSize, angleDegrees) - labelHeight);
 }

@@ -43,7 +43,7 @@ struct MentionPrint {
 
 // Stub line 1 at (20 mm, −11 mm) and line 2 at (20 mm, −5 mm), above the
 // cheque's top edge, in the place and date font.
-void PrintSoucheHaute(const StubPrint &stub, const FontSpec &placeDateFont, const PageGeometry &geometry,
+void drawStub(const StubPrint &stub, const FontSpec &placeDateFont, const PageGeometry &geometry,
                       PageDevice &device);
 
 // Picture pixels per device dot: ((step + 1) × dpiX) / 600.
@@ -51,7 +51,7 @@ int signatureFactor(int step, int dpiX);
 
 // Stretches the signature picture from its position, each picture pixel
 // becoming signatureFactor dots. A missing or unreadable file draws nothing.
-void PrintSign(const SignaturePrint &signature, const PageGeometry &geometry, PageDevice &device);
+void drawSignature(const SignaturePrint &signature, const PageGeometry &geometry, PageDevice &device);
 
 // Point sizes of the six size choices (the same on screen and on paper), and
 // the colours of the five colour choices; out of range, size 30 and red.
@@ -66,16 +66,16 @@ int mentionCellHeight(int sizeChoice, int dpiX);
 // One rotated text: the font with fixed pitch requested, turned by the angle
 // about (x, y), the top-left corner of its unturned cell. An empty text draws
 // nothing.
-void AngleTextOut(PageDevice &device, const QString &text, int angleDegrees, int y, int x,
+void drawTurnedText(PageDevice &device, const QString &text, int angleDegrees, int y, int x,
                   const DeviceFont &font, DeviceColour colour);
 
 // The slanted mention in bold "Arial" at (x, y − 5 mm); nothing before the
 // main window is ready or on a device without a resolution.
-void PrintAngleTextOut(const MentionPrint &mention, const PageGeometry &geometry, PageDevice &device,
+void drawMention(const MentionPrint &mention, const PageGeometry &geometry, PageDevice &device,
                        bool interfaceReady = true);
 
 // The mention preview on screen: the vertical offset k (21 for the three
 // small sizes, else a function of the angle held to 0..90).
 int mentionScreenOffsetK(int screenPointSize, int angleDegrees);
 // Top-left corner of the preview label on the cheque panel.
-QPoint ScreenAngleTextOut(int xMm, int yMm, int screenPointSize, int angleDegrees, int labelHeight);
+QPoint mentionScreenPoint(int xMm, int yMm, int screenPointSize, int angleDegrees, int labelHeight);

@@ -92,7 +92,7 @@ ChequeFonts chequePrintFonts(const AppSettings &settings) {
 
 const FormatCorrections &printCorrections(FormatId id) { return kCorrections[size_t(id)]; }
 
-void PrintChqFields(FormatId id, const FormatLayout &layout, const ChequeTexts &texts,
+void drawFrontFields(FormatId id, const FormatLayout &layout, const ChequeTexts &texts,
                     const PageGeometry &geometry, PageDevice &device) {
   const FormatCorrections &c = printCorrections(id);
   const ChequeFonts &f = texts.fonts;

@@ -63,5 +63,5 @@ const FormatCorrections &printCorrections(FormatId id);
 // the three-line format), beneficiary, figures, place, date, each with its
 // top-left corner at its corrected layout position, in black. An empty text
 // draws nothing.
-void PrintChqFields(FormatId id, const FormatLayout &layout, const ChequeTexts &texts,
+void drawFrontFields(FormatId id, const FormatLayout &layout, const ChequeTexts &texts,
                     const PageGeometry &geometry, PageDevice &device);

@@ -38,7 +38,7 @@ struct DeviceFont {
   bool operator==(const DeviceFont &) const = default;
 };
 
-// One printed page, in the device's own dots. Text is placed by the top-left
+// One printed page, in the device's own dots. text is placed by the top-left
 // corner of its cell and drawn on a transparent background.
 //
 // Orientation, title and copies are set before begin(). begin() opens the job,
@@ -65,7 +65,7 @@ class PageDevice {
   virtual QString errorText() const = 0;
 
   virtual void drawText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour) = 0;
-  // Text turned counter-clockwise by escapement tenths of a degree about the
+  // text turned counter-clockwise by escapement tenths of a degree about the
   // top-left corner of its unturned cell.
   virtual void drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font,
                                DeviceColour colour, int escapement) = 0;

@@ -35,18 +35,18 @@ PlacementOffsets PlacementOffsets::fromSettings(const AppSettings &settings) {
   PlacementOffsets o;
   o.laserX = settings.integer(Key::LaserX);
   o.laserY = settings.integer(Key::LaserY);
-  o.a4BasX = settings.integer(Key::A4BasX);
-  o.a4BasY = settings.integer(Key::A4BasY);
+  o.a4BottomX = settings.integer(Key::A4BasX);
+  o.a4BottomY = settings.integer(Key::A4BasY);
   o.verticalX = settings.integer(Key::VerticalX);
   o.verticalX2 = settings.integer(Key::VerticalX2);
-  o.laserZSouche = settings.integer(Key::LaserZSouche);
-  o.hauteurSouche = settings.text(Key::HauteurSouche);
+  o.stubAlignment = settings.integer(Key::LaserZSouche);
+  o.stubHeight = settings.text(Key::HauteurSouche);
   return o;
 }
 
-int stubShift(const QString &hauteurSouche, int laserZSouche) {
+int stubShift(const QString &stubHeight, int stubAlignment) {
   for (int h = 14; h <= 20; ++h) {
-    if (hauteurSouche == QString::number(h)) return laserZSouche + 325 + 25 * (h - 14);
+    if (stubHeight == QString::number(h)) return stubAlignment + 325 + 25 * (h - 14);
   }
   return 0;
 }
@@ -55,41 +55,41 @@ PageGeometry::PageGeometry(const PageDevice &device, PrintPlacement placement, P
                            bool stub)
     : m_device(device), m_placement(placement), m_offsets(std::move(offsets)), m_stub(stub) {}
 
-int PageGeometry::Millimetres2DotsX(int mm) const { return millimetresToDots(m_device.dpiX(), mm); }
+int PageGeometry::mmToDotsX(int mm) const { return millimetresToDots(m_device.dpiX(), mm); }
 
-int PageGeometry::Millimetres2DotsY(int mm) const { return millimetresToDots(m_device.dpiY(), mm); }
+int PageGeometry::mmToDotsY(int mm) const { return millimetresToDots(m_device.dpiY(), mm); }
 
-int PageGeometry::Millimetres2PixelsX(int mm) const {
-  const std::int64_t h = Millimetres2DotsX(mm);
+int PageGeometry::mmToPixelsX(int mm) const {
+  const std::int64_t h = mmToDotsX(mm);
   switch (m_placement) {
     case PrintPlacement::Central: return clampToInt(h + kCentralOffsetX);
     case PrintPlacement::CenterLaser: return clampToInt(h + m_offsets.laserY);
-    case PrintPlacement::A4Bas: return clampToInt(h + m_offsets.a4BasX);
+    case PrintPlacement::A4Bottom: return clampToInt(h + m_offsets.a4BottomX);
     default: return int(h);
   }
 }
 
-int PageGeometry::Millimetres2PixelsY(int mm) const {
-  const std::int64_t h = Millimetres2DotsY(mm);
-  const std::int64_t s = m_stub ? SoucheHauteur() : 0;
+int PageGeometry::mmToPixelsY(int mm) const {
+  const std::int64_t h = mmToDotsY(mm);
+  const std::int64_t s = m_stub ? stubShiftDots() : 0;
   switch (m_placement) {
     case PrintPlacement::Vertical: return clampToInt(h + m_offsets.verticalX);
     case PrintPlacement::Vertical2: return clampToInt(h + m_offsets.verticalX2 + s / 2);
     case PrintPlacement::CenterLaser: return clampToInt(h + m_offsets.laserX + s / 2);
     case PrintPlacement::Central: return clampToInt(h + kCentralOffsetY);
-    case PrintPlacement::A4Bas: return clampToInt(h + m_offsets.a4BasY);
+    case PrintPlacement::A4Bottom: return clampToInt(h + m_offsets.a4BottomY);
     case PrintPlacement::Horizontal: return clampToInt(h + s);
   }
   return int(h);
 }
 
-int PageGeometry::SoucheHauteur() const { return stubShift(m_offsets.hauteurSouche, m_offsets.laserZSouche); }
+int PageGeometry::stubShiftDots() const { return stubShift(m_offsets.stubHeight, m_offsets.stubAlignment); }
 
-int PageGeometry::PhysicalOffsetX() const { return m_device.physicalOffsetX(); }
+int PageGeometry::physicalOffsetX() const { return m_device.physicalOffsetX(); }
 
-int PageGeometry::PhysicalOffsetY() const { return m_device.physicalOffsetY(); }
+int PageGeometry::physicalOffsetY() const { return m_device.physicalOffsetY(); }
 
 QPoint PageGeometry::devicePoint(int xMm, int yMm) const {
-  return QPoint(clampToInt(std::int64_t(Millimetres2PixelsX(xMm)) - PhysicalOffsetX()),
-                clampToInt(std::int64_t(Millimetres2PixelsY(yMm)) - PhysicalOffsetY()));
+  return QPoint(clampToInt(std::int64_t(mmToPixelsX(xMm)) - physicalOffsetX()),
+                clampToInt(std::int64_t(mmToPixelsY(yMm)) - physicalOffsetY()));
 }

@@ -19,12 +19,12 @@ int mulDivRound(std::int64_t a, std::int64_t b, std::int64_t c);
 struct PlacementOffsets {
   int laserX = 1500;      // CenterLaser, vertical
   int laserY = 2850;      // CenterLaser, horizontal
-  int a4BasX = 824;
-  int a4BasY = 5082;
+  int a4BottomX = 824;
+  int a4BottomY = 5082;
   int verticalX = 3040;   // Vertical, vertical
   int verticalX2 = 1500;  // Vertical2, vertical
-  int laserZSouche = 0;   // stub alignment
-  QString hauteurSouche = QStringLiteral("17");  // stub height in mm, as typed
+  int stubAlignment = 0;   // stub alignment
+  QString stubHeight = QStringLiteral("17");  // stub height in mm, as typed
 
   // Offsets that are not whole numbers read as their defaults.
   static PlacementOffsets fromSettings(const AppSettings &settings);
@@ -36,7 +36,7 @@ inline constexpr int kCentralOffsetY = 2670;
 
 // The stub shift in dots for a stub height typed as text: the alignment plus
 // 325 + 25 × (h − 14) for "14" to "20", and 0 (alignment ignored) otherwise.
-int stubShift(const QString &hauteurSouche, int laserZSouche);
+int stubShift(const QString &stubHeight, int stubAlignment);
 
 // Millimetres from the cheque's top-left corner to printer dots, for one
 // placement. Resolutions and physical offsets are asked of the device at
@@ -45,13 +45,13 @@ class PageGeometry {
  public:
   PageGeometry(const PageDevice &device, PrintPlacement placement, PlacementOffsets offsets, bool stub);
 
-  int Millimetres2DotsX(int mm) const;
-  int Millimetres2DotsY(int mm) const;
-  int Millimetres2PixelsX(int mm) const;
-  int Millimetres2PixelsY(int mm) const;
-  int SoucheHauteur() const;
-  int PhysicalOffsetX() const;
-  int PhysicalOffsetY() const;
+  int mmToDotsX(int mm) const;
+  int mmToDotsY(int mm) const;
+  int mmToPixelsX(int mm) const;
+  int mmToPixelsY(int mm) const;
+  int stubShiftDots() const;
+  int physicalOffsetX() const;
+  int physicalOffsetY() const;
 
   // The device point of a position in millimetres: the page coordinates
   // less the physical offsets.

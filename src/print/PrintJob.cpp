@@ -12,14 +12,14 @@ bool cancelled(const PrintSteps &steps) { return steps.cancelRequested && steps.
 // Steps 4 to 10, between opening and closing the job; false when cancelled.
 bool drawPage(FormatId id, const ChequePrint &cheque, PageDevice &device, const PageGeometry &geometry,
               const PrintSteps &steps) {
-  if (cheque.placement == PrintPlacement::A4Bas && steps.letterhead) steps.letterhead(device, geometry);
+  if (cheque.placement == PrintPlacement::A4Bottom && steps.letterhead) steps.letterhead(device, geometry);
   if (cancelled(steps)) return false;
-  if (cheque.signature.checked) PrintSign(cheque.signature, geometry, device);
+  if (cheque.signature.checked) drawSignature(cheque.signature, geometry, device);
   if (cancelled(steps)) return false;
-  PrintChqFields(id, cheque.layout, cheque.texts, geometry, device);
+  drawFrontFields(id, cheque.layout, cheque.texts, geometry, device);
   if (cancelled(steps)) return false;
-  if (cheque.stub.on) PrintSoucheHaute(cheque.stub, cheque.texts.fonts.placeDate, geometry, device);
-  if (cheque.mention.active) PrintAngleTextOut(cheque.mention, geometry, device, cheque.interfaceReady);
+  if (cheque.stub.on) drawStub(cheque.stub, cheque.texts.fonts.placeDate, geometry, device);
+  if (cheque.mention.active) drawMention(cheque.mention, geometry, device, cheque.interfaceReady);
   return !cancelled(steps);
 }
 
@@ -29,7 +29,7 @@ QString printJobTitle() { return QStringLiteral("Ondrevo"); }
 
 QString printCancelledText() { return QStringLiteral("Impression annulée"); }
 
-PrintOutcome PrintChq(FormatId id, const ChequePrint &cheque, PageDevice &device, const PrintSteps &steps) {
+PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &device, const PrintSteps &steps) {
   device.setOrientation(pageOrientation(cheque.placement));
   device.setTitle(printJobTitle());
   device.setCopies(1);
@@ -56,13 +56,13 @@ PrintOutcome PrintChq(FormatId id, const ChequePrint &cheque, PageDevice &device
   return outcome(PrintOutcome::Status::Printed);
 }
 
-PrintOutcome PrintCheque(std::optional<FormatId> current, const ChequePrint &cheque, PageDevice &device,
+PrintOutcome printChequeIfFormat(std::optional<FormatId> current, const ChequePrint &cheque, PageDevice &device,
                          const PrintSteps &steps) {
   if (!current) return outcome(PrintOutcome::Status::NothingToPrint);
-  return PrintChq(*current, cheque, device, steps);
+  return printFrontPage(*current, cheque, device, steps);
 }
 
-PrintRoute PrintChequeCondition(const std::function<void()> &convert, const QString &settingsFile,
+PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile,
                                 Sounds &sounds, bool muted) {
   if (convert) convert();
   const SettingsStore store(settingsFile);

@@ -28,7 +28,7 @@ struct ChequePrint {
 
 // The steps of a print that belong to other parts of the program. Each may be empty.
 struct PrintSteps {
-  // Draws the letterhead; called in placement A4Bas only, right after the job opens.
+  // Draws the letterhead; called in placement A4Bottom only, right after the job opens.
   std::function<void(PageDevice &, const PageGeometry &)> letterhead;
   // Polled between the drawing steps while the job is open: true cancels it.
   std::function<bool()> cancelRequested;
@@ -61,10 +61,10 @@ QString printCancelledText();
 // The page job of one bank format: orientation by placement, title, open,
 // letterhead, signature, fields, stub, mention, close; then, only after a
 // page that went through, the journal and then the number advance.
-PrintOutcome PrintChq(FormatId id, const ChequePrint &cheque, PageDevice &device, const PrintSteps &steps);
+PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &device, const PrintSteps &steps);
 
 // Prints the front face of the current format; nothing without one.
-PrintOutcome PrintCheque(std::optional<FormatId> current, const ChequePrint &cheque, PageDevice &device,
+PrintOutcome printChequeIfFormat(std::optional<FormatId> current, const ChequePrint &cheque, PageDevice &device,
                          const PrintSteps &steps);
 
 // What the print command does after converting the amount once more.
@@ -74,5 +74,5 @@ enum class PrintRoute { Panel, Direct };
 // and "DirectAccept" from the settings file. With "PanelShow" absent, or
 // anything but both true, it plays "Son005.wav" and the pre-print panel
 // must be shown; else it plays "Son006.wav" and the cheque prints at once.
-PrintRoute PrintChequeCondition(const std::function<void()> &convert, const QString &settingsFile,
+PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile,
                                 Sounds &sounds, bool muted);

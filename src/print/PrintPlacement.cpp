@@ -12,7 +12,7 @@ const std::array<PlacementInfo, 6> kPlacements = {{
     {P::Central, u"PrintCentral", u"Impression centrale A4 via scotchage", 3, kPortrait},
     {P::CenterLaser, u"PrintCenterLaser", u"Impression centrale verticale spéciale laser", 4, kLandscape},
     {P::Vertical2, u"PrintVertical2", u"Impression verticale 2", 5, kLandscape},
-    {P::A4Bas, u"PrintA4Bas", u"Impression basse A4 sur préimprimé ", 6, kPortrait},
+    {P::A4Bottom, u"PrintA4Bas", u"Impression basse A4 sur préimprimé ", 6, kPortrait},
 }};
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <array>
 
 // The six ways the cheque lies on the sheet.
-enum class PrintPlacement { Horizontal, Vertical, Vertical2, Central, CenterLaser, A4Bas };
+enum class PrintPlacement { Horizontal, Vertical, Vertical2, Central, CenterLaser, A4Bottom };
 
 struct PlacementInfo {
   PrintPlacement placement;

@@ -4,7 +4,7 @@
 
 class QFont;
 
-// Text measurement with Qt's font engine at a nominal 96 pixels per inch:
+// text measurement with Qt's font engine at a nominal 96 pixels per inch:
 // points become pixels as Windows does at that resolution (9 pt = 12 px),
 // without hinting or kerning, so that widths do not depend on the display or
 // on the desktop's font settings. Wrapping is the base class's, on these widths.

@@ -88,7 +88,7 @@ TEST(AmountKeyPress, Filter) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const KeyResult r = EditSaisieSommeKeyPress(c.before, QChar(c.key), c.mode);
+    const KeyResult r = filterAmountKey(c.before, QChar(c.key), c.mode);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(r.refusal, c.refusal);
     EXPECT_EQ(r.state.text, q(c.text));
@@ -137,7 +137,7 @@ TEST(AmountChange, Normalisation) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const ChangeResult r = EditSaisieSommeChange(c.before, c.mode);
+    const ChangeResult r = normaliseAmountChange(c.before, c.mode);
     EXPECT_EQ(r.state.text, q(c.text));
     EXPECT_EQ(r.selectAll(), c.selectAll);
     EXPECT_EQ(r.state.caret, c.caret);
@@ -256,7 +256,7 @@ TEST(AmountPaste, RepairsAndRefusals) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.clipboard);
-    const PasteResult r = EditCollerValideChange(q(c.clipboard));
+    const PasteResult r = repairPastedAmount(q(c.clipboard));
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(r.text, q(c.text));
     QString message;
@@ -270,8 +270,8 @@ TEST(AmountPaste, RepairsAndRefusals) {
 
 TEST(AmountPaste, PastedTextThenGoesThroughTheChange) {
   // In the no-decimal mode a pasted amount loses its decimals with the notice.
-  const PasteResult p = EditCollerValideChange(q("12.5"));
-  const ChangeResult c = EditSaisieSommeChange(AmountEditState::caretAtEnd(p.text), None);
+  const PasteResult p = repairPastedAmount(q("12.5"));
+  const ChangeResult c = normaliseAmountChange(AmountEditState::caretAtEnd(p.text), None);
   EXPECT_EQ(c.state.text, q("12"));
   EXPECT_TRUE(c.refusedDecimalsNotice);
 }
@@ -302,7 +302,7 @@ TEST(AmountErase, Decisions) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const EraseDecision d = GommeSaisieSomme(c.in);
+    const EraseDecision d = amountErasure(c.in);
     EXPECT_EQ(d.playEraseSound, c.sound);
     EXPECT_EQ(d.amountToZero, c.amountToZero);
     EXPECT_EQ(d.clearBeneficiary, c.clearAll);
@@ -310,12 +310,12 @@ TEST(AmountErase, Decisions) {
     EXPECT_EQ(d.clearStubLines, c.clearAll);
     EXPECT_EQ(d.lengthMessagesCleared, c.messages);
   }
-  const EraseDecision cut = couperSomme();
+  const EraseDecision cut = cutAmount();
   EXPECT_TRUE(cut.playEraseSound);
   EXPECT_TRUE(cut.amountToZero);
   EXPECT_TRUE(cut.emptyPasteField);
   // After erasing, the change leaves a selected zero.
-  EXPECT_TRUE(EditSaisieSommeChange(AmountEditState::caretAtEnd(q("0")), Two).selectAll());
+  EXPECT_TRUE(normaliseAmountChange(AmountEditState::caretAtEnd(q("0")), Two).selectAll());
 }
 
 TEST(AmountErase, CutNeedsAnAmount) {

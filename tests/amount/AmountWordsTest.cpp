@@ -45,7 +45,7 @@ QString validatedText(const QString &amount, const AmountOptions &o) {
   AmountDraft d = typed(amount);
   const ValidationResult r = validateAmount(d, o);
   EXPECT_EQ(r.status, ValidationStatus::Converted) << amount.toStdString();
-  return r.words.Text;
+  return r.words.text;
 }
 
 struct WordsCase {
@@ -173,7 +173,7 @@ TEST(AmountWords, CustomLabelsAndPreposition) {
   }
 }
 
-TEST(AmountWords, EnLettresGivesSpacedRawWords) {
+TEST(AmountWords, NumberWordsAreSpacedRawWords) {
   struct Case {
     qint32 n;
     bool belgian;
@@ -196,13 +196,13 @@ TEST(AmountWords, EnLettresGivesSpacedRawWords) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.n);
-    EXPECT_EQ(c.belgian ? EnLettres2(c.n, c.capitals) : EnLettres(c.n, c.capitals), q(c.words));
+    EXPECT_EQ(c.belgian ? belgianNumberWords(c.n, c.capitals) : numberWords(c.n, c.capitals), q(c.words));
   }
   // The sign is ignored, even for the one value without a positive twin.
-  EXPECT_TRUE(EnLettres(INT_MIN, false).startsWith(q(" deux milliards cent quarante sept millions")));
+  EXPECT_TRUE(numberWords(INT_MIN, false).startsWith(q(" deux milliards cent quarante sept millions")));
 }
 
-TEST(AmountWords, CorrigerGraphieIgnoresCaseAndWritesLowerCase) {
+TEST(AmountWords, SpellingFixesIgnoreCaseAndWriteLowerCase) {
   const std::vector<std::pair<const char *, const char *>> cases = {
       {"DIX SEPT", "dix-sept"},
       {"Soixante Dix Sept", "soixante-dix-sept"},
@@ -215,7 +215,7 @@ TEST(AmountWords, CorrigerGraphieIgnoresCaseAndWritesLowerCase) {
       {"un million d' euros d' or", "un million d'euros d' or"},
       {"ÉCUS VINGT DEUX", "ÉCUS vingt-deux"},
   };
-  for (const auto &[in, out] : cases) EXPECT_EQ(CorrigerGraphie(q(in)), q(out)) << in;
+  for (const auto &[in, out] : cases) EXPECT_EQ(applySpellingFixes(q(in)), q(out)) << in;
 }
 
 // The fixes as plain ordered replacements, each over the whole text.
@@ -261,15 +261,15 @@ TEST(AmountWords, FixesEqualOrderedReplacements) {
       o.unitPlural = q(plural);
       for (const QString &amount : amounts) {
         const QString raw = wordsBeforeFixes(amount, o);
-        ASSERT_EQ(CorrigerGraphie(raw), fixedOneByOne(raw)) << raw.toStdString();
+        ASSERT_EQ(applySpellingFixes(raw), fixedOneByOne(raw)) << raw.toStdString();
       }
     }
   }
 }
 
 TEST(AmountWords, LetterCaseTouchesOnlyAToZ) {
-  EXPECT_EQ(AppliquerCasse(q("*** douze écus"), true), q("*** DOUZE éCUS"));
-  EXPECT_EQ(AppliquerCasse(q("*** DOUZE ÉCUS"), false), q("*** Douze Écus"));
+  EXPECT_EQ(applyLetterCase(q("*** douze écus"), true), q("*** DOUZE éCUS"));
+  EXPECT_EQ(applyLetterCase(q("*** DOUZE ÉCUS"), false), q("*** Douze Écus"));
 }
 
 TEST(AmountWords, UnitAndHundredthLabels) {
@@ -293,8 +293,8 @@ TEST(AmountWords, UnitAndHundredthLabels) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.amount);
     const AmountOptions o = options(false, c.mode);
-    EXPECT_EQ(MonaieUnite(q(c.amount), o), q(c.unit));
-    EXPECT_EQ(MonaieUnite2(q(c.amount), o), q(c.hundredth));
+    EXPECT_EQ(unitLabel(q(c.amount), o), q(c.unit));
+    EXPECT_EQ(hundredthLabel(q(c.amount), o), q(c.hundredth));
   }
 }
 
@@ -302,7 +302,7 @@ TEST(AmountWords, ClipboardTextDropsStarsAndEndSpaces) {
   EXPECT_EQ(clipboardText(words("*** Douze euros et cinquante centimes ***")),
             q("Douze euros et cinquante centimes"));
   AmountDraft d = typed(QStringLiteral("12,5"));
-  EXPECT_EQ(validateAmount(d, options()).words.ClipboardText, q("Douze euros et cinquante centimes"));
+  EXPECT_EQ(validateAmount(d, options()).words.clipboardText, q("Douze euros et cinquante centimes"));
 }
 
 TEST(AmountFigures, ThreeModes) {
@@ -326,7 +326,7 @@ TEST(AmountFigures, ThreeModes) {
       {"1234567", DecimalMode::None, "1.234.567"},
       {"12,50", DecimalMode::None, "12"},
   };
-  for (const Case &c : cases) EXPECT_EQ(AjoutZerosDecimal(q(c.amount), c.mode), q(c.figures)) << c.amount;
+  for (const Case &c : cases) EXPECT_EQ(formatFigures(q(c.amount), c.mode), q(c.figures)) << c.amount;
 }
 
 TEST(AmountValidation, Preparation) {
@@ -380,14 +380,14 @@ TEST(AmountValidation, WritesTheFiguresBackWithoutTouchingTheWorkingCopy) {
     AmountDraft d = typed(q(c.typed));
     const ValidationResult first = validateAmount(d, options(false, c.mode));
     ASSERT_TRUE(first.ok());
-    EXPECT_EQ(first.words.Text, words(c.words));
-    EXPECT_EQ(first.words.FiguresText, q(c.figures));
+    EXPECT_EQ(first.words.text, words(c.words));
+    EXPECT_EQ(first.words.figuresText, q(c.figures));
     EXPECT_EQ(first.fieldText, q(c.field));
     EXPECT_EQ(d.text, q(c.field));
     // Validating again (the print command does) gives the same result.
     const ValidationResult again = validateAmount(d, options(false, c.mode));
-    EXPECT_EQ(again.words.Text, first.words.Text);
-    EXPECT_EQ(again.words.FiguresText, first.words.FiguresText);
+    EXPECT_EQ(again.words.text, first.words.text);
+    EXPECT_EQ(again.words.figuresText, first.words.figuresText);
     EXPECT_EQ(d.text, q(c.field));
   }
 }
@@ -397,20 +397,20 @@ TEST(AmountValidation, DecimalsDroppedWhenTheModeRefusesThem) {
   AmountDraft d = typed(QStringLiteral("12,50"));
   const ValidationResult r = validateAmount(d, options(false, DecimalMode::None));
   EXPECT_TRUE(r.decimalsRefused);
-  EXPECT_EQ(r.words.Text, words("*** Douze euros ***"));
-  EXPECT_EQ(r.words.FiguresText, q("12"));
+  EXPECT_EQ(r.words.text, words("*** Douze euros ***"));
+  EXPECT_EQ(r.words.figuresText, q("12"));
 }
 
 TEST(AmountValidation, NeverChangedField) {
   // The initial "0,00" is cut to "0" by the preparation, which is a change.
   AmountDraft two = AmountDraft::initial(DecimalMode::Two);
-  EXPECT_EQ(validateAmount(two, options()).words.Text, words("*** Zéro euro ***"));
+  EXPECT_EQ(validateAmount(two, options()).words.text, words("*** Zéro euro ***"));
 
   AmountDraft none = AmountDraft::initial(DecimalMode::None);
   const ValidationResult r = validateAmount(none, options(false, DecimalMode::None));
   EXPECT_EQ(r.status, ValidationStatus::NoAmount);
   EXPECT_EQ(r.errorText, AmountTexts::noAmountYet());
-  EXPECT_TRUE(r.words.Text.isEmpty());
+  EXPECT_TRUE(r.words.text.isEmpty());
   EXPECT_EQ(none.text, q("0"));
 }
 

@@ -26,7 +26,7 @@ AmountOptions withRate(const char *rate, bool off = false) {
 
 using Status = ConversionResult::Status;
 
-TEST(Conversion, Line) {
+TEST(CurrencyConversion, Line) {
   struct Case {
     const char *amount;
     const char *rate;
@@ -48,32 +48,32 @@ TEST(Conversion, Line) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.amount) + " x " + c.rate);
-    const ConversionResult r = Conversion(q(c.amount), withRate(c.rate));
+    const ConversionResult r = convertAmount(q(c.amount), withRate(c.rate));
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.line, q("Somme correspondante en francs : ") + q(c.value));
     EXPECT_TRUE(r.error.isEmpty());
   }
 }
 
-TEST(Conversion, CurrencyName) {
+TEST(CurrencyConversion, CurrencyName) {
   AmountOptions o;
   o.convertedCurrency = q("dollars");
   o.rate = q("1,1");
-  EXPECT_EQ(Conversion(q("10"), o).line, q("Somme correspondante en dollars : 11"));
+  EXPECT_EQ(convertAmount(q("10"), o).line, q("Somme correspondante en dollars : 11"));
 }
 
-TEST(Conversion, SwitchedOffComputesNothing) {
-  const ConversionResult r = Conversion(q("100"), withRate(",", true));
+TEST(CurrencyConversion, SwitchedOffComputesNothing) {
+  const ConversionResult r = convertAmount(q("100"), withRate(",", true));
   EXPECT_EQ(r.status, Status::Off);
   EXPECT_TRUE(r.line.isEmpty());
   EXPECT_TRUE(r.error.isEmpty());
 }
 
-TEST(Conversion, RateThatIsNotANumber) {
+TEST(CurrencyConversion, RateThatIsNotANumber) {
   for (const char *rate : {",", "", "abc", "6.55957", "-6,5", "6,5,5", "1e3"}) {
     SCOPED_TRACE(rate);
     for (const char *amount : {"100", "0"}) {
-      const ConversionResult r = Conversion(q(amount), withRate(rate));
+      const ConversionResult r = convertAmount(q(amount), withRate(rate));
       EXPECT_EQ(r.status, Status::Failed);
       EXPECT_TRUE(r.line.isEmpty());
       EXPECT_EQ(r.error, AmountTexts::invalidRate(q(rate)));
@@ -82,7 +82,7 @@ TEST(Conversion, RateThatIsNotANumber) {
   }
 }
 
-TEST(Conversion, ExactProductWithFifteenSignificantDigits) {
+TEST(CurrencyConversion, ExactProductWithFifteenSignificantDigits) {
   const std::vector<std::tuple<const char *, const char *, const char *>> cases = {
       {"100", "6,55957", "655,957"},
       {"0,01", "6,55957", "0,0655957"},
@@ -103,16 +103,16 @@ TEST(Conversion, ExactProductWithFifteenSignificantDigits) {
   EXPECT_EQ(multiplyDecimal(q("1,2,3"), q("1")), std::nullopt);
 }
 
-TEST(Conversion, LabelStrToMilCutsAndGroups) {
+TEST(CurrencyConversion, ConvertedAmountCutsAndGroups) {
   const std::vector<std::pair<const char *, const char *>> cases = {
       {"655,957", "655,95"},    {"6559,57", "6 559,57"}, {"65595,7", "65 595,7"},
       {"655", "655"},           {"655,001", "655"},      {"655,05", "655,05"},
       {"1234567", "1 234 567"}, {"0,0655957", "0,06"},   {"123456,999", "123 456,99"},
   };
-  for (const auto &[in, out] : cases) EXPECT_EQ(Label_StrToMil(q(in)), q(out)) << in;
+  for (const auto &[in, out] : cases) EXPECT_EQ(formatConvertedAmount(q(in)), q(out)) << in;
 }
 
-TEST(Conversion, RateFieldKeys) {
+TEST(CurrencyConversion, RateFieldKeys) {
   struct Case {
     const char *field;
     char16_t key;
@@ -135,7 +135,7 @@ TEST(Conversion, RateFieldKeys) {
   EXPECT_EQ(rateFieldKeyRelease(q(",")), std::nullopt);
 }
 
-TEST(Conversion, ValidationShowsTheLine) {
+TEST(CurrencyConversion, ValidationShowsTheLine) {
   AmountDraft d;
   d.setText(q("100"));
   const ValidationResult r = validateAmount(d, AmountOptions());
@@ -150,7 +150,7 @@ TEST(Conversion, ValidationShowsTheLine) {
 
 // A bad rate stops the validation after the words are made: no fixes, no
 // write-back of the figures, and the same at every validation.
-TEST(Conversion, BadRateStopsTheValidation) {
+TEST(CurrencyConversion, BadRateStopsTheValidation) {
   AmountOptions o = withRate(",");
   o.capitals = false;
   AmountDraft d;
@@ -159,14 +159,14 @@ TEST(Conversion, BadRateStopsTheValidation) {
     const ValidationResult r = validateAmount(d, o);
     EXPECT_EQ(r.status, ValidationStatus::ConversionFailed);
     EXPECT_EQ(r.errorText, AmountTexts::invalidRate(q(",")));
-    EXPECT_EQ(r.words.Text, q("*** Dix sept euros") + QChar(kNoBreakSpace) + q("***"));
-    EXPECT_EQ(r.words.FiguresText, q("17,00"));
+    EXPECT_EQ(r.words.text, q("*** Dix sept euros") + QChar(kNoBreakSpace) + q("***"));
+    EXPECT_EQ(r.words.figuresText, q("17,00"));
     EXPECT_EQ(d.text, q("17"));
   }
   o.conversionOff = true;
   const ValidationResult off = validateAmount(d, o);
   EXPECT_TRUE(off.ok());
-  EXPECT_EQ(off.words.Text, q("*** Dix-sept euros") + QChar(kNoBreakSpace) + q("***"));
+  EXPECT_EQ(off.words.text, q("*** Dix-sept euros") + QChar(kNoBreakSpace) + q("***"));
 }
 
 }  // namespace

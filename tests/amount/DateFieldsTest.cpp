@@ -28,17 +28,17 @@ const QDate k14Nov2007(2007, 11, 14);
 INSTANTIATE_TEST_SUITE_P(
     Styles, DateStyles,
     ::testing::Values(
-        DateCase{"DefautStart", k5May2007, DateStyle::Defaut, DateSource::Start, u"5 mai 2007"_s},
-        DateCase{"DefautCalendar", k14Nov2007, DateStyle::Defaut, DateSource::Calendar,
+        DateCase{"DefautStart", k5May2007, DateStyle::Default, DateSource::Start, u"5 mai 2007"_s},
+        DateCase{"DefautCalendar", k14Nov2007, DateStyle::Default, DateSource::Calendar,
                  u"14 novembre 2007"_s},
-        DateCase{"EspaceStart", k5May2007, DateStyle::Espace, DateSource::Start, u"5 5 2007"_s},
-        DateCase{"EspaceMenu", k5May2007, DateStyle::Espace, DateSource::Menu, u"5 05 2007"_s},
-        DateCase{"EspaceCalendar", k14Nov2007, DateStyle::Espace, DateSource::Calendar, u"14 11 2007"_s},
-        DateCase{"TiretsStart", k5May2007, DateStyle::Tirets, DateSource::Start, u"5-5-2007"_s},
-        DateCase{"TiretsMenu", k5May2007, DateStyle::Tirets, DateSource::Menu, u"5-05-2007"_s},
-        DateCase{"SlachStart", k5May2007, DateStyle::Slach, DateSource::Start, u"05/05/2007"_s},
-        DateCase{"SlachMenu", k5May2007, DateStyle::Slach, DateSource::Menu, u"05/05/2007"_s},
-        DateCase{"SlachCalendar", k5May2007, DateStyle::Slach, DateSource::Calendar, u"5/05/2007"_s}),
+        DateCase{"EspaceStart", k5May2007, DateStyle::Spaces, DateSource::Start, u"5 5 2007"_s},
+        DateCase{"EspaceMenu", k5May2007, DateStyle::Spaces, DateSource::Menu, u"5 05 2007"_s},
+        DateCase{"EspaceCalendar", k14Nov2007, DateStyle::Spaces, DateSource::Calendar, u"14 11 2007"_s},
+        DateCase{"TiretsStart", k5May2007, DateStyle::Dashes, DateSource::Start, u"5-5-2007"_s},
+        DateCase{"TiretsMenu", k5May2007, DateStyle::Dashes, DateSource::Menu, u"5-05-2007"_s},
+        DateCase{"SlachStart", k5May2007, DateStyle::Slashes, DateSource::Start, u"05/05/2007"_s},
+        DateCase{"SlachMenu", k5May2007, DateStyle::Slashes, DateSource::Menu, u"05/05/2007"_s},
+        DateCase{"SlachCalendar", k5May2007, DateStyle::Slashes, DateSource::Calendar, u"5/05/2007"_s}),
     [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DateStyles, FrenchMonthNames) {
@@ -46,36 +46,36 @@ TEST(DateStyles, FrenchMonthNames) {
                             u"mai"_s,       u"juin"_s,    u"juillet"_s,  u"août"_s,
                             u"septembre"_s, u"octobre"_s, u"novembre"_s, u"décembre"_s};
   for (int m = 1; m <= 12; ++m) {
-    EXPECT_EQ(formatDate(QDate(2025, m, 1), DateStyle::Defaut, DateSource::Menu),
+    EXPECT_EQ(formatDate(QDate(2025, m, 1), DateStyle::Default, DateSource::Menu),
               u"1 "_s + months[m - 1] + u" 2025"_s);
   }
 }
 
 TEST(DateStyles, SettingAndCaptions) {
-  EXPECT_EQ(dateStyleFromSetting(0), DateStyle::Defaut);
-  EXPECT_EQ(dateStyleFromSetting(3), DateStyle::Tirets);
-  EXPECT_EQ(dateStyleFromSetting(4), DateStyle::Slach);
-  EXPECT_EQ(dateStyleFromSetting(5), DateStyle::Defaut);
-  EXPECT_EQ(dateStyleCaption(DateStyle::Defaut), u"14 mai 2007 (par défaut)"_s);
-  EXPECT_EQ(dateStyleCaption(DateStyle::Tirets), u"14-05-2007"_s);
+  EXPECT_EQ(dateStyleFromSetting(0), DateStyle::Default);
+  EXPECT_EQ(dateStyleFromSetting(3), DateStyle::Dashes);
+  EXPECT_EQ(dateStyleFromSetting(4), DateStyle::Slashes);
+  EXPECT_EQ(dateStyleFromSetting(5), DateStyle::Default);
+  EXPECT_EQ(dateStyleCaption(DateStyle::Default), u"14 mai 2007 (par défaut)"_s);
+  EXPECT_EQ(dateStyleCaption(DateStyle::Dashes), u"14-05-2007"_s);
 }
 
 TEST(DateStyles, TodayFromTheClock) {
   const FixedClock clock(QDateTime(k5May2007, QTime(23, 59)));
-  EXPECT_EQ(todayText(clock, DateStyle::Tirets, DateSource::Start), u"5-5-2007"_s);
-  EXPECT_EQ(todayText(clock, DateStyle::Tirets, DateSource::Menu), u"5-05-2007"_s);
+  EXPECT_EQ(todayText(clock, DateStyle::Dashes, DateSource::Start), u"5-5-2007"_s);
+  EXPECT_EQ(todayText(clock, DateStyle::Dashes, DateSource::Menu), u"5-05-2007"_s);
 }
 
-TEST(DatagePrecis, DayMonthYearAndTime) {
-  EXPECT_EQ(DatagePrecis(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 3))), u"7 mars 2025 à 09:05:03"_s);
+TEST(PreciseTimestamp, DayMonthYearAndTime) {
+  EXPECT_EQ(preciseTimestamp(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 3))), u"7 mars 2025 à 09:05:03"_s);
   const FixedClock clock(QDateTime(QDate(2024, 12, 31), QTime(21, 0, 59)));
-  EXPECT_EQ(DatagePrecis(clock), u"31 décembre 2024 à 21:00:59"_s);
+  EXPECT_EQ(preciseTimestamp(clock), u"31 décembre 2024 à 21:00:59"_s);
 }
 
-TEST(NumeroSemaine, IsoWeekWithFiftyThreeAsOne) {
+TEST(JournalWeekNumber, IsoWeekWithFiftyThreeAsOne) {
   struct Case {
     QDate date;
-    int week;     // NumeroSemaine
+    int week;     // journalWeekNumber
     int isoWeek;  // shown by the calendar
   };
   const Case cases[] = {
@@ -83,7 +83,7 @@ TEST(NumeroSemaine, IsoWeekWithFiftyThreeAsOne) {
       {QDate(2007, 5, 14), 20, 20}, {QDate(2024, 12, 30), 1, 1}, {QDate(2026, 12, 28), 1, 53},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(NumeroSemaine(c.date), c.week) << c.date.toString().toStdString();
+    EXPECT_EQ(journalWeekNumber(c.date), c.week) << c.date.toString().toStdString();
     EXPECT_EQ(CalendarTexts::weekLabel(c.date), u"Nous sommes en semaine "_s + QString::number(c.isoWeek));
   }
 }
@@ -97,11 +97,11 @@ TEST(CalendarTexts, Labels) {
       u"jour\r\n    courant.\r\n\r\n-  Un clic sur \"Aujourd'hui\" (ré)inscrit le jour courant."_s));
 }
 
-TEST(SemaineCourante, BeepsThenShowsTheWeekForAboutTwoSeconds) {
+TEST(CurrentWeek, BeepsThenShowsTheWeekForAboutTwoSeconds) {
   const FixedClock clock(QDateTime(QDate(2020, 12, 31), QTime(12, 0)));
   FakeSounds sounds;
   FakePrompts prompts;
-  SemaineClick(clock, sounds, prompts);
+  showCurrentWeek(clock, sounds, prompts);
   EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Information});
   ASSERT_EQ(prompts.shown.size(), 1);
   EXPECT_EQ(prompts.shown[0].kind, u"notice"_s);
@@ -132,7 +132,7 @@ TEST(FieldKeys, Table) {
   EXPECT_TRUE(fieldCharacterTyped(u'é').accept);
 }
 
-TEST(GommeBeneficiaire, WhatIsCleared) {
+TEST(EraseBeneficiary, WhatIsCleared) {
   struct Case {
     const char *name;
     EraseInputs state;
@@ -147,7 +147,7 @@ TEST(GommeBeneficiaire, WhatIsCleared) {
       {"NothingToErase", {false, u"12"_s, {}, u"a"_s, {}}, false, false, false, false},
   };
   for (const Case &c : cases) {
-    const BeneficiaryErase e = GommeBeneficiaireClick(c.state);
+    const BeneficiaryErase e = beneficiaryErasure(c.state);
     EXPECT_EQ(e.playEraseSound, c.sound) << c.name;
     EXPECT_EQ(e.clearBeneficiary, c.beneficiary) << c.name;
     EXPECT_EQ(e.resetAmount, c.amount) << c.name;

@@ -58,11 +58,11 @@ TEST(FrontFaceFonts, DefaultsAndRoundTrip) {
   EXPECT_EQ(FrontFaceFonts::fromSettings(settings).name, QString(72, u'x'));
 }
 
-TEST(GetFont, DefaultFontOrCustomOne) {
+TEST(ScreenFonts, DefaultFontOrCustomOne) {
   FrontFaceFonts fonts;
   fonts.name = u"Arial"_s;
   fonts.wordsSize = 20;
-  const FieldFonts byDefault = GetFont(fonts);
+  const FieldFonts byDefault = screenFonts(fonts);
   EXPECT_EQ(fonts.name, u"MS Sans Serif"_s);  // reset with the default font
   EXPECT_EQ(byDefault.words, (FontSpec{u"MS Sans Serif"_s, 9, true}));
   EXPECT_EQ(byDefault.wrap, (FontSpec{u"MS Sans Serif"_s, 9, false}));
@@ -75,7 +75,7 @@ TEST(GetFont, DefaultFontOrCustomOne) {
   fonts.beneficiarySize = 15;
   fonts.figuresSize = 17;
   fonts.placeDateSize = 11;
-  const FieldFonts custom = GetFont(fonts);
+  const FieldFonts custom = screenFonts(fonts);
   EXPECT_EQ(custom.words, (FontSpec{u"Arial"_s, 20, true}));
   EXPECT_EQ(custom.wrap, (FontSpec{u"Arial"_s, 20, false}));
   EXPECT_EQ(custom.beneficiary, (FontSpec{u"Arial"_s, 15, false}));
@@ -85,19 +85,19 @@ TEST(GetFont, DefaultFontOrCustomOne) {
 
 TEST(FontConfiguration, DefaultFontBox) {
   FrontFaceFonts fonts;
-  FontConfigReaction r = FontDefaultClick(fonts, false, u"DejaVu Sans"_s);
+  FontConfigReaction r = defaultFontToggled(fonts, false, u"DejaVu Sans"_s);
   EXPECT_FALSE(fonts.useDefault);
   EXPECT_EQ(fonts.name, u"DejaVu Sans"_s);
   EXPECT_EQ(r.fontList, FontConfigReaction::FontList::ShownAndDropped);
   EXPECT_TRUE(r.reenterBeneficiary);
 
-  r = FontDefaultClick(fonts, true, u"DejaVu Sans"_s);
+  r = defaultFontToggled(fonts, true, u"DejaVu Sans"_s);
   EXPECT_TRUE(fonts.useDefault);
   EXPECT_EQ(fonts.name, u"MS Sans Serif"_s);
   EXPECT_EQ(r.fontList, FontConfigReaction::FontList::Hidden);
   EXPECT_TRUE(r.reenterBeneficiary);
 
-  r = FontListChange(fonts, QString(80, u'F'));
+  r = fontListChanged(fonts, QString(80, u'F'));
   EXPECT_EQ(fonts.name, QString(72, u'F'));
   EXPECT_TRUE(r.reenterBeneficiary);
 }
@@ -118,7 +118,7 @@ TEST(FontConfiguration, SizeSpins) {
   for (const Case &c : cases) {
     FrontFaceFonts fonts;
     fonts.useDefault = c.fontDefault;
-    const FontConfigReaction r = FontSizeChange(fonts, c.role, 40);
+    const FontConfigReaction r = fontSizeChanged(fonts, c.role, 40);
     EXPECT_EQ(fonts.size(c.role), 22);  // the spin keeps its new value within bounds
     EXPECT_EQ(r.showDefaultFontActive, c.notice);
     EXPECT_EQ(r.reenterBeneficiary, c.reenter);

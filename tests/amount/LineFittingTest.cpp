@@ -64,10 +64,10 @@ class LineFittingCases : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(LineFittingCases, SplitsFillsAndMeasures) {
   const FitCase &c = GetParam();
-  const FittingResult r = GetTo3Lines(c.in, FakeMeasure());
-  EXPECT_EQ(r.lines.Line1, c.lines.Line1);
-  EXPECT_EQ(r.lines.Line2, c.lines.Line2);
-  EXPECT_EQ(r.lines.Line3, c.lines.Line3);
+  const FittingResult r = fitWordsIntoLines(c.in, FakeMeasure());
+  EXPECT_EQ(r.lines.line1, c.lines.line1);
+  EXPECT_EQ(r.lines.line2, c.lines.line2);
+  EXPECT_EQ(r.lines.line3, c.lines.line3);
   EXPECT_EQ(r.overflow, c.overflow);
   EXPECT_EQ(r.overflowWarning.isEmpty(), !c.overflow);
   ASSERT_TRUE(r.messages.line1 && r.messages.line2 && r.messages.line3);
@@ -141,18 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineFitting, FilledLinesReachTheirLengthByLessThanOneStar) {
   const FakeMeasure measure;
   FrontFaceFonts fonts;
-  const FittingMeasures m(measure, GetFont(fonts), true);
-  const FittingResult r = GetTo3Lines(input(kShort, kBNP), measure);
-  for (auto [line, length] : {std::pair{r.lines.Line1, 72}, std::pair{r.lines.Line2, 115}}) {
-    EXPECT_GE(m.SizeLineSommeLettresMM(line), length);
-    EXPECT_LT(m.SizeLineSommeLettresMM(line.chopped(1)), length);
+  const FittingMeasures m(measure, screenFonts(fonts), true);
+  const FittingResult r = fitWordsIntoLines(input(kShort, kBNP), measure);
+  for (auto [line, length] : {std::pair{r.lines.line1, 72}, std::pair{r.lines.line2, 115}}) {
+    EXPECT_GE(m.wordsLineMM(line), length);
+    EXPECT_LT(m.wordsLineMM(line.chopped(1)), length);
   }
 }
 
 TEST(LineFitting, OverflowWarningNamesTheCustomWordsFont) {
   FittingInput in = input(kLongest, kBNP);
   in.fonts = customWordsSize(22);
-  const FittingResult r = GetTo3Lines(in, FakeMeasure());
+  const FittingResult r = fitWordsIntoLines(in, FakeMeasure());
   EXPECT_EQ(
       r.overflowWarning,
       u"VOTRE ATTENTION S'IL VOUS PLAÎT\r\n\r\nLa taille 22 de la fonte Arial, sur la somme en toutes "
@@ -169,7 +169,7 @@ TEST(LineFitting, OverflowWarningNamesTheCustomWordsFont) {
   EXPECT_EQ(prompts.shown[0].text, r.overflowWarning);
   EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Warning);
 
-  showOverflowWarning(GetTo3Lines(input(kShort, kBNP), FakeMeasure()), sounds, prompts);
+  showOverflowWarning(fitWordsIntoLines(input(kShort, kBNP), FakeMeasure()), sounds, prompts);
   EXPECT_EQ(prompts.shown.size(), 1);
 }
 
@@ -179,13 +179,13 @@ TEST(LineFitting, NothingIsFilledWithoutBeneficiaryOrWhileTheChooserIsPending) {
   FittingInput pending = input(kShort, kBNP);
   pending.chooserPending = true;
   FittingInput notReady = input(kShort, kBNP);
-  notReady.interfacePrete = false;
+  notReady.interfaceReady = false;
   for (const FittingInput &in : {empty, pending, notReady}) {
-    const FittingResult r = GetTo3Lines(in, FakeMeasure());
+    const FittingResult r = fitWordsIntoLines(in, FakeMeasure());
     EXPECT_EQ(r.lines, (WordsLines{kShort, {}, {}}));
     EXPECT_FALSE(r.starFilled);
     EXPECT_FALSE(r.messages.line1 || r.messages.line2 || r.messages.line3 || r.messages.beneficiary);
-    EXPECT_FALSE(r.FiguresStars.has_value());
+    EXPECT_FALSE(r.figuresStars.has_value());
     EXPECT_EQ(r.beneficiary, in.beneficiary);
   }
 }
@@ -193,10 +193,10 @@ TEST(LineFitting, NothingIsFilledWithoutBeneficiaryOrWhileTheChooserIsPending) {
 TEST(LineFitting, MeasuresAreZeroUntilTheWindowIsShown) {
   const FakeMeasure measure;
   FrontFaceFonts fonts;
-  const FittingMeasures m(measure, GetFont(fonts), false);
-  EXPECT_EQ(m.SizeLineSommeLettresMM(kShort), 0);
-  EXPECT_EQ(m.SizeLineBenMM(u"Dupont"_s), 0);
-  EXPECT_EQ(m.SizeChampSCMM(u"1,00"_s), QString());
+  const FittingMeasures m(measure, screenFonts(fonts), false);
+  EXPECT_EQ(m.wordsLineMM(kShort), 0);
+  EXPECT_EQ(m.beneficiaryLineMM(u"Dupont"_s), 0);
+  EXPECT_EQ(m.starsAfterFigures(u"1,00"_s), QString());
 }
 
 struct TagCase {
@@ -215,7 +215,7 @@ TEST_P(BeneficiaryTags, AppendsUntilTheLineIsLongEnough) {
   FittingInput in = input(kShort, {72, 115, 0, c.length16});
   in.tagMode = c.mode;
   in.beneficiary = c.beneficiary;
-  const FittingResult r = GetTo3Lines(in, FakeMeasure());
+  const FittingResult r = fitWordsIntoLines(in, FakeMeasure());
   EXPECT_EQ(r.beneficiary, c.expected);
   EXPECT_EQ(r.messages.beneficiary, c.message);
 }
@@ -254,9 +254,9 @@ struct FiguresCase {
   int stars;
 };
 
-class FiguresStars : public ::testing::TestWithParam<FiguresCase> {};
+class FiguresStarsCases : public ::testing::TestWithParam<FiguresCase> {};
 
-TEST_P(FiguresStars, FillTheBoxOfTwentySevenMillimetres) {
+TEST_P(FiguresStarsCases, FillTheBoxOfTwentySevenMillimetres) {
   const FiguresCase &c = GetParam();
   FakeMeasure measure;
   measure.divisor = c.divisor;
@@ -265,11 +265,11 @@ TEST_P(FiguresStars, FillTheBoxOfTwentySevenMillimetres) {
     fonts.useDefault = false;
     fonts.figuresSize = c.figuresSize;
   }
-  const FittingMeasures m(measure, GetFont(fonts), true);
-  EXPECT_EQ(m.SizeChampSCMM(c.figures), stars(c.stars));
+  const FittingMeasures m(measure, screenFonts(fonts), true);
+  EXPECT_EQ(m.starsAfterFigures(c.figures), stars(c.stars));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, FiguresStars,
+INSTANTIATE_TEST_SUITE_P(Widths, FiguresStarsCases,
                          ::testing::Values(
                              // 16 mm for 8 characters: (27 - 16) div 2 stars.
                              FiguresCase{"Narrower", u"1.234,56"_s, 0, 2, 5},
@@ -282,18 +282,18 @@ INSTANTIATE_TEST_SUITE_P(Widths, FiguresStars,
                              FiguresCase{"Empty", QString(), 0, 2, 0}),
                          [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST(FiguresStars, ResultCarriesThem) {
-  const FittingResult r = GetTo3Lines(input(kShort, kBNP), FakeMeasure());
-  EXPECT_EQ(r.FiguresStars, std::optional<QString>(stars(5)));
+TEST(FiguresStarsFitting, ResultCarriesThem) {
+  const FittingResult r = fitWordsIntoLines(input(kShort, kBNP), FakeMeasure());
+  EXPECT_EQ(r.figuresStars, std::optional<QString>(stars(5)));
 }
 
 TEST(LinesShown, FilledLinesShowAndAllThreeOnTheThreeLineFormat) {
   FittingInput in = input(kShort, kBNP);
   in.shown = {true, false, false};
-  EXPECT_EQ(GetTo3Lines(in, FakeMeasure()).shown, (LinesShown{true, true, false}));
+  EXPECT_EQ(fitWordsIntoLines(in, FakeMeasure()).shown, (LinesShown{true, true, false}));
   FittingInput three = input(kShort, kCA3L, true);
   three.shown = {true, false, false};
-  EXPECT_EQ(GetTo3Lines(three, FakeMeasure()).shown, (LinesShown{true, true, true}));
+  EXPECT_EQ(fitWordsIntoLines(three, FakeMeasure()).shown, (LinesShown{true, true, true}));
 }
 
 struct BeforeCase {
@@ -304,11 +304,11 @@ struct BeforeCase {
   LinesShown shown;
 };
 
-class AjoutTagsEtoilesCases : public ::testing::TestWithParam<BeforeCase> {};
+class PrepareFittingCases : public ::testing::TestWithParam<BeforeCase> {};
 
-TEST_P(AjoutTagsEtoilesCases, ShowsLinesFromTheLinesBeforeTheSplit) {
+TEST_P(PrepareFittingCases, ShowsLinesFromTheLinesBeforeTheSplit) {
   const BeforeCase &c = GetParam();
-  const BeforeFitting b = AjoutTagsEtoiles(u"1.234.567,00"_s, c.current, c.mode, c.threeLines);
+  const BeforeFitting b = prepareFitting(u"1.234.567,00"_s, c.current, c.mode, c.threeLines);
   EXPECT_EQ(b.amountText, u"1234567,00"_s);
   EXPECT_EQ(b.shown, c.shown);
 }
@@ -316,7 +316,7 @@ TEST_P(AjoutTagsEtoilesCases, ShowsLinesFromTheLinesBeforeTheSplit) {
 const QString kEnd = u"EUROS"_s + NBSP + u"***"_s;
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, AjoutTagsEtoilesCases,
+    Modes, PrepareFittingCases,
     ::testing::Values(
         BeforeCase{"RefuseMarkerOnLine1", TagMode::Refuse, false, {kEnd, {}, {}}, {true, false, false}},
         BeforeCase{"RefuseMarkerOnLine2", TagMode::Refuse, false, {u"A "_s, kEnd, {}}, {true, true, false}},
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
         BeforeCase{"TagsThreeLines", TagMode::FromBeneficiary, true, {kEnd, {}, {}}, {true, true, true}}),
     [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST(ReporterTraitUnion, MovesALeadingHyphenUp) {
+TEST(MoveHyphensUp, MovesALeadingHyphenUp) {
   struct Case {
     WordsLines before;
     bool threeLines;
@@ -342,8 +342,8 @@ TEST(ReporterTraitUnion, MovesALeadingHyphenUp) {
   };
   for (const Case &c : cases) {
     WordsLines lines = c.before;
-    ReporterTraitUnion(lines, c.threeLines);
-    EXPECT_EQ(lines, c.after) << c.before.Line2.toStdString();
+    moveHyphensUp(lines, c.threeLines);
+    EXPECT_EQ(lines, c.after) << c.before.line2.toStdString();
   }
 }
 

@@ -19,8 +19,8 @@ TEST(FirstRun, CreatesTheUserFolderAndCopiesTheThreeFiles) {
   const Folders f = home.folders();
   putCommonFiles(f);
   FakePrompts prompts;
-  ASSERT_TRUE(CreateFolderUser(f, prompts));
-  CopyFirstRunFiles(f, prompts);
+  ASSERT_TRUE(createUserFolder(f, prompts));
+  copyFirstRunFiles(f, prompts);
   EXPECT_TRUE(prompts.shown.isEmpty());
   for (const QString &name : firstRunFiles()) {
     EXPECT_EQ(TempHome::readFile(f.inUser(name)), "installed " + name.toUtf8());
@@ -33,7 +33,7 @@ TEST(FirstRun, NeverOverwritesAnEditedFile) {
   putCommonFiles(f);
   TempHome::writeFile(f.inUser(QStringLiteral("Notes.txt")), "mes notes");
   FakePrompts prompts;
-  CopyFirstRunFiles(f, prompts);
+  copyFirstRunFiles(f, prompts);
   EXPECT_EQ(TempHome::readFile(f.inUser(QStringLiteral("Notes.txt"))), "mes notes");
   EXPECT_EQ(TempHome::readFile(f.inUser(QStringLiteral("Entete.rtf"))), "installed Entete.rtf");
 }
@@ -44,8 +44,8 @@ TEST(FirstRun, AFileMissingEverywhereIsReportedAndTheOthersCopied) {
   putCommonFiles(f);
   QFile::remove(f.common + QStringLiteral("/Entete.rtf"));
   FakePrompts prompts;
-  ASSERT_TRUE(CreateFolderUser(f, prompts));
-  CopyFirstRunFiles(f, prompts);
+  ASSERT_TRUE(createUserFolder(f, prompts));
+  copyFirstRunFiles(f, prompts);
   ASSERT_EQ(prompts.shown.size(), 1);
   EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Ondrevo et son fichier Entete.rtf..."));
   EXPECT_TRUE(prompts.shown[0].text.startsWith(
@@ -61,7 +61,7 @@ TEST(FirstRun, UnwritableUserFolderIsReported) {
   TempHome::writeFile(home.path() + QStringLiteral("/blocker"), "a file, not a folder");
   f.user = home.path() + QStringLiteral("/blocker/Ondrevo");
   FakePrompts prompts;
-  EXPECT_FALSE(CreateFolderUser(f, prompts));
+  EXPECT_FALSE(createUserFolder(f, prompts));
   ASSERT_EQ(prompts.shown.size(), 1);
   EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Création échouée méthode \"CreateFolderUser\"."));
 }

@@ -27,25 +27,25 @@ TEST(ChequePreparation, FittingMovesTheHyphenUpExceptInTheBelgianVariant) {
   for (const bool belgian : {false, true}) {
     SCOPED_TRACE(belgian ? "belgian" : "standard");
     AmountWords words;
-    words.Text = QStringLiteral("AAAA -BB") + kMarker;
-    words.FiguresText = QStringLiteral("12,00");
+    words.text = QStringLiteral("AAAA -BB") + kMarker;
+    words.figuresText = QStringLiteral("12,00");
     const FittingInput input =
         chequeFittingInput(FormatId::BNP, layoutWithLengths(6, 20, 10), words, FrontFaceFonts{},
                            TagMode::Refuse, QStringLiteral("Dupont"));
     const FittingResult result = fitChequeWords(input, belgian, FixedMeasure(), words);
     EXPECT_FALSE(result.overflow);
-    EXPECT_EQ(words.Line1, belgian ? QStringLiteral("AAAA ") : QStringLiteral("AAAA -"));
-    EXPECT_TRUE(words.Line2.startsWith(belgian ? QStringLiteral("-BB") : QStringLiteral("BB")));
-    EXPECT_TRUE(words.Line2.contains(kMarker + u'*'));  // star-filled after the marker
-    EXPECT_EQ(words.FiguresStars, *result.FiguresStars);
+    EXPECT_EQ(words.line1, belgian ? QStringLiteral("AAAA ") : QStringLiteral("AAAA -"));
+    EXPECT_TRUE(words.line2.startsWith(belgian ? QStringLiteral("-BB") : QStringLiteral("BB")));
+    EXPECT_TRUE(words.line2.contains(kMarker + u'*'));  // star-filled after the marker
+    EXPECT_EQ(words.figuresStars, *result.figuresStars);
   }
 }
 
 // Tags stop at what the beneficiary field holds.
 TEST(ChequePreparation, TaggedBeneficiaryKeepsToTheField) {
   AmountWords words;
-  words.Text = QStringLiteral("*** DOUZE EUROS") + kMarker;
-  words.FiguresText = QStringLiteral("12,00");
+  words.text = QStringLiteral("*** DOUZE EUROS") + kMarker;
+  words.figuresText = QStringLiteral("12,00");
   const FittingInput input =
       chequeFittingInput(FormatId::BNP, layoutWithLengths(100, 100, 200), words, FrontFaceFonts{},
                          TagMode::IdenticalCharacters, QString(100, u'B'));
@@ -64,10 +64,10 @@ TEST(ChequePreparation, PageTakesTheFieldsFontsAndPrintSettings) {
   fonts.name = QStringLiteral("Arial");
   fonts.wordsSize = 11;
   AmountWords words;
-  words.Line1 = QStringLiteral("un");
-  words.Line2 = QStringLiteral("deux");
-  words.FiguresText = QStringLiteral("1.234,56");
-  words.FiguresStars = QStringLiteral("**");
+  words.line1 = QStringLiteral("un");
+  words.line2 = QStringLiteral("deux");
+  words.figuresText = QStringLiteral("1.234,56");
+  words.figuresStars = QStringLiteral("**");
   const FormatLayout layout = layoutWithLengths(1, 2, 3);
 
   const ChequePrint cheque = buildChequePrint(
@@ -81,7 +81,7 @@ TEST(ChequePreparation, PageTakesTheFieldsFontsAndPrintSettings) {
   EXPECT_EQ(cheque.texts.fonts.words, (FontSpec{QStringLiteral("Arial"), 11, true}));
   EXPECT_EQ(cheque.placement, PrintPlacement::Vertical2);
   EXPECT_TRUE(cheque.stub.on);
-  EXPECT_EQ(cheque.offsets.hauteurSouche, QStringLiteral("20"));
+  EXPECT_EQ(cheque.offsets.stubHeight, QStringLiteral("20"));
   EXPECT_TRUE(cheque.mention.active);
   EXPECT_FALSE(cheque.interfaceReady);
 }

@@ -68,14 +68,14 @@ TEST(ChequeRoad, PrintsTheFittedDraftThenJournalsItAndAdvancesTheNumber) {
   Road r;
   r.prepare(QStringLiteral("12,5"));
   EXPECT_EQ(r.draft.amount.text, QStringLiteral("12,50"));
-  EXPECT_TRUE(r.draft.words.Line1.startsWith(QStringLiteral("*** DOUZE EUROS ET CINQUANTE CENTIMES")));
+  EXPECT_TRUE(r.draft.words.line1.startsWith(QStringLiteral("*** DOUZE EUROS ET CINQUANTE CENTIMES")));
   PrintControl control;
   control.record = true;
   const PrintOutcome outcome = r.road.print(r.draft, r.road.page(r.draft), r.device, control);
 
   EXPECT_EQ(outcome.status, PrintOutcome::Status::Printed);
   const QStringList drawn = r.texts();
-  EXPECT_TRUE(drawn.contains(r.draft.words.Line1));
+  EXPECT_TRUE(drawn.contains(r.draft.words.line1));
   EXPECT_TRUE(drawn.contains(r.draft.beneficiary));  // tagged as fitted
   EXPECT_TRUE(r.draft.beneficiary.startsWith(QStringLiteral("Jean Dupont ")));
   EXPECT_TRUE(r.journal().contains(QStringLiteral("Chèque n° 77\r\n")));
@@ -107,7 +107,7 @@ TEST(ChequeRoad, AmountsTheFieldRefusesNeverReachTheWords) {
   Road r;
   EXPECT_EQ(r.road.enterAmount(r.draft, QStringLiteral("12a")), QStringLiteral("le caractère « a » n'est pas admis"));
   EXPECT_EQ(r.road.enterAmount(r.draft, QStringLiteral("  ")), QStringLiteral("montant vide"));
-  EXPECT_TRUE(r.draft.words.Text.isEmpty());
+  EXPECT_TRUE(r.draft.words.text.isEmpty());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ const Expected kExpected[] = {
 
 int print(const QString &queue) {
   const auto device = QtPageDevice::forPrinter(queue);
-  const PrintOutcome result = PrintChq(FormatId::BNP, sampleCheque(), *device, {});
+  const PrintOutcome result = printFrontPage(FormatId::BNP, sampleCheque(), *device, {});
   std::printf("dpi %d offsets %d %d\n", device->dpiX(), device->physicalOffsetX(), device->physicalOffsetY());
   if (result.status == PrintOutcome::Status::Printed) return 0;
   std::fprintf(stderr, "%s\n", qUtf8Printable(result.message));

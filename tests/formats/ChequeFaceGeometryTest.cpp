@@ -24,8 +24,8 @@ struct ScaleCase {
 class Scale : public testing::TestWithParam<ScaleCase> {};
 
 TEST_P(Scale, ConvertsWithIntegerDivision) {
-  EXPECT_EQ(Millimetres2EcranX(GetParam().mm), GetParam().x);
-  EXPECT_EQ(Millimetres2EcranY(GetParam().mm), GetParam().y);
+  EXPECT_EQ(mmToScreenX(GetParam().mm), GetParam().x);
+  EXPECT_EQ(mmToScreenY(GetParam().mm), GetParam().y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Millimetres, Scale,
@@ -59,7 +59,7 @@ TEST(ChequeFaceGeometry, BnpDefaults) {
   EXPECT_FALSE(g.wordsLine3);
 }
 
-TEST(ChequeFaceGeometry, OnlyTheThreeLineFormatPlacesLabel10) {
+TEST(ChequeFaceGeometry, OnlyTheThreeLineFormatPlacesWordsLine3) {
   for (const BankFormat &f : bankFormats()) {
     const ChequeFaceGeometry g = faceGeometry(f.id, f.firstStartLayout);
     EXPECT_EQ(byName(g).contains(QStringLiteral("Label10")), f.threeWordLines) << f.name.toStdString();
@@ -75,8 +75,8 @@ TEST(ChequeFaceGeometry, PlaceMovesWithItsFollowers) {
   layout.set(11, layout[11] + 3);
   const ChequeFaceGeometry after = faceGeometry(FormatId::BNP, layout);
   EXPECT_EQ(after.place - before.place, QPoint(0, 10));
-  EXPECT_EQ(after.labelA - before.labelA, QPoint(0, 10));
-  EXPECT_EQ(after.ligneA - before.ligneA, QPoint(0, 10));
+  EXPECT_EQ(after.placeLabel - before.placeLabel, QPoint(0, 10));
+  EXPECT_EQ(after.placeRule - before.placeRule, QPoint(0, 10));
   EXPECT_EQ(after.date, before.date);
 }
 
@@ -84,9 +84,9 @@ TEST(ChequeFaceGeometry, ZeroPutsTheLabelsLeftOfTheFace) {
   FormatLayout layout;
   const ChequeFaceGeometry g = faceGeometry(FormatId::BNP, layout);
   EXPECT_EQ(g.beneficiary, QPoint(0, 0));
-  EXPECT_EQ(g.labelBenef, QPoint(-15, 2));
-  EXPECT_EQ(g.labelA, QPoint(-15, 12));  // place stands 3 mm lower: 10 pixels
-  EXPECT_EQ(g.labelLE, QPoint(-18, 12));
+  EXPECT_EQ(g.beneficiaryLabel, QPoint(-15, 2));
+  EXPECT_EQ(g.placeLabel, QPoint(-15, 12));  // place stands 3 mm lower: 10 pixels
+  EXPECT_EQ(g.dateLabel, QPoint(-18, 12));
   EXPECT_EQ(g.figures, QPoint(0, -7));
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 struct StartCase {
-  int banque;
+  int bankCode;
   FormatChoice expected;
   QString label;
 };
@@ -17,12 +17,12 @@ class StartCodes : public testing::TestWithParam<StartCase> {};
 TEST_P(StartCodes, CheckTheirEntryOrTheHomeEntry) {
   const StartCase &c = GetParam();
   FormatSelector selector;
-  selector.readStartCode(c.banque);
-  selector.CheckBqDefaut();
+  selector.readStartCode(c.bankCode);
+  selector.homeWhenNoneChosen();
   EXPECT_EQ(selector.current(), c.expected);
   SelectionContext context;
   const std::optional<FormatSelection> s = selector.startUpSelection(context);
-  EXPECT_EQ(s ? s->labelBqChoisie : noFormatLabel(), c.label);
+  EXPECT_EQ(s ? s->formatLabel : noFormatLabel(), c.label);
   EXPECT_EQ(selector.closingCode(), c.expected.code());
 }
 
@@ -42,18 +42,18 @@ TEST(FormatSelector, NothingCheckedWritesBackTheCodeReadAtStart) {
   selector.readStartCode(30);
   EXPECT_TRUE(selector.current().isNone());
   EXPECT_EQ(selector.closingCode(), 30);
-  EXPECT_TRUE(selector.CheckBqDefaut());
-  EXPECT_FALSE(selector.CheckBqDefaut());
+  EXPECT_TRUE(selector.homeWhenNoneChosen());
+  EXPECT_FALSE(selector.homeWhenNoneChosen());
   EXPECT_EQ(selector.closingCode(), 1);
-  selector.DispoInterface(FormatId::CESU, {});
+  selector.selectFormat(FormatId::CESU, {});
   EXPECT_EQ(selector.closingCode(), 28);
 }
 
-class DispoInterfaceTest : public testing::Test {
+class SelectFormatTest : public testing::Test {
  protected:
-  static SelectionContext context(bool interfacePrete) {
+  static SelectionContext context(bool interfaceReady) {
     SelectionContext c;
-    c.interfacePrete = interfacePrete;
+    c.interfaceReady = interfaceReady;
     return c;
   }
   FormatSelector selector;
@@ -61,26 +61,26 @@ class DispoInterfaceTest : public testing::Test {
 
 // At start the restored account stays; a choice made by the user starts the
 // accounts again (on account 1 of the new format).
-TEST_F(DispoInterfaceTest, OnlyAUserChoiceResetsTheAccount) {
-  const FormatSelection atStart = selector.DispoInterface(FormatId::CreditAgricole_, context(false));
+TEST_F(SelectFormatTest, OnlyAUserChoiceResetsTheAccount) {
+  const FormatSelection atStart = selector.selectFormat(FormatId::CreditAgricole_, context(false));
   EXPECT_FALSE(atStart.accountReset);
-  EXPECT_EQ(atStart.labelBqChoisie, QStringLiteral("CRÉDIT AGRICOLE"));
+  EXPECT_EQ(atStart.formatLabel, QStringLiteral("CRÉDIT AGRICOLE"));
   EXPECT_EQ(selector.currentFormat(), FormatId::CreditAgricole_);
-  EXPECT_TRUE(selector.DispoInterface(FormatId::BNP, context(true)).accountReset);
+  EXPECT_TRUE(selector.selectFormat(FormatId::BNP, context(true)).accountReset);
 }
 
-TEST_F(DispoInterfaceTest, FollowsTheOpenPanelExceptForCesu) {
+TEST_F(SelectFormatTest, FollowsTheOpenPanelExceptForCesu) {
   SelectionContext c = context(false);
-  EXPECT_FALSE(selector.DispoInterface(FormatId::BNP, c).followWithAdjustmentPanel);
+  EXPECT_FALSE(selector.selectFormat(FormatId::BNP, c).followWithAdjustmentPanel);
   c.adjustmentPanelOpen = true;
-  EXPECT_TRUE(selector.DispoInterface(FormatId::BNP, c).followWithAdjustmentPanel);
-  EXPECT_FALSE(selector.DispoInterface(FormatId::CESU, c).followWithAdjustmentPanel);
+  EXPECT_TRUE(selector.selectFormat(FormatId::BNP, c).followWithAdjustmentPanel);
+  EXPECT_FALSE(selector.selectFormat(FormatId::CESU, c).followWithAdjustmentPanel);
 }
 
-TEST_F(DispoInterfaceTest, AdaptableShowsItsLabel) {
+TEST_F(SelectFormatTest, AdaptableShowsItsLabel) {
   SelectionContext c = context(false);
   c.labels.adaptable1 = QStringLiteral("Banque du coin");
-  EXPECT_EQ(selector.DispoInterface(FormatId::Adaptable1, c).labelBqChoisie, QStringLiteral("Banque du coin"));
+  EXPECT_EQ(selector.selectFormat(FormatId::Adaptable1, c).formatLabel, QStringLiteral("Banque du coin"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class ChequeNumbering : public ::testing::TestWithParam<StepCase> {};
 TEST_P(ChequeNumbering, MovesByWholeSteps) {
   const StepCase &c = GetParam();
   QString number = QString::fromLatin1(c.before);
-  EXPECT_EQ(ajusteNumeroChq(number, c.delta), c.step);
+  EXPECT_EQ(stepChequeNumber(number, c.delta), c.step);
   EXPECT_EQ(number, QString::fromLatin1(c.after));
 }
 
@@ -68,25 +68,25 @@ TEST_F(AccountStoreTest, FormatsSharingABankKeepTheirOwnAccounts) {
     int n = 0;
     for (const FormatId id : ca) {
       const AccountSlot typed{QString::number(11111 * ++n), QStringLiteral("100")};
-      EXPECT_EQ(AffecteNumeroCompte_Ecriture(s, FormatNames::of(id), 2, typed), typed);
+      EXPECT_EQ(writeAccount(s, FormatNames::of(id), 2, typed), typed);
     }
     ASSERT_TRUE(s.close());
   }
   const SettingsStore s(home.settingsFile());
   int n = 0;
   for (const FormatId id : ca) {
-    const std::vector<AccountSlot> accounts = AffecteNumeroCompte_Lecture(s, FormatNames::of(id));
+    const std::vector<AccountSlot> accounts = readAccounts(s, FormatNames::of(id));
     ASSERT_EQ(accounts.size(), 3u);
     EXPECT_EQ(accounts[1], (AccountSlot{QString::number(11111 * ++n), QStringLiteral("100")}));
     EXPECT_FALSE(accounts[0].exists());
   }
-  EXPECT_EQ(AffecteNumeroCompte_Lecture(s, FormatNames::of(FormatId::SocieteGenerale)).size(), 9u);
+  EXPECT_EQ(readAccounts(s, FormatNames::of(FormatId::SocieteGenerale)).size(), 9u);
 }
 
 TEST_F(AccountStoreTest, WrittenAccountIsCutAndReadBack) {
   SettingsStore s(home.settingsFile());
   const AccountSlot back =
-      AffecteNumeroCompte_Ecriture(s, FormatNames::of(FormatId::BNP), 3,
+      writeAccount(s, FormatNames::of(FormatId::BNP), 3,
                                    {QStringLiteral("ABCDEFGHIJKLMNOP"), QStringLiteral("1234567890123456")});
   EXPECT_EQ(back, (AccountSlot{QStringLiteral("ABCDEFGHIJKLM"), QStringLiteral("1234567890123")}));
 }
@@ -94,7 +94,7 @@ TEST_F(AccountStoreTest, WrittenAccountIsCutAndReadBack) {
 TEST_F(AccountStoreTest, AdvanceStoresUnderTheCurrentAccount) {
   AccountSelection sel{8, QStringLiteral("SG00012345"), QStringLiteral("0000456")};
   EXPECT_TRUE(
-      IncrementerChqMemory(sel, FormatNames::of(FormatId::SocieteGeneraleV), home.settingsFile(), prompts));
+      advanceStoredChequeNumber(sel, FormatNames::of(FormatId::SocieteGeneraleV), home.settingsFile(), prompts));
   EXPECT_EQ(sel.chequeNumber, QStringLiteral("457"));
   EXPECT_EQ(stored(QStringLiteral("Cheque8SocieteGeneraleV")), QStringLiteral("457"));
   EXPECT_EQ(stored(QStringLiteral("Cheque8SocieteGenerale")), QStringLiteral("absent"));
@@ -104,7 +104,7 @@ TEST_F(AccountStoreTest, AdvanceStoresUnderTheCurrentAccount) {
 TEST_F(AccountStoreTest, EmptyNumberStaysEmptyAndIsWrittenBack) {
   store(QStringLiteral("Cheque2BNP"), QStringLiteral("777"));
   AccountSelection sel{2, QStringLiteral("12345"), QString()};
-  EXPECT_TRUE(IncrementerChqMemory(sel, FormatNames::of(FormatId::BNP), home.settingsFile(), prompts));
+  EXPECT_TRUE(advanceStoredChequeNumber(sel, FormatNames::of(FormatId::BNP), home.settingsFile(), prompts));
   EXPECT_EQ(sel.chequeNumber, QString());
   EXPECT_EQ(stored(QStringLiteral("Cheque2BNP")), QString());
 }
@@ -112,7 +112,7 @@ TEST_F(AccountStoreTest, EmptyNumberStaysEmptyAndIsWrittenBack) {
 TEST_F(AccountStoreTest, NumberThatIsNotWholeStaysAndTheUserIsTold) {
   store(QStringLiteral("Cheque1BNP"), QStringLiteral("12A45"));
   AccountSelection sel{1, QStringLiteral("12345"), QStringLiteral("12A45")};
-  EXPECT_TRUE(IncrementerChqMemory(sel, FormatNames::of(FormatId::BNP), home.settingsFile(), prompts));
+  EXPECT_TRUE(advanceStoredChequeNumber(sel, FormatNames::of(FormatId::BNP), home.settingsFile(), prompts));
   EXPECT_EQ(sel.chequeNumber, QStringLiteral("12A45"));
   EXPECT_EQ(stored(QStringLiteral("Cheque1BNP")), QStringLiteral("12A45"));
   ASSERT_EQ(prompts.shown.size(), 1);
@@ -121,7 +121,7 @@ TEST_F(AccountStoreTest, NumberThatIsNotWholeStaysAndTheUserIsTold) {
 
 TEST_F(AccountStoreTest, NoCurrentAccountStoresNothing) {
   AccountSelection sel{0, QString(), QStringLiteral("10")};
-  EXPECT_TRUE(IncrementerChqMemory(sel, FormatNames::of(FormatId::BNP), home.settingsFile(), prompts));
+  EXPECT_TRUE(advanceStoredChequeNumber(sel, FormatNames::of(FormatId::BNP), home.settingsFile(), prompts));
   EXPECT_EQ(sel.chequeNumber, QStringLiteral("11"));
   EXPECT_EQ(stored(QStringLiteral("Cheque0BNP")), QStringLiteral("absent"));
 }
@@ -130,14 +130,14 @@ TEST_F(AccountStoreTest, UserSelectionMakesAccountOneCurrent) {
   store(QStringLiteral("Compte1CIC"), QStringLiteral("FR761234"));
   store(QStringLiteral("Cheque1CIC"), QStringLiteral("0004567"));
   AccountSelection sel{3, QStringLiteral("OLD0000003"), QStringLiteral("999")};
-  SelectionFormatComptes(sel, SettingsStore(home.settingsFile()), FormatNames::of(FormatId::CIC), true);
+  selectFormatAccounts(sel, SettingsStore(home.settingsFile()), FormatNames::of(FormatId::CIC), true);
   EXPECT_EQ(sel, (AccountSelection{1, QStringLiteral("FR761234"), QStringLiteral("0004567")}));
 }
 
 TEST_F(AccountStoreTest, StartSelectionKeepsTheRestoredAccount) {
   store(QStringLiteral("Compte1CIC"), QStringLiteral("FR761234"));
   AccountSelection sel{3, QStringLiteral("OLD0000003"), QStringLiteral("999")};
-  SelectionFormatComptes(sel, SettingsStore(home.settingsFile()), FormatNames::of(FormatId::CIC), false);
+  selectFormatAccounts(sel, SettingsStore(home.settingsFile()), FormatNames::of(FormatId::CIC), false);
   EXPECT_EQ(sel, (AccountSelection{3, QStringLiteral("OLD0000003"), QStringLiteral("999")}));
 }
 
@@ -145,7 +145,7 @@ TEST_F(AccountStoreTest, HandEditedValuesAreBlankedOnSelection) {
   store(QStringLiteral("Compte1CIC"), QStringLiteral("1234"));
   store(QStringLiteral("Cheque1CIC"), QStringLiteral("1B345"));
   AccountSelection sel;
-  SelectionFormatComptes(sel, SettingsStore(home.settingsFile()), FormatNames::of(FormatId::CIC), true);
+  selectFormatAccounts(sel, SettingsStore(home.settingsFile()), FormatNames::of(FormatId::CIC), true);
   EXPECT_EQ(sel, (AccountSelection{1, QString(), QString()}));
   EXPECT_EQ(stored(QStringLiteral("Cheque1CIC")), QStringLiteral("1B345"));  // kept until the next write
 }
@@ -155,16 +155,16 @@ TEST(AccountProtection, ChequeAndAccountTexts) {
       {"1A3", ""}, {"A1", ""}, {"A", "A"}, {"", ""}, {"12X", "12X"}, {"0012345", "0012345"}};
   for (const auto &[before, after] : cheques) {
     AccountSelection s{1, {}, QString::fromLatin1(before)};
-    Protect_Sign_Aleat_Chq(s);
+    dropGarbledChequeNumber(s);
     EXPECT_EQ(s.chequeNumber, QString::fromLatin1(after)) << before;
   }
   AccountSelection otherScript{1, {}, QStringLiteral("١٢٣")};  // digits, but not ASCII ones
-  Protect_Sign_Aleat_Chq(otherScript);
+  dropGarbledChequeNumber(otherScript);
   EXPECT_EQ(otherScript.chequeNumber, QString());
   const std::pair<const char *, const char *> accounts[] = {{"1234", ""}, {"12345", "12345"}, {"", ""}};
   for (const auto &[before, after] : accounts) {
     AccountSelection s{1, QString::fromLatin1(before), {}};
-    Protect_Sign_Aleat_Cpt(s);
+    dropShortAccountNumber(s);
     EXPECT_EQ(s.accountNumber, QString::fromLatin1(after)) << before;
   }
 }
@@ -193,13 +193,13 @@ TEST(AccountSelectionSettings, RoundTripThroughTheApplicationSettings) {
 
 TEST(AccountTexts, TitleNamesTheCurrentFormat) {
   FormatNames ca = FormatNames::of(FormatId::CreditAgricole_);
-  EXPECT_EQ(AccountTexts::AfficheBanqueEnCours(&ca),
+  EXPECT_EQ(AccountTexts::currentFormatTitle(&ca),
             QStringLiteral("Format en cours : Crédit Agricole [Date/Lieu axe horizontal]"));
   AdaptableLabels labels;
   labels.adaptable2 = QStringLiteral("Ma banque");
   const FormatNames adaptable = FormatNames::of(FormatId::Adaptable2, labels);
-  EXPECT_EQ(AccountTexts::AfficheBanqueEnCours(&adaptable), QStringLiteral("Format en cours : Ma banque"));
-  EXPECT_EQ(AccountTexts::AfficheBanqueEnCours(nullptr), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
+  EXPECT_EQ(AccountTexts::currentFormatTitle(&adaptable), QStringLiteral("Format en cours : Ma banque"));
+  EXPECT_EQ(AccountTexts::currentFormatTitle(nullptr), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
   for (const FormatId id : allFormats()) {
     if (id != FormatId::Adaptable1 && id != FormatId::Adaptable2) {
       EXPECT_FALSE(bankFormat(id).longName.isEmpty());

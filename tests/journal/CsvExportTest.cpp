@@ -27,7 +27,7 @@ class CsvExportTest : public ::testing::Test {
     return home.place(FormatId::BNP, 1, true);
   }
   CsvExportStatus exportIn(const JournalPlace &place, int layout, bool muted = false) {
-    return ExportCsvClick(place, home.desktop(), layout, muted, prompts, sounds);
+    return exportCsv(place, home.desktop(), layout, muted, prompts, sounds);
   }
   QString desktopFile(const QString &name) const { return home.desktop() + u'/' + name; }
 };
@@ -224,9 +224,9 @@ TEST(CsvLayoutChoice, WindowShowsAndWritesTheStoredValue) {
 
 TEST(CsvLayoutChoice, WrittenAtOnceAndReadBack) {
   JournalHome home;
-  EXPECT_EQ(lireCsvLayout(home.settingsFile()), 0);
-  ASSERT_TRUE(ecrireCsvLayout(home.settingsFile(), 6));
-  EXPECT_EQ(lireCsvLayout(home.settingsFile()), 6);
+  EXPECT_EQ(readCsvLayout(home.settingsFile()), 0);
+  ASSERT_TRUE(writeCsvLayout(home.settingsFile(), 6));
+  EXPECT_EQ(readCsvLayout(home.settingsFile()), 6);
   EXPECT_TRUE(TempHome::readFile(home.settingsFile()).contains("[SHOW]\r\nCsv=6"));
 }
 

@@ -19,7 +19,7 @@ class JournalTest : public ::testing::Test {
   FakeSounds sounds;
 
   JournalResult write(const JournalPlace &place, const JournalEntryData &data, bool active = true) {
-    return GestionJournalEcritures(active, place, data, prompts, sounds);
+    return appendJournalEntry(active, place, data, prompts, sounds);
   }
 };
 
@@ -152,7 +152,7 @@ TEST(JournalValues, LineBreaksInsideValuesKeepFourteenLines) {
   d.optionalLine = QStringLiteral("deux\r\nlignes");
   d.beneficiary = QStringLiteral("A\nB");
   const QStringList lines =
-      TextCodec::splitLines(TextCodec::decode(JournalEntryBytes(d, FormatNames::of(FormatId::BNP))));
+      TextCodec::splitLines(TextCodec::decode(journalEntryBytes(d, FormatNames::of(FormatId::BNP))));
   ASSERT_EQ(lines.size(), 14);
   EXPECT_EQ(lines[5], QStringLiteral("Ligne optionnelle : deux  lignes"));
   EXPECT_EQ(lines[11], QStringLiteral("Bénéficiaire : A B"));
@@ -164,7 +164,7 @@ class RecordingTest : public JournalTest {
   AccountSelection selection{1, QStringLiteral("12345678901"), QStringLiteral("0001234")};
 
   bool record(const JournalPlace &place) {
-    return EnregistrerChequeImprime(true, place, firstEntry(), selection, home.settingsFile(), prompts,
+    return recordPrint(true, place, firstEntry(), selection, home.settingsFile(), prompts,
                                     sounds);
   }
   QString storedCheque() const {
@@ -203,20 +203,20 @@ TEST_F(RecordingTest, FullDiskLeavesJournalAndNumberAsTheyWere) {
 
 TEST_F(JournalTest, ViewShowsTheJournalOrSaysWhyNot) {
   const JournalPlace place = home.place(FormatId::BNP, 1);
-  EXPECT_FALSE(DirectPrevisu(place, prompts, sounds).has_value());
+  EXPECT_FALSE(journalView(place, prompts, sounds).has_value());
   EXPECT_EQ(prompts.texts(), QStringList{JournalTexts::notYetCreated()});
 
   JournalPlace none = place;
   none.format.reset();
-  EXPECT_FALSE(DirectPrevisu(none, prompts, sounds).has_value());
+  EXPECT_FALSE(journalView(none, prompts, sounds).has_value());
   EXPECT_EQ(prompts.texts().last(), JournalTexts::noFormat());
 
   const JournalPlace single = home.place(FormatId::BNP, 1, true);
-  EXPECT_FALSE(DirectPrevisu(single, prompts, sounds).has_value());
+  EXPECT_FALSE(journalView(single, prompts, sounds).has_value());
   EXPECT_EQ(prompts.texts().last(), QStringLiteral("Ce journal est absent en :  ") + single.filePath());
 
   ASSERT_EQ(write(place, firstEntry()).status, JournalResult::Status::Written);
-  const std::optional<QString> text = DirectPrevisu(place, prompts, sounds);
+  const std::optional<QString> text = journalView(place, prompts, sounds);
   ASSERT_TRUE(text.has_value());
   EXPECT_TRUE(text->endsWith(QStringLiteral("Date : 31 décembre 2020")));
   EXPECT_EQ(text->count(u'\n'), 13);
@@ -225,11 +225,11 @@ TEST_F(JournalTest, ViewShowsTheJournalOrSaysWhyNot) {
 TEST_F(JournalTest, OpeningAnAbsentJournalTellsInstead) {
   FakeShell shell;
   const JournalPlace place = home.place(FormatId::BNP, 2);
-  EXPECT_FALSE(OuvrirJournal(place, shell, prompts, sounds));
+  EXPECT_FALSE(openJournal(place, shell, prompts, sounds));
   EXPECT_TRUE(shell.opened.isEmpty());
   EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Ce journal n'est pas encore créé !")});
   ASSERT_EQ(write(place, firstEntry()).status, JournalResult::Status::Written);
-  EXPECT_TRUE(OuvrirJournal(place, shell, prompts, sounds));
+  EXPECT_TRUE(openJournal(place, shell, prompts, sounds));
   EXPECT_EQ(shell.opened, QStringList{home.user() + QStringLiteral("/J_BABNP2.TXT")});
 }
 

@@ -14,8 +14,8 @@ const FontSpec kPlaceDate{QStringLiteral("MS Sans Serif"), 10, false};
 
 PlacementOffsets stubOffsets(const char16_t *height, int alignment) {
   PlacementOffsets o;
-  o.hauteurSouche = QString::fromUtf16(height);
-  o.laserZSouche = alignment;
+  o.stubHeight = QString::fromUtf16(height);
+  o.stubAlignment = alignment;
   return o;
 }
 
@@ -24,7 +24,7 @@ TEST(Stub, LinesSitAboveTheShiftedCheque) {
   device.offset_x = 12;
   device.offset_y = 30;
   const PageGeometry geometry(device, PrintPlacement::Horizontal, stubOffsets(u"17", 0), true);
-  PrintSoucheHaute({true, QStringLiteral("Loyer"), QStringLiteral("Mars")}, kPlaceDate, geometry, device);
+  drawStub({true, QStringLiteral("Loyer"), QStringLiteral("Mars")}, kPlaceDate, geometry, device);
   ASSERT_EQ(device.calls.size(), 2);
   EXPECT_EQ(device.calls[0].point, QPoint(472 - 12, 400 - 260 - 30));
   EXPECT_EQ(device.calls[0].text, QStringLiteral("Loyer"));
@@ -36,7 +36,7 @@ TEST(Stub, LinesSitAboveTheShiftedCheque) {
 TEST(Stub, WithoutShiftTheLinesFallOffThePage) {
   RecordingDevice device;
   const PageGeometry geometry(device, PrintPlacement::Horizontal, stubOffsets(u"13", 50), true);
-  PrintSoucheHaute({true, QString(), QStringLiteral("Mars")}, kPlaceDate, geometry, device);
+  drawStub({true, QString(), QStringLiteral("Mars")}, kPlaceDate, geometry, device);
   ASSERT_EQ(device.calls.size(), 1);  // an empty line draws nothing
   EXPECT_EQ(device.calls[0].point, QPoint(472, -118));
 }
@@ -71,7 +71,7 @@ TEST_F(SignatureTest, StretchesThePictureFromItsPosition) {
   signature.checked = true;
   signature.path = path;
   signature.step = 1;
-  PrintSign(signature, geometry, device);
+  drawSignature(signature, geometry, device);
   ASSERT_EQ(device.calls.size(), 1);
   // (77 mm, 44 mm) is (1819, 1039) dots; two dots per picture pixel.
   EXPECT_EQ(device.calls[0].rect, QRect(1819 - 20, 1039 - 10, 200, 80));
@@ -85,7 +85,7 @@ TEST_F(SignatureTest, MissingOrUnreadablePictureDrawsNothing) {
   signature.checked = true;
   for (const QString &p : {QString(), dir.filePath(QStringLiteral("absent.bmp")), path}) {
     signature.path = p;  // the last one exists but cannot be read
-    PrintSign(signature, geometry, device);
+    drawSignature(signature, geometry, device);
   }
   EXPECT_TRUE(device.calls.isEmpty());
 }
@@ -125,7 +125,7 @@ TEST(Mention, DrawnSlantedInBoldArialAtItsPoint) {
   const PageGeometry geometry(device, PrintPlacement::Horizontal, PlacementOffsets{}, false);
   MentionPrint mention;
   mention.active = true;
-  PrintAngleTextOut(mention, geometry, device);
+  drawMention(mention, geometry, device);
   ASSERT_EQ(device.calls.size(), 1);
   const RecordingDevice::Call &c = device.calls[0];
   EXPECT_EQ(c.kind, QStringLiteral("rotated"));
@@ -146,7 +146,7 @@ TEST(Mention, PositionAngleSizeAndColourChoices) {
   mention.angle = 90;
   mention.sizeChoice = 1;
   mention.colourChoice = 2;
-  PrintAngleTextOut(mention, geometry, device);
+  drawMention(mention, geometry, device);
   ASSERT_EQ(device.calls.size(), 1);
   EXPECT_EQ(device.calls[0].point, QPoint(0, -24));
   EXPECT_EQ(device.calls[0].value, 900);
@@ -158,19 +158,19 @@ TEST(Mention, NothingDrawnWithoutTextOrBeforeTheWindowIsReady) {
   RecordingDevice device;
   const PageGeometry geometry(device, PrintPlacement::Horizontal, PlacementOffsets{}, false);
   MentionPrint mention;
-  PrintAngleTextOut(mention, geometry, device, false);
+  drawMention(mention, geometry, device, false);
   mention.text.clear();
-  PrintAngleTextOut(mention, geometry, device, true);
+  drawMention(mention, geometry, device, true);
   device.dpi_x = 0;
   mention.text = QStringLiteral("X");
-  PrintAngleTextOut(mention, geometry, device, true);
+  drawMention(mention, geometry, device, true);
   EXPECT_TRUE(device.calls.isEmpty());
 }
 
 TEST(Mention, AngleTextOutAsksForFixedPitchAndTenthsOfDegree) {
   RecordingDevice device;
   const DeviceFont font{QStringLiteral("Arial"), 0, 140, true, false};
-  AngleTextOut(device, QStringLiteral("NUL"), 45, 300, 200, font, DeviceColours::Grey);
+  drawTurnedText(device, QStringLiteral("NUL"), 45, 300, 200, font, DeviceColours::Grey);
   ASSERT_EQ(device.calls.size(), 1);
   EXPECT_EQ(device.calls[0].point, QPoint(200, 300));
   EXPECT_TRUE(device.calls[0].font.fixedPitch);
@@ -215,8 +215,8 @@ TEST(MentionPreview, OffsetKBySizeAndAngle) {
 }
 
 TEST(MentionPreview, LabelCorner) {
-  EXPECT_EQ(ScreenAngleTextOut(27, 42, 30, 12, 50), QPoint(103, 140 + 36 - 50));
-  EXPECT_EQ(ScreenAngleTextOut(27, 42, 10, 12, 20), QPoint(103, 140 + 21 - 20));
+  EXPECT_EQ(mentionScreenPoint(27, 42, 30, 12, 50), QPoint(103, 140 + 36 - 50));
+  EXPECT_EQ(mentionScreenPoint(27, 42, 10, 12, 20), QPoint(103, 140 + 21 - 20));
 }
 
 }  // namespace

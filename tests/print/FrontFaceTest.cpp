@@ -94,7 +94,7 @@ TEST_P(FrontFaceByFormat, DrawsEachFieldAtItsCorrectedPosition) {
   device.offset_y = 40;
   const PageGeometry geometry(device, PrintPlacement::Horizontal, PlacementOffsets{}, false);
   const ChequeTexts texts = sampleTexts();
-  PrintChqFields(c.id, distinctLayout(), texts, geometry, device);
+  drawFrontFields(c.id, distinctLayout(), texts, geometry, device);
 
   const FormatCorrections &e = c.expected;
   const auto at = [](int x, int y, FieldCorrection k) {
@@ -137,7 +137,7 @@ TEST(FrontFace, BnpBeneficiaryAtTheSpecimenPoint) {
   ChequeTexts texts;
   texts.beneficiary = QStringLiteral("Dupont");
   texts.fonts = chequePrintFonts(true, {}, 9, 12, 14, 8);
-  PrintChqFields(F::BNP, layout, texts, geometry, device);
+  drawFrontFields(F::BNP, layout, texts, geometry, device);
   const auto calls = device.ofKind(QStringLiteral("text"));
   ASSERT_EQ(calls.size(), 2);  // the beneficiary and the figures' stars
   EXPECT_EQ(calls[0].point, QPoint(472, 874));  // (20 mm, 37 mm)
@@ -149,7 +149,7 @@ TEST(FrontFace, ThirdLineOnlyOnTheThreeLineFormat) {
   for (F id : allFormats()) {
     RecordingDevice device;
     const PageGeometry geometry(device, PrintPlacement::Horizontal, PlacementOffsets{}, false);
-    PrintChqFields(id, distinctLayout(), texts, geometry, device);
+    drawFrontFields(id, distinctLayout(), texts, geometry, device);
     bool third = false;
     for (const auto &call : device.calls) third = third || call.text == texts.line3;
     EXPECT_EQ(third, id == F::CreditAgricole3L) << "format " << int(id);
@@ -162,7 +162,7 @@ TEST(FrontFace, EmptyTextsDrawNothingButTheFiguresAlwaysHaveTheirStars) {
   ChequeTexts texts;
   texts.figuresText = QStringLiteral("1.234,56");
   texts.fonts = chequePrintFonts(true, {}, 9, 12, 14, 8);
-  PrintChqFields(F::CreditMutuel, distinctLayout(), texts, geometry, device);
+  drawFrontFields(F::CreditMutuel, distinctLayout(), texts, geometry, device);
   ASSERT_EQ(device.calls.size(), 1);
   EXPECT_EQ(device.calls[0].text, QStringLiteral("***1.234,56"));
 }

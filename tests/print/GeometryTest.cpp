@@ -48,9 +48,9 @@ TEST_P(PlacementGeometry, ConvertsWithOffsetsAndStubShift) {
   device.offset_y = 7;
   PlacementOffsets offsets;  // defaults, stub height 17 without alignment: 400 dots
   const PageGeometry geometry(device, c.placement, offsets, c.stub);
-  EXPECT_EQ(geometry.Millimetres2PixelsX(20), c.x20);
-  EXPECT_EQ(geometry.Millimetres2PixelsY(30), c.y30);
-  EXPECT_EQ(geometry.Millimetres2PixelsY(-11), c.yMinus11);
+  EXPECT_EQ(geometry.mmToPixelsX(20), c.x20);
+  EXPECT_EQ(geometry.mmToPixelsY(30), c.y30);
+  EXPECT_EQ(geometry.mmToPixelsY(-11), c.yMinus11);
   EXPECT_EQ(geometry.devicePoint(20, 30), QPoint(c.x20 - 11, c.y30 - 7));
 }
 
@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GeometryCase{P::Central, true, 300, 656, 3024, 2540},
                       GeometryCase{P::CenterLaser, false, 300, 3086, 1854, 1370},
                       GeometryCase{P::CenterLaser, true, 300, 3086, 2054, 1570},
-                      GeometryCase{P::A4Bas, false, 300, 1060, 5436, 4952},
-                      GeometryCase{P::A4Bas, true, 300, 1060, 5436, 4952},
+                      GeometryCase{P::A4Bottom, false, 300, 1060, 5436, 4952},
+                      GeometryCase{P::A4Bottom, true, 300, 1060, 5436, 4952},
                       GeometryCase{P::Horizontal, false, 600, 472, 709, -260},
                       GeometryCase{P::Horizontal, true, 600, 472, 1109, 140},
                       GeometryCase{P::Vertical, false, 600, 472, 3749, 2780},
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GeometryCase{P::Central, true, 600, 892, 3379, 2410},
                       GeometryCase{P::CenterLaser, false, 600, 3322, 2209, 1240},
                       GeometryCase{P::CenterLaser, true, 600, 3322, 2409, 1440},
-                      GeometryCase{P::A4Bas, false, 600, 1296, 5791, 4822},
-                      GeometryCase{P::A4Bas, true, 600, 1296, 5791, 4822},
+                      GeometryCase{P::A4Bottom, false, 600, 1296, 5791, 4822},
+                      GeometryCase{P::A4Bottom, true, 600, 1296, 5791, 4822},
                       GeometryCase{P::Horizontal, false, 720, 567, 850, -312},
                       GeometryCase{P::Horizontal, true, 720, 567, 1250, 88},
                       GeometryCase{P::Vertical, false, 720, 567, 3890, 2728},
@@ -90,25 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
                       GeometryCase{P::Central, true, 720, 987, 3520, 2358},
                       GeometryCase{P::CenterLaser, false, 720, 3417, 2350, 1188},
                       GeometryCase{P::CenterLaser, true, 720, 3417, 2550, 1388},
-                      GeometryCase{P::A4Bas, false, 720, 1391, 5932, 4770},
-                      GeometryCase{P::A4Bas, true, 720, 1391, 5932, 4770}));
+                      GeometryCase{P::A4Bottom, false, 720, 1391, 5932, 4770},
+                      GeometryCase{P::A4Bottom, true, 720, 1391, 5932, 4770}));
 
 TEST(PageGeometry, EachAxisUsesItsOwnResolution) {
   RecordingDevice device;
   device.dpi_x = 600;
   device.dpi_y = 300;
   const PageGeometry geometry(device, P::Vertical, PlacementOffsets{}, false);
-  EXPECT_EQ(geometry.Millimetres2DotsX(20), 472);
-  EXPECT_EQ(geometry.Millimetres2DotsY(20), 236);
-  EXPECT_EQ(geometry.Millimetres2PixelsY(30), 354 + 3040);
+  EXPECT_EQ(geometry.mmToDotsX(20), 472);
+  EXPECT_EQ(geometry.mmToDotsY(20), 236);
+  EXPECT_EQ(geometry.mmToPixelsY(30), 354 + 3040);
 }
 
 TEST(PageGeometry, PlainDotsIgnoreThePlacement) {
   RecordingDevice device;
   const PageGeometry geometry(device, P::CenterLaser, PlacementOffsets{}, true);
-  EXPECT_EQ(geometry.Millimetres2DotsX(20), 472);
-  EXPECT_EQ(geometry.Millimetres2DotsY(30), 709);
-  EXPECT_EQ(geometry.Millimetres2DotsY(-11), -260);
+  EXPECT_EQ(geometry.mmToDotsX(20), 472);
+  EXPECT_EQ(geometry.mmToDotsY(30), 709);
+  EXPECT_EQ(geometry.mmToDotsY(-11), -260);
 }
 
 TEST(PageGeometry, AsksTheDeviceAtEveryConversion) {
@@ -126,15 +126,15 @@ TEST(PageGeometry, UsesTheStoredOffsets) {
   PlacementOffsets o;
   o.laserX = 10;
   o.laserY = 20;
-  o.a4BasX = 30;
-  o.a4BasY = 40;
+  o.a4BottomX = 30;
+  o.a4BottomY = 40;
   o.verticalX = 50;
   o.verticalX2 = 60;
   const struct {
     P placement;
     QPoint expected;
   } cases[] = {
-      {P::CenterLaser, {472 + 20, 709 + 10}}, {P::A4Bas, {472 + 30, 709 + 40}},
+      {P::CenterLaser, {472 + 20, 709 + 10}}, {P::A4Bottom, {472 + 30, 709 + 40}},
       {P::Vertical, {472, 709 + 50}},         {P::Vertical2, {472, 709 + 60}},
   };
   for (const auto &c : cases) {
@@ -163,16 +163,16 @@ TEST(StubShift, FollowsTheHeightTypedAsText) {
 TEST(StubShift, HalfIsTruncatedTowardZero) {
   RecordingDevice device;
   PlacementOffsets o;
-  o.hauteurSouche = QStringLiteral("14");
+  o.stubHeight = QStringLiteral("14");
   const struct {
     int alignment;
     int expectedHalf;
   } cases[] = {{25, 175}, {26, 175}, {-326, 0}, {-327, -1}};
   for (const auto &c : cases) {
-    o.laserZSouche = c.alignment;
+    o.stubAlignment = c.alignment;
     const PageGeometry geometry(device, P::Vertical2, o, true);
-    EXPECT_EQ(geometry.SoucheHauteur(), 325 + c.alignment);
-    EXPECT_EQ(geometry.Millimetres2PixelsY(0), 1500 + c.expectedHalf) << c.alignment;
+    EXPECT_EQ(geometry.stubShiftDots(), 325 + c.alignment);
+    EXPECT_EQ(geometry.mmToPixelsY(0), 1500 + c.expectedHalf) << c.alignment;
   }
 }
 
@@ -185,12 +185,12 @@ TEST(PlacementOffsets, ReadFromSettingsWithDefaultsForBadValues) {
   const PlacementOffsets o = PlacementOffsets::fromSettings(settings);
   EXPECT_EQ(o.laserX, 1234);
   EXPECT_EQ(o.laserY, 2850);
-  EXPECT_EQ(o.a4BasX, 824);
-  EXPECT_EQ(o.a4BasY, 5082);
+  EXPECT_EQ(o.a4BottomX, 824);
+  EXPECT_EQ(o.a4BottomY, 5082);
   EXPECT_EQ(o.verticalX, 3040);
   EXPECT_EQ(o.verticalX2, 1500);
-  EXPECT_EQ(o.laserZSouche, -8);
-  EXPECT_EQ(o.hauteurSouche, QStringLiteral("19"));
+  EXPECT_EQ(o.stubAlignment, -8);
+  EXPECT_EQ(o.stubHeight, QStringLiteral("19"));
 }
 
 TEST(PrintPlacement, CodesCaptionsAndOrientation) {
@@ -205,7 +205,7 @@ TEST(PrintPlacement, CodesCaptionsAndOrientation) {
       {3, P::Central, u"Impression centrale A4 via scotchage", PageOrientation::Portrait},
       {4, P::CenterLaser, u"Impression centrale verticale spéciale laser", PageOrientation::Landscape},
       {5, P::Vertical2, u"Impression verticale 2", PageOrientation::Landscape},
-      {6, P::A4Bas, u"Impression basse A4 sur préimprimé ", PageOrientation::Portrait},
+      {6, P::A4Bottom, u"Impression basse A4 sur préimprimé ", PageOrientation::Portrait},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(placementFromCode(c.code), c.placement) << c.code;

@@ -55,7 +55,7 @@ class PrintJobTest : public ::testing::Test {
 
 TEST_F(PrintJobTest, StepsInOrderThenJournalThenNumber) {
   withEveryExtra();
-  const PrintOutcome result = PrintChq(FormatId::BNP, cheque, device, steps);
+  const PrintOutcome result = printFrontPage(FormatId::BNP, cheque, device, steps);
   EXPECT_EQ(result.status, PrintOutcome::Status::Printed);
   const QStringList fields(5, u"text"_qs);  // line 1, beneficiary, figures, place, date
   const QStringList stub(2, u"text"_qs);
@@ -78,11 +78,11 @@ TEST_F(PrintJobTest, OrientationFollowsThePlacement) {
                {PrintPlacement::Vertical2, PageOrientation::Landscape},
                {PrintPlacement::Central, PageOrientation::Portrait},
                {PrintPlacement::CenterLaser, PageOrientation::Landscape},
-               {PrintPlacement::A4Bas, PageOrientation::Portrait}};
+               {PrintPlacement::A4Bottom, PageOrientation::Portrait}};
   for (const auto &c : cases) {
     RecordingDevice d;
     cheque.placement = c.placement;
-    EXPECT_EQ(PrintChq(FormatId::CIC, cheque, d, {}).status, PrintOutcome::Status::Printed);
+    EXPECT_EQ(printFrontPage(FormatId::CIC, cheque, d, {}).status, PrintOutcome::Status::Printed);
     ASSERT_FALSE(d.calls.isEmpty());
     EXPECT_EQ(d.calls[0].kind, u"orientation"_qs);
     EXPECT_EQ(d.calls[0].value, int(c.orientation)) << placementCode(c.placement);
@@ -92,12 +92,12 @@ TEST_F(PrintJobTest, OrientationFollowsThePlacement) {
 TEST_F(PrintJobTest, LetterheadOnlyInA4BasRightAfterOpening) {
   withEveryExtra();
   steps.letterhead = [this](PageDevice &, const PageGeometry &) { log.append(QStringLiteral("letterhead")); };
-  EXPECT_EQ(PrintChq(FormatId::BNP, cheque, device, steps).status, PrintOutcome::Status::Printed);
+  EXPECT_EQ(printFrontPage(FormatId::BNP, cheque, device, steps).status, PrintOutcome::Status::Printed);
   EXPECT_FALSE(log.contains(u"letterhead"_qs));
 
   log.clear();
-  cheque.placement = PrintPlacement::A4Bas;
-  EXPECT_EQ(PrintChq(FormatId::BNP, cheque, device, steps).status, PrintOutcome::Status::Printed);
+  cheque.placement = PrintPlacement::A4Bottom;
+  EXPECT_EQ(printFrontPage(FormatId::BNP, cheque, device, steps).status, PrintOutcome::Status::Printed);
   ASSERT_GE(log.size(), 6);
   EXPECT_EQ(log.mid(3, 3), (QStringList{u"begin"_qs, u"letterhead"_qs, u"picture"_qs}));
 }
@@ -106,7 +106,7 @@ TEST_F(PrintJobTest, ExtrasOnlyWhenSwitchedOn) {
   cheque.signature.path = signaturePath;  // known but not checked
   cheque.stub = {false, QStringLiteral("Loyer"), QStringLiteral("Mars")};
   cheque.mention.active = false;  // its text stays set
-  EXPECT_EQ(PrintChq(FormatId::BNP, cheque, device, steps).status, PrintOutcome::Status::Printed);
+  EXPECT_EQ(printFrontPage(FormatId::BNP, cheque, device, steps).status, PrintOutcome::Status::Printed);
   EXPECT_TRUE(device.ofKind(u"picture"_qs).isEmpty());
   EXPECT_TRUE(device.ofKind(u"rotated"_qs).isEmpty());
   EXPECT_EQ(device.ofKind(u"text"_qs).size(), 5);
@@ -133,7 +133,7 @@ TEST_F(PrintJobTest, FailuresStopTheRoadWhereTheyHappen) {
     device.beginSucceeds = c.beginSucceeds;
     device.endSucceeds = c.endSucceeds;
     journalSucceeds = c.journalSucceeds;
-    const PrintOutcome result = PrintChq(FormatId::BNP, cheque, device, steps);
+    const PrintOutcome result = printFrontPage(FormatId::BNP, cheque, device, steps);
     EXPECT_EQ(result.status, c.status) << c.name;
     EXPECT_EQ(log.mid(3), c.tail) << c.name;
     EXPECT_FALSE(result.message.isEmpty()) << c.name;
@@ -143,27 +143,27 @@ TEST_F(PrintJobTest, FailuresStopTheRoadWhereTheyHappen) {
 
 TEST_F(PrintJobTest, DeviceFailureMessageIsPassedOn) {
   device.beginSucceeds = false;
-  EXPECT_EQ(PrintChq(FormatId::BNP, cheque, device, steps).message, device.failure);
+  EXPECT_EQ(printFrontPage(FormatId::BNP, cheque, device, steps).message, device.failure);
 }
 
 TEST_F(PrintJobTest, CancelAbortsTheOpenJob) {
   withEveryExtra();
   int polls = 0;
   steps.cancelRequested = [&polls] { return ++polls == 2; };  // after the signature
-  const PrintOutcome result = PrintChq(FormatId::BNP, cheque, device, steps);
+  const PrintOutcome result = printFrontPage(FormatId::BNP, cheque, device, steps);
   EXPECT_EQ(result.status, PrintOutcome::Status::Cancelled);
   EXPECT_EQ(result.message, QStringLiteral("Impression annulée"));
   EXPECT_EQ(log.mid(3), (QStringList{u"begin"_qs, u"picture"_qs, u"abort"_qs, u"focus"_qs}));
 }
 
 TEST_F(PrintJobTest, NoFormatPrintsNothing) {
-  const PrintOutcome result = PrintCheque(std::nullopt, cheque, device, steps);
+  const PrintOutcome result = printChequeIfFormat(std::nullopt, cheque, device, steps);
   EXPECT_EQ(result.status, PrintOutcome::Status::NothingToPrint);
   EXPECT_TRUE(log.isEmpty());
-  EXPECT_EQ(PrintCheque(FormatId::CESU, cheque, device, steps).status, PrintOutcome::Status::Printed);
+  EXPECT_EQ(printChequeIfFormat(FormatId::CESU, cheque, device, steps).status, PrintOutcome::Status::Printed);
 }
 
-TEST(PrintChequeCondition, PanelOrDirectFromTheStoredFlags) {
+TEST(ChoosePrintRoute, PanelOrDirectFromTheStoredFlags) {
   struct Case {
     const char *ini;
     PrintRoute route;
@@ -187,12 +187,12 @@ TEST(PrintChequeCondition, PanelOrDirectFromTheStoredFlags) {
     file.close();
     FakeSounds sounds;
     int conversions = 0;
-    EXPECT_EQ(PrintChequeCondition([&] { ++conversions; }, path, sounds, false), c.route) << c.ini;
+    EXPECT_EQ(choosePrintRoute([&] { ++conversions; }, path, sounds, false), c.route) << c.ini;
     EXPECT_EQ(conversions, 1);
     EXPECT_EQ(sounds.played, QList<Sound>{c.sound}) << c.ini;
 
     FakeSounds muted;
-    PrintChequeCondition({}, path, muted, true);
+    choosePrintRoute({}, path, muted, true);
     EXPECT_TRUE(muted.played.isEmpty());
   }
 }

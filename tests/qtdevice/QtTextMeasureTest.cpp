@@ -55,45 +55,45 @@ FittingInput bnp(const QString &words) {
 
 TEST(RealFonts, AmountSplitsOverTwoLinesAndFillsThem) {
   const QtTextMeasure m;
-  const FittingResult r = GetTo3Lines(bnp(k1234), m);
+  const FittingResult r = fitWordsIntoLines(bnp(k1234), m);
   EXPECT_FALSE(r.overflow);
-  EXPECT_EQ(r.lines.Line1, u"*** MILLE DEUX CENT TRENTE-QUATRE EUROS "_s);
-  EXPECT_TRUE(r.lines.Line2.startsWith(u"ET CINQUANTE-SIX CENTIMES"_s + NBSP + u"****"_s));
-  EXPECT_EQ(r.lines.Line3, QString());
+  EXPECT_EQ(r.lines.line1, u"*** MILLE DEUX CENT TRENTE-QUATRE EUROS "_s);
+  EXPECT_TRUE(r.lines.line2.startsWith(u"ET CINQUANTE-SIX CENTIMES"_s + NBSP + u"****"_s));
+  EXPECT_EQ(r.lines.line3, QString());
 
   FrontFaceFonts fonts;
-  const FittingMeasures measures(m, GetFont(fonts), true);
-  EXPECT_GE(measures.SizeLineSommeLettresMM(r.lines.Line2), 115);
-  EXPECT_LT(measures.SizeLineSommeLettresMM(r.lines.Line2.chopped(1)), 115);
-  EXPECT_GE(measures.SizeLineBenMM(r.beneficiary), 114);
-  EXPECT_LT(measures.SizeLineBenMM(r.beneficiary.chopped(1)), 114);
+  const FittingMeasures measures(m, screenFonts(fonts), true);
+  EXPECT_GE(measures.wordsLineMM(r.lines.line2), 115);
+  EXPECT_LT(measures.wordsLineMM(r.lines.line2.chopped(1)), 115);
+  EXPECT_GE(measures.beneficiaryLineMM(r.beneficiary), 114);
+  EXPECT_LT(measures.beneficiaryLineMM(r.beneficiary.chopped(1)), 114);
   EXPECT_TRUE(r.beneficiary.startsWith(u"Dupont **"_s));
   // A few stars follow 1.234,56 in the default 14 points bold.
-  ASSERT_TRUE(r.FiguresStars.has_value());
-  EXPECT_GT(r.FiguresStars->size(), 0);
-  EXPECT_LT(r.FiguresStars->size(), 8);
+  ASSERT_TRUE(r.figuresStars.has_value());
+  EXPECT_GT(r.figuresStars->size(), 0);
+  EXPECT_LT(r.figuresStars->size(), 8);
 }
 
 TEST(RealFonts, WideFiguresGetNoStars) {
   FittingInput in = bnp(k1234);
   in.figuresText = u"999.999.999,00"_s;
-  EXPECT_EQ(GetTo3Lines(in, QtTextMeasure()).FiguresStars, std::optional<QString>(QString()));
+  EXPECT_EQ(fitWordsIntoLines(in, QtTextMeasure()).figuresStars, std::optional<QString>(QString()));
 }
 
 TEST(RealFonts, LongestAmountInLowerCaseFitsTwoAndThreeLines) {
   const QtTextMeasure m;
-  const FittingResult two = GetTo3Lines(bnp(kLongestLower), m);
+  const FittingResult two = fitWordsIntoLines(bnp(kLongestLower), m);
   EXPECT_FALSE(two.overflow);
-  EXPECT_TRUE(two.lines.Line2.contains(NBSP + u"***"_s));
+  EXPECT_TRUE(two.lines.line2.contains(NBSP + u"***"_s));
 
   FittingInput in = bnp(kLongestLower);
   in.lengths = {50, 73, 73, 110};
   in.threeLines = true;
-  const FittingResult three = GetTo3Lines(in, m);
+  const FittingResult three = fitWordsIntoLines(in, m);
   EXPECT_FALSE(three.overflow);
-  EXPECT_TRUE(three.lines.Line3.contains(NBSP + u"***"_s));
+  EXPECT_TRUE(three.lines.line3.contains(NBSP + u"***"_s));
   EXPECT_EQ(
-      three.lines.Line1 + three.lines.Line2 + three.lines.Line3.left(three.lines.Line3.indexOf(NBSP) + 4),
+      three.lines.line1 + three.lines.line2 + three.lines.line3.left(three.lines.line3.indexOf(NBSP) + 4),
       kLongestLower);
 }
 
@@ -102,7 +102,7 @@ TEST(RealFonts, BigCustomFontOverflows) {
   in.fonts.useDefault = false;
   in.fonts.name = u"Arial"_s;
   in.fonts.wordsSize = 22;
-  const FittingResult r = GetTo3Lines(in, QtTextMeasure());
+  const FittingResult r = fitWordsIntoLines(in, QtTextMeasure());
   EXPECT_TRUE(r.overflow);
   EXPECT_TRUE(r.overflowWarning.contains(u"La taille 22 de la fonte Arial,"_s));
 }

@@ -25,7 +25,7 @@ DefaultBankDialog::DefaultBankDialog(Hooks hooks, Sounds &sounds, QWidget *paren
   m_validated->setAlignment(Qt::AlignCenter);
   m_button = new QPushButton(QStringLiteral("Choisir votre format d'impression de chèques"), this);
   m_button->setObjectName(QStringLiteral("btnChoisir"));
-  connect(m_button, &QPushButton::clicked, this, &DefaultBankDialog::btnChoisirClick);
+  connect(m_button, &QPushButton::clicked, this, &DefaultBankDialog::chooseFormat);
   m_choice = new QStackedWidget(this);
   m_choice->addWidget(m_button);
   m_choice->addWidget(m_validated);
@@ -37,18 +37,18 @@ DefaultBankDialog::DefaultBankDialog(Hooks hooks, Sounds &sounds, QWidget *paren
 
   m_choiceCheck = new QTimer(this);
   m_choiceCheck->setInterval(ChoiceCheckInterval);
-  connect(m_choiceCheck, &QTimer::timeout, this, &DefaultBankDialog::VerifierChoix);
+  connect(m_choiceCheck, &QTimer::timeout, this, &DefaultBankDialog::checkChoice);
   m_closeCheck = new QTimer(this);
   m_closeCheck->setInterval(CloseCheckInterval);
-  connect(m_closeCheck, &QTimer::timeout, this, &DefaultBankDialog::VerifierFermeture);
+  connect(m_closeCheck, &QTimer::timeout, this, &DefaultBankDialog::checkClosing);
 
   m_open = true;
-  if (m_hooks.setChoixBanqueOuvert) m_hooks.setChoixBanqueOuvert(true);
+  if (m_hooks.setChooserOpen) m_hooks.setChooserOpen(true);
 }
 
 DefaultBankDialog::~DefaultBankDialog() {
   // Destroyed without being closed: the flag must not stay set.
-  if (m_open && m_hooks.setChoixBanqueOuvert) m_hooks.setChoixBanqueOuvert(false);
+  if (m_open && m_hooks.setChooserOpen) m_hooks.setChooserOpen(false);
 }
 
 QString DefaultBankDialog::helpText() {
@@ -66,13 +66,13 @@ QString DefaultBankDialog::helpText() {
       "La question n° 60 de la \"Foire Aux Questions\" est faite pour vous...");
 }
 
-void DefaultBankDialog::btnChoisirClick() {
+void DefaultBankDialog::chooseFormat() {
   m_choiceCheck->start();
   const bool formatCurrent = m_hooks.formatIsCurrent && m_hooks.formatIsCurrent();
   if (!formatCurrent && m_hooks.openFormatMenu) m_hooks.openFormatMenu();
 }
 
-void DefaultBankDialog::VerifierChoix() {
+void DefaultBankDialog::checkChoice() {
   if (!m_hooks.formatIsCurrent || !m_hooks.formatIsCurrent()) return;
   m_sounds.beep(Beep::Information);
   m_choice->setCurrentWidget(m_validated);
@@ -81,7 +81,7 @@ void DefaultBankDialog::VerifierChoix() {
   m_closeCheck->start();
 }
 
-void DefaultBankDialog::VerifierFermeture() {
+void DefaultBankDialog::checkClosing() {
   if (!m_hooks.formatIsCurrent || !m_hooks.formatIsCurrent()) return;
   m_closeCheck->stop();
   accept();
@@ -103,7 +103,7 @@ void DefaultBankDialog::done(int result) {
 void DefaultBankDialog::notifyClosed() {
   if (!m_open) return;
   m_open = false;
-  if (m_hooks.setChoixBanqueOuvert) m_hooks.setChoixBanqueOuvert(false);
+  if (m_hooks.setChooserOpen) m_hooks.setChooserOpen(false);
   if (m_hooks.afterClose) m_hooks.afterClose();
 }
 

@@ -15,15 +15,15 @@ class Sounds;
 // a help text and a button that opens the popup menu of formats; once a format
 // is current it says so, then closes itself.
 //
-// The two checks run on timers of 500 ms and 5000 ms; VerifierChoix() and
-// VerifierFermeture() are what each tick does and can be called directly.
+// The two checks run on timers of 500 ms and 5000 ms; checkChoice() and
+// checkClosing() are what each tick does and can be called directly.
 class DefaultBankDialog : public QDialog {
   Q_OBJECT
  public:
   struct Hooks {
     std::function<bool()> formatIsCurrent;         // a format, not the home entry, is current
     std::function<void()> openFormatMenu;          // the popup menu of formats at the mouse cursor
-    std::function<void(bool)> setChoixBanqueOuvert;  // true on creation, false on close
+    std::function<void(bool)> setChooserOpen;  // true on creation, false on close
     std::function<void()> afterClose;              // the main window's focus to the amount field
   };
 
@@ -36,13 +36,13 @@ class DefaultBankDialog : public QDialog {
   static QString helpText();
 
   // The button "Choisir votre format d'impression de chèques".
-  void btnChoisirClick();
+  void chooseFormat();
   // The 500 ms check: once a format is current, information beep, the button
   // gives way to "Votre choix de format de chèques est validé", and the 5000 ms
   // check takes over.
-  void VerifierChoix();
+  void checkChoice();
   // The 5000 ms check: closes the window once a format is current.
-  void VerifierFermeture();
+  void checkClosing();
 
   bool choiceShown() const;  // the button has given way to the validation text
   bool choiceCheckRunning() const;

@@ -35,8 +35,8 @@ class FormatMenu : public QMenu {
   static QPoint toolbarPopupPosition(const QPoint &cursor) { return cursor + QPoint(-100, 27); }
 
  signals:
-  void formatChosen(FormatId id);  // run DispoInterface(id), then setCurrent
-  void homeChosen();               // run BqDefautClick, then setCurrent
+  void formatChosen(FormatId id);  // run selectFormat(id), then setCurrent
+  void homeChosen();               // run chooseHome, then setCurrent
 
  private:
   void applyCheckMarks();

@@ -41,40 +41,40 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
   indicators->installEventFilter(this);
   auto *indicatorLayout = new QHBoxLayout(indicators);
   indicatorLayout->setContentsMargins(0, 0, 0, 0);
-  for (size_t i = 0; i < RbRBCpt.size(); ++i) {
+  for (size_t i = 0; i < accountRadios.size(); ++i) {
     auto *button = new QRadioButton;
     button->setObjectName(QStringLiteral("RbRBCpt%1").arg(i + 1));
     button->setAttribute(Qt::WA_TransparentForMouseEvents);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setVisible(i < 3);  // accounts 4 to 9 show through LabelIndicCptSG
+    button->setVisible(i < 3);  // accounts 4 to 9 show through moreAccountsLabel
     indicatorLayout->addWidget(button);
-    RbRBCpt[i] = button;
+    accountRadios[i] = button;
   }
-  LabelIndicCptSG = new ClickableLabel;
-  LabelIndicCptSG->setObjectName(QStringLiteral("LabelIndicCptSG"));
-  LabelIndicCptSG->hide();
-  indicatorLayout->addWidget(LabelIndicCptSG);
+  moreAccountsLabel = new ClickableLabel;
+  moreAccountsLabel->setObjectName(QStringLiteral("LabelIndicCptSG"));
+  moreAccountsLabel->hide();
+  indicatorLayout->addWidget(moreAccountsLabel);
   layout->addWidget(indicators);
 
   layout->addWidget(new QLabel(QStringLiteral("Compte :")));
-  RbPanelNumeroCpt = numberPanel("RbPanelNumeroCpt", QStringLiteral("Numéro du compte en cours"));
-  layout->addWidget(RbPanelNumeroCpt);
+  accountNumberPanel = numberPanel("RbPanelNumeroCpt", QStringLiteral("Numéro du compte en cours"));
+  layout->addWidget(accountNumberPanel);
   layout->addWidget(new QLabel(QStringLiteral("Chèque n° :")));
-  RbPanelNumeroChq = numberPanel("RbPanelNumeroChq", QStringLiteral("Numéro du prochain chèque"));
-  layout->addWidget(RbPanelNumeroChq);
-  for (ClickableLabel *label : {LabelIndicCptSG, RbPanelNumeroCpt, RbPanelNumeroChq}) {
+  chequeNumberPanel = numberPanel("RbPanelNumeroChq", QStringLiteral("Numéro du prochain chèque"));
+  layout->addWidget(chequeNumberPanel);
+  for (ClickableLabel *label : {moreAccountsLabel, accountNumberPanel, chequeNumberPanel}) {
     connect(label, &ClickableLabel::clicked, this, &AccountBand::accountsRequested);
   }
   layout->addStretch();
 
-  LedU = new QLabel;
-  LedU->setObjectName(QStringLiteral("LedU"));
-  LedU->setFixedSize(12, 12);
-  LedU->setStyleSheet(QStringLiteral("background: #30d030; border: 1px solid #206020; border-radius: 6px;"));
-  LabelActivationU = new QLabel;
-  LabelActivationU->setObjectName(QStringLiteral("LabelActivationU"));
-  layout->addWidget(LedU);
-  layout->addWidget(LabelActivationU);
+  journalLed = new QLabel;
+  journalLed->setObjectName(QStringLiteral("LedU"));
+  journalLed->setFixedSize(12, 12);
+  journalLed->setStyleSheet(QStringLiteral("background: #30d030; border: 1px solid #206020; border-radius: 6px;"));
+  journalStateLabel = new QLabel;
+  journalStateLabel->setObjectName(QStringLiteral("LabelActivationU"));
+  layout->addWidget(journalLed);
+  layout->addWidget(journalStateLabel);
 }
 
 bool AccountBand::eventFilter(QObject *watched, QEvent *event) {
@@ -84,23 +84,23 @@ bool AccountBand::eventFilter(QObject *watched, QEvent *event) {
 
 void AccountBand::showAccount(const AccountSelection &selection) {
   const AccountIndicators indicators = indicatorsFor(selection.account);
-  for (size_t i = 0; i < RbRBCpt.size(); ++i) {
-    RbRBCpt[i]->setAutoExclusive(false);
-    RbRBCpt[i]->setChecked(int(i) + 1 == indicators.checked);
-    RbRBCpt[i]->setAutoExclusive(true);
+  for (size_t i = 0; i < accountRadios.size(); ++i) {
+    accountRadios[i]->setAutoExclusive(false);
+    accountRadios[i]->setChecked(int(i) + 1 == indicators.checked);
+    accountRadios[i]->setAutoExclusive(true);
   }
   for (size_t i = 0; i < indicators.borders.size(); ++i) {
-    RbRBCpt[i]->setStyleSheet(QStringLiteral("QRadioButton::indicator { border: 2px solid %1; border-radius: 7px; }"
+    accountRadios[i]->setStyleSheet(QStringLiteral("QRadioButton::indicator { border: 2px solid %1; border-radius: 7px; }"
                                              "QRadioButton::indicator:checked { background: %1; }")
                                   .arg(borderColour(indicators.borders[i])));
   }
-  LabelIndicCptSG->setVisible(indicators.sgLabelVisible);
-  LabelIndicCptSG->setText(indicators.sgLabel);
-  RbPanelNumeroCpt->setText(selection.accountNumber);
-  RbPanelNumeroChq->setText(selection.chequeNumber);
+  moreAccountsLabel->setVisible(indicators.sgLabelVisible);
+  moreAccountsLabel->setText(indicators.sgLabel);
+  accountNumberPanel->setText(selection.accountNumber);
+  chequeNumberPanel->setText(selection.chequeNumber);
 }
 
 void AccountBand::showJournal(bool active) {
-  LedU->setVisible(active);
-  LabelActivationU->setText(active ? QStringLiteral("Journal activé") : QStringLiteral("Journal non activé"));
+  journalLed->setVisible(active);
+  journalStateLabel->setText(active ? QStringLiteral("Journal activé") : QStringLiteral("Journal non activé"));
 }

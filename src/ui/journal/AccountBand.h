@@ -21,12 +21,12 @@ class AccountBand : public QWidget {
   void showAccount(const AccountSelection &selection);
   void showJournal(bool active);
 
-  std::array<QRadioButton *, 9> RbRBCpt{};
-  ClickableLabel *LabelIndicCptSG = nullptr;
-  ClickableLabel *RbPanelNumeroCpt = nullptr;
-  ClickableLabel *RbPanelNumeroChq = nullptr;
-  QLabel *LedU = nullptr;
-  QLabel *LabelActivationU = nullptr;
+  std::array<QRadioButton *, 9> accountRadios{};
+  ClickableLabel *moreAccountsLabel = nullptr;
+  ClickableLabel *accountNumberPanel = nullptr;
+  ClickableLabel *chequeNumberPanel = nullptr;
+  QLabel *journalLed = nullptr;
+  QLabel *journalStateLabel = nullptr;
 
  signals:
   void accountsRequested();

@@ -59,7 +59,7 @@ AccountsDialog::AccountsDialog(Prompts &prompts, Sounds &sounds, Folders folders
   auto *groupRow = new QHBoxLayout;
   for (int g = 0; g < 3; ++g) {
     m_groupButtons[size_t(g)] = button(AccountTexts::groupButton(g), this);
-    connect(m_groupButtons[size_t(g)], &QPushButton::clicked, this, [this, g] { BtnCptGroupClick(g); });
+    connect(m_groupButtons[size_t(g)], &QPushButton::clicked, this, [this, g] { showGroup(g); });
     groupRow->addWidget(m_groupButtons[size_t(g)]);
   }
   auto *helpSelection = button(QStringLiteral("Aide de cette section..."), this);
@@ -69,7 +69,7 @@ AccountsDialog::AccountsDialog(Prompts &prompts, Sounds &sounds, Folders folders
   layout->addLayout(groupRow);
   layout->addWidget(buildEditing());
   layout->addWidget(buildButtons());
-  FormShow();
+  prepareOnShow();
 }
 
 void AccountsDialog::buildAccounts(QWidget *parent) {
@@ -82,36 +82,36 @@ void AccountsDialog::buildAccounts(QWidget *parent) {
       Row &row = m_rows[size_t(n - 1)];
       row.radio = new QRadioButton(QStringLiteral("Compte %1").arg(n), box);
       row.radio->setObjectName(QStringLiteral("RbRBCpt%1").arg(n));
-      row.compteLabel = new QLabel(QStringLiteral("Compte n° :"), box);
-      row.compte = new QLineEdit(box);
+      row.accountLabel = new QLabel(QStringLiteral("Compte n° :"), box);
+      row.accountBox = new QLineEdit(box);
       row.chequeLabel = new QLabel(QStringLiteral("Chèque n° :"), box);
       row.cheque = new QLineEdit(box);
-      for (QLineEdit *value : {row.compte, row.cheque}) {
+      for (QLineEdit *value : {row.accountBox, row.cheque}) {
         value->setReadOnly(true);
         value->setFocusPolicy(Qt::NoFocus);
       }
       m_radios->addButton(row.radio, n);
       grid->addWidget(row.radio, i, 0);
-      grid->addWidget(row.compteLabel, i, 1);
-      grid->addWidget(row.compte, i, 2);
+      grid->addWidget(row.accountLabel, i, 1);
+      grid->addWidget(row.accountBox, i, 2);
       grid->addWidget(row.chequeLabel, i, 3);
       grid->addWidget(row.cheque, i, 4);
     }
     m_groupBoxes[size_t(g)] = box;
     m_groups->addWidget(box);
   }
-  connect(m_radios, &QButtonGroup::idClicked, this, &AccountsDialog::RbRBCptClick);
+  connect(m_radios, &QButtonGroup::idClicked, this, &AccountsDialog::accountChosen);
 }
 
 QWidget *AccountsDialog::buildEditing() {
   auto *box = new QWidget(this);
   auto *grid = new QGridLayout(box);
   m_prompt = new QLabel(box);
-  m_editCompte = new QLineEdit(box);
-  m_editCompte->setObjectName(QStringLiteral("EditCompte"));
-  m_editCheque = new QLineEdit(box);
-  m_editCheque->setObjectName(QStringLiteral("EditCheque"));
-  for (QLineEdit *edit : {m_editCompte, m_editCheque}) {
+  m_accountEdit = new QLineEdit(box);
+  m_accountEdit->setObjectName(QStringLiteral("EditCompte"));
+  m_chequeEdit = new QLineEdit(box);
+  m_chequeEdit->setObjectName(QStringLiteral("EditCheque"));
+  for (QLineEdit *edit : {m_accountEdit, m_chequeEdit}) {
     edit->installEventFilter(this);
     edit->setContextMenuPolicy(Qt::NoContextMenu);  // no pasting around the typing rules
     edit->setAcceptDrops(false);
@@ -119,15 +119,15 @@ QWidget *AccountsDialog::buildEditing() {
   }
   auto *plus = button(QStringLiteral("+ 1"), box);
   auto *minus = button(QStringLiteral("- 1"), box);
-  connect(plus, &QPushButton::clicked, this, &AccountsDialog::BtnUpClick);
-  connect(minus, &QPushButton::clicked, this, &AccountsDialog::BtnDownClick);
+  connect(plus, &QPushButton::clicked, this, &AccountsDialog::incrementCheque);
+  connect(minus, &QPushButton::clicked, this, &AccountsDialog::decrementCheque);
   auto *help = button(QStringLiteral("Aide de cette section..."), box);
   connect(help, &QPushButton::clicked, this, [this] { showHelp(AccountTexts::helpEditing()); });
   grid->addWidget(m_prompt, 0, 0, 1, 5);
   grid->addWidget(new QLabel(QStringLiteral("Compte n° :"), box), 1, 0);
-  grid->addWidget(m_editCompte, 1, 1);
+  grid->addWidget(m_accountEdit, 1, 1);
   grid->addWidget(new QLabel(QStringLiteral("Chèque n° :"), box), 1, 2);
-  grid->addWidget(m_editCheque, 1, 3);
+  grid->addWidget(m_chequeEdit, 1, 3);
   grid->addWidget(plus, 1, 4);
   grid->addWidget(minus, 1, 5);
   grid->addWidget(help, 0, 5);
@@ -137,23 +137,23 @@ QWidget *AccountsDialog::buildEditing() {
 QWidget *AccountsDialog::buildButtons() {
   auto *bar = new QWidget(this);
   auto *row = new QHBoxLayout(bar);
-  m_valider = button(QStringLiteral("&Valider"), bar);
-  m_supprimer = button(QStringLiteral("Supprimer ce compte"), bar);
+  m_validateButton = button(QStringLiteral("&Valider"), bar);
+  m_deleteButton = button(QStringLiteral("Supprimer ce compte"), bar);
   auto *quit = button(QStringLiteral("&Quitter"), bar);
   auto *help = button(QStringLiteral("Aide gestion numéro(s) de compte(s) et chèque(s)"), bar);
-  connect(m_valider, &QPushButton::clicked, this, &AccountsDialog::BtnValiderClick);
-  connect(m_supprimer, &QPushButton::clicked, this, &AccountsDialog::BtnSupprimerCptClick);
-  connect(quit, &QPushButton::clicked, this, &AccountsDialog::BtnQuitClick);
+  connect(m_validateButton, &QPushButton::clicked, this, &AccountsDialog::validateTyped);
+  connect(m_deleteButton, &QPushButton::clicked, this, &AccountsDialog::deleteAccount);
+  connect(quit, &QPushButton::clicked, this, &AccountsDialog::closeWindow);
   connect(help, &QPushButton::clicked, this, [this] { showHelp(AccountTexts::helpGeneral()); });
-  row->addWidget(m_valider);
-  row->addWidget(m_supprimer);
+  row->addWidget(m_validateButton);
+  row->addWidget(m_deleteButton);
   row->addWidget(quit);
   row->addStretch();
   row->addWidget(help);
   return bar;
 }
 
-bool AccountsDialog::PanelNumeroCpt1Click(Prompts &prompts, Sounds &sounds, const Folders &folders,
+bool AccountsDialog::editAccounts(Prompts &prompts, Sounds &sounds, const Folders &folders,
                                          const std::optional<FormatNames> &format,
                                          AccountSelection &selection, QWidget *parent) {
   if (!format) {
@@ -166,7 +166,7 @@ bool AccountsDialog::PanelNumeroCpt1Click(Prompts &prompts, Sounds &sounds, cons
   return true;
 }
 
-void AccountsDialog::FormShow() {
+void AccountsDialog::prepareOnShow() {
   const QString caption =
       AccountTexts::groupCaption(m_format ? m_format->displayName : AccountTexts::noFormatTitle());
   for (QGroupBox *box : m_groupBoxes) box->setTitle(caption);
@@ -174,10 +174,10 @@ void AccountsDialog::FormShow() {
   m_selected = m_selection.account >= 1 && m_selection.account <= count ? m_selection.account : 1;
   m_rows[size_t(m_selected - 1)].radio->setChecked(true);
   raiseRow(m_selected);
-  m_title->setText(AccountTexts::AfficheBanqueEnCours(m_format ? &*m_format : nullptr));
+  m_title->setText(AccountTexts::currentFormatTitle(m_format ? &*m_format : nullptr));
   loadAccounts();
   m_prompt->setText(AccountTexts::accountPrompt(m_selected));
-  VoirBtnSupprimerCpt();
+  updateDeleteButton();
   const bool grouped = count > 3;
   for (QPushButton *b : m_groupButtons) b->setVisible(grouped);
   m_groups->setCurrentIndex((m_selected - 1) / 3);
@@ -185,22 +185,22 @@ void AccountsDialog::FormShow() {
 
 void AccountsDialog::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  FocusEdit();
+  focusEditing();
 }
 
 void AccountsDialog::loadAccounts() {
   if (m_format) {
     const std::vector<AccountSlot> accounts =
-        AffecteNumeroCompte_Lecture(SettingsStore(m_folders.settingsFile()), *m_format);
+        readAccounts(SettingsStore(m_folders.settingsFile()), *m_format);
     for (size_t i = 0; i < accounts.size(); ++i) {
-      m_rows[i].compte->setText(accounts[i].accountNumber);
+      m_rows[i].accountBox->setText(accounts[i].accountNumber);
       m_rows[i].cheque->setText(accounts[i].chequeNumber);
     }
   } else {
     m_title->setText(AccountTexts::noFormatMarked());
     m_title->setStyleSheet(QStringLiteral("QLabel { color: white; background: red; }"));
-    m_valider->setEnabled(false);
-    m_editCompte->setEnabled(false);
+    m_validateButton->setEnabled(false);
+    m_accountEdit->setEnabled(false);
     for (int n = 1; n <= 3; ++n) m_rows[size_t(n - 1)].radio->setEnabled(false);
   }
   loadEdits(m_selected);
@@ -210,44 +210,44 @@ void AccountsDialog::raiseRow(int account) {
   for (int n = 1; n <= 9; ++n) {
     const Row &row = m_rows[size_t(n - 1)];
     const bool raised = n == account;
-    for (QLineEdit *value : {row.compte, row.cheque}) {
+    for (QLineEdit *value : {row.accountBox, row.cheque}) {
       value->setFrame(raised);
       value->setStyleSheet(raised ? kRaised : kFlat);
     }
-    row.compteLabel->setVisible(raised);
+    row.accountLabel->setVisible(raised);
     row.chequeLabel->setVisible(raised);
   }
 }
 
 void AccountsDialog::loadEdits(int account) {
-  m_editCompte->setText(valueCompte(account));
-  m_editCheque->setText(valueCheque(account));
+  m_accountEdit->setText(accountValue(account));
+  m_chequeEdit->setText(chequeValue(account));
 }
 
-void AccountsDialog::VoirBtnSupprimerCpt() {
-  m_supprimer->setVisible(!m_editCompte->text().isEmpty() || !m_editCheque->text().isEmpty());
+void AccountsDialog::updateDeleteButton() {
+  m_deleteButton->setVisible(!m_accountEdit->text().isEmpty() || !m_chequeEdit->text().isEmpty());
 }
 
-void AccountsDialog::FocusEdit() {
-  if (m_editCheque->text().isEmpty() && m_editCompte->isEnabled()) m_editCompte->setFocus();
+void AccountsDialog::focusEditing() {
+  if (m_chequeEdit->text().isEmpty() && m_accountEdit->isEnabled()) m_accountEdit->setFocus();
 }
 
-void AccountsDialog::RbRBCptClick(int account) {
+void AccountsDialog::accountChosen(int account) {
   if (account < 1 || account > 9) return;
   m_selected = account;
   m_rows[size_t(account - 1)].radio->setChecked(true);
   raiseRow(account);
   m_prompt->setText(AccountTexts::accountPrompt(account));
   loadEdits(account);
-  m_editCompte->setFocus();
-  VoirBtnSupprimerCpt();
+  m_accountEdit->setFocus();
+  updateDeleteButton();
 }
 
-void AccountsDialog::BtnCptGroupClick(int group) {
+void AccountsDialog::showGroup(int group) {
   if (group < 0 || group > 2) return;
   m_groups->setCurrentIndex(group);
-  m_editCompte->clear();
-  m_editCheque->clear();
+  m_accountEdit->clear();
+  m_chequeEdit->clear();
   if ((m_selected - 1) / 3 == group) loadEdits(m_selected);
 }
 
@@ -255,75 +255,75 @@ int AccountsDialog::shownGroup() const {
   return m_groups->currentIndex();
 }
 
-void AccountsDialog::BtnUpClick() {
-  ajuste(+1);
+void AccountsDialog::incrementCheque() {
+  stepCheque(+1);
 }
-void AccountsDialog::BtnDownClick() {
-  ajuste(-1);
+void AccountsDialog::decrementCheque() {
+  stepCheque(-1);
 }
 
-void AccountsDialog::ajuste(int delta) {
-  m_editCheque->setFocus();
-  QString number = m_editCheque->text();
-  switch (ajusteNumeroChq(number, delta)) {
+void AccountsDialog::stepCheque(int delta) {
+  m_chequeEdit->setFocus();
+  QString number = m_chequeEdit->text();
+  switch (stepChequeNumber(number, delta)) {
     case NumberStep::Changed:
-      m_editCheque->setText(number);
-      m_editCheque->setCursorPosition(int(number.size()) - 1);
+      m_chequeEdit->setText(number);
+      m_chequeEdit->setCursorPosition(int(number.size()) - 1);
       break;
     case NumberStep::NotANumber:
-      signaleNumeroChqNonEntier(m_prompts, number);
+      reportChequeNumberNotWhole(m_prompts, number);
       break;
     case NumberStep::Unchanged:
       break;
   }
 }
 
-void AccountsDialog::BtnValiderClick() {
+void AccountsDialog::validateTyped() {
   if (!m_format) return;
-  if (m_editCheque->text().size() < AccountKeys::ChequeMinimumLength) {
+  if (m_chequeEdit->text().size() < AccountKeys::ChequeMinimumLength) {
     m_sounds.beep(Beep::Error);
     m_prompts.message(AccountTexts::helpTitle(), AccountTexts::chequeTooShort(), PromptIcon::Error);
     return;
   }
-  BtnValider_Suppr_Click();
+  validateOrDelete();
 }
 
-void AccountsDialog::BtnValider_Suppr_Click() {
+void AccountsDialog::validateOrDelete() {
   if (!m_format) return;
-  m_selection.accountNumber = m_editCompte->text();
-  m_selection.chequeNumber = m_editCheque->text();
+  m_selection.accountNumber = m_accountEdit->text();
+  m_selection.chequeNumber = m_chequeEdit->text();
   storeTypedAccount();
   m_sounds.beep(Beep::Information);
-  VoirBtnSupprimerCpt();
+  updateDeleteButton();
 }
 
 void AccountsDialog::storeTypedAccount() {
   m_selection.account = m_selected;
   SettingsStore store(m_folders.settingsFile());
-  const AccountSlot back = AffecteNumeroCompte_Ecriture(store, *m_format, m_selected,
-                                                        {m_editCompte->text(), m_editCheque->text()});
+  const AccountSlot back = writeAccount(store, *m_format, m_selected,
+                                                        {m_accountEdit->text(), m_chequeEdit->text()});
   if (!store.close()) m_prompts.error(AccountTexts::helpTitle(), store.error());
   const Row &row = m_rows[size_t(m_selected - 1)];
-  row.compte->setText(back.accountNumber);
+  row.accountBox->setText(back.accountNumber);
   row.cheque->setText(back.chequeNumber);
   m_selection.accountNumber = back.accountNumber;
   m_selection.chequeNumber = back.chequeNumber;
 }
 
-void AccountsDialog::BtnSupprimerCptClick() {
+void AccountsDialog::deleteAccount() {
   if (!m_format) return;
   if (!m_prompts.confirm(AccountTexts::deleteTitle(), AccountTexts::deleteQuestion())) return;
-  m_editCompte->clear();
-  m_editCheque->clear();
-  BtnValider_Suppr_Click();
+  m_accountEdit->clear();
+  m_chequeEdit->clear();
+  validateOrDelete();
   close();
 }
 
-QString AccountsDialog::valueCompte(int account) const {
-  return account >= 1 && account <= 9 ? m_rows[size_t(account - 1)].compte->text() : QString();
+QString AccountsDialog::accountValue(int account) const {
+  return account >= 1 && account <= 9 ? m_rows[size_t(account - 1)].accountBox->text() : QString();
 }
 
-QString AccountsDialog::valueCheque(int account) const {
+QString AccountsDialog::chequeValue(int account) const {
   return account >= 1 && account <= 9 ? m_rows[size_t(account - 1)].cheque->text() : QString();
 }
 
@@ -339,7 +339,7 @@ void AccountsDialog::showHelp(const QString &text) {
 }
 
 bool AccountsDialog::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::KeyPress && (watched == m_editCompte || watched == m_editCheque)) {
+  if (event->type() == QEvent::KeyPress && (watched == m_accountEdit || watched == m_chequeEdit)) {
     return typedKey(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event));
   }
   return QDialog::eventFilter(watched, event);
@@ -348,15 +348,15 @@ bool AccountsDialog::eventFilter(QObject *watched, QEvent *event) {
 // Enter moves between the two boxes, the arrows step a cheque number, and only
 // the characters of each box are taken, up to its length.
 bool AccountsDialog::typedKey(QLineEdit *edit, QKeyEvent *event) {
-  const bool cheque = edit == m_editCheque;
+  const bool cheque = edit == m_chequeEdit;
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      (cheque ? m_editCompte : m_editCheque)->setFocus();
+      (cheque ? m_accountEdit : m_chequeEdit)->setFocus();
       return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-      if (cheque && !edit->text().isEmpty()) ajuste(event->key() == Qt::Key_Up ? +1 : -1);
+      if (cheque && !edit->text().isEmpty()) stepCheque(event->key() == Qt::Key_Up ? +1 : -1);
       return cheque;
     default:
       break;
@@ -374,6 +374,6 @@ bool AccountsDialog::typedKey(QLineEdit *edit, QKeyEvent *event) {
 void AccountsDialog::afterEdit(QLineEdit *edit) {
   // The information sound warns of a long number: from the 11th account
   // character, past the 7th cheque digit.
-  const int warnAfter = edit == m_editCheque ? AccountKeys::ChequeTypedLength : 10;
+  const int warnAfter = edit == m_chequeEdit ? AccountKeys::ChequeTypedLength : 10;
   if (edit->cursorPosition() > warnAfter) m_sounds.beep(Beep::Information);
 }

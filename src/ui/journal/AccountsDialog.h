@@ -33,25 +33,25 @@ class AccountsDialog : public QDialog {
   // A click on the account or cheque number area of the main window: without a
   // format the information sound and the refusal, otherwise the window, modally.
   // Returns whether the window was opened.
-  static bool PanelNumeroCpt1Click(Prompts &prompts, Sounds &sounds, const Folders &folders,
+  static bool editAccounts(Prompts &prompts, Sounds &sounds, const Folders &folders,
                                    const std::optional<FormatNames> &format, AccountSelection &selection,
                                    QWidget *parent = nullptr);
 
-  void RbRBCptClick(int account);    // radio button of account 1 to 9
-  void BtnCptGroupClick(int group);  // "Compte 1 à 3" (0), "Compte 4 à 6" (1), "Compte 7 à 9" (2)
-  void BtnUpClick();
-  void BtnDownClick();
-  void BtnValiderClick();
-  void BtnValider_Suppr_Click();
-  void BtnSupprimerCptClick();
-  void BtnQuitClick() { close(); }
+  void accountChosen(int account);    // radio button of account 1 to 9
+  void showGroup(int group);  // "Compte 1 à 3" (0), "Compte 4 à 6" (1), "Compte 7 à 9" (2)
+  void incrementCheque();
+  void decrementCheque();
+  void validateTyped();
+  void validateOrDelete();
+  void deleteAccount();
+  void closeWindow() { close(); }
 
   int selectedAccount() const { return m_selected; }
   int shownGroup() const;
-  QLineEdit *editCompte() const { return m_editCompte; }
-  QLineEdit *editCheque() const { return m_editCheque; }
-  QString valueCompte(int account) const;  // the value boxes of an account
-  QString valueCheque(int account) const;
+  QLineEdit *accountEdit() const { return m_accountEdit; }
+  QLineEdit *chequeEdit() const { return m_chequeEdit; }
+  QString accountValue(int account) const;  // the value boxes of an account
+  QString chequeValue(int account) const;
   QString titleText() const;
   QString promptText() const;
 
@@ -62,8 +62,8 @@ class AccountsDialog : public QDialog {
  private:
   struct Row {
     QRadioButton *radio = nullptr;
-    QLabel *compteLabel = nullptr;
-    QLineEdit *compte = nullptr;
+    QLabel *accountLabel = nullptr;
+    QLineEdit *accountBox = nullptr;
     QLabel *chequeLabel = nullptr;
     QLineEdit *cheque = nullptr;
   };
@@ -71,14 +71,14 @@ class AccountsDialog : public QDialog {
   void buildAccounts(QWidget *parent);
   QWidget *buildEditing();
   QWidget *buildButtons();
-  void FormShow();
+  void prepareOnShow();
   void loadAccounts();
   void storeTypedAccount();
-  void VoirBtnSupprimerCpt();
-  void FocusEdit();
+  void updateDeleteButton();
+  void focusEditing();
   void raiseRow(int account);
   void loadEdits(int account);
-  void ajuste(int delta);
+  void stepCheque(int delta);
   bool typedKey(QLineEdit *edit, QKeyEvent *event);
   void afterEdit(QLineEdit *edit);
   void showHelp(const QString &text);
@@ -97,8 +97,8 @@ class AccountsDialog : public QDialog {
   std::array<Row, 9> m_rows{};
   QButtonGroup *m_radios = nullptr;
   QLabel *m_prompt = nullptr;
-  QLineEdit *m_editCompte = nullptr;
-  QLineEdit *m_editCheque = nullptr;
-  QPushButton *m_valider = nullptr;
-  QPushButton *m_supprimer = nullptr;
+  QLineEdit *m_accountEdit = nullptr;
+  QLineEdit *m_chequeEdit = nullptr;
+  QPushButton *m_validateButton = nullptr;
+  QPushButton *m_deleteButton = nullptr;
 };

@@ -64,16 +64,16 @@ QWidget *JournalWindow::buildActivation() {
   m_activation = button(QString(), row);
   m_activation->setObjectName(QStringLiteral("BtnPanelActiveJournal"));
   m_activation->setMinimumWidth(200);
-  connect(m_activation, &QPushButton::clicked, this, &JournalWindow::BtnPanelActiveJournalClick);
+  connect(m_activation, &QPushButton::clicked, this, &JournalWindow::toggleActivation);
   auto *warning = button(QString(), row);
   warning->setObjectName(QStringLiteral("Img_Warning"));
   warning->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
   warning->setFlat(true);
   warning->setToolTip(JournalTexts::duplicatesTitle());
-  connect(warning, &QPushButton::clicked, this, &JournalWindow::Img_WarningClick);
+  connect(warning, &QPushButton::clicked, this, &JournalWindow::showDuplicatesWarning);
   auto *help = button(QStringLiteral("?"), row);
   help->setObjectName(QStringLiteral("BtnAideActiverJournal"));
-  connect(help, &QPushButton::clicked, this, &JournalWindow::BtnAideActiverJournalClick);
+  connect(help, &QPushButton::clicked, this, &JournalWindow::showActivateHelp);
   layout->addWidget(m_activation);
   layout->addWidget(warning);
   layout->addWidget(help);
@@ -95,10 +95,10 @@ QWidget *JournalWindow::buildView() {
   auto *open = button(QStringLiteral("Ouvrir ce journal dans l'éditeur de texte..."), box);
   open->setObjectName(QStringLiteral("RbPanel2"));
   open->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-  connect(open, &QPushButton::clicked, this, &JournalWindow::RbPanel2Click);
+  connect(open, &QPushButton::clicked, this, &JournalWindow::showViewPanel);
   auto *help = button(QStringLiteral("?"), box);
   help->setObjectName(QStringLiteral("BtnAideGererJournal"));
-  connect(help, &QPushButton::clicked, this, &JournalWindow::BtnAideGererJournalClick);
+  connect(help, &QPushButton::clicked, this, &JournalWindow::showManageHelp);
   row->addWidget(open);
   row->addWidget(help);
   row->addStretch();
@@ -110,33 +110,33 @@ QGroupBox *JournalWindow::buildCsv() {
   const QString name = m_state.format ? m_state.format->displayName : noFormatLabel();
   m_csv = new QGroupBox(CsvTexts::groupCaption(name), m_frame);
   auto *layout = new QHBoxLayout(m_csv);
-  m_pVirg = new QRadioButton(QStringLiteral("Point-virgule"), m_csv);
+  m_semicolonRadio = new QRadioButton(QStringLiteral("Point-virgule"), m_csv);
   m_tab = new QRadioButton(QStringLiteral("Tabulation"), m_csv);
-  m_virg = new QRadioButton(QStringLiteral("Virgule"), m_csv);
-  m_lineOpti = new QCheckBox(QStringLiteral("Ligne optionnelle"), m_csv);
-  m_pVirg->setObjectName(QStringLiteral("rbPVirg"));
+  m_commaRadio = new QRadioButton(QStringLiteral("Virgule"), m_csv);
+  m_optionalLineBox = new QCheckBox(QStringLiteral("Ligne optionnelle"), m_csv);
+  m_semicolonRadio->setObjectName(QStringLiteral("rbPVirg"));
   m_tab->setObjectName(QStringLiteral("rbTab"));
-  m_virg->setObjectName(QStringLiteral("rbVirg"));
-  m_lineOpti->setObjectName(QStringLiteral("cbLineOpti"));
+  m_commaRadio->setObjectName(QStringLiteral("rbVirg"));
+  m_optionalLineBox->setObjectName(QStringLiteral("cbLineOpti"));
   auto *group = new QButtonGroup(m_csv);
-  for (QRadioButton *r : {m_pVirg, m_tab, m_virg}) group->addButton(r);
+  for (QRadioButton *r : {m_semicolonRadio, m_tab, m_commaRadio}) group->addButton(r);
 
-  const CsvLayout::Choice choice = CsvLayout::choiceFor(lireCsvLayout(m_folders.settingsFile()));
-  m_pVirg->setChecked(choice.separator == CsvLayout::Separator::Semicolon);
-  m_virg->setChecked(choice.separator == CsvLayout::Separator::Comma);
+  const CsvLayout::Choice choice = CsvLayout::choiceFor(readCsvLayout(m_folders.settingsFile()));
+  m_semicolonRadio->setChecked(choice.separator == CsvLayout::Separator::Semicolon);
+  m_commaRadio->setChecked(choice.separator == CsvLayout::Separator::Comma);
   m_tab->setChecked(choice.separator == CsvLayout::Separator::Tab);
-  m_lineOpti->setChecked(choice.optionalLine);
-  for (QRadioButton *r : {m_pVirg, m_tab, m_virg})
-    connect(r, &QRadioButton::clicked, this, &JournalWindow::CsvChoiceClick);
-  connect(m_lineOpti, &QCheckBox::clicked, this, &JournalWindow::CsvChoiceClick);
+  m_optionalLineBox->setChecked(choice.optionalLine);
+  for (QRadioButton *r : {m_semicolonRadio, m_tab, m_commaRadio})
+    connect(r, &QRadioButton::clicked, this, &JournalWindow::csvChoiceChanged);
+  connect(m_optionalLineBox, &QCheckBox::clicked, this, &JournalWindow::csvChoiceChanged);
 
   auto *exporter = button(QStringLiteral("Exporter en fichier CSV"), m_csv);
   exporter->setObjectName(QStringLiteral("btnExporteFileCsv"));
-  connect(exporter, &QPushButton::clicked, this, &JournalWindow::btnExporteFileCsvClick);
-  layout->addWidget(m_pVirg);
+  connect(exporter, &QPushButton::clicked, this, &JournalWindow::exportCsvFile);
+  layout->addWidget(m_semicolonRadio);
   layout->addWidget(m_tab);
-  layout->addWidget(m_virg);
-  layout->addWidget(m_lineOpti);
+  layout->addWidget(m_commaRadio);
+  layout->addWidget(m_optionalLineBox);
   layout->addStretch();
   layout->addWidget(exporter);
   return m_csv;
@@ -161,7 +161,7 @@ void JournalWindow::showActivation() {
                                  : QStringLiteral("QPushButton { background: red; color: white; }"));
 }
 
-void JournalWindow::BtnPanelActiveJournalClick() {
+void JournalWindow::toggleActivation() {
   m_state.journalActive = !m_state.journalActive;
   showActivation();
   emit journalActivationChanged(m_state.journalActive);
@@ -170,54 +170,54 @@ void JournalWindow::BtnPanelActiveJournalClick() {
 void JournalWindow::loadView() {
   m_view->clear();
   m_view->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(225, 234, 205); }"));
-  const std::optional<QString> text = DirectPrevisu(place(), m_prompts, m_sounds);
+  const std::optional<QString> text = journalView(place(), m_prompts, m_sounds);
   if (!text) return;
   m_view->setPlainText(*text);
   m_view->moveCursor(QTextCursor::End);
   m_view->ensureCursorVisible();
 }
 
-void JournalWindow::RbPanel2Click() {
-  OuvrirJournal(place(), m_shell, m_prompts, m_sounds);
+void JournalWindow::showViewPanel() {
+  openJournal(place(), m_shell, m_prompts, m_sounds);
 }
 
-void JournalWindow::Img_WarningClick() {
+void JournalWindow::showDuplicatesWarning() {
   m_prompts.message(JournalTexts::duplicatesTitle(), JournalTexts::duplicatesWarning(), PromptIcon::Warning);
 }
 
 CsvLayout::Choice JournalWindow::csvChoice() const {
   using S = CsvLayout::Separator;
-  const S separator = m_virg->isChecked() ? S::Comma : m_tab->isChecked() ? S::Tab : S::Semicolon;
-  return {separator, m_lineOpti->isChecked()};
+  const S separator = m_commaRadio->isChecked() ? S::Comma : m_tab->isChecked() ? S::Tab : S::Semicolon;
+  return {separator, m_optionalLineBox->isChecked()};
 }
 
-void JournalWindow::CsvChoiceClick() {
+void JournalWindow::csvChoiceChanged() {
   QString error;
-  if (!ecrireCsvLayout(m_folders.settingsFile(), CsvLayout::fromChoice(csvChoice()), &error)) {
+  if (!writeCsvLayout(m_folders.settingsFile(), CsvLayout::fromChoice(csvChoice()), &error)) {
     m_prompts.error(QStringLiteral("Ondrevo"), error);
   }
 }
 
-void JournalWindow::Panel2DblClick() {
+void JournalWindow::openViewInEditor() {
   m_sounds.beep(Beep::Information);
   QString error;
-  if (!ecrireCsvLayout(m_folders.settingsFile(), CsvLayout::Compact, &error))
+  if (!writeCsvLayout(m_folders.settingsFile(), CsvLayout::Compact, &error))
     m_prompts.error(QStringLiteral("Ondrevo"), error);
 }
 
-void JournalWindow::btnExporteFileCsvClick() {
+void JournalWindow::exportCsvFile() {
   // Every outcome, success included, has been shown to the user.
-  const CsvExportStatus status = ExportCsvClick(place(), m_folders.desktop, lireCsvLayout(m_folders.settingsFile()),
+  const CsvExportStatus status = exportCsv(place(), m_folders.desktop, readCsvLayout(m_folders.settingsFile()),
                                                 m_state.soundsMuted, m_prompts, m_sounds);
   static_cast<void>(status);
 }
 
-void JournalWindow::BtnAideGererJournalClick() {
+void JournalWindow::showManageHelp() {
   m_prompts.message(JournalTexts::manageHelpTitle(), JournalTexts::manageHelp(m_folders.user),
                     PromptIcon::Information);
 }
 
-void JournalWindow::BtnAideActiverJournalClick() {
+void JournalWindow::showActivateHelp() {
   m_prompts.message(JournalTexts::activateHelpTitle(), JournalTexts::activateHelp(), PromptIcon::Information);
 }
 
@@ -233,7 +233,7 @@ QString JournalWindow::csvCaption() const {
 
 bool JournalWindow::eventFilter(QObject *watched, QEvent *event) {
   if (watched == m_frame && event->type() == QEvent::MouseButtonDblClick) {
-    Panel2DblClick();
+    openViewInEditor();
     return true;
   }
   return QDialog::eventFilter(watched, event);

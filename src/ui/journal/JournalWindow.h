@@ -39,14 +39,14 @@ class JournalWindow : public QDialog {
   bool journalActive() const { return m_state.journalActive; }
   JournalPlace place() const;
 
-  void BtnPanelActiveJournalClick();
-  void RbPanel2Click();
-  void Img_WarningClick();
-  void CsvChoiceClick();  // rbPVirg, rbVirg, rbTab, cbLineOpti
-  void Panel2DblClick();
-  void btnExporteFileCsvClick();
-  void BtnAideGererJournalClick();
-  void BtnAideActiverJournalClick();
+  void toggleActivation();
+  void showViewPanel();
+  void showDuplicatesWarning();
+  void csvChoiceChanged();  // rbPVirg, rbVirg, rbTab, cbLineOpti
+  void openViewInEditor();
+  void exportCsvFile();
+  void showManageHelp();
+  void showActivateHelp();
   void loadView();
 
   QString activationText() const;
@@ -79,8 +79,8 @@ class JournalWindow : public QDialog {
   QPushButton *m_activation = nullptr;
   QPlainTextEdit *m_view = nullptr;
   QGroupBox *m_csv = nullptr;
-  QRadioButton *m_pVirg = nullptr;
-  QRadioButton *m_virg = nullptr;
+  QRadioButton *m_semicolonRadio = nullptr;
+  QRadioButton *m_commaRadio = nullptr;
   QRadioButton *m_tab = nullptr;
-  QCheckBox *m_lineOpti = nullptr;
+  QCheckBox *m_optionalLineBox = nullptr;
 };

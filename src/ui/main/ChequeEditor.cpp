@@ -58,7 +58,7 @@ void ChequeEditor::bindFields() {
 // --- The amount ------------------------------------------------------------
 
 void ChequeEditor::bindAmountField() {
-  FieldEdit *edit = m_face->EditSaisieSomme;
+  FieldEdit *edit = m_face->amountEdit;
   m_draft.amount = AmountDraft::initial(AmountOptions::fromSettings(m_settings).decimals);
   m_showingValidatedAmount = true;
   edit->setText(m_draft.amount.text);
@@ -67,15 +67,15 @@ void ChequeEditor::bindAmountField() {
   // An edit made another way (Delete, undo, a drop): the usual change rules.
   connect(edit, &QLineEdit::textEdited, this, [this] { handleAmountChange(amountEditState()); });
   connect(edit, &FieldEdit::doubleClicked, this, &ChequeEditor::fontPageRequested);
-  connect(m_face->btnConvertir, &QPushButton::clicked, this, &ChequeEditor::validate);
-  connect(m_face->btnRelaisConvertir, &QPushButton::clicked, this, &ChequeEditor::validate);
-  connect(m_face->GommeEditSaisieSomme, &QToolButton::clicked, this, &ChequeEditor::eraseAmount);
+  connect(m_face->validateDefaultButton, &QPushButton::clicked, this, &ChequeEditor::validateCheque);
+  connect(m_face->validateButton, &QPushButton::clicked, this, &ChequeEditor::validateCheque);
+  connect(m_face->amountEraser, &QToolButton::clicked, this, &ChequeEditor::eraseAmount);
 
   // The field's own menu: "Couper" and "Coller".
   edit->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint &pos) {
     QMenu menu(edit);
-    QAction *cut = menu.addAction(AmountTexts::cutCaption(), this, [this] { applyErase(couperSomme()); });
+    QAction *cut = menu.addAction(AmountTexts::cutCaption(), this, [this] { applyErase(cutAmount()); });
     cut->setEnabled(canCutAmount(edit->text()));
     QAction *paste = menu.addAction(AmountTexts::pasteCaption(), this,
                                     [this] { pasteAmount(QApplication::clipboard()->text()); });
@@ -85,7 +85,7 @@ void ChequeEditor::bindAmountField() {
 }
 
 AmountEditState ChequeEditor::amountEditState() const {
-  const QLineEdit *edit = m_face->EditSaisieSomme;
+  const QLineEdit *edit = m_face->amountEdit;
   AmountEditState state;
   state.text = edit->text();
   state.caret = edit->cursorPosition();
@@ -97,7 +97,7 @@ AmountEditState ChequeEditor::amountEditState() const {
 }
 
 void ChequeEditor::showAmountState(const AmountEditState &state) {
-  QLineEdit *edit = m_face->EditSaisieSomme;
+  QLineEdit *edit = m_face->amountEdit;
   const QSignalBlocker block(edit);
   if (edit->text() != state.text) edit->setText(state.text);
   if (state.hasSelection()) {
@@ -124,7 +124,7 @@ bool ChequeEditor::amountKeyPress(QKeyEvent *event) {
   }
   // Enter validates, as the window's default button does.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    m_face->btnConvertir->click();
+    m_face->validateDefaultButton->click();
     return true;
   }
   if (event->matches(QKeySequence::Paste)) {
@@ -132,7 +132,7 @@ bool ChequeEditor::amountKeyPress(QKeyEvent *event) {
     return true;
   }
   if (event->matches(QKeySequence::Cut)) {
-    applyErase(couperSomme());
+    applyErase(cutAmount());
     return true;
   }
   QChar ch;
@@ -144,7 +144,7 @@ bool ChequeEditor::amountKeyPress(QKeyEvent *event) {
     ch = text.at(0);
   }
   const AmountOptions options = AmountOptions::fromSettings(m_settings);
-  const KeyResult key = EditSaisieSommeKeyPress(amountEditState(), ch, options.decimals);
+  const KeyResult key = filterAmountKey(amountEditState(), ch, options.decimals);
   showAmountState(key.state);
   if (key.edited) handleAmountChange(key.state);
   return true;
@@ -153,7 +153,7 @@ bool ChequeEditor::amountKeyPress(QKeyEvent *event) {
 void ChequeEditor::handleAmountChange(const AmountEditState &state) {
   if (!m_interfaceReady || m_showingValidatedAmount) return;
   const AmountOptions options = AmountOptions::fromSettings(m_settings);
-  const ChangeResult change = EditSaisieSommeChange(state, options.decimals);
+  const ChangeResult change = normaliseAmountChange(state, options.decimals);
   showAmountState(change.state);
   m_draft.amount.setText(change.state.text);
   if (change.playKeySound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son007);
@@ -172,14 +172,14 @@ void ChequeEditor::resetAmountField() {
 
 void ChequeEditor::hideDerived() {
   withdrawPrint();
-  m_face->Label8->hide();
-  m_face->Label9->hide();
-  m_face->Label10->hide();
-  m_face->LabelResultConversion->hide();
+  m_face->wordsLine1Label->hide();
+  m_face->wordsLine2Label->hide();
+  m_face->wordsLine3Label->hide();
+  m_face->conversionLabel->hide();
 }
 
 void ChequeEditor::pasteAmount(const QString &clipboardText) {
-  const PasteResult paste = EditCollerValideChange(clipboardText);
+  const PasteResult paste = repairPastedAmount(clipboardText);
   if (paste.refused()) {
     m_services.sounds->beep(Beep::Information);
     m_services.prompts->information(AmountTexts::programTitle(), paste.message);
@@ -195,34 +195,34 @@ void ChequeEditor::eraseAmount() {
   if (!m_face->window()->isVisible()) return;
   EraseInputs inputs;
   inputs.resetZones = m_settings.boolean(Key::Reset);
-  inputs.amount = m_face->EditSaisieSomme->text();
-  inputs.beneficiary = m_face->EditBeneficiaire->text();
+  inputs.amount = m_face->amountEdit->text();
+  inputs.beneficiary = m_face->beneficiaryEdit->text();
   inputs.stubLine1 = m_stub->line1();
   inputs.stubLine2 = m_stub->line2();
-  applyErase(GommeSaisieSomme(inputs));
+  applyErase(amountErasure(inputs));
 }
 
 void ChequeEditor::applyErase(const EraseDecision &decision) {
   if (decision.playEraseSound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son003);
   if (decision.clearBeneficiary) {
-    m_face->EditBeneficiaire->clear();
+    m_face->beneficiaryEdit->clear();
     m_draft.typedBeneficiary.clear();
   }
   if (decision.clearStubLines) {
-    m_stub->EditSouche1->clear();
-    m_stub->EditSouche2->clear();
+    m_stub->stubLine1Edit->clear();
+    m_stub->stubLine2Edit->clear();
   }
   if (decision.clearWordsLines) {
-    m_face->Label8->clear();
-    m_face->Label9->clear();
-    m_face->Label10->clear();
+    m_face->wordsLine1Label->clear();
+    m_face->wordsLine2Label->clear();
+    m_face->wordsLine3Label->clear();
   }
   if (decision.amountToZero) resetAmountField();
   hideDerived();
-  m_face->EditSaisieSomme->setFocus();
+  m_face->amountEdit->setFocus();
 }
 
-void ChequeEditor::validate() {
+void ChequeEditor::validateCheque() {
   if (m_formats.isHomeCurrent()) {
     withdrawPrint();
     emit bankChooserRequested();
@@ -248,8 +248,8 @@ void ChequeEditor::validate() {
     case ValidationStatus::Converted:
       break;
   }
-  m_face->LabelResultConversion->setText(r.conversion.line);
-  m_face->LabelResultConversion->setVisible(r.conversion.status == ConversionResult::Status::Shown);
+  m_face->conversionLabel->setText(r.conversion.line);
+  m_face->conversionLabel->setVisible(r.conversion.status == ConversionResult::Status::Shown);
   fitWords();
   refreshFiguresPreview();
 }
@@ -258,20 +258,20 @@ void ChequeEditor::validate() {
 // the beneficiary, then offers the print button when nothing overflowed.
 void ChequeEditor::fitWords() {
   m_draft.format = m_formats.currentFormat();
-  if (!m_draft.format || m_draft.words.Text.isEmpty()) return;
+  if (!m_draft.format || m_draft.words.text.isEmpty()) return;
   const FitOutcome outcome = m_road.fit(m_draft, {m_formats.isHomeCurrent(), m_interfaceReady});
   showAmountWithoutChange(outcome.amountText);
   const FittingResult &result = outcome.fitting;
-  m_face->Label8->setText(m_draft.words.Line1);
-  m_face->Label9->setText(m_draft.words.Line2);
-  m_face->Label10->setText(m_draft.words.Line3);
-  m_face->Label8->setVisible(result.shown.line1);
-  m_face->Label9->setVisible(result.shown.line2);
-  m_face->Label10->setVisible(result.shown.line3 && outcome.threeLines);
-  for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) label->adjustSize();
-  if (result.beneficiary != m_face->EditBeneficiaire->text()) {
-    m_face->EditBeneficiaire->setText(result.beneficiary);
-    m_face->EditBeneficiaire->home(false);
+  m_face->wordsLine1Label->setText(m_draft.words.line1);
+  m_face->wordsLine2Label->setText(m_draft.words.line2);
+  m_face->wordsLine3Label->setText(m_draft.words.line3);
+  m_face->wordsLine1Label->setVisible(result.shown.line1);
+  m_face->wordsLine2Label->setVisible(result.shown.line2);
+  m_face->wordsLine3Label->setVisible(result.shown.line3 && outcome.threeLines);
+  for (QLabel *label : {m_face->wordsLine1Label, m_face->wordsLine2Label, m_face->wordsLine3Label}) label->adjustSize();
+  if (result.beneficiary != m_face->beneficiaryEdit->text()) {
+    m_face->beneficiaryEdit->setText(result.beneficiary);
+    m_face->beneficiaryEdit->home(false);
   }
   showLengthMessages(result.messages);
   if (result.overflow) {
@@ -283,17 +283,17 @@ void ChequeEditor::fitWords() {
 }
 
 void ChequeEditor::refreshFiguresPreview() {
-  m_panel->control->lblFormatPrint->setText(
+  m_panel->control->formatPrintLabel->setText(
       AmountTexts::figuresPreviewCaption() +
-      AmountTexts::figuresPreview(m_draft.words.FiguresText, m_draft.words.FiguresStars));
+      AmountTexts::figuresPreview(m_draft.words.figuresText, m_draft.words.figuresStars));
 }
 
 void ChequeEditor::showLengthMessages(const LengthMessages &messages) {
   Control2Page *c2 = m_panel->control2;
-  if (messages.line1) c2->lblCTRL_L1->setText(*messages.line1);
-  if (messages.line2) c2->lblCTRL_L2->setText(*messages.line2);
-  if (messages.line3) c2->lblCTRL_L3->setText(*messages.line3);
-  if (messages.beneficiary) c2->lblCTRL_Benef->setText(*messages.beneficiary);
+  if (messages.line1) c2->line1LengthLabel->setText(*messages.line1);
+  if (messages.line2) c2->line2LengthLabel->setText(*messages.line2);
+  if (messages.line3) c2->line3LengthLabel->setText(*messages.line3);
+  if (messages.beneficiary) c2->beneficiaryLengthLabel->setText(*messages.beneficiary);
 }
 
 void ChequeEditor::offerPrint() {
@@ -301,12 +301,12 @@ void ChequeEditor::offerPrint() {
     withdrawPrint();
     return;
   }
-  m_face->btnPrint->show();
+  m_face->printButton->show();
   showPlacementIcon();
 }
 
 void ChequeEditor::withdrawPrint() {
-  m_face->btnPrint->hide();
+  m_face->printButton->hide();
   for (QLabel *icon : m_face->placementIcons) icon->hide();
 }
 
@@ -315,25 +315,25 @@ void ChequeEditor::showPlacementIcon() {
   for (size_t i = 0; i < m_face->placementIcons.size(); ++i) m_face->placementIcons[i]->setVisible(i == placement);
 }
 
-void ChequeEditor::copyWordsToClipboard() const { QApplication::clipboard()->setText(m_draft.words.ClipboardText); }
+void ChequeEditor::copyWordsToClipboard() const { QApplication::clipboard()->setText(m_draft.words.clipboardText); }
 
 // --- Beneficiary, place and date ---------------------------------------------
 
 void ChequeEditor::bindChequeFields() {
   // The draft follows the fields.
   const std::array<std::pair<FieldEdit *, QString ChequeDraft::*>, 3> copies = {{
-      {m_face->EditBeneficiaire, &ChequeDraft::beneficiary},
-      {m_face->EditLieu, &ChequeDraft::place},
-      {m_face->EditDate, &ChequeDraft::date},
+      {m_face->beneficiaryEdit, &ChequeDraft::beneficiary},
+      {m_face->placeEdit, &ChequeDraft::place},
+      {m_face->dateEdit, &ChequeDraft::date},
   }};
   for (const auto &[edit, member] : copies) {
     m_draft.*member = edit->text();
     connect(edit, &QLineEdit::textChanged, this, [this, member = member](const QString &text) { m_draft.*member = text; });
   }
   const std::array<std::pair<FieldEdit *, ChequeField>, 3> fields = {{
-      {m_face->EditBeneficiaire, ChequeField::Beneficiary},
-      {m_face->EditLieu, ChequeField::Place},
-      {m_face->EditDate, ChequeField::Date},
+      {m_face->beneficiaryEdit, ChequeField::Beneficiary},
+      {m_face->placeEdit, ChequeField::Place},
+      {m_face->dateEdit, ChequeField::Date},
   }};
   for (const auto &[edit, field] : fields) {
     edit->setKeyHandler([this, edit = edit, field = field](QKeyEvent *event) { return chequeFieldKey(edit, field, event); });
@@ -341,15 +341,15 @@ void ChequeEditor::bindChequeFields() {
       if (text.isEmpty()) withdrawPrint();
     });
   }
-  m_face->EditBeneficiaire->setKeyReleaseHandler([this](QKeyEvent *) {
-    m_draft.typedBeneficiary = TypedBeneficiary(m_face->EditBeneficiaire->text());
+  m_face->beneficiaryEdit->setKeyReleaseHandler([this](QKeyEvent *) {
+    m_draft.typedBeneficiary = TypedBeneficiary(m_face->beneficiaryEdit->text());
     return false;
   });
-  for (FieldEdit *edit : {m_face->EditBeneficiaire, m_face->EditLieu}) {
+  for (FieldEdit *edit : {m_face->beneficiaryEdit, m_face->placeEdit}) {
     connect(edit, &FieldEdit::doubleClicked, this, &ChequeEditor::fontPageRequested);
   }
-  connect(m_face->EditDate, &FieldEdit::doubleClicked, this, &ChequeEditor::openMiniCalendar);
-  connect(m_face->GommeBeneficiaire, &QToolButton::clicked, this, &ChequeEditor::eraseBeneficiary);
+  connect(m_face->dateEdit, &FieldEdit::doubleClicked, this, &ChequeEditor::openMiniCalendar);
+  connect(m_face->beneficiaryEraser, &QToolButton::clicked, this, &ChequeEditor::eraseBeneficiary);
 }
 
 bool ChequeEditor::chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent *event) {
@@ -358,10 +358,10 @@ bool ChequeEditor::chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent 
     switch (fieldKeyAction(field, *key)) {
       case FieldAction::CloseProgram: emit closeRequested(); break;
       case FieldAction::NextInTabOrder: emit nextFieldRequested(); break;
-      case FieldAction::FocusAmount: m_face->EditSaisieSomme->setFocus(); break;
-      case FieldAction::FocusBeneficiary: m_face->EditBeneficiaire->setFocus(); break;
-      case FieldAction::FocusPlace: m_face->EditLieu->setFocus(); break;
-      case FieldAction::FocusDate: m_face->EditDate->setFocus(); break;
+      case FieldAction::FocusAmount: m_face->amountEdit->setFocus(); break;
+      case FieldAction::FocusBeneficiary: m_face->beneficiaryEdit->setFocus(); break;
+      case FieldAction::FocusPlace: m_face->placeEdit->setFocus(); break;
+      case FieldAction::FocusDate: m_face->dateEdit->setFocus(); break;
     }
     return true;
   }
@@ -377,40 +377,40 @@ bool ChequeEditor::chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent 
 void ChequeEditor::eraseBeneficiary() {
   EraseInputs state;
   state.resetZones = m_settings.boolean(Key::Reset);
-  state.beneficiary = m_face->EditBeneficiaire->text();
-  state.amount = m_face->EditSaisieSomme->text();
-  const BeneficiaryErase erase = GommeBeneficiaireClick(state);
+  state.beneficiary = m_face->beneficiaryEdit->text();
+  state.amount = m_face->amountEdit->text();
+  const BeneficiaryErase erase = beneficiaryErasure(state);
   if (erase.playEraseSound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son003);
-  if (erase.clearBeneficiary) m_face->EditBeneficiaire->clear();
+  if (erase.clearBeneficiary) m_face->beneficiaryEdit->clear();
   if (erase.clearWordsLines) {
-    for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) label->clear();
+    for (QLabel *label : {m_face->wordsLine1Label, m_face->wordsLine2Label, m_face->wordsLine3Label}) label->clear();
   }
   if (erase.resetAmount) resetAmountField();
   if (erase.clearTypedBeneficiary) m_draft.typedBeneficiary.clear();
-  if (erase.focusBeneficiary) m_face->EditBeneficiaire->setFocus();
+  if (erase.focusBeneficiary) m_face->beneficiaryEdit->setFocus();
 }
 
-void ChequeEditor::reenterBeneficiary() { m_face->EditBeneficiaire->setText(m_draft.typedBeneficiary); }
+void ChequeEditor::reenterBeneficiary() { m_face->beneficiaryEdit->setText(m_draft.typedBeneficiary); }
 
 DateStyle ChequeEditor::dateStyle() const { return dateStyleFromSetting(m_settings.integer(Key::Datage)); }
 
 void ChequeEditor::addDateEntries(QMenu *optionsMenu) {
   QMenu *menu = optionsMenu->addMenu(QStringLiteral("Format date"));
   m_dateActions = new QActionGroup(menu);
-  for (const DateStyle style : {DateStyle::Defaut, DateStyle::Espace, DateStyle::Tirets, DateStyle::Slach}) {
+  for (const DateStyle style : {DateStyle::Default, DateStyle::Spaces, DateStyle::Dashes, DateStyle::Slashes}) {
     QAction *action = menu->addAction(dateStyleCaption(style));
     action->setCheckable(true);
     action->setData(int(style));
     m_dateActions->addAction(action);
     connect(action, &QAction::triggered, this, [this, style] {
       m_settings.setInteger(Key::Datage, int(style));
-      m_face->EditDate->clear();
-      m_face->EditDate->setText(todayText(*m_services.clock, style, DateSource::Menu));
+      m_face->dateEdit->clear();
+      m_face->dateEdit->setText(todayText(*m_services.clock, style, DateSource::Menu));
     });
   }
   optionsMenu->addAction(QStringLiteral("Mini-calendrier"), this, &ChequeEditor::openMiniCalendar);
   optionsMenu->addAction(QStringLiteral("Semaine courante"), this,
-                         [this] { SemaineClick(*m_services.clock, *m_services.sounds, *m_services.prompts); });
+                         [this] { showCurrentWeek(*m_services.clock, *m_services.sounds, *m_services.prompts); });
   showDateStyle();
 }
 
@@ -422,7 +422,7 @@ void ChequeEditor::showDateStyle() {
 }
 
 void ChequeEditor::openMiniCalendar() {
-  MiniCalendar calendar(m_face->EditLieu->text(), dateStyle(), *m_services.clock, *m_services.sounds,
+  MiniCalendar calendar(m_face->placeEdit->text(), dateStyle(), *m_services.clock, *m_services.sounds,
                         *m_services.prompts, m_face->window());
-  if (calendar.exec() == QDialog::Accepted) m_face->EditDate->setText(calendar.chosenDate());
+  if (calendar.exec() == QDialog::Accepted) m_face->dateEdit->setText(calendar.chosenDate());
 }

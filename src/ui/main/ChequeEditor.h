@@ -42,7 +42,7 @@ class ChequeEditor : public QObject {
   const ChequeDraft &draft() const { return m_draft; }
 
   // "Valider": prepares and validates the amount, then fits the words.
-  void validate();
+  void validateCheque();
   // Fits the validated words into the current format's lines again.
   void fitWords();
   void eraseAmount();

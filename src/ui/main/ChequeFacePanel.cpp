@@ -66,64 +66,64 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   setToolTip(QStringLiteral(
       "Clic droite : liste de bénéficiaires ; liste des sommes ; souche supérieure ; dos chèques ; etc."));
 
-  Label8 = wordsLine(this, "Label8");
-  Label9 = wordsLine(this, "Label9");
-  Label10 = wordsLine(this, "Label10");
+  wordsLine1Label = wordsLine(this, "Label8");
+  wordsLine2Label = wordsLine(this, "Label9");
+  wordsLine3Label = wordsLine(this, "Label10");
 
-  EditBeneficiaire = field(this, "EditBeneficiaire", 117, 430);
-  LabelBenef = caption(this, "LabelBenef", QStringLiteral("à"));
-  LigneBeneficiaire = line(450);
-  LigneBeneficiaire->setObjectName(QStringLiteral("LigneBeneficiaire"));
-  GommeBeneficiaire = eraser(this, "GommeBeneficiaire", QStringLiteral("Effacer le bénéficiaire"));
+  beneficiaryEdit = field(this, "EditBeneficiaire", 117, 430);
+  beneficiaryLabel = caption(this, "LabelBenef", QStringLiteral("à"));
+  beneficiaryRule = line(450);
+  beneficiaryRule->setObjectName(QStringLiteral("LigneBeneficiaire"));
+  beneficiaryEraser = eraser(this, "GommeBeneficiaire", QStringLiteral("Effacer le bénéficiaire"));
 
-  RbPanel3 = new QFrame(this);
-  RbPanel3->setObjectName(QStringLiteral("RbPanel3"));
-  RbPanel3->setFrameShape(QFrame::StyledPanel);
-  RbPanel3->resize(130, 26);
+  amountPanel = new QFrame(this);
+  amountPanel->setObjectName(QStringLiteral("RbPanel3"));
+  amountPanel->setFrameShape(QFrame::StyledPanel);
+  amountPanel->resize(130, 26);
   // Nine characters as typed (the amount rules refuse more), but the
   // validated figures written back may be longer: 12345678,00.
-  EditSaisieSomme = field(RbPanel3, "EditSaisieSomme", 14, 104);
-  EditSaisieSomme->setDragEnabled(false);
-  EditSaisieSomme->setAcceptDrops(false);
-  EditSaisieSomme->move(3, 3);
-  QFont amountFont = EditSaisieSomme->font();
+  amountEdit = field(amountPanel, "EditSaisieSomme", 14, 104);
+  amountEdit->setDragEnabled(false);
+  amountEdit->setAcceptDrops(false);
+  amountEdit->move(3, 3);
+  QFont amountFont = amountEdit->font();
   amountFont.setBold(true);
-  EditSaisieSomme->setFont(amountFont);
-  GommeEditSaisieSomme = eraser(RbPanel3, "GommeEditSaisieSomme", QStringLiteral("Effacer la somme"));
-  GommeEditSaisieSomme->move(109, 4);
+  amountEdit->setFont(amountFont);
+  amountEraser = eraser(amountPanel, "GommeEditSaisieSomme", QStringLiteral("Effacer la somme"));
+  amountEraser->move(109, 4);
 
-  btnConvertir = new QPushButton(this);
-  btnConvertir->setObjectName(QStringLiteral("btnConvertir"));
-  btnConvertir->setDefault(true);
-  btnConvertir->resize(0, 0);  // present for Enter, never seen
-  btnRelaisConvertir = new QPushButton(this);
-  btnRelaisConvertir->setObjectName(QStringLiteral("btnRelaisConvertir"));
-  btnRelaisConvertir->resize(80, 26);
-  btnRelaisConvertir->setFocusPolicy(Qt::NoFocus);
+  validateDefaultButton = new QPushButton(this);
+  validateDefaultButton->setObjectName(QStringLiteral("btnConvertir"));
+  validateDefaultButton->setDefault(true);
+  validateDefaultButton->resize(0, 0);  // present for Enter, never seen
+  validateButton = new QPushButton(this);
+  validateButton->setObjectName(QStringLiteral("btnRelaisConvertir"));
+  validateButton->resize(80, 26);
+  validateButton->setFocusPolicy(Qt::NoFocus);
 
-  EditLieu = field(this, "EditLieu", 30, 150);
-  EditLieu->resize(150, 12);
-  LabelA = caption(this, "LabelA", QStringLiteral("À"));
-  LigneA = line(150);
-  LigneA->setObjectName(QStringLiteral("LigneA"));
-  EditDate = field(this, "EditDate", 24, 140);
-  EditDate->resize(140, 12);
-  LabelLE = caption(this, "LabelLE", QStringLiteral("LE"));
-  LigneLE = line(140);
-  LigneLE->setObjectName(QStringLiteral("LigneLE"));
+  placeEdit = field(this, "EditLieu", 30, 150);
+  placeEdit->resize(150, 12);
+  placeLabel = caption(this, "LabelA", QStringLiteral("À"));
+  placeRule = line(150);
+  placeRule->setObjectName(QStringLiteral("LigneA"));
+  dateEdit = field(this, "EditDate", 24, 140);
+  dateEdit->resize(140, 12);
+  dateLabel = caption(this, "LabelLE", QStringLiteral("LE"));
+  dateRule = line(140);
+  dateRule->setObjectName(QStringLiteral("LigneLE"));
 
-  LabelResultConversion = new ClickableLabel(this);
-  LabelResultConversion->setCursor(Qt::PointingHandCursor);
-  LabelResultConversion->setObjectName(QStringLiteral("LabelResultConversion"));
-  LabelResultConversion->move(12, 8);
-  LabelResultConversion->hide();
+  conversionLabel = new ClickableLabel(this);
+  conversionLabel->setCursor(Qt::PointingHandCursor);
+  conversionLabel->setObjectName(QStringLiteral("LabelResultConversion"));
+  conversionLabel->move(12, 8);
+  conversionLabel->hide();
 
-  btnPrint = new QPushButton(QStringLiteral("Imprimer"), this);
-  btnPrint->setObjectName(QStringLiteral("btnPrint"));
-  btnPrint->setToolTip(QStringLiteral("Imprimer ce chèque (Ctrl+P)"));
-  btnPrint->resize(90, 28);
-  btnPrint->move(Width - 100, Height - 38);
-  btnPrint->hide();
+  printButton = new QPushButton(QStringLiteral("Imprimer"), this);
+  printButton->setObjectName(QStringLiteral("btnPrint"));
+  printButton->setToolTip(QStringLiteral("Imprimer ce chèque (Ctrl+P)"));
+  printButton->resize(90, 28);
+  printButton->move(Width - 100, Height - 38);
+  printButton->hide();
 
   for (size_t i = 0; i < placementIcons.size(); ++i) {
     const PlacementPicture &picture = placementPictures()[i];

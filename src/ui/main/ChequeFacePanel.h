@@ -24,26 +24,26 @@ class ChequeFacePanel : public QFrame {
   void setColours(int backWinColor, int frameWinColor);
 
   // Fields and their followers, named as the window's controls.
-  QLabel *Label8 = nullptr;   // words line 1
-  QLabel *Label9 = nullptr;   // words line 2
-  QLabel *Label10 = nullptr;  // words line 3 (three-line format only)
-  FieldEdit *EditBeneficiaire = nullptr;
-  QLabel *LabelBenef = nullptr;  // "à"
-  QFrame *LigneBeneficiaire = nullptr;
-  QToolButton *GommeBeneficiaire = nullptr;
-  QFrame *RbPanel3 = nullptr;  // holds the amount field and its eraser
-  FieldEdit *EditSaisieSomme = nullptr;
-  QToolButton *GommeEditSaisieSomme = nullptr;
-  QPushButton *btnConvertir = nullptr;       // hidden default button (Enter)
-  QPushButton *btnRelaisConvertir = nullptr;  // "Valider"
-  FieldEdit *EditLieu = nullptr;
-  QLabel *LabelA = nullptr;  // "À"
-  QFrame *LigneA = nullptr;
-  FieldEdit *EditDate = nullptr;
-  QLabel *LabelLE = nullptr;  // "LE"
-  QFrame *LigneLE = nullptr;
-  ClickableLabel *LabelResultConversion = nullptr;
-  QPushButton *btnPrint = nullptr;
+  QLabel *wordsLine1Label = nullptr;   // words line 1
+  QLabel *wordsLine2Label = nullptr;   // words line 2
+  QLabel *wordsLine3Label = nullptr;  // words line 3 (three-line format only)
+  FieldEdit *beneficiaryEdit = nullptr;
+  QLabel *beneficiaryLabel = nullptr;  // "à"
+  QFrame *beneficiaryRule = nullptr;
+  QToolButton *beneficiaryEraser = nullptr;
+  QFrame *amountPanel = nullptr;  // holds the amount field and its eraser
+  FieldEdit *amountEdit = nullptr;
+  QToolButton *amountEraser = nullptr;
+  QPushButton *validateDefaultButton = nullptr;       // hidden default button (Enter)
+  QPushButton *validateButton = nullptr;  // "Valider"
+  FieldEdit *placeEdit = nullptr;
+  QLabel *placeLabel = nullptr;  // "À"
+  QFrame *placeRule = nullptr;
+  FieldEdit *dateEdit = nullptr;
+  QLabel *dateLabel = nullptr;  // "LE"
+  QFrame *dateRule = nullptr;
+  ClickableLabel *conversionLabel = nullptr;
+  QPushButton *printButton = nullptr;
   // One picture per print placement, in the order of PrintPlacement.
   std::array<QLabel *, 6> placementIcons{};
 

@@ -39,7 +39,7 @@ void FoldOutPanel::setOpen(bool open) {
 void FoldOutPanel::fold() {
   setOpen(false);
   for (QAction *entry : m_optionsMenu->actions()) entry->setEnabled(true);
-  m_face->EditSaisieSomme->setFocus();
+  m_face->amountEdit->setFocus();
 }
 
 void FoldOutPanel::toggle(QWidget *page) {

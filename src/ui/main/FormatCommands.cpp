@@ -71,14 +71,14 @@ void FormatCommands::addCommands(QToolBar *toolBar) {
 
 SelectionContext FormatCommands::selectionContext() const {
   SelectionContext c;
-  c.interfacePrete = m_editor.interfaceReady();
+  c.interfaceReady = m_editor.interfaceReady();
   c.adjustmentPanelOpen = m_window->height() > 500;
   c.labels = AdaptableLabels::fromSettings(m_settings);
   return c;
 }
 
 void FormatCommands::finishStartUp() {
-  m_formats.CheckBqDefaut();
+  m_formats.homeWhenNoneChosen();
   if (const std::optional<FormatSelection> selection = m_formats.startUpSelection(selectionContext())) {
     applySelection(*selection);
   } else {
@@ -90,17 +90,17 @@ void FormatCommands::finishStartUp() {
   }
 }
 
-void FormatCommands::select(FormatId id) { applySelection(m_formats.DispoInterface(id, selectionContext())); }
+void FormatCommands::select(FormatId id) { applySelection(m_formats.selectFormat(id, selectionContext())); }
 
 void FormatCommands::applySelection(const FormatSelection &selection) {
   m_editor.withdrawPrint();
   Control2Page *c2 = m_panel->control2;
-  for (QLabel *label : {c2->lblCTRL_L1, c2->lblCTRL_L2, c2->lblCTRL_L3}) label->clear();
+  for (QLabel *label : {c2->line1LengthLabel, c2->line2LengthLabel, c2->line3LengthLabel}) label->clear();
   if (selection.accountReset) m_editor.reenterBeneficiary();
   m_menu->setCurrent(m_formats.current());
-  m_currentLabel->setText(selection.labelBqChoisie);
+  m_currentLabel->setText(selection.formatLabel);
   AccountSelection accounts = AccountSelection::fromSettings(m_settings);
-  SelectionFormatComptes(accounts, SettingsStore(m_services.folders.settingsFile()),
+  selectFormatAccounts(accounts, SettingsStore(m_services.folders.settingsFile()),
                          FormatNames::of(selection.format, AdaptableLabels::fromSettings(m_settings)),
                          selection.accountReset);
   accounts.toSettings(m_settings);
@@ -113,7 +113,7 @@ void FormatCommands::placeFields() {
   if (!id) return;
   placeFace(faceGeometry(*id, m_layouts.layout(*id)));
   applyFaceFonts();
-  m_face->Label10->setVisible(*id == FormatId::CreditAgricole3L && !m_face->Label10->text().isEmpty());
+  m_face->wordsLine3Label->setVisible(*id == FormatId::CreditAgricole3L && !m_face->wordsLine3Label->text().isEmpty());
   m_editor.fitWords();
 }
 
@@ -124,19 +124,19 @@ void FormatCommands::placeFace(const ChequeFaceGeometry &geometry) {
 }
 
 void FormatCommands::chooseDefaultBank() {
-  const HomeSelection home = m_formats.BqDefautClick(*m_services.sounds);
+  const HomeSelection home = m_formats.chooseHome(*m_services.sounds);
   if (home.ignored) return;
   m_menu->setCurrent(m_formats.current());
-  m_currentLabel->setText(home.labelBqChoisie);
+  m_currentLabel->setText(home.formatLabel);
   if (!home.openChooser) return;
   DefaultBankDialog::Hooks hooks;
   hooks.formatIsCurrent = [this] { return m_formats.currentFormat().has_value(); };
   hooks.openFormatMenu = [this] { m_menu->popup(QCursor::pos()); };
-  hooks.setChoixBanqueOuvert = [this](bool open) { m_formats.setChoixBanqueOuvert(open); };
+  hooks.setChooserOpen = [this](bool open) { m_formats.setChooserOpen(open); };
   hooks.afterClose = [this] {
     if (m_face->isVisible()) {
-      m_face->EditSaisieSomme->setFocus();
-      m_face->EditSaisieSomme->setCursorPosition(10);
+      m_face->amountEdit->setFocus();
+      m_face->amountEdit->setCursorPosition(10);
     }
   };
   DefaultBankDialog chooser(hooks, *m_services.sounds, m_window);
@@ -144,13 +144,13 @@ void FormatCommands::chooseDefaultBank() {
 }
 
 void FormatCommands::applyFaceFonts() {
-  const FieldFonts fonts = GetFont(m_fonts);
-  for (QLabel *label : {m_face->Label8, m_face->Label9, m_face->Label10}) {
+  const FieldFonts fonts = screenFonts(m_fonts);
+  for (QLabel *label : {m_face->wordsLine1Label, m_face->wordsLine2Label, m_face->wordsLine3Label}) {
     label->setFont(QtTextMeasure::toFont(fonts.words));
     label->adjustSize();
   }
-  m_face->EditBeneficiaire->setFont(QtTextMeasure::toFont(fonts.beneficiary));
-  m_face->EditSaisieSomme->setFont(QtTextMeasure::toFont(fonts.figures));
-  m_face->EditLieu->setFont(QtTextMeasure::toFont(fonts.placeDate));
-  m_face->EditDate->setFont(QtTextMeasure::toFont(fonts.placeDate));
+  m_face->beneficiaryEdit->setFont(QtTextMeasure::toFont(fonts.beneficiary));
+  m_face->amountEdit->setFont(QtTextMeasure::toFont(fonts.figures));
+  m_face->placeEdit->setFont(QtTextMeasure::toFont(fonts.placeDate));
+  m_face->dateEdit->setFont(QtTextMeasure::toFont(fonts.placeDate));
 }

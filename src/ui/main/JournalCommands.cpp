@@ -33,11 +33,11 @@ void JournalCommands::addMenuEntries(QMenu *optionsMenu) {
 }
 
 void JournalCommands::bindControlPage(ControlPage *page) {
-  page->CheckBoxJournalUnique->setChecked(m_settings.boolean(Key::JournalUnique));
-  connect(page->CheckBoxJournalUnique, &QCheckBox::toggled, this,
+  page->singleJournalBox->setChecked(m_settings.boolean(Key::JournalUnique));
+  connect(page->singleJournalBox, &QCheckBox::toggled, this,
           [this](bool on) { m_settings.setBoolean(Key::JournalUnique, on); });
-  connect(page->BtnJournal, &QPushButton::clicked, this, &JournalCommands::openJournalWindow);
-  connect(page->BtnJournalDirect, &QPushButton::clicked, this, &JournalCommands::openJournalInEditor);
+  connect(page->journalButton, &QPushButton::clicked, this, &JournalCommands::openJournalWindow);
+  connect(page->journalViewButton, &QPushButton::clicked, this, &JournalCommands::openJournalInEditor);
 }
 
 std::optional<FormatNames> JournalCommands::currentFormatNames() const {
@@ -62,7 +62,7 @@ void JournalCommands::showAccounts() {
 
 void JournalCommands::openAccountsWindow() {
   AccountSelection selection = AccountSelection::fromSettings(m_settings);
-  AccountsDialog::PanelNumeroCpt1Click(*m_services.prompts, *m_services.sounds, m_services.folders,
+  AccountsDialog::editAccounts(*m_services.prompts, *m_services.sounds, m_services.folders,
                                        currentFormatNames(), selection, m_window);
   selection.toSettings(m_settings);
   showAccounts();
@@ -87,12 +87,12 @@ void JournalCommands::openJournalWindow() {
 }
 
 void JournalCommands::openJournalInEditor() {
-  OuvrirJournal(journalPlace(), *m_services.shell, *m_services.prompts, *m_services.sounds);
+  openJournal(journalPlace(), *m_services.shell, *m_services.prompts, *m_services.sounds);
 }
 
 void JournalCommands::exportJournalToCsv() {
   // Every outcome has been shown to the user by the export itself.
   [[maybe_unused]] const CsvExportStatus status =
-      ExportCsvClick(journalPlace(), m_services.folders.desktop, lireCsvLayout(m_services.folders.settingsFile()),
+      exportCsv(journalPlace(), m_services.folders.desktop, readCsvLayout(m_services.folders.settingsFile()),
                      m_settings.boolean(Key::Wav), *m_services.prompts, *m_services.sounds);
 }

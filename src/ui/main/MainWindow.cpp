@@ -89,7 +89,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   connect(m_print, &PrintCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
   connect(m_print, &PrintCommands::formatChooserRequested, m_formatCommands, &FormatCommands::chooseDefaultBank);
   connect(m_pages, &SettingsPages::stubIncludedChanged, m_print, &PrintCommands::showStubIncluded);
-  connect(m_journal, &JournalCommands::finished, this, [this] { m_face->EditSaisieSomme->setFocus(); });
+  connect(m_journal, &JournalCommands::finished, this, [this] { m_face->amountEdit->setFocus(); });
 
   m_formatCommands->finishStartUp();
   m_journal->showAccounts();
@@ -107,7 +107,7 @@ void MainWindow::readSettings() {
   setWindowTitle(m_designedCaption + kSearchingSuffix);
   setFixedSize(ChequeFacePanel::Width + 16, FoldOutPanel::CollapsedHeight);
 
-  m_userFolderReady = CreateFolderUser(m_services.folders, *m_services.prompts);
+  m_userFolderReady = createUserFolder(m_services.folders, *m_services.prompts);
   if (m_userFolderReady) {
     const SettingsStore store(m_services.folders.settingsFile());
     m_layouts.read(store);
@@ -209,13 +209,13 @@ void MainWindow::showEvent(QShowEvent *event) {
 
 void MainWindow::onFirstShow() {
   m_services.sounds->stop();
-  m_face->EditSaisieSomme->setFocus();
-  m_face->EditDate->setText(todayText(*m_services.clock, m_editor->dateStyle(), DateSource::Start));
+  m_face->amountEdit->setFocus();
+  m_face->dateEdit->setText(todayText(*m_services.clock, m_editor->dateStyle(), DateSource::Start));
   m_interfaceReady = true;
   m_editor->setInterfaceReady(true);
   // The first-run copies come once the window is on the screen.
   QTimer::singleShot(0, this, [this] {
-    if (m_userFolderReady) CopyFirstRunFiles(m_services.folders, *m_services.prompts);
+    if (m_userFolderReady) copyFirstRunFiles(m_services.folders, *m_services.prompts);
   });
 }
 

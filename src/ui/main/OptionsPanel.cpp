@@ -34,32 +34,32 @@ QPushButton *defaultButton(const char *name) {
 
 ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {
   auto *layout = new QVBoxLayout(this);
-  cb3decimal = new QCheckBox(QStringLiteral("Forcer à trois décimales"));
-  cb3decimal->setObjectName(QStringLiteral("cb3decimal"));
-  cbNoDecimal = new QCheckBox(QStringLiteral("Refuser les décimales"));
-  cbNoDecimal->setObjectName(QStringLiteral("cbNoDecimal"));
-  cbReset = new QCheckBox(QStringLiteral("Zones de reset"));
-  cbReset->setObjectName(QStringLiteral("cbReset"));
-  cbReset->setToolTip(QStringLiteral(
+  threeDecimalsBox = new QCheckBox(QStringLiteral("Forcer à trois décimales"));
+  threeDecimalsBox->setObjectName(QStringLiteral("cb3decimal"));
+  noDecimalsBox = new QCheckBox(QStringLiteral("Refuser les décimales"));
+  noDecimalsBox->setObjectName(QStringLiteral("cbNoDecimal"));
+  resetZonesBox = new QCheckBox(QStringLiteral("Zones de reset"));
+  resetZonesBox->setObjectName(QStringLiteral("cbReset"));
+  resetZonesBox->setToolTip(QStringLiteral(
       "Effacer la somme ou le bénéficiaire efface aussi la somme, le bénéficiaire, les lignes en lettres et la souche"));
-  lblFormatPrint = new QLabel;
-  lblFormatPrint->setObjectName(QStringLiteral("lblFormatPrint"));
-  for (QWidget *w : {static_cast<QWidget *>(cb3decimal), static_cast<QWidget *>(cbNoDecimal),
-                     static_cast<QWidget *>(cbReset), static_cast<QWidget *>(lblFormatPrint)}) {
+  formatPrintLabel = new QLabel;
+  formatPrintLabel->setObjectName(QStringLiteral("lblFormatPrint"));
+  for (QWidget *w : {static_cast<QWidget *>(threeDecimalsBox), static_cast<QWidget *>(noDecimalsBox),
+                     static_cast<QWidget *>(resetZonesBox), static_cast<QWidget *>(formatPrintLabel)}) {
     layout->addWidget(w);
   }
   auto *journal = new QHBoxLayout;
-  CheckBoxJournalUnique = new QCheckBox(QStringLiteral(" Journal unique"));
-  CheckBoxJournalUnique->setObjectName(QStringLiteral("CheckBoxJournalUnique"));
-  BtnJournal = new QPushButton(QStringLiteral("Aller dans le journal..."));
-  BtnJournal->setObjectName(QStringLiteral("BtnJournal"));
-  BtnJournalDirect = new QPushButton(QStringLiteral("Consulter le journal"));
-  BtnJournalDirect->setObjectName(QStringLiteral("BtnJournalDirect"));
-  BtnJournalDirect->setToolTip(QStringLiteral(
+  singleJournalBox = new QCheckBox(QStringLiteral(" Journal unique"));
+  singleJournalBox->setObjectName(QStringLiteral("CheckBoxJournalUnique"));
+  journalButton = new QPushButton(QStringLiteral("Aller dans le journal..."));
+  journalButton->setObjectName(QStringLiteral("BtnJournal"));
+  journalViewButton = new QPushButton(QStringLiteral("Consulter le journal"));
+  journalViewButton->setObjectName(QStringLiteral("BtnJournalDirect"));
+  journalViewButton->setToolTip(QStringLiteral(
       "Consulter directement le journal des écritures, sur le format de chèques en cours..."));
-  journal->addWidget(CheckBoxJournalUnique);
-  journal->addWidget(BtnJournal);
-  journal->addWidget(BtnJournalDirect);
+  journal->addWidget(singleJournalBox);
+  journal->addWidget(journalButton);
+  journal->addWidget(journalViewButton);
   journal->addStretch();
   layout->addLayout(journal);
   layout->addStretch();
@@ -70,45 +70,45 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
 
   auto *labels = new QGroupBox(QStringLiteral(" Libellés monétaires "));
   auto *form = new QFormLayout(labels);
-  EditUnite = limitedEdit(20, "EditUnite");
-  EditUnites = limitedEdit(20, "EditUnites");
-  EditCentime = limitedEdit(20, "EditCentime");
-  EditCentimes = limitedEdit(20, "EditCentimes");
-  form->addRow(QStringLiteral("Unité (singulier) :"), EditUnite);
-  form->addRow(QStringLiteral("Unité (pluriel) :"), EditUnites);
-  form->addRow(QStringLiteral("Centième (singulier) :"), EditCentime);
-  form->addRow(QStringLiteral("Centième (pluriel) :"), EditCentimes);
-  BtnLabelsDefaut = defaultButton("BtnLabelsDefaut");
-  form->addRow(BtnLabelsDefaut);
+  unitEdit = limitedEdit(20, "EditUnite");
+  unitPluralEdit = limitedEdit(20, "EditUnites");
+  hundredthEdit = limitedEdit(20, "EditCentime");
+  hundredthPluralEdit = limitedEdit(20, "EditCentimes");
+  form->addRow(QStringLiteral("Unité (singulier) :"), unitEdit);
+  form->addRow(QStringLiteral("Unité (pluriel) :"), unitPluralEdit);
+  form->addRow(QStringLiteral("Centième (singulier) :"), hundredthEdit);
+  form->addRow(QStringLiteral("Centième (pluriel) :"), hundredthPluralEdit);
+  labelsResetButton = defaultButton("BtnLabelsDefaut");
+  form->addRow(labelsResetButton);
   layout->addWidget(labels);
 
   auto *right = new QVBoxLayout;
   auto *prep = new QGroupBox(QStringLiteral(" Préposition "));
   auto *prepLayout = new QHBoxLayout(prep);
-  EditPreposition = limitedEdit(3, "EditPreposition");
-  prepLayout->addWidget(EditPreposition);
-  BtnPrepositionDefaut = defaultButton("BtnPrepositionDefaut");
-  prepLayout->addWidget(BtnPrepositionDefaut);
+  prepositionEdit = limitedEdit(3, "EditPreposition");
+  prepLayout->addWidget(prepositionEdit);
+  prepositionResetButton = defaultButton("BtnPrepositionDefaut");
+  prepLayout->addWidget(prepositionResetButton);
   right->addWidget(prep);
 
-  auto *valider = new QGroupBox(QStringLiteral(" Bouton de validation "));
-  auto *validerLayout = new QHBoxLayout(valider);
-  EditEuro2 = limitedEdit(10, "EditEuro2");
-  cbFrameBtn = new QCheckBox(QStringLiteral("Bordure"));
-  cbFrameBtn->setObjectName(QStringLiteral("cbFrameBtn"));
-  cbFrameBtn->setToolTip(
+  auto *validateBox = new QGroupBox(QStringLiteral(" Bouton de validation "));
+  auto *validateLayout = new QHBoxLayout(validateBox);
+  validateCaptionEdit = limitedEdit(10, "EditEuro2");
+  validateFrameBox = new QCheckBox(QStringLiteral("Bordure"));
+  validateFrameBox->setObjectName(QStringLiteral("cbFrameBtn"));
+  validateFrameBox->setToolTip(
       QStringLiteral("A cocher afin de retirer les bordures visibles autour du bouton de validation"));
-  BtnValiderDefaut = defaultButton("BtnValiderDefaut");
-  validerLayout->addWidget(EditEuro2);
-  validerLayout->addWidget(cbFrameBtn);
-  validerLayout->addWidget(BtnValiderDefaut);
-  right->addWidget(valider);
+  validateResetButton = defaultButton("BtnValiderDefaut");
+  validateLayout->addWidget(validateCaptionEdit);
+  validateLayout->addWidget(validateFrameBox);
+  validateLayout->addWidget(validateResetButton);
+  right->addWidget(validateBox);
 
   auto *variant = new QGroupBox(QStringLiteral(" Spécificités "));
   auto *variantLayout = new QHBoxLayout(variant);
-  cbSeptante = new QCheckBox(QStringLiteral("Spécificités"));
-  cbSeptante->setObjectName(QStringLiteral("cbSeptante"));
-  variantLayout->addWidget(cbSeptante);
+  belgianBox = new QCheckBox(QStringLiteral("Spécificités"));
+  belgianBox->setObjectName(QStringLiteral("cbSeptante"));
+  variantLayout->addWidget(belgianBox);
   variantLayout->addWidget(new QLabel(QStringLiteral("Septante   Huitante   Nonante")));
   right->addWidget(variant);
   right->addStretch();
@@ -120,19 +120,19 @@ Preferences3Page::Preferences3Page(QWidget *parent) : QWidget(parent) {
   auto *outer = new QVBoxLayout(this);
   outer->addWidget(box);
   auto *form = new QFormLayout(box);
-  EditSaisieValeurConversion = new FieldEdit;
-  EditSaisieValeurConversion->setObjectName(QStringLiteral("EditSaisieValeurConversion"));
-  EditSaisieValeurConversion->setMaxLength(20);
-  EditSaisieValeurConversion->setMaximumWidth(160);
-  EditSaisieMonnaieConvertie = limitedEdit(20, "EditSaisieMonnaieConvertie");
-  CheckBoxConversion = new QCheckBox(QStringLiteral(" Ne pas afficher cette conversion "));
-  CheckBoxConversion->setObjectName(QStringLiteral("CheckBoxConversion"));
-  BtnConversionDefaut = new QPushButton(QStringLiteral("Conversion par défaut"));
-  BtnConversionDefaut->setObjectName(QStringLiteral("BtnConversionDefaut"));
-  form->addRow(QStringLiteral("Taux de conversion :"), EditSaisieValeurConversion);
-  form->addRow(QStringLiteral("Monnaie convertie :"), EditSaisieMonnaieConvertie);
-  form->addRow(CheckBoxConversion);
-  form->addRow(BtnConversionDefaut);
+  rateEdit = new FieldEdit;
+  rateEdit->setObjectName(QStringLiteral("EditSaisieValeurConversion"));
+  rateEdit->setMaxLength(20);
+  rateEdit->setMaximumWidth(160);
+  convertedCurrencyEdit = limitedEdit(20, "EditSaisieMonnaieConvertie");
+  conversionOffBox = new QCheckBox(QStringLiteral(" Ne pas afficher cette conversion "));
+  conversionOffBox->setObjectName(QStringLiteral("CheckBoxConversion"));
+  conversionResetButton = new QPushButton(QStringLiteral("Conversion par défaut"));
+  conversionResetButton->setObjectName(QStringLiteral("BtnConversionDefaut"));
+  form->addRow(QStringLiteral("Taux de conversion :"), rateEdit);
+  form->addRow(QStringLiteral("Monnaie convertie :"), convertedCurrencyEdit);
+  form->addRow(conversionOffBox);
+  form->addRow(conversionResetButton);
   outer->addStretch();
 }
 
@@ -141,8 +141,8 @@ Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
   auto *lengths = new QGroupBox(QStringLiteral(" Longueurs mesurées "));
   auto *lengthsLayout = new QVBoxLayout(lengths);
   const std::array<std::pair<QLabel **, const char *>, 4> labels = {{
-      {&lblCTRL_L1, "lblCTRL_L1"}, {&lblCTRL_L2, "lblCTRL_L2"}, {&lblCTRL_L3, "lblCTRL_L3"},
-      {&lblCTRL_Benef, "lblCTRL_Benef"}}};
+      {&line1LengthLabel, "lblCTRL_L1"}, {&line2LengthLabel, "lblCTRL_L2"}, {&line3LengthLabel, "lblCTRL_L3"},
+      {&beneficiaryLengthLabel, "lblCTRL_Benef"}}};
   for (const auto &[label, name] : labels) {
     *label = new QLabel;
     (*label)->setObjectName(QString::fromLatin1(name));
@@ -165,15 +165,15 @@ Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
 FontPage::FontPage(QWidget *parent) : QWidget(parent) {
   auto *layout = new QHBoxLayout(this);
   auto *left = new QVBoxLayout;
-  cbFontDefault = new QCheckBox(QStringLiteral("Fonte par défaut"));
-  cbFontDefault->setObjectName(QStringLiteral("cbFontDefault"));
+  defaultFontBox = new QCheckBox(QStringLiteral("Fonte par défaut"));
+  defaultFontBox->setObjectName(QStringLiteral("cbFontDefault"));
   fontList = new QFontComboBox;
   fontList->setObjectName(QStringLiteral("fontList"));
-  cbMajuscules = new QCheckBox(QStringLiteral("Majuscules"));
-  cbMajuscules->setObjectName(QStringLiteral("cbMajuscules"));
-  left->addWidget(cbFontDefault);
+  capitalsBox = new QCheckBox(QStringLiteral("Majuscules"));
+  capitalsBox->setObjectName(QStringLiteral("cbMajuscules"));
+  left->addWidget(defaultFontBox);
   left->addWidget(fontList);
-  left->addWidget(cbMajuscules);
+  left->addWidget(capitalsBox);
   left->addStretch();
   layout->addLayout(left, 1);
   auto *sizesBox = new QGroupBox(QStringLiteral(" Tailles "));

@@ -19,13 +19,13 @@ class ControlPage : public QWidget {
   Q_OBJECT
  public:
   explicit ControlPage(QWidget *parent = nullptr);
-  QCheckBox *cb3decimal = nullptr;
-  QCheckBox *cbNoDecimal = nullptr;
-  QCheckBox *cbReset = nullptr;
-  QLabel *lblFormatPrint = nullptr;
-  QCheckBox *CheckBoxJournalUnique = nullptr;
-  QPushButton *BtnJournal = nullptr;        // "Aller dans le journal..."
-  QPushButton *BtnJournalDirect = nullptr;
+  QCheckBox *threeDecimalsBox = nullptr;
+  QCheckBox *noDecimalsBox = nullptr;
+  QCheckBox *resetZonesBox = nullptr;
+  QLabel *formatPrintLabel = nullptr;
+  QCheckBox *singleJournalBox = nullptr;
+  QPushButton *journalButton = nullptr;        // "Aller dans le journal..."
+  QPushButton *journalViewButton = nullptr;
 };
 
 // "Préférences...": currency labels, preposition, the "Valider" button, the Belgian variant.
@@ -33,17 +33,17 @@ class PreferencesPage : public QWidget {
   Q_OBJECT
  public:
   explicit PreferencesPage(QWidget *parent = nullptr);
-  QLineEdit *EditUnite = nullptr;        // UMonaie
-  QLineEdit *EditUnites = nullptr;       // UMonaieS
-  QLineEdit *EditCentime = nullptr;      // U100Monaie
-  QLineEdit *EditCentimes = nullptr;     // U100MonaieS
-  QPushButton *BtnLabelsDefaut = nullptr;
-  QLineEdit *EditPreposition = nullptr;
-  QPushButton *BtnPrepositionDefaut = nullptr;
-  QLineEdit *EditEuro2 = nullptr;        // caption of "Valider"
-  QCheckBox *cbFrameBtn = nullptr;       // "Bordure"
-  QPushButton *BtnValiderDefaut = nullptr;
-  QCheckBox *cbSeptante = nullptr;       // "Spécificités"
+  QLineEdit *unitEdit = nullptr;        // UMonaie
+  QLineEdit *unitPluralEdit = nullptr;       // UMonaieS
+  QLineEdit *hundredthEdit = nullptr;      // U100Monaie
+  QLineEdit *hundredthPluralEdit = nullptr;     // U100MonaieS
+  QPushButton *labelsResetButton = nullptr;
+  QLineEdit *prepositionEdit = nullptr;
+  QPushButton *prepositionResetButton = nullptr;
+  QLineEdit *validateCaptionEdit = nullptr;        // caption of "Valider"
+  QCheckBox *validateFrameBox = nullptr;       // "Bordure"
+  QPushButton *validateResetButton = nullptr;
+  QCheckBox *belgianBox = nullptr;       // "Spécificités"
 };
 
 // "Préférences 3": the currency equivalent line.
@@ -51,10 +51,10 @@ class Preferences3Page : public QWidget {
   Q_OBJECT
  public:
   explicit Preferences3Page(QWidget *parent = nullptr);
-  FieldEdit *EditSaisieValeurConversion = nullptr;
-  QLineEdit *EditSaisieMonnaieConvertie = nullptr;
-  QCheckBox *CheckBoxConversion = nullptr;
-  QPushButton *BtnConversionDefaut = nullptr;
+  FieldEdit *rateEdit = nullptr;
+  QLineEdit *convertedCurrencyEdit = nullptr;
+  QCheckBox *conversionOffBox = nullptr;
+  QPushButton *conversionResetButton = nullptr;
 };
 
 // "Paramètres de contrôle 2": the measured lengths and the tag mode.
@@ -62,10 +62,10 @@ class Control2Page : public QWidget {
   Q_OBJECT
  public:
   explicit Control2Page(QWidget *parent = nullptr);
-  QLabel *lblCTRL_L1 = nullptr;
-  QLabel *lblCTRL_L2 = nullptr;
-  QLabel *lblCTRL_L3 = nullptr;
-  QLabel *lblCTRL_Benef = nullptr;
+  QLabel *line1LengthLabel = nullptr;
+  QLabel *line2LengthLabel = nullptr;
+  QLabel *line3LengthLabel = nullptr;
+  QLabel *beneficiaryLengthLabel = nullptr;
   std::array<QRadioButton *, 3> tagModes{};  // in the order of TagMode 1 to 3
 };
 
@@ -74,10 +74,10 @@ class FontPage : public QWidget {
   Q_OBJECT
  public:
   explicit FontPage(QWidget *parent = nullptr);
-  QCheckBox *cbFontDefault = nullptr;  // "Fonte par défaut"
+  QCheckBox *defaultFontBox = nullptr;  // "Fonte par défaut"
   QFontComboBox *fontList = nullptr;
   std::array<QSpinBox *, 4> sizes{};   // in the order of FontRole
-  QCheckBox *cbMajuscules = nullptr;
+  QCheckBox *capitalsBox = nullptr;
 };
 
 // The fold-out area under the cheque: one page per group of settings.

@@ -50,7 +50,7 @@ void PrintCommands::buildPlacementMenu() {
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, code = info.code] {
       m_settings.setInteger(Key::Orientation, code);
-      if (m_face->btnPrint->isVisible()) m_editor.showPlacementIcon();
+      if (m_face->printButton->isVisible()) m_editor.showPlacementIcon();
     });
   }
   // The stored code is kept as a valid one from now on, so that closing writes it.
@@ -62,7 +62,7 @@ void PrintCommands::buildPlacementMenu() {
   m_stubAction->setChecked(m_stub->stubIncluded());
   connect(m_stubAction, &QAction::triggered, this, [this](bool on) { m_stub->setStubIncluded(on); });
   m_placementMenu->addSeparator();
-  m_placementMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::preview)
+  m_placementMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::previewCheque)
       ->setObjectName(QStringLiteral("AperçuImpression"));
 }
 
@@ -78,7 +78,7 @@ void PrintCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu) {
   connect(shortcut, &QShortcut::activated, this, &PrintCommands::popupAtPointer);
 
   // A right click on the print button and on the placement pictures opens the same menu.
-  QList<QWidget *> targets{m_face->btnPrint};
+  QList<QWidget *> targets{m_face->printButton};
   for (QLabel *icon : m_face->placementIcons) targets.append(icon);
   for (QWidget *target : targets) {
     target->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -86,12 +86,12 @@ void PrintCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu) {
             [this, target](const QPoint &pos) { m_placementMenu->popup(target->mapToGlobal(pos)); });
   }
 
-  connect(m_face->btnPrint, &QPushButton::clicked, this, &PrintCommands::print);
+  connect(m_face->printButton, &QPushButton::clicked, this, &PrintCommands::printCheque);
   auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), m_window);
   connect(print, &QShortcut::activated, this, [this] {
-    if (m_face->isVisible() && m_face->btnPrint->isVisible()) this->print();
+    if (m_face->isVisible() && m_face->printButton->isVisible()) printCheque();
   });
-  optionsMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::preview);
+  optionsMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::previewCheque);
 }
 
 void PrintCommands::popupAtPointer() { m_placementMenu->popup(QCursor::pos() + QPoint(-100, 27)); }
@@ -100,7 +100,7 @@ void PrintCommands::showStubIncluded(bool included) {
   if (m_stubAction) m_stubAction->setChecked(included);
 }
 
-ChequePrint PrintCommands::page() {
+ChequePrint PrintCommands::chequePage() {
   ChequeDraft &draft = m_editor.draft();
   draft.format = m_formats.currentFormat();
   draft.stubLine1 = m_stub->line1();
@@ -108,12 +108,12 @@ ChequePrint PrintCommands::page() {
   return m_road.page(draft, m_editor.interfaceReady());
 }
 
-void PrintCommands::print() {
+void PrintCommands::printCheque() {
   if (m_printing) return;
-  PrintChequeCondition([this] { m_editor.validate(); }, m_services.folders.settingsFile(), *m_services.sounds,
+  choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile(), *m_services.sounds,
                        m_settings.boolean(Key::Wav));
   // The validation withdraws the print button when the cheque cannot be printed.
-  if (!m_face->btnPrint->isVisible()) return;
+  if (!m_face->printButton->isVisible()) return;
   const PrintTarget target = systemPrintTarget(QString(), m_services.folders.desktop, m_services.clock->now());
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
   PrintControl control;
@@ -122,10 +122,10 @@ void PrintCommands::print() {
     QApplication::processEvents();
     return m_cancelRequested;
   };
-  control.focusAmount = [this] { m_face->EditSaisieSomme->setFocus(); };
+  control.focusAmount = [this] { m_face->amountEdit->setFocus(); };
   m_printing = true;
   m_cancelRequested = false;
-  const ChequePrint cheque = page();
+  const ChequePrint cheque = chequePage();
   ChequeDraft &draft = m_editor.draft();
   draft.account = AccountSelection::fromSettings(m_settings);
   const PrintOutcome outcome = m_road.print(draft, cheque, *device, control);
@@ -164,7 +164,7 @@ bool PrintCommands::eventFilter(QObject *watched, QEvent *event) {
   return QObject::eventFilter(watched, event);
 }
 
-void PrintCommands::preview() {
+void PrintCommands::previewCheque() {
   if (!m_formats.currentFormat()) {
     emit formatChooserRequested();
     return;
@@ -172,7 +172,7 @@ void PrintCommands::preview() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(600);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  const ChequePrint cheque = page();
+  const ChequePrint cheque = chequePage();
   printer.setPageOrientation(pageOrientation(cheque.placement) == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                               : QPageLayout::Portrait);
   QPrintPreviewDialog dialog(&printer, m_window);

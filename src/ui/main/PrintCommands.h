@@ -32,11 +32,11 @@ class PrintCommands : public QObject {
   void showStubIncluded(bool included);
 
   // The print command: validate once more, then print at once.
-  void print();
+  void printCheque();
   // The exact page the print command would send; nothing is journalled and no number advances.
-  void preview();
+  void previewCheque();
   // The page of the cheque on the face, as it prints now.
-  ChequePrint page();
+  ChequePrint chequePage();
 
  signals:
   // The cheque was printed and recorded: the accounts shown must follow.

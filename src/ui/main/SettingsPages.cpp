@@ -67,27 +67,27 @@ void SettingsPages::showSettings() {
   const AppSettings &s = m_settings;
   OptionsPanel *pages = m_panel.pages();
   PreferencesPage *p = pages->preferences;
-  p->EditUnite->setText(s.text(Key::UMonaie));
-  p->EditUnites->setText(s.text(Key::UMonaieS));
-  p->EditCentime->setText(s.text(Key::U100Monaie));
-  p->EditCentimes->setText(s.text(Key::U100MonaieS));
-  p->EditPreposition->setText(s.text(Key::Preposition));
-  p->EditEuro2->setText(s.text(Key::LabelBtnValid));
-  p->cbFrameBtn->setChecked(s.boolean(Key::FrameBtnValidate));
-  p->cbSeptante->setChecked(s.boolean(Key::Septante));
+  p->unitEdit->setText(s.text(Key::UMonaie));
+  p->unitPluralEdit->setText(s.text(Key::UMonaieS));
+  p->hundredthEdit->setText(s.text(Key::U100Monaie));
+  p->hundredthPluralEdit->setText(s.text(Key::U100MonaieS));
+  p->prepositionEdit->setText(s.text(Key::Preposition));
+  p->validateCaptionEdit->setText(s.text(Key::LabelBtnValid));
+  p->validateFrameBox->setChecked(s.boolean(Key::FrameBtnValidate));
+  p->belgianBox->setChecked(s.boolean(Key::Septante));
   ControlPage *c = pages->control;
-  c->cb3decimal->setChecked(s.boolean(Key::ThreeDecimal));
-  c->cbNoDecimal->setChecked(s.boolean(Key::YesDecimal));
-  c->cbReset->setChecked(s.boolean(Key::Reset));
+  c->threeDecimalsBox->setChecked(s.boolean(Key::ThreeDecimal));
+  c->noDecimalsBox->setChecked(s.boolean(Key::YesDecimal));
+  c->resetZonesBox->setChecked(s.boolean(Key::Reset));
   Preferences3Page *p3 = pages->preferences3;
-  p3->EditSaisieValeurConversion->setText(s.text(Key::ValueConvert));
-  p3->EditSaisieMonnaieConvertie->setText(s.text(Key::LabelFrancConvert));
-  p3->CheckBoxConversion->setChecked(s.boolean(Key::Convert));
-  pages->fontPage->cbMajuscules->setChecked(s.boolean(Key::FontMaj));
-  m_face->btnConvertir->setText(s.text(Key::Devise));
-  m_face->btnRelaisConvertir->setText(s.text(Key::LabelBtnValid));
-  m_face->btnRelaisConvertir->setFlat(!s.boolean(Key::FrameBtnValidate));
-  m_face->EditLieu->setText(s.text(Key::Lieu));
+  p3->rateEdit->setText(s.text(Key::ValueConvert));
+  p3->convertedCurrencyEdit->setText(s.text(Key::LabelFrancConvert));
+  p3->conversionOffBox->setChecked(s.boolean(Key::Convert));
+  pages->fontPage->capitalsBox->setChecked(s.boolean(Key::FontMaj));
+  m_face->validateDefaultButton->setText(s.text(Key::Devise));
+  m_face->validateButton->setText(s.text(Key::LabelBtnValid));
+  m_face->validateButton->setFlat(!s.boolean(Key::FrameBtnValidate));
+  m_face->placeEdit->setText(s.text(Key::Lieu));
   m_face->setColours(s.integer(Key::Back), s.integer(Key::Frame));
 }
 
@@ -100,40 +100,40 @@ void SettingsPages::bind() {
 void SettingsPages::bindLabelPages() {
   OptionsPanel *pages = m_panel.pages();
   PreferencesPage *p = pages->preferences;
-  bindText(p->EditUnite, m_settings, Key::UMonaie);
-  bindText(p->EditUnites, m_settings, Key::UMonaieS);
-  bindText(p->EditCentime, m_settings, Key::U100Monaie);
-  bindText(p->EditCentimes, m_settings, Key::U100MonaieS);
-  bindText(p->EditPreposition, m_settings, Key::Preposition);
-  bindText(p->EditEuro2, m_settings, Key::LabelBtnValid,
-           [this] { m_face->btnRelaisConvertir->setText(m_settings.text(Key::LabelBtnValid)); });
-  bindBool(p->cbFrameBtn, m_settings, Key::FrameBtnValidate, [this] {
-    if (m_editor.interfaceReady()) m_face->btnRelaisConvertir->setFlat(!m_settings.boolean(Key::FrameBtnValidate));
+  bindText(p->unitEdit, m_settings, Key::UMonaie);
+  bindText(p->unitPluralEdit, m_settings, Key::UMonaieS);
+  bindText(p->hundredthEdit, m_settings, Key::U100Monaie);
+  bindText(p->hundredthPluralEdit, m_settings, Key::U100MonaieS);
+  bindText(p->prepositionEdit, m_settings, Key::Preposition);
+  bindText(p->validateCaptionEdit, m_settings, Key::LabelBtnValid,
+           [this] { m_face->validateButton->setText(m_settings.text(Key::LabelBtnValid)); });
+  bindBool(p->validateFrameBox, m_settings, Key::FrameBtnValidate, [this] {
+    if (m_editor.interfaceReady()) m_face->validateButton->setFlat(!m_settings.boolean(Key::FrameBtnValidate));
   });
-  bindBool(p->cbSeptante, m_settings, Key::Septante);
-  connect(p->BtnLabelsDefaut, &QPushButton::clicked, this, [this, p] {
+  bindBool(p->belgianBox, m_settings, Key::Septante);
+  connect(p->labelsResetButton, &QPushButton::clicked, this, [this, p] {
     if (!m_services.prompts->confirm(attentionTitle(), AmountTexts::labelsResetQuestion())) return;
-    p->EditUnite->setText(m_settings.defaultText(Key::UMonaie));
-    p->EditUnites->setText(m_settings.defaultText(Key::UMonaieS));
-    p->EditCentime->setText(m_settings.defaultText(Key::U100Monaie));
-    p->EditCentimes->setText(m_settings.defaultText(Key::U100MonaieS));
+    p->unitEdit->setText(m_settings.defaultText(Key::UMonaie));
+    p->unitPluralEdit->setText(m_settings.defaultText(Key::UMonaieS));
+    p->hundredthEdit->setText(m_settings.defaultText(Key::U100Monaie));
+    p->hundredthPluralEdit->setText(m_settings.defaultText(Key::U100MonaieS));
   });
-  connect(p->BtnPrepositionDefaut, &QPushButton::clicked, this, [this, p] {
+  connect(p->prepositionResetButton, &QPushButton::clicked, this, [this, p] {
     if (m_services.prompts->confirm(attentionTitle(), AmountTexts::prepositionResetQuestion())) {
-      p->EditPreposition->setText(m_settings.defaultText(Key::Preposition));
+      p->prepositionEdit->setText(m_settings.defaultText(Key::Preposition));
     }
   });
-  connect(p->BtnValiderDefaut, &QPushButton::clicked, this, [this, p] {
+  connect(p->validateResetButton, &QPushButton::clicked, this, [this, p] {
     if (m_services.prompts->confirm(AmountTexts::validateResetTitle(), AmountTexts::validateResetQuestion())) {
-      p->EditEuro2->setText(m_settings.defaultText(Key::LabelBtnValid));
+      p->validateCaptionEdit->setText(m_settings.defaultText(Key::LabelBtnValid));
     }
   });
-  bindBool(pages->control->cbReset, m_settings, Key::Reset);
+  bindBool(pages->control->resetZonesBox, m_settings, Key::Reset);
   Preferences3Page *p3 = pages->preferences3;
-  bindText(p3->EditSaisieMonnaieConvertie, m_settings, Key::LabelFrancConvert);
-  bindBool(p3->CheckBoxConversion, m_settings, Key::Convert);
-  bindBool(pages->fontPage->cbMajuscules, m_settings, Key::FontMaj);
-  connect(m_face->EditLieu, &QLineEdit::textChanged, this,
+  bindText(p3->convertedCurrencyEdit, m_settings, Key::LabelFrancConvert);
+  bindBool(p3->conversionOffBox, m_settings, Key::Convert);
+  bindBool(pages->fontPage->capitalsBox, m_settings, Key::FontMaj);
+  connect(m_face->placeEdit, &QLineEdit::textChanged, this,
           [this](const QString &text) { m_settings.setText(Key::Lieu, text); });
 }
 
@@ -141,29 +141,29 @@ void SettingsPages::bindAmountPages() {
   OptionsPanel *pages = m_panel.pages();
   ControlPage *c = pages->control;
   // The two modes exclude each other; the settings follow the boxes below.
-  connect(c->cbNoDecimal, &QCheckBox::clicked, this, [c](bool on) {
-    if (on) c->cb3decimal->setChecked(false);
+  connect(c->noDecimalsBox, &QCheckBox::clicked, this, [c](bool on) {
+    if (on) c->threeDecimalsBox->setChecked(false);
   });
-  connect(c->cb3decimal, &QCheckBox::clicked, this, [this, c] {
+  connect(c->threeDecimalsBox, &QCheckBox::clicked, this, [this, c] {
     m_editor.eraseAmount();
-    c->cbNoDecimal->setChecked(false);
+    c->noDecimalsBox->setChecked(false);
   });
-  connect(c->cb3decimal, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::ThreeDecimal, on); });
-  connect(c->cbNoDecimal, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::YesDecimal, on); });
+  connect(c->threeDecimalsBox, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::ThreeDecimal, on); });
+  connect(c->noDecimalsBox, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::YesDecimal, on); });
   Preferences3Page *p3 = pages->preferences3;
-  FieldEdit *rate = p3->EditSaisieValeurConversion;
+  FieldEdit *rate = p3->rateEdit;
   connect(rate, &QLineEdit::textEdited, this, [this](const QString &t) { m_settings.setText(Key::ValueConvert, t); });
-  connect(p3->BtnConversionDefaut, &QPushButton::clicked, this, [this, p3] {
+  connect(p3->conversionResetButton, &QPushButton::clicked, this, [this, p3] {
     if (!m_services.prompts->confirm(attentionTitle(), AmountTexts::conversionResetQuestion())) return;
-    p3->EditSaisieValeurConversion->setText(m_settings.defaultText(Key::ValueConvert));
+    p3->rateEdit->setText(m_settings.defaultText(Key::ValueConvert));
     m_settings.setText(Key::ValueConvert, m_settings.defaultText(Key::ValueConvert));
-    p3->EditSaisieMonnaieConvertie->setText(m_settings.defaultText(Key::LabelFrancConvert));
-    p3->CheckBoxConversion->setChecked(false);
+    p3->convertedCurrencyEdit->setText(m_settings.defaultText(Key::LabelFrancConvert));
+    p3->conversionOffBox->setChecked(false);
   });
   auto *copy = m_optionsMenu->addAction(AmountTexts::copyWordsCaption(), &m_editor, &ChequeEditor::copyWordsToClipboard);
   copy->setObjectName(QStringLiteral("MenuCopyWords"));
   // A click on the conversion line opens (or folds) the page of its settings.
-  connect(m_face->LabelResultConversion, &ClickableLabel::clicked, this, [this, p3] {
+  connect(m_face->conversionLabel, &ClickableLabel::clicked, this, [this, p3] {
     if (m_panel.isOpen()) {
       m_panel.fold();
     } else {
@@ -195,20 +195,20 @@ void SettingsPages::bindAmountPages() {
 
 void SettingsPages::bindFontPages() {
   FontPage *page = m_panel.pages()->fontPage;
-  page->cbFontDefault->setChecked(m_fonts.useDefault);
+  page->defaultFontBox->setChecked(m_fonts.useDefault);
   page->fontList->setCurrentFont(QFont(m_fonts.name));
   page->fontList->setVisible(!m_fonts.useDefault);
   for (size_t i = 0; i < page->sizes.size(); ++i) page->sizes[i]->setValue(m_fonts.size(static_cast<FontRole>(i)));
 
-  connect(page->cbFontDefault, &QCheckBox::clicked, this, [this, page](bool checked) {
-    applyFontReaction(FontDefaultClick(m_fonts, checked, page->fontList->currentFont().family()));
+  connect(page->defaultFontBox, &QCheckBox::clicked, this, [this, page](bool checked) {
+    applyFontReaction(defaultFontToggled(m_fonts, checked, page->fontList->currentFont().family()));
   });
   connect(page->fontList, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
-    if (m_editor.interfaceReady()) applyFontReaction(FontListChange(m_fonts, font.family()));
+    if (m_editor.interfaceReady()) applyFontReaction(fontListChanged(m_fonts, font.family()));
   });
   for (size_t i = 0; i < page->sizes.size(); ++i) {
     connect(page->sizes[i], &QSpinBox::valueChanged, this, [this, i](int value) {
-      if (m_editor.interfaceReady()) applyFontReaction(FontSizeChange(m_fonts, static_cast<FontRole>(i), value));
+      if (m_editor.interfaceReady()) applyFontReaction(fontSizeChanged(m_fonts, static_cast<FontRole>(i), value));
     });
   }
 
@@ -244,15 +244,15 @@ void SettingsPages::applyFontReaction(const FontConfigReaction &reaction) {
 
 StubPanel *SettingsPages::addStubPanel(QVBoxLayout *layout, QBoxLayout *bottomBand) {
   StubPanel::Hooks hooks;
-  hooks.amountField = m_face->EditSaisieSomme;
-  hooks.beneficiaryField = m_face->EditBeneficiaire;
+  hooks.amountField = m_face->amountEdit;
+  hooks.beneficiaryField = m_face->beneficiaryEdit;
   hooks.stubChanged = [this](bool included) { emit stubIncludedChanged(included); };
   m_stub = new StubPanel(m_settings, *m_services.prompts, *m_services.sounds, hooks);
   // The stub stands above the face and shifts it down while it shows.
   layout->insertWidget(layout->indexOf(m_face), m_stub);
   // Its arrows stay in the band under the face, visible while the stub is hidden.
-  bottomBand->insertWidget(0, m_stub->BtnExclureSouche);
-  bottomBand->insertWidget(0, m_stub->BtnInclureSouche);
+  bottomBand->insertWidget(0, m_stub->excludeStubButton);
+  bottomBand->insertWidget(0, m_stub->includeStubButton);
   return m_stub;
 }
 

@@ -108,21 +108,21 @@ QWidget *MentionPage::buildMentionBox() {
   auto *box = new QGroupBox(QStringLiteral(" Libellé incliné "));
   auto *column = new QVBoxLayout(box);
   auto *activation = new QHBoxLayout;
-  rbActiver = new QRadioButton(QStringLiteral("Activer"));
-  rbActiver->setObjectName(QStringLiteral("rbActiver"));
-  rbDesactiver = new QRadioButton(QStringLiteral("Désactiver"));
-  rbDesactiver->setObjectName(QStringLiteral("rbDesactiver"));
+  activateRadio = new QRadioButton(QStringLiteral("Activer"));
+  activateRadio->setObjectName(QStringLiteral("rbActiver"));
+  deactivateRadio = new QRadioButton(QStringLiteral("Désactiver"));
+  deactivateRadio->setObjectName(QStringLiteral("rbDesactiver"));
   auto *group = new QButtonGroup(box);
-  group->addButton(rbActiver);
-  group->addButton(rbDesactiver);
-  (m_settings.boolean(Key::AngleTOShow) ? rbActiver : rbDesactiver)->setChecked(true);
-  activation->addWidget(rbActiver);
-  activation->addWidget(rbDesactiver);
+  group->addButton(activateRadio);
+  group->addButton(deactivateRadio);
+  (m_settings.boolean(Key::AngleTOShow) ? activateRadio : deactivateRadio)->setChecked(true);
+  activation->addWidget(activateRadio);
+  activation->addWidget(deactivateRadio);
   activation->addStretch();
   column->addLayout(activation);
-  EditAngleTOString = new QLineEdit(m_settings.text(Key::AngleTOString));
-  EditAngleTOString->setObjectName(QStringLiteral("EditAngleTOString"));
-  column->addWidget(EditAngleTOString);
+  mentionTextEdit = new QLineEdit(m_settings.text(Key::AngleTOString));
+  mentionTextEdit->setObjectName(QStringLiteral("EditAngleTOString"));
+  column->addWidget(mentionTextEdit);
   column->addStretch();
   return box;
 }
@@ -131,73 +131,73 @@ QWidget *MentionPage::buildLookBox() {
   const MentionPrint stored = MentionPrint::fromSettings(m_settings);
   auto *box = new QGroupBox(QStringLiteral(" Apparence "));
   auto *form = new QFormLayout(box);
-  cbAngleTOSize = new QComboBox;
-  cbAngleTOSize->setObjectName(QStringLiteral("cbAngleTOSize"));
+  mentionSizeBox = new QComboBox;
+  mentionSizeBox->setObjectName(QStringLiteral("cbAngleTOSize"));
   for (int choice = 1; choice <= kSizeChoices; ++choice) {
-    cbAngleTOSize->addItem(QString::number(mentionPointSize(choice)));
+    mentionSizeBox->addItem(QString::number(mentionPointSize(choice)));
   }
-  cbAngleTOSize->setCurrentIndex(stored.sizeChoice - 1);
-  cbAngleTOColor = new QComboBox;
-  cbAngleTOColor->setObjectName(QStringLiteral("cbAngleTOColor"));
-  for (const char16_t *name : kColourNames) cbAngleTOColor->addItem(QString::fromUtf16(name));
-  cbAngleTOColor->setCurrentIndex(stored.colourChoice - 1);
-  EditAngleTO = settingSpin(m_settings, Key::AngleTO, 0, 90, true);
-  BtnAngleDefaut = new QPushButton(QStringLiteral("Par défaut"));
-  BtnAngleDefaut->setObjectName(QStringLiteral("BtnAngleDefaut"));
-  form->addRow(QStringLiteral("Taille :"), cbAngleTOSize);
-  form->addRow(QStringLiteral("Couleur :"), cbAngleTOColor);
-  form->addRow(QStringLiteral("Angle :"), EditAngleTO);
-  form->addRow(BtnAngleDefaut);
+  mentionSizeBox->setCurrentIndex(stored.sizeChoice - 1);
+  mentionColourBox = new QComboBox;
+  mentionColourBox->setObjectName(QStringLiteral("cbAngleTOColor"));
+  for (const char16_t *name : kColourNames) mentionColourBox->addItem(QString::fromUtf16(name));
+  mentionColourBox->setCurrentIndex(stored.colourChoice - 1);
+  mentionAngleSpin = settingSpin(m_settings, Key::AngleTO, 0, 90, true);
+  mentionResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  mentionResetButton->setObjectName(QStringLiteral("BtnAngleDefaut"));
+  form->addRow(QStringLiteral("Taille :"), mentionSizeBox);
+  form->addRow(QStringLiteral("Couleur :"), mentionColourBox);
+  form->addRow(QStringLiteral("Angle :"), mentionAngleSpin);
+  form->addRow(mentionResetButton);
   return box;
 }
 
 QWidget *MentionPage::buildPlaceBox() {
   auto *box = new QGroupBox(QStringLiteral(" Position "));
   auto *form = new QFormLayout(box);
-  EditAngleTOX = settingSpin(m_settings, Key::AngleTOX, 0, 175);
-  EditAngleTOY = settingSpin(m_settings, Key::AngleTOY, 0, 80);
-  BtnAnglePositionDefaut = new QPushButton(QStringLiteral("Par défaut"));
-  BtnAnglePositionDefaut->setObjectName(QStringLiteral("BtnAnglePositionDefaut"));
-  form->addRow(QStringLiteral("X :"), EditAngleTOX);
-  form->addRow(QStringLiteral("Y :"), EditAngleTOY);
-  form->addRow(BtnAnglePositionDefaut);
+  mentionXSpin = settingSpin(m_settings, Key::AngleTOX, 0, 175);
+  mentionYSpin = settingSpin(m_settings, Key::AngleTOY, 0, 80);
+  mentionPositionResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  mentionPositionResetButton->setObjectName(QStringLiteral("BtnAnglePositionDefaut"));
+  form->addRow(QStringLiteral("X :"), mentionXSpin);
+  form->addRow(QStringLiteral("Y :"), mentionYSpin);
+  form->addRow(mentionPositionResetButton);
   return box;
 }
 
 void MentionPage::bindFields() {
   const auto refresh = [this] { placePreview(); };
-  connect(rbActiver, &QRadioButton::toggled, this, [this, refresh](bool on) {
+  connect(activateRadio, &QRadioButton::toggled, this, [this, refresh](bool on) {
     m_settings.setBoolean(Key::AngleTOShow, on);
     refresh();
   });
-  connect(EditAngleTOString, &QLineEdit::textChanged, this, [this, refresh](const QString &text) {
+  connect(mentionTextEdit, &QLineEdit::textChanged, this, [this, refresh](const QString &text) {
     m_settings.setText(Key::AngleTOString, text);
     refresh();
   });
-  connect(cbAngleTOSize, &QComboBox::currentIndexChanged, this, [this, refresh](int index) {
+  connect(mentionSizeBox, &QComboBox::currentIndexChanged, this, [this, refresh](int index) {
     m_settings.setInteger(Key::AngleTOSize, index + 1);
     refresh();
   });
-  connect(cbAngleTOColor, &QComboBox::currentIndexChanged, this, [this, refresh](int index) {
+  connect(mentionColourBox, &QComboBox::currentIndexChanged, this, [this, refresh](int index) {
     m_settings.setInteger(Key::AngleTOColor, index + 1);
     refresh();
   });
-  for (QSpinBox *spin : {EditAngleTO, EditAngleTOX, EditAngleTOY})
+  for (QSpinBox *spin : {mentionAngleSpin, mentionXSpin, mentionYSpin})
     connect(spin, &QSpinBox::valueChanged, this, refresh);
-  connect(BtnAngleDefaut, &QPushButton::clicked, this, &MentionPage::resetAngle);
-  connect(BtnAnglePositionDefaut, &QPushButton::clicked, this, &MentionPage::resetPosition);
+  connect(mentionResetButton, &QPushButton::clicked, this, &MentionPage::resetAngle);
+  connect(mentionPositionResetButton, &QPushButton::clicked, this, &MentionPage::resetPosition);
 }
 
 // Places the preview: left X mm × 100 / 26, top Y mm × 100 / 30 + k less its
 // height; shown only while the mention is activated.
 void MentionPage::placePreview() {
-  const int pointSize = mentionPointSize(cbAngleTOSize->currentIndex() + 1);
-  const int angle = EditAngleTO->value();
-  m_preview->setMention(EditAngleTOString->text(), pointSize, angle,
-                        QColor::fromRgb(mentionColour(cbAngleTOColor->currentIndex() + 1)));
-  m_preview->move(ScreenAngleTextOut(EditAngleTOX->value(), EditAngleTOY->value(), pointSize, angle,
+  const int pointSize = mentionPointSize(mentionSizeBox->currentIndex() + 1);
+  const int angle = mentionAngleSpin->value();
+  m_preview->setMention(mentionTextEdit->text(), pointSize, angle,
+                        QColor::fromRgb(mentionColour(mentionColourBox->currentIndex() + 1)));
+  m_preview->move(mentionScreenPoint(mentionXSpin->value(), mentionYSpin->value(), pointSize, angle,
                                      m_preview->height()));
-  m_preview->setVisible(rbActiver->isChecked());
+  m_preview->setVisible(activateRadio->isChecked());
 }
 
 void MentionPage::resetAngle() {
@@ -207,7 +207,7 @@ void MentionPage::resetAngle() {
                            QStringLiteral("souhaitez-vous remettre la valeur d'angle d'origine ?")))) {
     return;
   }
-  EditAngleTO->setValue(defaultOf(Key::AngleTO).toInt());
+  mentionAngleSpin->setValue(defaultOf(Key::AngleTO).toInt());
 }
 
 void MentionPage::resetPosition() {
@@ -217,6 +217,6 @@ void MentionPage::resetPosition() {
                            QStringLiteral("souhaitez-vous remettre la valeur X et Y d'origine ?")))) {
     return;
   }
-  EditAngleTOX->setValue(defaultOf(Key::AngleTOX).toInt());
-  EditAngleTOY->setValue(defaultOf(Key::AngleTOY).toInt());
+  mentionXSpin->setValue(defaultOf(Key::AngleTOX).toInt());
+  mentionYSpin->setValue(defaultOf(Key::AngleTOY).toInt());
 }

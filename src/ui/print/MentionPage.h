@@ -56,16 +56,16 @@ class MentionPage final : public QWidget {
 
   MentionPreview *preview() const { return m_preview; }
 
-  QRadioButton *rbActiver = nullptr;
-  QRadioButton *rbDesactiver = nullptr;
-  QLineEdit *EditAngleTOString = nullptr;
-  QSpinBox *EditAngleTO = nullptr;
-  QSpinBox *EditAngleTOX = nullptr;
-  QSpinBox *EditAngleTOY = nullptr;
-  QComboBox *cbAngleTOSize = nullptr;   // 10, 12, 14, 26, 28, 30
-  QComboBox *cbAngleTOColor = nullptr;  // black, navy, grey, red, blue
-  QPushButton *BtnAngleDefaut = nullptr;
-  QPushButton *BtnAnglePositionDefaut = nullptr;
+  QRadioButton *activateRadio = nullptr;
+  QRadioButton *deactivateRadio = nullptr;
+  QLineEdit *mentionTextEdit = nullptr;
+  QSpinBox *mentionAngleSpin = nullptr;
+  QSpinBox *mentionXSpin = nullptr;
+  QSpinBox *mentionYSpin = nullptr;
+  QComboBox *mentionSizeBox = nullptr;   // 10, 12, 14, 26, 28, 30
+  QComboBox *mentionColourBox = nullptr;  // black, navy, grey, red, blue
+  QPushButton *mentionResetButton = nullptr;
+  QPushButton *mentionPositionResetButton = nullptr;
 
  private:
   QWidget *buildMentionBox();

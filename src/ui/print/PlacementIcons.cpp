@@ -12,7 +12,7 @@ QRectF chequeOnSheet(PrintPlacement placement) {
     case PrintPlacement::Vertical2: return {6.5, 0.0, 8.0, 17.5};
     case PrintPlacement::Central: return {1.75, 10.85, 17.5, 8.0};
     case PrintPlacement::CenterLaser: return {6.5, 6.1, 8.0, 17.5};
-    case PrintPlacement::A4Bas: return {1.75, 21.7, 17.5, 8.0};
+    case PrintPlacement::A4Bottom: return {1.75, 21.7, 17.5, 8.0};
   }
   return {};
 }

@@ -105,8 +105,8 @@ SignaturePage::SignaturePage(AppSettings &settings, Prompts &prompts, Folders fo
 
   const QString stored = TextCodec::fromStoredPath(m_settings.text(Key::PathSign));
   // A box left checked without any picture cannot print anything: it starts unchecked.
-  cbImprimerSignature->setChecked(m_settings.boolean(Key::SignChecked) && !stored.isEmpty());
-  m_settings.setBoolean(Key::SignChecked, cbImprimerSignature->isChecked());
+  printSignatureBox->setChecked(m_settings.boolean(Key::SignChecked) && !stored.isEmpty());
+  m_settings.setBoolean(Key::SignChecked, printSignatureBox->isChecked());
   loadPicture(stored);
   bindFields();
   placePreview();
@@ -124,49 +124,49 @@ QWidget *SignaturePage::preview() const {
 void SignaturePage::buildFields() {
   auto *layout = new QHBoxLayout(this);
   auto *left = new QVBoxLayout;
-  BtnOuvrirSignature = new QPushButton(QStringLiteral("Ouvrir image signature"));
-  BtnOuvrirSignature->setObjectName(QStringLiteral("BtnOuvrirSignature"));
-  cbImprimerSignature = new QCheckBox(QStringLiteral("Imprimer la signature"));
-  cbImprimerSignature->setObjectName(QStringLiteral("cbImprimerSignature"));
-  left->addWidget(BtnOuvrirSignature);
-  left->addWidget(cbImprimerSignature);
+  openPictureButton = new QPushButton(QStringLiteral("Ouvrir image signature"));
+  openPictureButton->setObjectName(QStringLiteral("BtnOuvrirSignature"));
+  printSignatureBox = new QCheckBox(QStringLiteral("Imprimer la signature"));
+  printSignatureBox->setObjectName(QStringLiteral("cbImprimerSignature"));
+  left->addWidget(openPictureButton);
+  left->addWidget(printSignatureBox);
   left->addStretch();
   layout->addLayout(left);
 
   auto *position = new QGroupBox(QStringLiteral(" Position de la signature "));
   auto *positionForm = new QFormLayout(position);
-  EditSignAxeX = settingSpin(m_settings, Key::SignAxeX, 0, 175, true);
-  EditSignAxeY = settingSpin(m_settings, Key::SignAxeY, 0, 80, true);
-  BtnSignPositionDefaut = new QPushButton(QStringLiteral("Par défaut"));
-  BtnSignPositionDefaut->setObjectName(QStringLiteral("BtnSignPositionDefaut"));
-  positionForm->addRow(QStringLiteral("X :"), EditSignAxeX);
-  positionForm->addRow(QStringLiteral("Y :"), EditSignAxeY);
-  positionForm->addRow(BtnSignPositionDefaut);
+  signatureXSpin = settingSpin(m_settings, Key::SignAxeX, 0, 175, true);
+  signatureYSpin = settingSpin(m_settings, Key::SignAxeY, 0, 80, true);
+  signaturePositionResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  signaturePositionResetButton->setObjectName(QStringLiteral("BtnSignPositionDefaut"));
+  positionForm->addRow(QStringLiteral("X :"), signatureXSpin);
+  positionForm->addRow(QStringLiteral("Y :"), signatureYSpin);
+  positionForm->addRow(signaturePositionResetButton);
   layout->addWidget(position);
 
   auto *scale = new QGroupBox(QStringLiteral(" Amplitude "));
   auto *scaleForm = new QFormLayout(scale);
-  EditSignAmpl = settingSpin(m_settings, Key::SignAmpl, 1, 10);
-  EditSignAmpl->setToolTip(QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
-  BtnSignAmplDefaut = new QPushButton(QStringLiteral("Par défaut"));
-  BtnSignAmplDefaut->setObjectName(QStringLiteral("BtnSignAmplDefaut"));
-  scaleForm->addRow(EditSignAmpl);
-  scaleForm->addRow(BtnSignAmplDefaut);
+  signatureScaleSpin = settingSpin(m_settings, Key::SignAmpl, 1, 10);
+  signatureScaleSpin->setToolTip(QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
+  signatureScaleResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  signatureScaleResetButton->setObjectName(QStringLiteral("BtnSignAmplDefaut"));
+  scaleForm->addRow(signatureScaleSpin);
+  scaleForm->addRow(signatureScaleResetButton);
   layout->addWidget(scale);
   layout->addStretch();
 }
 
 void SignaturePage::bindFields() {
-  connect(BtnOuvrirSignature, &QPushButton::clicked, this, &SignaturePage::OuvrirImageSignature);
-  connect(cbImprimerSignature, &QCheckBox::toggled, this, &SignaturePage::printBoxToggled);
-  connect(EditSignAxeX, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
-  connect(EditSignAxeY, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
-  connect(EditSignAmpl, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
-  connect(BtnSignPositionDefaut, &QPushButton::clicked, this, &SignaturePage::resetPosition);
-  connect(BtnSignAmplDefaut, &QPushButton::clicked, this, &SignaturePage::resetScale);
+  connect(openPictureButton, &QPushButton::clicked, this, &SignaturePage::openPicture);
+  connect(printSignatureBox, &QCheckBox::toggled, this, &SignaturePage::printBoxToggled);
+  connect(signatureXSpin, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
+  connect(signatureYSpin, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
+  connect(signatureScaleSpin, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
+  connect(signaturePositionResetButton, &QPushButton::clicked, this, &SignaturePage::resetPosition);
+  connect(signatureScaleResetButton, &QPushButton::clicked, this, &SignaturePage::resetScale);
 }
 
-void SignaturePage::OuvrirImageSignature() {
+void SignaturePage::openPicture() {
   const QString chosen = m_hooks.choosePicture(this, m_folders.desktop, signaturePictureFilter());
   if (chosen.isEmpty()) return;
   if (QImage(chosen).isNull()) {
@@ -220,7 +220,7 @@ void SignaturePage::loadPicture(const QString &path) {
 void SignaturePage::printBoxToggled(bool checked) {
   const QString stored = TextCodec::fromStoredPath(m_settings.text(Key::PathSign));
   if (checked && stored.isEmpty()) {
-    cbImprimerSignature->setChecked(false);
+    printSignatureBox->setChecked(false);
     m_prompts.error(errorTitle(),
                     QStringLiteral("IMAGE SIGNATURE ABSENTE !\r\n\r\n"
                                    "L'image de la signature doit être auparavant ouverte et visible..."));
@@ -235,13 +235,13 @@ void SignaturePage::printBoxToggled(bool checked) {
 // Left X mm × 100 / 26 and top Y mm × 100 / 30 on the face; the picture's size
 // at the preview scale of its step.
 void SignaturePage::placePreview() {
-  const int percent = signaturePreviewPercent(EditSignAmpl->value());
-  m_preview->setGeometry(EditSignAxeX->value() * 100 / 26, EditSignAxeY->value() * 100 / 30,
+  const int percent = signaturePreviewPercent(signatureScaleSpin->value());
+  m_preview->setGeometry(signatureXSpin->value() * 100 / 26, signatureYSpin->value() * 100 / 30,
                          m_picture.width() * percent / 100, m_picture.height() * percent / 100);
 }
 
 void SignaturePage::showPreview() {
-  m_preview->setVisible(cbImprimerSignature->isChecked() && !m_picture.isNull());
+  m_preview->setVisible(printSignatureBox->isChecked() && !m_picture.isNull());
 }
 
 void SignaturePage::resetPosition() {
@@ -251,8 +251,8 @@ void SignaturePage::resetPosition() {
                            QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?")))) {
     return;
   }
-  EditSignAxeX->setValue(defaultOf(Key::SignAxeX).toInt());
-  EditSignAxeY->setValue(defaultOf(Key::SignAxeY).toInt());
+  signatureXSpin->setValue(defaultOf(Key::SignAxeX).toInt());
+  signatureYSpin->setValue(defaultOf(Key::SignAxeY).toInt());
 }
 
 void SignaturePage::resetScale() {
@@ -262,5 +262,5 @@ void SignaturePage::resetScale() {
                            QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?")))) {
     return;
   }
-  EditSignAmpl->setValue(defaultOf(Key::SignAmpl).toInt());
+  signatureScaleSpin->setValue(defaultOf(Key::SignAmpl).toInt());
 }

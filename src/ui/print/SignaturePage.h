@@ -41,17 +41,17 @@ class SignaturePage final : public QWidget {
   ~SignaturePage() override;
 
   // "Ouvrir image signature".
-  void OuvrirImageSignature();
+  void openPicture();
 
   QWidget *preview() const;
 
-  QPushButton *BtnOuvrirSignature = nullptr;
-  QCheckBox *cbImprimerSignature = nullptr;
-  QSpinBox *EditSignAxeX = nullptr;
-  QSpinBox *EditSignAxeY = nullptr;
-  QSpinBox *EditSignAmpl = nullptr;
-  QPushButton *BtnSignPositionDefaut = nullptr;
-  QPushButton *BtnSignAmplDefaut = nullptr;
+  QPushButton *openPictureButton = nullptr;
+  QCheckBox *printSignatureBox = nullptr;
+  QSpinBox *signatureXSpin = nullptr;
+  QSpinBox *signatureYSpin = nullptr;
+  QSpinBox *signatureScaleSpin = nullptr;
+  QPushButton *signaturePositionResetButton = nullptr;
+  QPushButton *signatureScaleResetButton = nullptr;
 
  private:
   void buildFields();

@@ -47,50 +47,50 @@ StubPanel::StubPanel(AppSettings &settings, Prompts &prompts, Sounds &sounds, Ho
   setObjectName(QStringLiteral("PanelSouche"));
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  EditSouche1 = stubLine("EditSouche1");
-  EditSouche2 = stubLine("EditSouche2");
-  EditHauteurSouche = new QSpinBox;
-  EditHauteurSouche->setObjectName(QStringLiteral("EditHauteurSouche"));
-  EditHauteurSouche->setRange(kMinHeight, kMaxHeight);
+  stubLine1Edit = stubLine("EditSouche1");
+  stubLine2Edit = stubLine("EditSouche2");
+  stubHeightSpin = new QSpinBox;
+  stubHeightSpin->setObjectName(QStringLiteral("EditHauteurSouche"));
+  stubHeightSpin->setRange(kMinHeight, kMaxHeight);
   // Shown as stored; a stored text the field cannot show is brought into its
   // range, and the setting follows what is shown.
-  EditHauteurSouche->setValue(std::clamp(settings.integer(Key::HauteurSouche), kMinHeight, kMaxHeight));
-  m_settings.setText(Key::HauteurSouche, EditHauteurSouche->cleanText());
+  stubHeightSpin->setValue(std::clamp(settings.integer(Key::HauteurSouche), kMinHeight, kMaxHeight));
+  m_settings.setText(Key::HauteurSouche, stubHeightSpin->cleanText());
   // Every text the field shows, an empty one included.
-  connect(EditHauteurSouche->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
-          [this] { m_settings.setText(Key::HauteurSouche, EditHauteurSouche->cleanText()); });
-  BtnAideSouche = new QToolButton;
-  BtnAideSouche->setObjectName(QStringLiteral("BtnAideSouche"));
-  BtnAideSouche->setText(QStringLiteral("?"));
-  connect(BtnAideSouche, &QToolButton::clicked, this, &StubPanel::showHelp);
-  layout->addWidget(EditSouche1, 1);
-  layout->addWidget(EditSouche2, 1);
+  connect(stubHeightSpin->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
+          [this] { m_settings.setText(Key::HauteurSouche, stubHeightSpin->cleanText()); });
+  stubHelpButton = new QToolButton;
+  stubHelpButton->setObjectName(QStringLiteral("BtnAideSouche"));
+  stubHelpButton->setText(QStringLiteral("?"));
+  connect(stubHelpButton, &QToolButton::clicked, this, &StubPanel::showHelp);
+  layout->addWidget(stubLine1Edit, 1);
+  layout->addWidget(stubLine2Edit, 1);
   layout->addWidget(new QLabel(QStringLiteral("Hauteur (mm) :")));
-  layout->addWidget(EditHauteurSouche);
-  layout->addWidget(BtnAideSouche);
-  for (QWidget *w : {static_cast<QWidget *>(EditSouche1), static_cast<QWidget *>(EditSouche2),
-                     static_cast<QWidget *>(EditHauteurSouche)}) {
+  layout->addWidget(stubHeightSpin);
+  layout->addWidget(stubHelpButton);
+  for (QWidget *w : {static_cast<QWidget *>(stubLine1Edit), static_cast<QWidget *>(stubLine2Edit),
+                     static_cast<QWidget *>(stubHeightSpin)}) {
     w->installEventFilter(this);
   }
 
-  BtnInclureSouche =
+  includeStubButton =
       arrow("BtnInclureSouche", Qt::DownArrow, QStringLiteral("Inclure la souche supérieure"), this);
-  BtnExclureSouche =
+  excludeStubButton =
       arrow("BtnExclureSouche", Qt::UpArrow, QStringLiteral("Exclure la souche supérieure"), this);
-  layout->addWidget(BtnInclureSouche);
-  layout->addWidget(BtnExclureSouche);
-  connect(BtnInclureSouche, &QToolButton::clicked, this, [this] { setStubIncluded(true); });
-  connect(BtnExclureSouche, &QToolButton::clicked, this, [this] { setStubIncluded(false); });
+  layout->addWidget(includeStubButton);
+  layout->addWidget(excludeStubButton);
+  connect(includeStubButton, &QToolButton::clicked, this, [this] { setStubIncluded(true); });
+  connect(excludeStubButton, &QToolButton::clicked, this, [this] { setStubIncluded(false); });
 
   m_included = settings.boolean(Key::SoucheHaute);
   showState();
 }
 
 QString StubPanel::line1() const {
-  return EditSouche1->text();
+  return stubLine1Edit->text();
 }
 QString StubPanel::line2() const {
-  return EditSouche2->text();
+  return stubLine2Edit->text();
 }
 
 void StubPanel::setStubIncluded(bool included) {
@@ -98,7 +98,7 @@ void StubPanel::setStubIncluded(bool included) {
   m_included = included;
   m_settings.setBoolean(Key::SoucheHaute, included);
   showState();
-  if (included && m_frontShown) focus(EditSouche1);
+  if (included && m_frontShown) focus(stubLine1Edit);
   if (changed && m_hooks.stubChanged) m_hooks.stubChanged(included);
 }
 
@@ -114,8 +114,8 @@ void StubPanel::showState() {
   } else if (parentWidget()) {
     show();
   }
-  BtnInclureSouche->setVisible(!m_included);
-  BtnExclureSouche->setVisible(m_included);
+  includeStubButton->setVisible(!m_included);
+  excludeStubButton->setVisible(m_included);
 }
 
 void StubPanel::showHelp() {
@@ -132,29 +132,29 @@ void StubPanel::showHelp() {
 bool StubPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
-    if (watched == EditSouche1 || watched == EditSouche2)
+    if (watched == stubLine1Edit || watched == stubLine2Edit)
       return lineKey(static_cast<QLineEdit *>(watched), key);
-    if (watched == EditHauteurSouche) return heightKey(key);
+    if (watched == stubHeightSpin) return heightKey(key);
   }
   return QFrame::eventFilter(watched, event);
 }
 
 bool StubPanel::lineKey(QLineEdit *line, QKeyEvent *event) {
-  const bool first = line == EditSouche1;
+  const bool first = line == stubLine1Edit;
   if (isEnter(event)) {
     if (first) {
-      focus(EditSouche2);
+      focus(stubLine2Edit);
     } else {
-      focusNextAfter(EditSouche2);
+      focusNextAfter(stubLine2Edit);
     }
     return true;
   }
   switch (event->key()) {
     case Qt::Key_Up:
-      focus(first ? m_hooks.amountField : EditSouche1);
+      focus(first ? m_hooks.amountField : stubLine1Edit);
       return true;
     case Qt::Key_Down:
-      focus(first ? EditSouche2 : m_hooks.beneficiaryField);
+      focus(first ? stubLine2Edit : m_hooks.beneficiaryField);
       return true;
     default:
       break;

@@ -39,12 +39,12 @@ class StubPanel final : public QFrame {
   QString line1() const;
   QString line2() const;
 
-  QLineEdit *EditSouche1 = nullptr;
-  QLineEdit *EditSouche2 = nullptr;
-  QSpinBox *EditHauteurSouche = nullptr;
-  QToolButton *BtnAideSouche = nullptr;
-  QToolButton *BtnInclureSouche = nullptr;  // hint "Inclure la souche supérieure"
-  QToolButton *BtnExclureSouche = nullptr;  // hint "Exclure la souche supérieure"
+  QLineEdit *stubLine1Edit = nullptr;
+  QLineEdit *stubLine2Edit = nullptr;
+  QSpinBox *stubHeightSpin = nullptr;
+  QToolButton *stubHelpButton = nullptr;
+  QToolButton *includeStubButton = nullptr;  // hint "Inclure la souche supérieure"
+  QToolButton *excludeStubButton = nullptr;  // hint "Exclure la souche supérieure"
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

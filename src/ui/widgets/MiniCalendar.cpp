@@ -40,7 +40,7 @@ MiniCalendar::MiniCalendar(const QString &place, DateStyle style, const Clock &c
   }
 
   m_preview = new QLabel(
-      CalendarTexts::preview(place, formatDate(today, DateStyle::Defaut, DateSource::Calendar)), this);
+      CalendarTexts::preview(place, formatDate(today, DateStyle::Default, DateSource::Calendar)), this);
   m_preview->setObjectName(QStringLiteral("LabelApercu"));
 
   auto *todayButton = new QPushButton(CalendarTexts::todayCaption(), this);

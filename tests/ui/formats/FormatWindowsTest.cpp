@@ -84,7 +84,7 @@ TEST(FormatMenu, AdaptableCaptionsAreRebuiltBeforeOpening) {
 struct Chooser : testing::Test {
   FakeSounds sounds;
   bool formatCurrent = false;
-  bool choixBanqueOuvert = false;
+  bool chooserOpen = false;
   int menusOpened = 0;
   int closes = 0;
 
@@ -92,7 +92,7 @@ struct Chooser : testing::Test {
     DefaultBankDialog::Hooks hooks;
     hooks.formatIsCurrent = [this] { return formatCurrent; };
     hooks.openFormatMenu = [this] { ++menusOpened; };
-    hooks.setChoixBanqueOuvert = [this](bool open) { choixBanqueOuvert = open; };
+    hooks.setChooserOpen = [this](bool open) { chooserOpen = open; };
     hooks.afterClose = [this] { ++closes; };
     return std::make_unique<DefaultBankDialog>(hooks, sounds);
   }
@@ -100,7 +100,7 @@ struct Chooser : testing::Test {
 
 TEST_F(Chooser, ShowsItsTextAndMarksItselfOpen) {
   auto w = make();
-  EXPECT_TRUE(choixBanqueOuvert);
+  EXPECT_TRUE(chooserOpen);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Format d'impression de chèques..."));
   const QString text = w->findChild<QPlainTextEdit *>()->toPlainText();
   EXPECT_TRUE(text.startsWith(QStringLiteral("Bienvenue en cet écran d'Aide de formats bancaires d'Ondrevo.\n\n")));
@@ -117,7 +117,7 @@ TEST_F(Chooser, ButtonOpensTheMenuWhileNoFormatIsCurrent) {
   EXPECT_EQ(menusOpened, 1);
   EXPECT_TRUE(w->choiceCheckRunning());
   formatCurrent = true;
-  w->btnChoisirClick();
+  w->chooseFormat();
   EXPECT_EQ(menusOpened, 1);
   EXPECT_TRUE(w->choiceCheckRunning());
 }
@@ -125,45 +125,45 @@ TEST_F(Chooser, ButtonOpensTheMenuWhileNoFormatIsCurrent) {
 TEST_F(Chooser, ChecksValidateThenClose) {
   auto w = make();
   w->show();
-  w->btnChoisirClick();
-  w->VerifierChoix();  // still the home entry
+  w->chooseFormat();
+  w->checkChoice();  // still the home entry
   EXPECT_TRUE(sounds.beeps.isEmpty());
   EXPECT_FALSE(w->choiceShown());
   EXPECT_TRUE(w->choiceCheckRunning());
 
   formatCurrent = true;
-  w->VerifierChoix();
+  w->checkChoice();
   EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Information});
   EXPECT_TRUE(w->choiceShown());
   EXPECT_FALSE(w->findChild<QPushButton *>()->isVisible());
   EXPECT_TRUE(w->findChild<QLabel *>()->isVisible());
   EXPECT_FALSE(w->choiceCheckRunning());
   EXPECT_TRUE(w->closeCheckRunning());
-  EXPECT_TRUE(choixBanqueOuvert);
+  EXPECT_TRUE(chooserOpen);
 
-  w->VerifierFermeture();
+  w->checkClosing();
   EXPECT_FALSE(w->isVisible());
   EXPECT_FALSE(w->closeCheckRunning());
-  EXPECT_FALSE(choixBanqueOuvert);
+  EXPECT_FALSE(chooserOpen);
   EXPECT_EQ(closes, 1);
 }
 
 TEST_F(Chooser, CloseCheckWaitsForAFormat) {
   auto w = make();
   w->show();
-  w->VerifierFermeture();
+  w->checkClosing();
   EXPECT_TRUE(w->isVisible());
-  EXPECT_TRUE(choixBanqueOuvert);
+  EXPECT_TRUE(chooserOpen);
 }
 
 TEST_F(Chooser, EscapeClosesAtAnyTime) {
   auto w = make();
   w->show();
-  w->btnChoisirClick();
+  w->chooseFormat();
   QTest::keyClick(w.get(), Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
   EXPECT_FALSE(w->choiceCheckRunning());
-  EXPECT_FALSE(choixBanqueOuvert);
+  EXPECT_FALSE(chooserOpen);
   EXPECT_EQ(closes, 1);
   w.reset();
   EXPECT_EQ(closes, 1);
@@ -171,7 +171,7 @@ TEST_F(Chooser, EscapeClosesAtAnyTime) {
 
 TEST_F(Chooser, DestroyedUnclosedClearsTheFlag) {
   make().reset();
-  EXPECT_FALSE(choixBanqueOuvert);
+  EXPECT_FALSE(chooserOpen);
   EXPECT_EQ(closes, 0);
 }
 

@@ -22,7 +22,7 @@ QPushButton *button(const QWidget &window, const char *text) {
   return nullptr;
 }
 
-class CompteNumeroTest : public ::testing::Test {
+class AccountNumbersTest : public ::testing::Test {
  protected:
   TempHome home;
   FakePrompts prompts;
@@ -50,14 +50,14 @@ class CompteNumeroTest : public ::testing::Test {
   }
 };
 
-TEST_F(CompteNumeroTest, OpensOnTheCurrentAccountOfTheFormat) {
+TEST_F(AccountNumbersTest, OpensOnTheCurrentAccountOfTheFormat) {
   const auto w = open();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Numéros de comptes et de chèques..."));
   EXPECT_EQ(w->titleText(), QStringLiteral("Format en cours : BNP"));
   EXPECT_EQ(w->selectedAccount(), 2);
-  EXPECT_EQ(w->editCompte()->text(), QStringLiteral("FR7600022222"));
-  EXPECT_EQ(w->editCheque()->text(), QStringLiteral("0000200"));
-  EXPECT_EQ(w->valueCompte(1), QStringLiteral("FR7600011111"));
+  EXPECT_EQ(w->accountEdit()->text(), QStringLiteral("FR7600022222"));
+  EXPECT_EQ(w->chequeEdit()->text(), QStringLiteral("0000200"));
+  EXPECT_EQ(w->accountValue(1), QStringLiteral("FR7600011111"));
   EXPECT_EQ(w->promptText(), QStringLiteral("Saisir votre deuxième numéro de compte à cette banque :"));
   EXPECT_FALSE(button(*w, "Compte 4 à 6")->isVisibleTo(w.get()));  // three accounts only
   EXPECT_TRUE(button(*w, "Supprimer ce compte")->isVisibleTo(w.get()));
@@ -68,21 +68,21 @@ struct ValidationCase {
   bool accepted;
 };
 
-class CompteNumeroValidation : public CompteNumeroTest,
+class AccountNumbersValidation : public AccountNumbersTest,
                                public ::testing::WithParamInterface<ValidationCase> {};
 
-TEST_P(CompteNumeroValidation, NeedsThreeDigits) {
+TEST_P(AccountNumbersValidation, NeedsThreeDigits) {
   const ValidationCase &c = GetParam();
   const auto w = open();
-  w->RbRBCptClick(3);
-  w->editCompte()->setText(QStringLiteral("ABC123"));
-  w->editCheque()->setText(QString::fromLatin1(c.cheque));
-  w->BtnValiderClick();
+  w->accountChosen(3);
+  w->accountEdit()->setText(QStringLiteral("ABC123"));
+  w->chequeEdit()->setText(QString::fromLatin1(c.cheque));
+  w->validateTyped();
   if (c.accepted) {
     EXPECT_EQ(stored(QStringLiteral("Compte3BNP")), QStringLiteral("ABC123"));
     EXPECT_EQ(stored(QStringLiteral("Cheque3BNP")), QString::fromLatin1(c.cheque));
     EXPECT_EQ(selection, (AccountSelection{3, QStringLiteral("ABC123"), QString::fromLatin1(c.cheque)}));
-    EXPECT_EQ(w->valueCheque(3), QString::fromLatin1(c.cheque));
+    EXPECT_EQ(w->chequeValue(3), QString::fromLatin1(c.cheque));
     EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Information});
     EXPECT_TRUE(prompts.shown.isEmpty());
   } else {
@@ -95,25 +95,25 @@ TEST_P(CompteNumeroValidation, NeedsThreeDigits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CompteNumeroValidation,
+INSTANTIATE_TEST_SUITE_P(Table, AccountNumbersValidation,
                          ::testing::Values(ValidationCase{"", false}, ValidationCase{"12", false},
                                            ValidationCase{"123", true}, ValidationCase{"0001234", true}));
 
-TEST_F(CompteNumeroTest, ClosingWithoutValiderKeepsTheCurrentAccount) {
+TEST_F(AccountNumbersTest, ClosingWithoutValidatingKeepsTheCurrentAccount) {
   const AccountSelection before = selection;
   const auto w = open();
-  w->RbRBCptClick(1);
-  EXPECT_EQ(w->editCompte()->text(), QStringLiteral("FR7600011111"));
+  w->accountChosen(1);
+  EXPECT_EQ(w->accountEdit()->text(), QStringLiteral("FR7600011111"));
   EXPECT_EQ(w->promptText(), QStringLiteral("Saisir votre numéro du compte principal à cette banque :"));
-  w->BtnQuitClick();
+  w->closeWindow();
   EXPECT_EQ(selection, before);
 }
 
-TEST_F(CompteNumeroTest, DeletionAsksThenEmptiesBothKeysAndCloses) {
+TEST_F(AccountNumbersTest, DeletionAsksThenEmptiesBothKeysAndCloses) {
   const auto w = open();
   w->show();
   prompts.answers = {PromptAnswer::No};
-  w->BtnSupprimerCptClick();
+  w->deleteAccount();
   EXPECT_EQ(stored(QStringLiteral("Compte2BNP")), QStringLiteral("FR7600022222"));
   EXPECT_TRUE(w->isVisible());
   ASSERT_EQ(prompts.shown.size(), 1);
@@ -123,7 +123,7 @@ TEST_F(CompteNumeroTest, DeletionAsksThenEmptiesBothKeysAndCloses) {
   EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Warning);
 
   prompts.answers = {PromptAnswer::Yes};
-  w->BtnSupprimerCptClick();
+  w->deleteAccount();
   EXPECT_EQ(stored(QStringLiteral("Compte2BNP")), QString());
   EXPECT_EQ(stored(QStringLiteral("Cheque2BNP")), QString());
   EXPECT_EQ(stored(QStringLiteral("Compte1BNP")), QStringLiteral("FR7600011111"));
@@ -131,36 +131,36 @@ TEST_F(CompteNumeroTest, DeletionAsksThenEmptiesBothKeysAndCloses) {
   EXPECT_FALSE(w->isVisible());
 }
 
-TEST_F(CompteNumeroTest, TypingKeepsTheCharactersOfEachBox) {
+TEST_F(AccountNumbersTest, TypingKeepsTheCharactersOfEachBox) {
   const auto w = open();
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  QLineEdit *compte = w->editCompte();
-  QLineEdit *cheque = w->editCheque();
-  compte->clear();
-  QTest::keyClicks(compte, QStringLiteral("ab1-2CD "));
-  QTest::sendKeyEvent(QTest::Click, compte, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
-  EXPECT_EQ(compte->text(), QStringLiteral("12CD"));
+  QLineEdit *accountBox = w->accountEdit();
+  QLineEdit *cheque = w->chequeEdit();
+  accountBox->clear();
+  QTest::keyClicks(accountBox, QStringLiteral("ab1-2CD "));
+  QTest::sendKeyEvent(QTest::Click, accountBox, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
+  EXPECT_EQ(accountBox->text(), QStringLiteral("12CD"));
   EXPECT_TRUE(sounds.beeps.isEmpty());
-  QTest::keyClicks(compte, QStringLiteral("EFGHIJKLMNOP"));
-  EXPECT_EQ(compte->text(), QStringLiteral("12CDEFGHIJKL"));                     // 12 characters at most
+  QTest::keyClicks(accountBox, QStringLiteral("EFGHIJKLMNOP"));
+  EXPECT_EQ(accountBox->text(), QStringLiteral("12CDEFGHIJKL"));                     // 12 characters at most
   EXPECT_EQ(sounds.beeps, (QList<Beep>{Beep::Information, Beep::Information}));  // 11th and 12th
 
   cheque->clear();
   QTest::keyClicks(cheque, QStringLiteral("12ab3.45678"));
   EXPECT_EQ(cheque->text(), QStringLiteral("1234567"));  // digits only, 7 at most
 
-  compte->setFocus();
-  QTest::keyClick(compte, Qt::Key_Return);
+  accountBox->setFocus();
+  QTest::keyClick(accountBox, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), cheque);
   QTest::keyClick(cheque, Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), compte);
+  EXPECT_EQ(QApplication::focusWidget(), accountBox);
 }
 
-TEST_F(CompteNumeroTest, ArrowsAndButtonsStepTheChequeNumber) {
+TEST_F(AccountNumbersTest, ArrowsAndButtonsStepTheChequeNumber) {
   const auto w = open();
   w->show();
-  QLineEdit *cheque = w->editCheque();
+  QLineEdit *cheque = w->chequeEdit();
   cheque->setText(QStringLiteral("0012"));
   QTest::keyClick(cheque, Qt::Key_Up);
   EXPECT_EQ(cheque->text(), QStringLiteral("13"));
@@ -168,36 +168,36 @@ TEST_F(CompteNumeroTest, ArrowsAndButtonsStepTheChequeNumber) {
   QTest::keyClick(cheque, Qt::Key_Down);
   QTest::keyClick(cheque, Qt::Key_Down);
   EXPECT_EQ(cheque->text(), QStringLiteral("11"));
-  w->BtnUpClick();
+  w->incrementCheque();
   EXPECT_EQ(cheque->text(), QStringLiteral("12"));
   cheque->setText(QStringLiteral("9999999"));
-  w->BtnUpClick();
+  w->incrementCheque();
   EXPECT_EQ(cheque->text(), QStringLiteral("10000000"));  // not cut by the typing limit
   cheque->clear();
-  w->BtnDownClick();
+  w->decrementCheque();
   EXPECT_EQ(cheque->text(), QString());
   cheque->setText(QStringLiteral("12A45"));  // from a hand-edited settings file
-  w->BtnUpClick();
+  w->incrementCheque();
   EXPECT_EQ(cheque->text(), QStringLiteral("12A45"));
   EXPECT_EQ(prompts.shown.size(), 1);
 }
 
-TEST_F(CompteNumeroTest, SocieteGeneraleShowsItsAccountsByThree) {
+TEST_F(AccountNumbersTest, SocieteGeneraleShowsItsAccountsByThree) {
   store({{QStringLiteral("Compte8SocieteGeneraleV"), QStringLiteral("SG0000000008")},
          {QStringLiteral("Cheque8SocieteGeneraleV"), QStringLiteral("8000")}});
   selection.account = 8;
   const auto w = open(FormatId::SocieteGeneraleV);
   EXPECT_EQ(w->shownGroup(), 2);
-  EXPECT_EQ(w->editCompte()->text(), QStringLiteral("SG0000000008"));
-  w->BtnCptGroupClick(0);
+  EXPECT_EQ(w->accountEdit()->text(), QStringLiteral("SG0000000008"));
+  w->showGroup(0);
   EXPECT_EQ(w->shownGroup(), 0);
-  EXPECT_TRUE(w->editCompte()->text().isEmpty());
-  w->BtnCptGroupClick(2);
-  EXPECT_EQ(w->editCheque()->text(), QStringLiteral("8000"));
-  w->RbRBCptClick(5);
-  w->editCompte()->setText(QStringLiteral("SG0000000005"));
-  w->editCheque()->setText(QStringLiteral("500"));
-  w->BtnValiderClick();
+  EXPECT_TRUE(w->accountEdit()->text().isEmpty());
+  w->showGroup(2);
+  EXPECT_EQ(w->chequeEdit()->text(), QStringLiteral("8000"));
+  w->accountChosen(5);
+  w->accountEdit()->setText(QStringLiteral("SG0000000005"));
+  w->chequeEdit()->setText(QStringLiteral("500"));
+  w->validateTyped();
   EXPECT_EQ(stored(QStringLiteral("Cheque5SocieteGeneraleV")), QStringLiteral("500"));
   EXPECT_EQ(stored(QStringLiteral("Cheque5SocieteGenerale")), QStringLiteral("absent"));
   EXPECT_EQ(selection.account, 5);
@@ -207,8 +207,8 @@ TEST_F(CompteNumeroTest, SocieteGeneraleShowsItsAccountsByThree) {
   EXPECT_EQ(bnp->shownGroup(), 0);
 }
 
-TEST_F(CompteNumeroTest, NoFormatRefusesToOpen) {
-  EXPECT_FALSE(AccountsDialog::PanelNumeroCpt1Click(prompts, sounds, home.folders(), std::nullopt, selection));
+TEST_F(AccountNumbersTest, NoFormatRefusesToOpen) {
+  EXPECT_FALSE(AccountsDialog::editAccounts(prompts, sounds, home.folders(), std::nullopt, selection));
   EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Information});
   EXPECT_EQ(prompts.texts(),
             QStringList{QStringLiteral(

@@ -66,10 +66,10 @@ TEST_F(JournalWindowTest, ToggleTwiceReturnsAndTheLampFollows) {
   const auto w = open();
   QSignalSpy spy(w.get(), &JournalWindow::journalActivationChanged);
   EXPECT_EQ(w->activationText(), QStringLiteral("Journal non activé"));
-  w->BtnPanelActiveJournalClick();
+  w->toggleActivation();
   EXPECT_EQ(w->activationText(), QStringLiteral("Journal activé"));
   EXPECT_TRUE(w->journalActive());
-  w->BtnPanelActiveJournalClick();
+  w->toggleActivation();
   EXPECT_FALSE(w->journalActive());
   ASSERT_EQ(spy.count(), 2);
   EXPECT_TRUE(spy.at(0).at(0).toBool());
@@ -88,9 +88,9 @@ TEST_F(JournalWindowTest, ViewShowsTheJournalThatApplies) {
   other->show();
   EXPECT_TRUE(other->viewText().isEmpty());
   EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Ce journal n'est pas encore créé !")});
-  other->RbPanel2Click();
+  other->showViewPanel();
   EXPECT_TRUE(shell.opened.isEmpty());
-  w->RbPanel2Click();
+  w->showViewPanel();
   EXPECT_EQ(shell.opened, QStringList{home.folders().user + QStringLiteral("/J_BABNP1.TXT")});
 }
 
@@ -99,7 +99,7 @@ TEST_F(JournalWindowTest, ExportUsesTheStoredLayout) {
   state.journalUnique = true;
   const auto w = open();
   w->findChild<QCheckBox *>(QStringLiteral("cbLineOpti"))->click();
-  w->btnExporteFileCsvClick();
+  w->exportCsvFile();
   EXPECT_EQ(TempHome::readFile(home.folders().desktop + QStringLiteral("/JournalUnique.csv")),
             TempHome::readFile(QStringLiteral(ONDREVO_TEST_DATA_DIR "/journal/csv_layout2.csv")));
   ASSERT_FALSE(prompts.shown.isEmpty());
@@ -108,9 +108,9 @@ TEST_F(JournalWindowTest, ExportUsesTheStoredLayout) {
 
 TEST_F(JournalWindowTest, HelpAndWarningTexts) {
   const auto w = open();
-  w->Img_WarningClick();
-  w->BtnAideGererJournalClick();
-  w->BtnAideActiverJournalClick();
+  w->showDuplicatesWarning();
+  w->showManageHelp();
+  w->showActivateHelp();
   EXPECT_EQ(prompts.titles(), (QStringList{QStringLiteral("Gare aux doublons..."),
                                            QStringLiteral("Gérer le journal des écritures..."),
                                            QStringLiteral("Activation du journal des écritures...")}));

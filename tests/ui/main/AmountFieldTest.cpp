@@ -93,7 +93,7 @@ TEST(AmountField, PasteRepairsAndRefuses) {
 struct ValidationCase {
   const char *typed;
   const char *field;  // the field after validation
-  const char *words;  // AmountWords.Text, no-break space written as "~"
+  const char *words;  // AmountWords.text, no-break space written as "~"
 };
 
 class AmountValidationInWindow : public ::testing::TestWithParam<ValidationCase> {};
@@ -106,7 +106,7 @@ TEST_P(AmountValidationInWindow, WritesTheFiguresBackAndMakesTheWords) {
   EXPECT_EQ(h.field()->text(), QString::fromUtf8(GetParam().field));
   QString expected = QString::fromUtf8(GetParam().words);
   expected.replace(u'~', QChar(0xA0));
-  EXPECT_EQ(h.window->editor()->draft().words.Text, expected);
+  EXPECT_EQ(h.window->editor()->draft().words.text, expected);
   EXPECT_TRUE(h.sounds.played.contains(Sound::Son002));
 }
 
@@ -123,29 +123,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountValidationInWindow,
 
 TEST(AmountField, ValidationWithBeneficiaryFillsTheLinesAndOffersPrinting) {
   AmountHarness h;
-  h.window->face()->EditBeneficiaire->setText(QStringLiteral("Monsieur Jean Dupont"));
+  h.window->face()->beneficiaryEdit->setText(QStringLiteral("Monsieur Jean Dupont"));
   h.erase();
   h.type(QStringLiteral("1234,56"));
   h.validate();
-  const QString line1 = h.window->face()->Label8->text();
-  const QString line2 = h.window->face()->Label9->text();
+  const QString line1 = h.window->face()->wordsLine1Label->text();
+  const QString line2 = h.window->face()->wordsLine2Label->text();
   EXPECT_TRUE(line1.startsWith(QStringLiteral("*** MILLE DEUX CENT")));
   EXPECT_TRUE(line2.endsWith(QStringLiteral("***")));
-  EXPECT_TRUE(h.window->face()->btnPrint->isVisible());
-  EXPECT_TRUE(h.window->face()->LabelResultConversion->text().startsWith(
+  EXPECT_TRUE(h.window->face()->printButton->isVisible());
+  EXPECT_TRUE(h.window->face()->conversionLabel->text().startsWith(
       QStringLiteral("Somme correspondante en francs : 8 0")));
 }
 
 TEST(AmountField, RateThatIsNotANumberStopsTheValidation) {
   AmountHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n[SHOW]\r\nValueConvert=,\r\n");
-  h.window->face()->EditBeneficiaire->setText(QStringLiteral("Dupont"));
+  h.window->face()->beneficiaryEdit->setText(QStringLiteral("Dupont"));
   h.erase();
   h.type(QStringLiteral("100"));
   h.validate();
   ASSERT_FALSE(h.prompts.shown.isEmpty());
   EXPECT_EQ(h.prompts.shown.last().icon, PromptIcon::Error);
   EXPECT_TRUE(h.prompts.shown.last().text.startsWith(QStringLiteral("« , »")));
-  EXPECT_FALSE(h.window->face()->btnPrint->isVisible());
+  EXPECT_FALSE(h.window->face()->printButton->isVisible());
   EXPECT_TRUE(h.window->isVisible());
 }
 
@@ -157,7 +157,7 @@ TEST(AmountField, ValidatingWithoutAFormatOpensTheChooserInstead) {
     if (QWidget *w = QApplication::activeModalWidget()) w->close();
   });
   h.validate();
-  EXPECT_TRUE(h.window->editor()->draft().words.Text.isEmpty());
+  EXPECT_TRUE(h.window->editor()->draft().words.text.isEmpty());
 }
 
 }  // namespace
@@ -166,11 +166,11 @@ namespace {
 
 TEST(AmountField, ClickOnTheConversionLineOpensItsSettingsThenFoldsThemAway) {
   AmountHarness h;
-  h.window->face()->EditBeneficiaire->setText(QStringLiteral("Dupont"));
+  h.window->face()->beneficiaryEdit->setText(QStringLiteral("Dupont"));
   h.erase();
   h.type(QStringLiteral("100"));
   h.validate();
-  ClickableLabel *line = h.window->face()->LabelResultConversion;
+  ClickableLabel *line = h.window->face()->conversionLabel;
   EXPECT_EQ(line->text(), QStringLiteral("Somme correspondante en francs : 655,95"));
   QTest::mouseClick(line, Qt::LeftButton);
   EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);

@@ -50,15 +50,15 @@ struct WindowHarness {
   }
   Folders folders() const { return home.folders(); }
   QString settingsFile() const { return home.folders().settingsFile(); }
-  FieldEdit *field() const { return window->face()->EditSaisieSomme; }
+  FieldEdit *field() const { return window->face()->amountEdit; }
   void type(const QString &keys) { QTest::keyClicks(field(), keys); }
-  void erase() { QTest::mouseClick(window->face()->GommeEditSaisieSomme, Qt::LeftButton); }
-  void validate() { QTest::mouseClick(window->face()->btnRelaisConvertir, Qt::LeftButton); }
+  void erase() { QTest::mouseClick(window->face()->amountEraser, Qt::LeftButton); }
+  void validate() { QTest::mouseClick(window->face()->validateButton, Qt::LeftButton); }
   // Erases the amount, types it, fills the beneficiary and validates.
   void fill(const QString &amount, const QString &beneficiary) {
     erase();
     type(amount);
-    window->face()->EditBeneficiaire->setText(beneficiary);
+    window->face()->beneficiaryEdit->setText(beneficiary);
     validate();
   }
 

@@ -34,14 +34,14 @@ struct MentionHarness {
 TEST(MentionPage, StartsFromTheSettings) {
   MentionHarness h;
   MentionPage &page = h.open();
-  EXPECT_TRUE(page.rbDesactiver->isChecked());
-  EXPECT_EQ(page.EditAngleTOString->text(), QStringLiteral("CHÈQUE ANNULÉ"));
-  EXPECT_EQ(page.EditAngleTO->value(), 12);
-  EXPECT_EQ(page.EditAngleTOX->value(), 27);
-  EXPECT_EQ(page.EditAngleTOY->value(), 42);
+  EXPECT_TRUE(page.deactivateRadio->isChecked());
+  EXPECT_EQ(page.mentionTextEdit->text(), QStringLiteral("CHÈQUE ANNULÉ"));
+  EXPECT_EQ(page.mentionAngleSpin->value(), 12);
+  EXPECT_EQ(page.mentionXSpin->value(), 27);
+  EXPECT_EQ(page.mentionYSpin->value(), 42);
   // Choice 0 keeps size 30 and red.
-  EXPECT_EQ(page.cbAngleTOSize->currentText(), QStringLiteral("30"));
-  EXPECT_EQ(page.cbAngleTOColor->currentText(), QStringLiteral("Rouge"));
+  EXPECT_EQ(page.mentionSizeBox->currentText(), QStringLiteral("30"));
+  EXPECT_EQ(page.mentionColourBox->currentText(), QStringLiteral("Rouge"));
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
   EXPECT_EQ(page.preview()->parentWidget(), &h.face);
 }
@@ -63,9 +63,9 @@ TEST(MentionPage, StoredChoicesAndActivation) {
   h.settings.setInteger(Key::AngleTOColor, 5);
   h.settings.setText(Key::AngleTOString, QStringLiteral("DUPLICATA"));
   MentionPage &page = h.open();
-  EXPECT_TRUE(page.rbActiver->isChecked());
-  EXPECT_EQ(page.cbAngleTOSize->currentText(), QStringLiteral("12"));
-  EXPECT_EQ(page.cbAngleTOColor->currentText(), QStringLiteral("Bleue claire"));
+  EXPECT_TRUE(page.activateRadio->isChecked());
+  EXPECT_EQ(page.mentionSizeBox->currentText(), QStringLiteral("12"));
+  EXPECT_EQ(page.mentionColourBox->currentText(), QStringLiteral("Bleue claire"));
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
   EXPECT_EQ(page.preview()->text(), QStringLiteral("DUPLICATA"));
   EXPECT_EQ(page.preview()->colour(), QColor(0, 0, 255));
@@ -74,16 +74,16 @@ TEST(MentionPage, StoredChoicesAndActivation) {
 TEST(MentionPage, EveryChangeIsWrittenAndShown) {
   MentionHarness h;
   MentionPage &page = h.open();
-  page.rbActiver->click();
+  page.activateRadio->click();
   EXPECT_TRUE(h.settings.boolean(Key::AngleTOShow));
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
 
-  page.EditAngleTOString->setText(QStringLiteral("PAYÉ"));
-  page.cbAngleTOSize->setCurrentIndex(3);
-  page.cbAngleTOColor->setCurrentIndex(1);
-  page.EditAngleTO->setValue(45);
-  page.EditAngleTOX->setValue(100);
-  page.EditAngleTOY->setValue(3);
+  page.mentionTextEdit->setText(QStringLiteral("PAYÉ"));
+  page.mentionSizeBox->setCurrentIndex(3);
+  page.mentionColourBox->setCurrentIndex(1);
+  page.mentionAngleSpin->setValue(45);
+  page.mentionXSpin->setValue(100);
+  page.mentionYSpin->setValue(3);
   EXPECT_EQ(h.settings.text(Key::AngleTOString), QStringLiteral("PAYÉ"));
   EXPECT_EQ(h.settings.integer(Key::AngleTOSize), 4);
   EXPECT_EQ(h.settings.integer(Key::AngleTOColor), 2);
@@ -94,7 +94,7 @@ TEST(MentionPage, EveryChangeIsWrittenAndShown) {
   EXPECT_EQ(page.preview()->angle(), 45);
   EXPECT_EQ(page.preview()->colour(), QColor(0, 0, 0x80));
 
-  page.rbDesactiver->click();
+  page.deactivateRadio->click();
   EXPECT_FALSE(h.settings.boolean(Key::AngleTOShow));
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
 }
@@ -112,10 +112,10 @@ TEST_P(MentionPreviewPlace, LiesAtThePositionLessItsHeightPlusK) {
   const PlaceCase &c = GetParam();
   MentionHarness h;
   MentionPage &page = h.open();
-  page.cbAngleTOSize->setCurrentIndex(c.sizeIndex);
-  page.EditAngleTO->setValue(c.angle);
-  page.EditAngleTOX->setValue(c.x);
-  page.EditAngleTOY->setValue(c.y);
+  page.mentionSizeBox->setCurrentIndex(c.sizeIndex);
+  page.mentionAngleSpin->setValue(c.angle);
+  page.mentionXSpin->setValue(c.x);
+  page.mentionYSpin->setValue(c.y);
   const MentionPreview *preview = page.preview();
   EXPECT_EQ(preview->x(), c.x * 100 / 26);
   EXPECT_EQ(preview->y(), c.y * 100 / 30 + c.k - preview->height());
@@ -168,8 +168,8 @@ TEST(MentionPage, EmptiedAngleBecomesZero) {
   MentionHarness h;
   MentionPage &page = h.open();
   h.face.show();
-  retype(page.EditAngleTO, QString());
-  EXPECT_EQ(page.EditAngleTO->text(), QStringLiteral("0"));
+  retype(page.mentionAngleSpin, QString());
+  EXPECT_EQ(page.mentionAngleSpin->text(), QStringLiteral("0"));
   EXPECT_EQ(h.settings.text(Key::AngleTO), QStringLiteral("0"));
   EXPECT_EQ(page.preview()->angle(), 0);
 }
@@ -185,11 +185,11 @@ TEST_P(MentionReset, AsksFirstThenPutsTheOriginalValuesBack) {
   const MentionResetCase &c = GetParam();
   MentionHarness h;
   MentionPage &page = h.open();
-  page.EditAngleTO->setValue(60);
-  page.EditAngleTOX->setValue(1);
-  page.EditAngleTOY->setValue(2);
+  page.mentionAngleSpin->setValue(60);
+  page.mentionXSpin->setValue(1);
+  page.mentionYSpin->setValue(2);
   const bool angle = QByteArray(c.button) == "angle";
-  QPushButton *button = angle ? page.BtnAngleDefaut : page.BtnAnglePositionDefaut;
+  QPushButton *button = angle ? page.mentionResetButton : page.mentionPositionResetButton;
 
   h.prompts.answers = {PromptAnswer::No};
   button->click();

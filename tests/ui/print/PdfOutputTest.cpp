@@ -48,7 +48,7 @@ class PdfOutputTest : public ::testing::Test {
 
   PrintOutcome print(const ChequePrint &cheque, const QString &path, int dpi = kDpi) {
     const auto device = QtPageDevice::forPdf(path, dpi);
-    return PrintChq(FormatId::BNP, cheque, *device, {});
+    return printFrontPage(FormatId::BNP, cheque, *device, {});
   }
 
   // The word's top-left corner is at the point, within one dot.
@@ -124,7 +124,7 @@ TEST_F(PdfOutputTest, ResolutionIsSettable) {
   EXPECT_EQ(device->dpiY(), 300);
   EXPECT_EQ(device->physicalOffsetX(), 0);
   EXPECT_EQ(device->physicalOffsetY(), 0);
-  ASSERT_EQ(PrintChq(FormatId::BNP, bnpCheque(), *device, {}).status, PrintOutcome::Status::Printed);
+  ASSERT_EQ(printFrontPage(FormatId::BNP, bnpCheque(), *device, {}).status, PrintOutcome::Status::Printed);
   const auto word = readPdfPage(pdf()).find(QStringLiteral("Dupont"));
   ASSERT_TRUE(word.has_value());
   EXPECT_NEAR(word->xMin * 300 / 72, std::lround(300 * 50 / 254.0), 1.0);
@@ -233,12 +233,12 @@ TEST_F(PdfOutputTest, AbortLeavesNoFile) {
 
 TEST_F(PdfOutputTest, RefusedTargetsAreReportedInFrench) {
   const auto missingFolder = QtPageDevice::forPdf(dir.filePath(QStringLiteral("absent/cheque.pdf")));
-  PrintOutcome r = PrintChq(FormatId::BNP, bnpCheque(), *missingFolder, {});
+  PrintOutcome r = printFrontPage(FormatId::BNP, bnpCheque(), *missingFolder, {});
   EXPECT_EQ(r.status, PrintOutcome::Status::PrintFailed);
   EXPECT_TRUE(r.message.contains(QStringLiteral("ne peut pas être créé"))) << r.message.toStdString();
 
   const auto unknown = QtPageDevice::forPrinter(QStringLiteral("Imprimante-Inexistante-42"));
-  r = PrintChq(FormatId::BNP, bnpCheque(), *unknown, {});
+  r = printFrontPage(FormatId::BNP, bnpCheque(), *unknown, {});
   EXPECT_EQ(r.status, PrintOutcome::Status::PrintFailed);
   EXPECT_TRUE(r.message.contains(QStringLiteral("Imprimante-Inexistante-42"))) << r.message.toStdString();
 }
@@ -247,7 +247,7 @@ TEST_F(PdfOutputTest, PdfTargetGoesToTheChosenFile) {
   const PrintTarget target{PrintTarget::Kind::PdfFile, {}, pdf(QStringLiteral("Chèque Ondrevo.pdf"))};
   const auto device = QtPageDevice::forTarget(target);
   EXPECT_TRUE(device->isPdf());
-  ASSERT_EQ(PrintChq(FormatId::BNP, bnpCheque(), *device, {}).status, PrintOutcome::Status::Printed);
+  ASSERT_EQ(printFrontPage(FormatId::BNP, bnpCheque(), *device, {}).status, PrintOutcome::Status::Printed);
   EXPECT_TRUE(readPdfPage(target.pdfPath).find(QStringLiteral("Dupont")).has_value());
 }
 

@@ -72,7 +72,7 @@ TEST(SignaturePage, OpeningCopiesThePictureIntoTheUserFolderAndStoresItsPathAtOn
   SignaturePage &page = h.open();
   h.chosen = h.onDesktop(QStringLiteral("ma signature.bmp"));
 
-  page.BtnOuvrirSignature->click();
+  page.openPictureButton->click();
 
   const QString copy = h.inUser(QStringLiteral("ma signature.bmp"));
   EXPECT_EQ(h.askedFolder, h.home.folders().desktop);
@@ -92,7 +92,7 @@ TEST(SignaturePage, OpeningCopiesThePictureIntoTheUserFolderAndStoresItsPathAtOn
                          "conservée exactement au même endroit. \r\n\r\nPour plus amples détails ; veuillez "
                          "consulter la Foire Aux Questions d'Ondrevo au n°30."));
   // Printing it can now be asked for.
-  page.cbImprimerSignature->setChecked(true);
+  page.printSignatureBox->setChecked(true);
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
   EXPECT_EQ(page.preview()->size(), QSize(40, 20));
 }
@@ -102,7 +102,7 @@ TEST(SignaturePage, ChoosingTheCopyItselfKeepsIt) {
   const QByteArray bytes = savePicture(h.inUser(QStringLiteral("sig.bmp")), 8, 4, Qt::black);
   SignaturePage &page = h.open();
   h.chosen = h.inUser(QStringLiteral("sig.bmp"));
-  page.OuvrirImageSignature();
+  page.openPicture();
   EXPECT_EQ(TempHome::readFile(h.chosen), bytes);
   EXPECT_EQ(h.storedPath(), h.chosen);
 }
@@ -113,11 +113,11 @@ TEST(SignaturePage, CancelOrAnUnreadablePictureChangesNothing) {
   SignaturePage &page = h.open();
 
   h.chosen.clear();
-  page.OuvrirImageSignature();
+  page.openPicture();
   EXPECT_TRUE(h.prompts.shown.isEmpty());
 
   h.chosen = h.onDesktop(QStringLiteral("faux.bmp"));
-  page.OuvrirImageSignature();
+  page.openPicture();
   ASSERT_EQ(h.prompts.shown.size(), 1);
   EXPECT_EQ(h.prompts.shown[0].title, QStringLiteral("Erreur..."));
   EXPECT_EQ(h.prompts.shown[0].icon, PromptIcon::Error);
@@ -129,8 +129,8 @@ TEST(SignaturePage, CancelOrAnUnreadablePictureChangesNothing) {
 TEST(SignaturePage, PrintBoxWithoutAPictureIsRefused) {
   SignatureHarness h;
   SignaturePage &page = h.open();
-  page.cbImprimerSignature->click();
-  EXPECT_FALSE(page.cbImprimerSignature->isChecked());
+  page.printSignatureBox->click();
+  EXPECT_FALSE(page.printSignatureBox->isChecked());
   EXPECT_FALSE(h.settings.boolean(Key::SignChecked));
   ASSERT_EQ(h.prompts.shown.size(), 1);
   EXPECT_EQ(h.prompts.shown[0].title, QStringLiteral("Erreur..."));
@@ -146,10 +146,10 @@ TEST(SignaturePage, PrintBoxShowsAndHidesTheStoredPicture) {
   h.settings.setText(Key::PathSign, h.inUser(QStringLiteral("sig.bmp")));
   SignaturePage &page = h.open();
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
-  page.cbImprimerSignature->click();
+  page.printSignatureBox->click();
   EXPECT_TRUE(h.settings.boolean(Key::SignChecked));
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
-  page.cbImprimerSignature->click();
+  page.printSignatureBox->click();
   EXPECT_FALSE(h.settings.boolean(Key::SignChecked));
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
   EXPECT_TRUE(h.prompts.shown.isEmpty());
@@ -174,7 +174,7 @@ TEST_P(SignatureStart, StoredSettingsSetTheBoxAndThePreview) {
   h.settings.setBoolean(Key::SignChecked, c.checked);
   if (c.pathStored) h.settings.setText(Key::PathSign, path);
   SignaturePage &page = h.open();
-  EXPECT_EQ(page.cbImprimerSignature->isChecked(), c.boxChecked) << c.name;
+  EXPECT_EQ(page.printSignatureBox->isChecked(), c.boxChecked) << c.name;
   EXPECT_EQ(h.settings.boolean(Key::SignChecked), c.boxChecked) << c.name;
   EXPECT_EQ(page.preview()->isVisibleTo(&h.face), c.previewShown) << c.name;
   EXPECT_TRUE(h.prompts.shown.isEmpty()) << c.name;
@@ -201,9 +201,9 @@ TEST_P(SignaturePreviewPlace, FollowsPositionAndScale) {
   h.settings.setText(Key::PathSign, h.inUser(QStringLiteral("sig.bmp")));
   h.settings.setBoolean(Key::SignChecked, true);
   SignaturePage &page = h.open();
-  page.EditSignAxeX->setValue(c.x);
-  page.EditSignAxeY->setValue(c.y);
-  page.EditSignAmpl->setValue(c.step);
+  page.signatureXSpin->setValue(c.x);
+  page.signatureYSpin->setValue(c.y);
+  page.signatureScaleSpin->setValue(c.step);
   EXPECT_EQ(page.preview()->geometry(), c.expected);
   EXPECT_EQ(h.settings.integer(Key::SignAxeX), c.x);
   EXPECT_EQ(h.settings.integer(Key::SignAxeY), c.y);
@@ -225,11 +225,11 @@ TEST(SignaturePage, EmptiedPositionFieldBecomesZero) {
   SignatureHarness h;
   SignaturePage &page = h.open();
   h.face.show();
-  retype(page.EditSignAxeY, QString());
-  EXPECT_EQ(page.EditSignAxeY->text(), QStringLiteral("0"));
+  retype(page.signatureYSpin, QString());
+  EXPECT_EQ(page.signatureYSpin->text(), QStringLiteral("0"));
   EXPECT_EQ(h.settings.text(Key::SignAxeY), QStringLiteral("0"));
-  retype(page.EditSignAxeX, QStringLiteral("999"));
-  EXPECT_LE(page.EditSignAxeX->value(), 175);
+  retype(page.signatureXSpin, QStringLiteral("999"));
+  EXPECT_LE(page.signatureXSpin->value(), 175);
 }
 
 struct SignatureResetCase {
@@ -243,11 +243,11 @@ TEST_P(SignatureReset, AsksFirstThenPutsTheOriginalValuesBack) {
   const SignatureResetCase &c = GetParam();
   SignatureHarness h;
   SignaturePage &page = h.open();
-  page.EditSignAxeX->setValue(10);
-  page.EditSignAxeY->setValue(20);
-  page.EditSignAmpl->setValue(9);
+  page.signatureXSpin->setValue(10);
+  page.signatureYSpin->setValue(20);
+  page.signatureScaleSpin->setValue(9);
   QPushButton *button =
-      QByteArray(c.button) == "position" ? page.BtnSignPositionDefaut : page.BtnSignAmplDefaut;
+      QByteArray(c.button) == "position" ? page.signaturePositionResetButton : page.signatureScaleResetButton;
 
   h.prompts.answers = {PromptAnswer::No};
   button->click();

@@ -48,19 +48,19 @@ TEST(StubPanel, StartsAsStoredAndTheArrowsIncludeAndExcludeTheStub) {
   StubHarness h;
   EXPECT_FALSE(h.panel->stubIncluded());
   EXPECT_TRUE(h.panel->isHidden());
-  EXPECT_FALSE(h.panel->BtnInclureSouche->isHidden());
-  EXPECT_TRUE(h.panel->BtnExclureSouche->isHidden());
-  EXPECT_EQ(h.panel->BtnInclureSouche->toolTip(), QStringLiteral("Inclure la souche supérieure"));
-  EXPECT_EQ(h.panel->BtnExclureSouche->toolTip(), QStringLiteral("Exclure la souche supérieure"));
+  EXPECT_FALSE(h.panel->includeStubButton->isHidden());
+  EXPECT_TRUE(h.panel->excludeStubButton->isHidden());
+  EXPECT_EQ(h.panel->includeStubButton->toolTip(), QStringLiteral("Inclure la souche supérieure"));
+  EXPECT_EQ(h.panel->excludeStubButton->toolTip(), QStringLiteral("Exclure la souche supérieure"));
 
-  h.panel->BtnInclureSouche->click();
+  h.panel->includeStubButton->click();
   EXPECT_TRUE(h.panel->isVisible());
-  EXPECT_TRUE(h.panel->BtnInclureSouche->isHidden());
-  EXPECT_FALSE(h.panel->BtnExclureSouche->isHidden());
+  EXPECT_TRUE(h.panel->includeStubButton->isHidden());
+  EXPECT_FALSE(h.panel->excludeStubButton->isHidden());
   EXPECT_TRUE(h.settings.boolean(Key::SoucheHaute));
-  EXPECT_TRUE(h.panel->EditSouche1->hasFocus());
+  EXPECT_TRUE(h.panel->stubLine1Edit->hasFocus());
 
-  h.panel->BtnExclureSouche->click();
+  h.panel->excludeStubButton->click();
   EXPECT_TRUE(h.panel->isHidden());
   EXPECT_FALSE(h.settings.boolean(Key::SoucheHaute));
   EXPECT_EQ(h.reported, (QList<bool>{true, false}));
@@ -84,7 +84,7 @@ TEST(StubPanel, FieldsShowOnlyWithTheFrontFace) {
   h.panel->setStubIncluded(true);
   EXPECT_TRUE(h.panel->isHidden());
   EXPECT_TRUE(h.amount->hasFocus());
-  EXPECT_FALSE(h.panel->BtnExclureSouche->isHidden());
+  EXPECT_FALSE(h.panel->excludeStubButton->isHidden());
   h.panel->setFrontShown(true);
   EXPECT_TRUE(h.panel->isVisible());
 }
@@ -101,10 +101,10 @@ class StubKeys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(StubKeys, MoveTheFocus) {
   const KeyCase &c = GetParam();
   StubHarness h(true);
-  QWidget *const fields[] = {h.panel->EditSouche1, h.panel->EditSouche2, h.panel->EditHauteurSouche};
-  const std::pair<const char *, QWidget *> targets[] = {{"line1", h.panel->EditSouche1},
-                                                        {"line2", h.panel->EditSouche2},
-                                                        {"height", h.panel->EditHauteurSouche},
+  QWidget *const fields[] = {h.panel->stubLine1Edit, h.panel->stubLine2Edit, h.panel->stubHeightSpin};
+  const std::pair<const char *, QWidget *> targets[] = {{"line1", h.panel->stubLine1Edit},
+                                                        {"line2", h.panel->stubLine2Edit},
+                                                        {"height", h.panel->stubHeightSpin},
                                                         {"amount", h.amount},
                                                         {"beneficiary", h.beneficiary}};
   fields[c.from]->setFocus();
@@ -114,8 +114,8 @@ TEST_P(StubKeys, MoveTheFocus) {
     if (QByteArray(name) == c.to) expected = widget;
   }
   EXPECT_EQ(QApplication::focusWidget(), expected) << c.name;
-  EXPECT_TRUE(h.panel->EditSouche1->text().isEmpty());
-  EXPECT_TRUE(h.panel->EditSouche2->text().isEmpty());
+  EXPECT_TRUE(h.panel->stubLine1Edit->text().isEmpty());
+  EXPECT_TRUE(h.panel->stubLine2Edit->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stub, StubKeys,
@@ -129,12 +129,12 @@ INSTANTIATE_TEST_SUITE_P(Stub, StubKeys,
 
 TEST(StubPanel, TypingInALinePlaysTheKeySoundUnlessMuted) {
   StubHarness h(true);
-  QTest::keyClicks(h.panel->EditSouche1, QStringLiteral("Loyer"));
+  QTest::keyClicks(h.panel->stubLine1Edit, QStringLiteral("Loyer"));
   EXPECT_EQ(h.panel->line1(), QStringLiteral("Loyer"));
   EXPECT_EQ(h.sounds.played, QList<Sound>(5, Sound::Son007));
 
   h.settings.setBoolean(Key::Wav, true);
-  QTest::keyClicks(h.panel->EditSouche2, QStringLiteral("mai"));
+  QTest::keyClicks(h.panel->stubLine2Edit, QStringLiteral("mai"));
   EXPECT_EQ(h.panel->line2(), QStringLiteral("mai"));
   EXPECT_EQ(h.sounds.played.size(), 5);
 }
@@ -150,7 +150,7 @@ class StubHeight : public ::testing::TestWithParam<HeightCase> {};
 TEST_P(StubHeight, StoredHeightIsShownWithinTheFieldRange) {
   const HeightCase &c = GetParam();
   StubHarness h(false, c.stored);
-  EXPECT_EQ(h.panel->EditHauteurSouche->value(), c.shown);
+  EXPECT_EQ(h.panel->stubHeightSpin->value(), c.shown);
   EXPECT_EQ(h.settings.text(Key::HauteurSouche), c.kept);
 }
 
@@ -162,19 +162,19 @@ INSTANTIATE_TEST_SUITE_P(Stub, StubHeight,
 
 TEST(StubPanel, HeightTypedIsWrittenAsShown) {
   StubHarness h(true);
-  retype(h.panel->EditHauteurSouche, QStringLiteral("19"));
+  retype(h.panel->stubHeightSpin, QStringLiteral("19"));
   EXPECT_EQ(h.settings.text(Key::HauteurSouche), QStringLiteral("19"));
   // An emptied field keeps no height: the stub then shifts nothing.
-  retype(h.panel->EditHauteurSouche, QString());
+  retype(h.panel->stubHeightSpin, QString());
   EXPECT_EQ(h.settings.text(Key::HauteurSouche), QString());
   // Above 20 cannot be typed.
-  retype(h.panel->EditHauteurSouche, QStringLiteral("25"));
-  EXPECT_LE(h.panel->EditHauteurSouche->value(), 20);
+  retype(h.panel->stubHeightSpin, QStringLiteral("25"));
+  EXPECT_LE(h.panel->stubHeightSpin->value(), 20);
 }
 
 TEST(StubPanel, HelpButtonExplainsTheStub) {
   StubHarness h(true);
-  h.panel->BtnAideSouche->click();
+  h.panel->stubHelpButton->click();
   ASSERT_EQ(h.prompts.shown.size(), 1);
   EXPECT_EQ(h.prompts.shown[0].title, QStringLiteral("Ondrevo"));
   EXPECT_EQ(h.prompts.shown[0].text,

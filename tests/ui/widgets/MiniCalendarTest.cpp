@@ -19,7 +19,7 @@ struct Calendar {
   FakePrompts prompts;
   MiniCalendar dialog;
 
-  explicit Calendar(DateStyle style = DateStyle::Defaut) : dialog(u"Lyon"_s, style, clock, sounds, prompts) {
+  explicit Calendar(DateStyle style = DateStyle::Default) : dialog(u"Lyon"_s, style, clock, sounds, prompts) {
     dialog.show();
   }
   QString label(const char *name) const {
@@ -45,10 +45,10 @@ TEST(MiniCalendar, ClickOnADayChoosesItInTheCurrentStyle) {
   const struct {
     DateStyle style;
     QString text;
-  } cases[] = {{DateStyle::Defaut, u"5 décembre 2020"_s},
-               {DateStyle::Espace, u"5 12 2020"_s},
-               {DateStyle::Tirets, u"5-12-2020"_s},
-               {DateStyle::Slach, u"5/12/2020"_s}};
+  } cases[] = {{DateStyle::Default, u"5 décembre 2020"_s},
+               {DateStyle::Spaces, u"5 12 2020"_s},
+               {DateStyle::Dashes, u"5-12-2020"_s},
+               {DateStyle::Slashes, u"5/12/2020"_s}};
   for (const auto &k : cases) {
     Calendar c(k.style);
     emit c.dialog.calendar()->clicked(QDate(2020, 12, 5));
@@ -61,7 +61,7 @@ TEST(MiniCalendar, ClickOnADayChoosesItInTheCurrentStyle) {
 }
 
 TEST(MiniCalendar, ArrowKeyReleaseChoosesTheNewDate) {
-  Calendar c(DateStyle::Slach);
+  Calendar c(DateStyle::Slashes);
   QWidget *view = c.view();
   ASSERT_NE(view, nullptr);
   QTest::keyClick(view, Qt::Key_Right);
@@ -76,7 +76,7 @@ TEST(MiniCalendar, ArrowKeyReleaseChoosesTheNewDate) {
 }
 
 TEST(MiniCalendar, ValidateWithoutChoiceTakesTheCalendarDate) {
-  Calendar c(DateStyle::Espace);
+  Calendar c(DateStyle::Spaces);
   c.dialog.calendar()->setSelectedDate(QDate(2021, 2, 3));
   c.button("btnValiderDate")->click();
   EXPECT_EQ(c.dialog.result(), QDialog::Accepted);

@@ -58,7 +58,7 @@ class CliTest : public ::testing::Test {
   QByteArray m_previous;
 };
 
-TEST_F(CliTest, LettresWithOptions) {
+TEST_F(CliTest, WordsWithOptions) {
   struct Case {
     QStringList args;
     QStringList lines;
@@ -114,7 +114,7 @@ TEST_F(CliTest, LettresWithOptions) {
   }
 }
 
-TEST_F(CliTest, LettresReadsStandardInput) {
+TEST_F(CliTest, WordsReadStandardInput) {
   const CliRun r = run({QStringLiteral("lettres"), QStringLiteral("--minuscules")},
                        QStringLiteral("12\r\n\n  0,5 \nabc\n80"));
   EXPECT_EQ(r.out, words("*** Douze euros ***") + u'\n' + words("*** Zéro euro et cinquante centimes ***") +
@@ -123,7 +123,7 @@ TEST_F(CliTest, LettresReadsStandardInput) {
   EXPECT_EQ(r.status, 2);
 }
 
-TEST_F(CliTest, LettresFollowsTheUserSettings) {
+TEST_F(CliTest, WordsFollowTheUserSettings) {
   writeSettings(
       "[SHOW]\r\nUMonaie=franc\r\nUMonaieS=francs\r\nU100Monaie=centime\r\nU100MonaieS=centimes\r\n"
       "Preposition=de\r\nSeptante=1\r\nFontMaj=0\r\nThreeDecimal=1\r\nValueConvert=,\r\n");

@@ -1,4 +1,4 @@
-#include "cli/LettresCommand.h"
+#include "cli/WordsCommand.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@ namespace {
 bool writeWords(const QString &amount, const AmountOptions &options, QTextStream &out, QTextStream &err) {
   const AmountFromText r = validateAmountText(amount, options);
   if (r.accepted()) {
-    out << r.result.words.Text << '\n';
+    out << r.result.words.text << '\n';
     return true;
   }
   err << QStringLiteral("ondrevo-cli lettres : ") << amountRefusedText(amount, r.reason)
@@ -22,7 +22,7 @@ bool writeWords(const QString &amount, const AmountOptions &options, QTextStream
 
 }  // namespace
 
-QString lettresUsage() {
+QString wordsCommandUsage() {
   return QStringLiteral(
       "  lettres [options] [MONTANT...]\n"
       "                   écrit chaque montant en toutes lettres, une ligne par montant\n"
@@ -34,7 +34,7 @@ QString lettresUsage() {
       "                   Libellés, préposition et autres choix : ceux de vos réglages.\n");
 }
 
-int runLettres(const QStringList &arguments, const AppSettings &settings, QTextStream &out, QTextStream &err,
+int runWordsCommand(const QStringList &arguments, const AppSettings &settings, QTextStream &out, QTextStream &err,
                QTextStream &in) {
   AmountOptions options = AmountOptions::fromSettings(settings);
   options.conversionOff = true;  // the equivalent line is not part of the words
@@ -58,10 +58,10 @@ int runLettres(const QStringList &arguments, const AppSettings &settings, QTextS
       }
       mode = wanted;
     } else if (arg == u"--aide" || arg == u"--help") {
-      out << QStringLiteral("Utilisation : ondrevo-cli lettres [options] [MONTANT...]\n") << lettresUsage();
+      out << QStringLiteral("Utilisation : ondrevo-cli lettres [options] [MONTANT...]\n") << wordsCommandUsage();
       return 0;
     } else {
-      err << QStringLiteral("ondrevo-cli lettres : option inconnue « %1 ».\n").arg(arg) << lettresUsage();
+      err << QStringLiteral("ondrevo-cli lettres : option inconnue « %1 ».\n").arg(arg) << wordsCommandUsage();
       return 2;
     }
   }
