@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Confirmations.h"
-
 #include <QString>
+
+#include "base/Confirmations.h"
 
 // Every text the amount field, its check boxes and the currency equivalent
 // line show, so that the windows never repeat a literal. Line breaks are "\n".

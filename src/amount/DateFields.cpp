@@ -118,8 +118,8 @@ QString todayCaption() {
 
 CurrentWeekNotice currentWeekNotice(const QDate &today) {
   return {QStringLiteral("Ondrevo"),
-          QStringLiteral("\r\nSemaine en cours numéro ") + QString::number(journalWeekNumber(today)), 201 * 10,
-          110};
+          QStringLiteral("\r\nSemaine en cours numéro ") + QString::number(journalWeekNumber(today)),
+          201 * 10, 110};
 }
 
 void showCurrentWeek(const Clock &clock, Sounds &sounds, Prompts &prompts) {

@@ -168,8 +168,7 @@ QString appendIdenticalTags(const FittingMeasures &measures, const QString &bene
                                      measures.fonts().beneficiary);
 }
 
-QString appendBeneficiaryTags(const FittingMeasures &measures, const QString &beneficiary,
-                                       int lengthMM) {
+QString appendBeneficiaryTags(const FittingMeasures &measures, const QString &beneficiary, int lengthMM) {
   return measures.appendWhileShorter(beneficiary, Fitting::beneficiaryTags(beneficiary), lengthMM - 5,
                                      measures.fonts().beneficiary);
 }
@@ -220,8 +219,7 @@ void fillStarsAndTags(const FittingMeasures &measures, const FittingInput &input
 
   result.messages.line1 = LengthMessages::line(1, measures.wordsLine1MM(l));
   result.messages.line2 = LengthMessages::line(2, measures.wordsLine2MM(l));
-  result.messages.line3 =
-      input.threeLines ? LengthMessages::line(3, measures.wordsLine3MM(l)) : QString();
+  result.messages.line3 = input.threeLines ? LengthMessages::line(3, measures.wordsLine3MM(l)) : QString();
   if (input.threeLines) result.shown = {true, true, true};
 
   result.figuresStars = measures.starsAfterFigures(input.figuresText);
@@ -248,7 +246,7 @@ FittingResult fitWordsIntoLines(const FittingInput &input, const TextMeasure &me
 // --- Around the fitting -----------------------------------------------------
 
 BeforeFitting prepareFitting(const QString &figuresText, const WordsLines &current, TagMode mode,
-                               bool threeLines) {
+                             bool threeLines) {
   BeforeFitting out;
   out.amountText = QString(figuresText).remove(u'.');
   const QString marker = Fitting::endMarker();

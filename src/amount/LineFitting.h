@@ -71,7 +71,7 @@ class FittingMeasures {
   int wordsLine2MM(const WordsLines &l) const { return wordsLineMM(l.line2); }
   int wordsLine3MM(const WordsLines &l) const { return wordsLineMM(l.line3); }
   int beneficiaryLineMM(const QString &beneficiary) const;  // beneficiary font
-  int figuresFieldMM(const QString &figures) const;        // figures font, bold
+  int figuresFieldMM(const QString &figures) const;         // figures font, bold
   // The stars after the figures; empty when nothing can be measured.
   QString starsAfterFigures(const QString &figuresText) const;
 
@@ -157,8 +157,7 @@ void fillStarsAndTags(const FittingMeasures &measures, const FittingInput &input
 
 // Beneficiary tags, one run.
 QString appendIdenticalTags(const FittingMeasures &measures, const QString &beneficiary, int lengthMM);
-QString appendBeneficiaryTags(const FittingMeasures &measures, const QString &beneficiary,
-                                       int lengthMM);
+QString appendBeneficiaryTags(const FittingMeasures &measures, const QString &beneficiary, int lengthMM);
 
 // Before the fitting: the amount field's new text and which lines show,
 // decided from the lines as they stand before the new split.
@@ -167,7 +166,7 @@ struct BeforeFitting {
   LinesShown shown;
 };
 BeforeFitting prepareFitting(const QString &figuresText, const WordsLines &current, TagMode mode,
-                               bool threeLines);
+                             bool threeLines);
 
 // A words line never begins with a hyphen: it joins the end of the line above.
 void moveHyphensUp(WordsLines &lines, bool threeLines);

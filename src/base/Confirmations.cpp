@@ -1,6 +1,8 @@
 #include "base/Confirmations.h"
 
-QString attentionTitle() { return QStringLiteral("Votre attention s'il vous plaît..."); }
+QString attentionTitle() {
+  return QStringLiteral("Votre attention s'il vous plaît...");
+}
 
 QString backupAdvice(const QString &whatIsStored, const QString &question) {
   return QStringLiteral(

@@ -23,9 +23,10 @@ void copyFirstRunFiles(const Folders &folders, Prompts &prompts) {
       QFile::copy(source, target);
       continue;
     }
-    prompts.error(QStringLiteral("Ondrevo et son fichier %1...").arg(name),
-                  QStringLiteral("   FICHIER MANQUANT !\r\n\r\n  Le fichier %1 est absent en :\r\n  %2\r\n\r\n"
-                                 "  Veuillez réinstaller Ondrevo...")
-                      .arg(name, QDir::toNativeSeparators(folders.common)));
+    prompts.error(
+        QStringLiteral("Ondrevo et son fichier %1...").arg(name),
+        QStringLiteral("   FICHIER MANQUANT !\r\n\r\n  Le fichier %1 est absent en :\r\n  %2\r\n\r\n"
+                       "  Veuillez réinstaller Ondrevo...")
+            .arg(name, QDir::toNativeSeparators(folders.common)));
   }
 }

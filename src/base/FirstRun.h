@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
 #include "base/Folders.h"
 #include "base/Prompts.h"
-
-#include <QStringList>
 
 // Creates the user's folder when it is missing; reports a failure.
 [[nodiscard]] bool createUserFolder(const Folders &folders, Prompts &prompts);

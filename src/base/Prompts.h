@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // Message boxes, questions, input boxes and passing notices, as the logic asks

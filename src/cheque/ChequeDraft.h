@@ -12,8 +12,8 @@
 // road of one cheque reads and fills. A window copies its fields in and shows
 // the draft's results; the command line and a series fill it from their text.
 struct ChequeDraft {
-  AmountDraft amount;  // the amount field and its working copies
-  AmountWords words;   // the words, their fitted lines, the figures and their stars
+  AmountDraft amount;        // the amount field and its working copies
+  AmountWords words;         // the words, their fitted lines, the figures and their stars
   QString typedBeneficiary;  // as typed, without tags: what the journal records
   QString beneficiary;       // the beneficiary field, tags included once fitted: what prints
   QString place;

@@ -31,10 +31,11 @@ FitOutcome ChequeRoad::fit(ChequeDraft &draft, const FitConditions &conditions) 
   const TagMode mode = tagModeFromSetting(m_context.settings.integer(Key::Tags));
   outcome.threeLines = id == FormatId::CreditAgricole3L;
   const AmountWords &w = draft.words;
-  const BeforeFitting before = prepareFitting(w.figuresText, {w.line1, w.line2, w.line3}, mode, outcome.threeLines);
+  const BeforeFitting before =
+      prepareFitting(w.figuresText, {w.line1, w.line2, w.line3}, mode, outcome.threeLines);
   outcome.amountText = before.amountText;
-  FittingInput input = chequeFittingInput(id, m_context.layouts.layout(id), draft.words, m_context.fonts, mode,
-                                          draft.beneficiary);
+  FittingInput input = chequeFittingInput(id, m_context.layouts.layout(id), draft.words, m_context.fonts,
+                                          mode, draft.beneficiary);
   input.chooserPending = conditions.chooserPending;
   input.interfaceReady = conditions.interfaceReady;
   input.shown = before.shown;
@@ -88,5 +89,5 @@ bool ChequeRoad::record(ChequeDraft &draft) const {
   if (draft.format) place.format = FormatNames::of(*draft.format, AdaptableLabels::fromSettings(settings));
   place.account = draft.account.account;
   return recordPrint(settings.boolean(Key::Journal), place, data, draft.account,
-                                  m_context.folders.settingsFile(), *m_context.prompts, *m_context.sounds);
+                     m_context.folders.settingsFile(), *m_context.prompts, *m_context.sounds);
 }

@@ -8,15 +8,15 @@
 
 #include "amount/AmountOptions.h"
 #include "amount/DateFields.h"
-#include "formats/BankFormat.h"
-#include "formats/FormatLayouts.h"
 #include "cheque/AmountFromText.h"
 #include "cheque/ChequeRoad.h"
+#include "formats/BankFormat.h"
+#include "formats/FormatLayouts.h"
 #include "print/PrintJob.h"
-#include "settings/AppSettings.h"
 #include "qtdevice/FontSubstitution.h"
 #include "qtdevice/QtPageDevice.h"
 #include "qtdevice/QtTextMeasure.h"
+#include "settings/AppSettings.h"
 
 namespace {
 
@@ -225,7 +225,8 @@ int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const Chequ
   draft.date = args.date;
   const FitOutcome fitted = road.fit(draft);
   if (fitted.fitting.overflow) {
-    err << QString(fitted.fitting.overflowWarning).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << '\n';
+    err << QString(fitted.fitting.overflowWarning).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        << '\n';
     return ChequeStatus::Overflow;
   }
   ChequePrint page = road.page(draft);

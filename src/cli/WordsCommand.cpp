@@ -34,8 +34,8 @@ QString wordsCommandUsage() {
       "                   Libellés, préposition et autres choix : ceux de vos réglages.\n");
 }
 
-int runWordsCommand(const QStringList &arguments, const AppSettings &settings, QTextStream &out, QTextStream &err,
-               QTextStream &in) {
+int runWordsCommand(const QStringList &arguments, const AppSettings &settings, QTextStream &out,
+                    QTextStream &err, QTextStream &in) {
   AmountOptions options = AmountOptions::fromSettings(settings);
   options.conversionOff = true;  // the equivalent line is not part of the words
   std::optional<DecimalMode> mode;
@@ -58,10 +58,12 @@ int runWordsCommand(const QStringList &arguments, const AppSettings &settings, Q
       }
       mode = wanted;
     } else if (arg == u"--aide" || arg == u"--help") {
-      out << QStringLiteral("Utilisation : ondrevo-cli lettres [options] [MONTANT...]\n") << wordsCommandUsage();
+      out << QStringLiteral("Utilisation : ondrevo-cli lettres [options] [MONTANT...]\n")
+          << wordsCommandUsage();
       return 0;
     } else {
-      err << QStringLiteral("ondrevo-cli lettres : option inconnue « %1 ».\n").arg(arg) << wordsCommandUsage();
+      err << QStringLiteral("ondrevo-cli lettres : option inconnue « %1 ».\n").arg(arg)
+          << wordsCommandUsage();
       return 2;
     }
   }

@@ -16,8 +16,8 @@ class AppSettings;
 //
 // arguments: what follows "lettres". Returns 0, or 2 when an amount was
 // refused or the options are wrong.
-int runWordsCommand(const QStringList &arguments, const AppSettings &settings, QTextStream &out, QTextStream &err,
-               QTextStream &in);
+int runWordsCommand(const QStringList &arguments, const AppSettings &settings, QTextStream &out,
+                    QTextStream &err, QTextStream &in);
 
 // The command's lines of the usage text.
 QString wordsCommandUsage();

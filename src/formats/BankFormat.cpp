@@ -1,9 +1,9 @@
 #include "formats/BankFormat.h"
 
-#include "settings/AppSettings.h"
-
 #include <algorithm>
 #include <array>
+
+#include "settings/AppSettings.h"
 
 namespace {
 
@@ -208,7 +208,9 @@ constexpr FirstStartValue kFirstStartValues[] = {
 constexpr int kStandardParameters[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16};
 constexpr int kThreeLineParameters[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 30, 31};
 
-QString str(const char16_t *s) { return QString::fromUtf16(s); }
+QString str(const char16_t *s) {
+  return QString::fromUtf16(s);
+}
 
 BankFormat fromRow(const Row &row) {
   BankFormat f{row.id,
@@ -249,26 +251,56 @@ const std::array<BankFormat, kFormatCount> &table() {
 
 using Item = FormatMenuItem;
 using K = FormatMenuItem::Kind;
-constexpr Item fmt(FormatId id) { return {K::Format, id}; }
+constexpr Item fmt(FormatId id) {
+  return {K::Format, id};
+}
 constexpr Item kMenu[] = {
     {K::Home},
     {K::Separator},
-    fmt(F::AXA), fmt(F::BanquePopulaire), fmt(F::Kolb), fmt(F::RhoneAlpes), fmt(F::ScalbertDupont),
-    fmt(F::BNP), fmt(F::CaisseEpargne), fmt(F::Caixa), fmt(F::CIC), fmt(F::CreditAgricole_),
-    fmt(F::CreditAgricole), fmt(F::CreditAgricole3L), fmt(F::CreditCooperatif), fmt(F::CreditLyonnais_),
-    fmt(F::CreditLyonnais), fmt(F::CreditMaritime), fmt(F::CreditMutuel), fmt(F::CreditNord),
-    fmt(F::Fortis), fmt(F::CCF), fmt(F::BanquePostale), fmt(F::Lyonnaise), fmt(F::Neuflize),
-    fmt(F::SocieteGenerale), fmt(F::SocieteGeneraleV),
+    fmt(F::AXA),
+    fmt(F::BanquePopulaire),
+    fmt(F::Kolb),
+    fmt(F::RhoneAlpes),
+    fmt(F::ScalbertDupont),
+    fmt(F::BNP),
+    fmt(F::CaisseEpargne),
+    fmt(F::Caixa),
+    fmt(F::CIC),
+    fmt(F::CreditAgricole_),
+    fmt(F::CreditAgricole),
+    fmt(F::CreditAgricole3L),
+    fmt(F::CreditCooperatif),
+    fmt(F::CreditLyonnais_),
+    fmt(F::CreditLyonnais),
+    fmt(F::CreditMaritime),
+    fmt(F::CreditMutuel),
+    fmt(F::CreditNord),
+    fmt(F::Fortis),
+    fmt(F::CCF),
+    fmt(F::BanquePostale),
+    fmt(F::Lyonnaise),
+    fmt(F::Neuflize),
+    fmt(F::SocieteGenerale),
+    fmt(F::SocieteGeneraleV),
     {K::Separator},
-    fmt(F::Adaptable1), fmt(F::Adaptable2),
+    fmt(F::Adaptable1),
+    fmt(F::Adaptable2),
     {K::Separator},
     fmt(F::CESU),
 };
 
 constexpr FormatId kPageA[] = {F::AXA};
-constexpr FormatId kPageB[] = {F::Kolb, F::BNP, F::BanquePopulaire, F::RhoneAlpes, F::ScalbertDupont, F::Neuflize};
-constexpr FormatId kPageC[] = {F::CaisseEpargne, F::CreditAgricole, F::CreditAgricole_, F::CreditAgricole3L,
-                               F::Caixa, F::CreditCooperatif, F::CIC, F::CreditMaritime, F::CreditMutuel,
+constexpr FormatId kPageB[] = {F::Kolb,           F::BNP,     F::BanquePopulaire, F::RhoneAlpes,
+                               F::ScalbertDupont, F::Neuflize};
+constexpr FormatId kPageC[] = {F::CaisseEpargne,
+                               F::CreditAgricole,
+                               F::CreditAgricole_,
+                               F::CreditAgricole3L,
+                               F::Caixa,
+                               F::CreditCooperatif,
+                               F::CIC,
+                               F::CreditMaritime,
+                               F::CreditMutuel,
                                F::CreditNord};
 constexpr FormatId kPageF[] = {F::Fortis};
 constexpr FormatId kPageH[] = {F::CCF};
@@ -289,9 +321,13 @@ bool BankFormat::hasParameter(int n) const {
   return std::find(p.begin(), p.end(), n) != p.end();
 }
 
-std::span<const BankFormat> bankFormats() { return table(); }
+std::span<const BankFormat> bankFormats() {
+  return table();
+}
 
-const BankFormat &bankFormat(FormatId id) { return table()[static_cast<size_t>(id)]; }
+const BankFormat &bankFormat(FormatId id) {
+  return table()[static_cast<size_t>(id)];
+}
 
 std::optional<FormatId> formatFromName(QStringView name) {
   for (const BankFormat &f : table()) {
@@ -314,9 +350,13 @@ QString menuCaption(FormatId id, const AdaptableLabels &labels) {
   return f.isAdaptable() ? QStringLiteral("Format ") + labels.label(id) : f.menuEntry;
 }
 
-QString homeEntryCaption() { return QStringLiteral("Accueil du choix de votre format bancaire de chèques..."); }
+QString homeEntryCaption() {
+  return QStringLiteral("Accueil du choix de votre format bancaire de chèques...");
+}
 
-QString noFormatLabel() { return QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"); }
+QString noFormatLabel() {
+  return QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ");
+}
 
 QString layoutKey(FormatId id, int parameter) {
   return bankFormat(id).layoutPrefix + QString::number(parameter);
@@ -335,14 +375,18 @@ QString backKey(FormatId id, int account, const QString &item) {
 }
 
 QString journalFileName(FormatId id, int account) {
-  return QStringLiteral("J_") + bankFormat(id).journalCode + QString::number(account) + QStringLiteral(".TXT");
+  return QStringLiteral("J_") + bankFormat(id).journalCode + QString::number(account) +
+         QStringLiteral(".TXT");
 }
 
 QString csvFileName(FormatId id, int account) {
-  return QStringLiteral("Journal") + bankFormat(id).csvPart + QString::number(account) + QStringLiteral(".csv");
+  return QStringLiteral("Journal") + bankFormat(id).csvPart + QString::number(account) +
+         QStringLiteral(".csv");
 }
 
-std::span<const FormatMenuItem> formatMenuOrder() { return kMenu; }
+std::span<const FormatMenuItem> formatMenuOrder() {
+  return kMenu;
+}
 
 std::span<const AdjustmentLetterPage> adjustmentLetterPages() {
   static const std::array<AdjustmentLetterPage, 9> pages = {{

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "formats/FormatId.h"
-#include "formats/FormatLayout.h"
-
 #include <QString>
-
 #include <optional>
 #include <span>
+
+#include "formats/FormatId.h"
+#include "formats/FormatLayout.h"
 
 class AppSettings;
 
@@ -14,24 +13,24 @@ class AppSettings;
 // its settings keys, journal and CSV files, its captions and its default layout.
 struct BankFormat {
   FormatId id;
-  int code;                  // stored under "CHOIX BANQUE" / "Banque", 2 to 29
-  QString name;              // the identifier as written ("CreditAgricole_")
-  QString displayName;       // shown while current; empty for the adaptable formats (their label)
-  QString layoutPrefix;      // "BANQUES" key = prefix + parameter number ("SG_V1")
-  QString accountSuffix;     // "Compte1" + suffix, "Cheque1" + suffix
-  QString backPrefix;        // "DOS CHEQUE" key = prefix + "Cpt" + account + item
-  QString journalCode;       // "J_" + code + account + ".TXT"
-  QString csvPart;           // "Journal" + part + account + ".csv"
-  int accounts;              // 3, or 9 for the two Société Générale formats
-  bool threeWordLines;       // parameters 15, 30 and 31 exist
-  QString menuEntry;         // designed caption of the popup menu entry
-  QString pageLetter;        // letter page of the adjustment panel ("B", "Adaptables", "CESU")
-  QString pageCaption;       // format page inside it; empty when the letter page is the format page
+  int code;               // stored under "CHOIX BANQUE" / "Banque", 2 to 29
+  QString name;           // the identifier as written ("CreditAgricole_")
+  QString displayName;    // shown while current; empty for the adaptable formats (their label)
+  QString layoutPrefix;   // "BANQUES" key = prefix + parameter number ("SG_V1")
+  QString accountSuffix;  // "Compte1" + suffix, "Cheque1" + suffix
+  QString backPrefix;     // "DOS CHEQUE" key = prefix + "Cpt" + account + item
+  QString journalCode;    // "J_" + code + account + ".TXT"
+  QString csvPart;        // "Journal" + part + account + ".csv"
+  int accounts;           // 3, or 9 for the two Société Générale formats
+  bool threeWordLines;    // parameters 15, 30 and 31 exist
+  QString menuEntry;      // designed caption of the popup menu entry
+  QString pageLetter;     // letter page of the adjustment panel ("B", "Adaptables", "CESU")
+  QString pageCaption;    // format page inside it; empty when the letter page is the format page
   QString pageHint;
-  QString resetName;         // the bank's name in the reset question
-  QString fieldSuffix;       // entry fields "Edit" + n + "Bq" + suffix
-  QString resetButton;       // object name of the reset button
-  QString longName;          // in the accounts window's title; empty for the adaptable formats
+  QString resetName;              // the bank's name in the reset question
+  QString fieldSuffix;            // entry fields "Edit" + n + "Bq" + suffix
+  QString resetButton;            // object name of the reset button
+  QString longName;               // in the accounts window's title; empty for the adaptable formats
   FormatLayout resetLayout;       // what the reset puts back
   FormatLayout firstStartLayout;  // what a first start reads when nothing is stored
 
@@ -63,16 +62,16 @@ QString displayName(FormatId id, const AdaptableLabels &labels);
 QString menuCaption(FormatId id, const AdaptableLabels &labels);
 
 // Texts of the home entry and of the state without a chosen format.
-QString homeEntryCaption();   // "Accueil du choix de votre format bancaire de chèques..."
-QString noFormatLabel();      // "AUCUN FORMAT SÉLECTIONNÉ"
+QString homeEntryCaption();  // "Accueil du choix de votre format bancaire de chèques..."
+QString noFormatLabel();     // "AUCUN FORMAT SÉLECTIONNÉ"
 
 // Names built from the catalogue's parts; account runs from 1.
-QString layoutKey(FormatId id, int parameter);           // "BP1", "CA3L30"
-QString accountKey(FormatId id, int account);            // "Compte1BNP"
-QString chequeKey(FormatId id, int account);             // "Cheque3CIC"
+QString layoutKey(FormatId id, int parameter);                   // "BP1", "CA3L30"
+QString accountKey(FormatId id, int account);                    // "Compte1BNP"
+QString chequeKey(FormatId id, int account);                     // "Cheque3CIC"
 QString backKey(FormatId id, int account, const QString &item);  // "AXACpt1LogoH"
-QString journalFileName(FormatId id, int account);       // "J_BABNP1.TXT"
-QString csvFileName(FormatId id, int account);           // "JournalBNP1.csv"
+QString journalFileName(FormatId id, int account);               // "J_BABNP1.TXT"
+QString csvFileName(FormatId id, int account);                   // "JournalBNP1.csv"
 
 // The popup menu of formats, top to bottom.
 struct FormatMenuItem {

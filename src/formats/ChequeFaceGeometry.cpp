@@ -6,19 +6,31 @@ namespace {
 
 constexpr qint64 kPixelLimit = 1'000'000;
 
-int clampPixels(qint64 pixels) { return int(std::clamp(pixels, -kPixelLimit, kPixelLimit)); }
+int clampPixels(qint64 pixels) {
+  return int(std::clamp(pixels, -kPixelLimit, kPixelLimit));
+}
 
 // Wide arithmetic so that offsets added to extreme values do not overflow.
-int screenX(qint64 mm) { return clampPixels(mm * 100 / 26); }
-int screenY(qint64 mm) { return clampPixels(mm * 100 / 30); }
+int screenX(qint64 mm) {
+  return clampPixels(mm * 100 / 26);
+}
+int screenY(qint64 mm) {
+  return clampPixels(mm * 100 / 30);
+}
 
-QPoint at(const QPoint &p, int dx, int dy) { return p + QPoint(dx, dy); }
+QPoint at(const QPoint &p, int dx, int dy) {
+  return p + QPoint(dx, dy);
+}
 
 }  // namespace
 
-int mmToScreenX(int millimetres) { return screenX(millimetres); }
+int mmToScreenX(int millimetres) {
+  return screenX(millimetres);
+}
 
-int mmToScreenY(int millimetres) { return screenY(millimetres); }
+int mmToScreenY(int millimetres) {
+  return screenY(millimetres);
+}
 
 ChequeFaceGeometry faceGeometry(FormatId id, const FormatLayout &l) {
   ChequeFaceGeometry g;

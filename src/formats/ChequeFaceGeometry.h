@@ -1,23 +1,22 @@
 #pragma once
 
-#include "formats/FormatId.h"
-#include "formats/FormatLayout.h"
-
 #include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
-
 #include <array>
 #include <optional>
+
+#include "formats/FormatId.h"
+#include "formats/FormatLayout.h"
 
 // The cheque face on screen: a panel whose top-left corner is the cheque's,
 // fields placed from the current format's millimetres at fixed scales.
 namespace ChequeFace {
 inline constexpr QSize PanelSize{654, 267};
 inline const QString PanelName = QStringLiteral("RbPanelBack");
-inline const QString PanelHint =
-    QStringLiteral("Clic droite : liste de bénéficiaires ; liste des sommes ; souche supérieure ; dos chèques ; etc.");
+inline const QString PanelHint = QStringLiteral(
+    "Clic droite : liste de bénéficiaires ; liste des sommes ; souche supérieure ; dos chèques ; etc.");
 inline const QString BeneficiaryLabelText = QStringLiteral("à");
 inline const QString PlaceLabelText = QStringLiteral("À");
 inline const QString DateLabelText = QStringLiteral("LE");
@@ -39,21 +38,21 @@ struct FacePosition {
 
 // Where every movable control of the face stands for one format's layout.
 struct ChequeFaceGeometry {
-  QPoint wordsLine1;                  // wordsLine1Label: (1, 7)
-  QPoint wordsLine2;                  // wordsLine2Label: (2, 8)
-  std::optional<QPoint> wordsLine3;   // wordsLine3Label: (30, 31), three-line format only
-  QPoint beneficiary;                 // beneficiaryEdit: (3, 9)
-  QPoint beneficiaryLabel;                  // "à"
+  QPoint wordsLine1;                 // wordsLine1Label: (1, 7)
+  QPoint wordsLine2;                 // wordsLine2Label: (2, 8)
+  std::optional<QPoint> wordsLine3;  // wordsLine3Label: (30, 31), three-line format only
+  QPoint beneficiary;                // beneficiaryEdit: (3, 9)
+  QPoint beneficiaryLabel;           // "à"
   QPoint beneficiaryRule;
-  QPoint beneficiaryEraser;           // eraser "X"
-  QPoint figures;                     // amountPanel, holding the amount field: (4, 10), 7 pixels up
+  QPoint beneficiaryEraser;  // eraser "X"
+  QPoint figures;            // amountPanel, holding the amount field: (4, 10), 7 pixels up
   QPoint validateDefaultButton;
   QPoint validateButton;
-  QPoint place;                       // placeEdit: (5, 11 + 3 mm)
-  QPoint placeLabel;                      // "À"
+  QPoint place;       // placeEdit: (5, 11 + 3 mm)
+  QPoint placeLabel;  // "À"
   QPoint placeRule;
-  QPoint date;                        // dateEdit: (6, 12 + 3 mm)
-  QPoint dateLabel;                     // "LE"
+  QPoint date;       // dateEdit: (6, 12 + 3 mm)
+  QPoint dateLabel;  // "LE"
   QPoint dateRule;
 
   // Every position above with its control's object name, in placing order;
@@ -68,8 +67,8 @@ ChequeFaceGeometry faceGeometry(FormatId id, const FormatLayout &layout);
 // Central, CenterLaser, A4Bottom. They do not move with the layout: all six stand
 // at one place at the right of the face and only the one in force shows.
 struct PlacementPicture {
-  QString faceName;   // on the face ("ImgHoriz")
-  QString backName;   // on the back panel ("ImgHoriz_")
+  QString faceName;  // on the face ("ImgHoriz")
+  QString backName;  // on the back panel ("ImgHoriz_")
   QString hint;
 };
 const std::array<PlacementPicture, 6> &placementPictures();

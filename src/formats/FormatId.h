@@ -1,16 +1,39 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <optional>
 
 // The 28 built-in bank formats, in the order of their stored codes (2 to 29).
 enum class FormatId {
-  BanquePopulaire, ScalbertDupont, BNP, CaisseEpargne, CreditAgricole, CreditLyonnais,
-  CreditMutuel, Caixa, Lyonnaise, Neuflize, SocieteGenerale, CCF, Kolb, CIC, CreditAgricole3L,
-  AXA, Fortis, CreditCooperatif, CreditMaritime, CreditNord, BanquePostale, CreditAgricole_,
-  CreditLyonnais_, RhoneAlpes, Adaptable1, Adaptable2, CESU, SocieteGeneraleV,
+  BanquePopulaire,
+  ScalbertDupont,
+  BNP,
+  CaisseEpargne,
+  CreditAgricole,
+  CreditLyonnais,
+  CreditMutuel,
+  Caixa,
+  Lyonnaise,
+  Neuflize,
+  SocieteGenerale,
+  CCF,
+  Kolb,
+  CIC,
+  CreditAgricole3L,
+  AXA,
+  Fortis,
+  CreditCooperatif,
+  CreditMaritime,
+  CreditNord,
+  BanquePostale,
+  CreditAgricole_,
+  CreditLyonnais_,
+  RhoneAlpes,
+  Adaptable1,
+  Adaptable2,
+  CESU,
+  SocieteGeneraleV,
 };
 
 inline constexpr int kFormatCount = 28;
@@ -20,7 +43,9 @@ inline constexpr int kFormatCount = 28;
 namespace FormatCode {
 inline constexpr int Nothing = 0;
 inline constexpr int Home = 1;
-inline constexpr int code(FormatId id) { return static_cast<int>(id) + 2; }
+inline constexpr int code(FormatId id) {
+  return static_cast<int>(id) + 2;
+}
 inline std::optional<FormatId> fromCode(int code) {
   if (code < 2 || code > 29) return std::nullopt;
   return static_cast<FormatId>(code - 2);

@@ -7,7 +7,8 @@
 // (3,9) beneficiary, (4,10) figures, (5,11) place, (6,12) date and, for the
 // three-line format only, (30,31) words line 3; 13 to 16 are line lengths.
 struct FormatLayout {
-  static constexpr std::array<int, 18> Parameters = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 30, 31};
+  static constexpr std::array<int, 18> Parameters = {1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                                     10, 11, 12, 13, 14, 15, 16, 30, 31};
 
   std::array<int, 18> values{};  // in the order of Parameters
 

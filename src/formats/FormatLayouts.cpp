@@ -32,4 +32,6 @@ void FormatLayouts::write(SettingsStore &store) const {
   }
 }
 
-void FormatLayouts::resetToDefaults(FormatId id) { m_layouts[index(id)] = bankFormat(id).resetLayout; }
+void FormatLayouts::resetToDefaults(FormatId id) {
+  m_layouts[index(id)] = bankFormat(id).resetLayout;
+}

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "formats/FormatId.h"
 #include "formats/FormatLayout.h"
-
-#include <array>
 
 class SettingsStore;
 

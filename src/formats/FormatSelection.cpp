@@ -15,9 +15,12 @@ std::optional<FormatId> FormatChoice::format() const {
 
 int FormatChoice::code() const {
   switch (m_kind) {
-    case Kind::None: return FormatCode::Nothing;
-    case Kind::Home: return FormatCode::Home;
-    case Kind::Format: return FormatCode::code(m_id);
+    case Kind::None:
+      return FormatCode::Nothing;
+    case Kind::Home:
+      return FormatCode::Home;
+    case Kind::Format:
+      return FormatCode::code(m_id);
   }
   return FormatCode::Nothing;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+
 #include "formats/BankFormat.h"
 #include "formats/FormatId.h"
-
-#include <QString>
-
-#include <optional>
 
 class Sounds;
 
@@ -65,9 +64,9 @@ struct FormatSelection {
 
 // What the home entry's action asks of the main window.
 struct HomeSelection {
-  bool ignored = false;     // the chooser window is already open: nothing changed
-  QString formatLabel;   // "AUCUN FORMAT SÉLECTIONNÉ"
-  bool openChooser = false; // show DefaultBankDialog modally
+  bool ignored = false;      // the chooser window is already open: nothing changed
+  QString formatLabel;       // "AUCUN FORMAT SÉLECTIONNÉ"
+  bool openChooser = false;  // show DefaultBankDialog modally
 };
 
 // The current format and the steps of selecting one that are not the

@@ -73,7 +73,7 @@ std::vector<AccountSlot> readAccounts(const SettingsStore &store, const FormatNa
 }
 
 AccountSlot writeAccount(SettingsStore &store, const FormatNames &format, int account,
-                                         const AccountSlot &typed) {
+                         const AccountSlot &typed) {
   const QString accountName = accountKey(format.id, account);
   const QString chequeName = chequeKey(format.id, account);
   store.writeString(section(), accountName, typed.accountNumber.left(AccountKeys::StoredLength));
@@ -100,8 +100,8 @@ void dropShortAccountNumber(AccountSelection &selection) {
   if (selection.accountNumber.size() < 5) selection.accountNumber.clear();
 }
 
-void selectFormatAccounts(AccountSelection &selection, const SettingsStore &store,
-                            const FormatNames &format, bool interfaceReady) {
+void selectFormatAccounts(AccountSelection &selection, const SettingsStore &store, const FormatNames &format,
+                          bool interfaceReady) {
   clearNumbers(selection, interfaceReady);
   selectFirstAccount(selection, interfaceReady);
   if (interfaceReady) {
@@ -152,11 +152,12 @@ QString chequeNumberNotWholeText(const QString &number) {
 }
 
 void reportChequeNumberNotWhole(Prompts &prompts, const QString &number) {
-  prompts.message(QStringLiteral("Numéro de chèque..."), chequeNumberNotWholeText(number), PromptIcon::Warning);
+  prompts.message(QStringLiteral("Numéro de chèque..."), chequeNumberNotWholeText(number),
+                  PromptIcon::Warning);
 }
 
-bool advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format, const QString &settingsFile,
-                          Prompts &prompts) {
+bool advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format,
+                               const QString &settingsFile, Prompts &prompts) {
   if (incrementChequeNumber(selection.chequeNumber) == NumberStep::NotANumber) {
     reportChequeNumberNotWhole(prompts, selection.chequeNumber);
     return true;

@@ -43,7 +43,7 @@ inline constexpr int ChequeMinimumLength = 3;  // shortest cheque number "Valide
 std::vector<AccountSlot> readAccounts(const SettingsStore &store, const FormatNames &format);
 // Writes account n (each text cut to 13 characters) and returns it as read back.
 [[nodiscard]] AccountSlot writeAccount(SettingsStore &store, const FormatNames &format, int account,
-                                         const AccountSlot &typed);
+                                       const AccountSlot &typed);
 
 // Steps of a format selection. The first two act only while the interface is ready.
 void clearNumbers(AccountSelection &selection, bool interfaceReady);
@@ -52,8 +52,8 @@ void dropGarbledChequeNumber(AccountSelection &selection);
 void dropShortAccountNumber(AccountSelection &selection);
 // The whole account part of selecting a format: clear, make account 1 current and
 // load its numbers (only while the interface is ready), then the two protections.
-void selectFormatAccounts(AccountSelection &selection, const SettingsStore &store,
-                            const FormatNames &format, bool interfaceReady);
+void selectFormatAccounts(AccountSelection &selection, const SettingsStore &store, const FormatNames &format,
+                          bool interfaceReady);
 
 // Indicators of the current account on the main window.
 enum class IndicatorColour { Blue, Green, Red, Silver };
@@ -68,10 +68,10 @@ std::array<IndicatorColour, 3> indicatorBorders(int account);
 AccountIndicators indicatorsFor(int account);
 
 // Cheque numbers move by whole steps, written without leading zeros.
-enum class [[nodiscard]] NumberStep {
-  Unchanged,  // empty, or "- 1" at zero
-  Changed,
-  NotANumber,  // not a whole number (hand-edited settings): left as it is
+enum class [[nodiscard]] NumberStep{
+    Unchanged,  // empty, or "- 1" at zero
+    Changed,
+    NotANumber,  // not a whole number (hand-edited settings): left as it is
 };
 NumberStep stepChequeNumber(QString &number, int delta);  // delta +1 or -1
 NumberStep incrementChequeNumber(QString &number);
@@ -84,8 +84,8 @@ void reportChequeNumberNotWhole(Prompts &prompts, const QString &number);
 // is left unchanged and not stored, and the user is told; without a current
 // account of this format nothing is stored. Returns false when the settings
 // file could not be written (the error is shown).
-[[nodiscard]] bool advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format, const QString &settingsFile,
-                          Prompts &prompts);
+[[nodiscard]] bool advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format,
+                                             const QString &settingsFile, Prompts &prompts);
 
 // Texts of the accounts window and of its opening.
 namespace AccountTexts {

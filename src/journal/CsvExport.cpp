@@ -160,7 +160,7 @@ CsvExportStatus writeFailed(const QString &path, Prompts &prompts) {
 }  // namespace
 
 CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
-                               bool soundsMuted, Prompts &prompts, Sounds &sounds) {
+                          bool soundsMuted, Prompts &prompts, Sounds &sounds) {
   const QString source = place.filePath();
   if (source.isEmpty()) return CsvExportStatus::NoJournal;  // no format: no journal to export
   QFile journal(source);

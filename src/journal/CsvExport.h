@@ -43,12 +43,12 @@ std::optional<QStringList> csvLines(const QStringList &journalLines, int layout)
 // Writes the lines in Windows-1252 with CR LF after each; false when the device fails.
 [[nodiscard]] bool writeCsv(QIODevice &device, const QStringList &lines);
 
-enum class [[nodiscard]] CsvExportStatus { Exported, NoJournal, Cancelled, StructureError, WriteFailed };
+enum class [[nodiscard]] CsvExportStatus{Exported, NoJournal, Cancelled, StructureError, WriteFailed};
 
 // The export of the journal that applies to the desktop folder, with its
 // questions and messages; the success notice ends it.
 CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
-                               bool soundsMuted, Prompts &prompts, Sounds &sounds);
+                          bool soundsMuted, Prompts &prompts, Sounds &sounds);
 // The success notice: the information sound unless sounds are off, then the passing window.
 void reportCsvExported(const QString &csvName, bool soundsMuted, Prompts &prompts, Sounds &sounds);
 

@@ -111,8 +111,8 @@ JournalResult failed(const JournalPlace &place, Prompts &prompts) {
 
 }  // namespace
 
-JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place,
-                                      const JournalEntryData &data, Prompts &prompts, Sounds &sounds) {
+JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
+                                 Prompts &prompts, Sounds &sounds) {
   if (!journalActive) return {};
   const QString path = place.filePath();
   if (path.isEmpty() || !place.format) return {JournalResult::Status::Skipped, {}, {}};
@@ -137,8 +137,7 @@ JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place,
 }
 
 bool recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
-                              AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
-                              Sounds &sounds) {
+                 AccountSelection &selection, const QString &settingsFile, Prompts &prompts, Sounds &sounds) {
   if (!appendJournalEntry(journalActive, place, data, prompts, sounds).ok()) return false;
   if (place.format) {
     // The page and its entry stand either way: a number that could not be

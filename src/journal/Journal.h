@@ -70,15 +70,15 @@ struct [[nodiscard]] JournalResult {
 // per-account journal is announced first. Nothing when the journal is off, or
 // when no journal applies. A file that cannot be opened or written is left as
 // it was before the call and reported: the caller must not advance the number.
-JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place,
-                                      const JournalEntryData &data, Prompts &prompts, Sounds &sounds);
+JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
+                                 Prompts &prompts, Sounds &sounds);
 
 // The end of a printed front face: the journal entry, then the advance of the
 // cheque number of the current account. Returns false when the journal could
 // not be written; the number is then left as it was.
 [[nodiscard]] bool recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
-                              AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
-                              Sounds &sounds);
+                               AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
+                               Sounds &sounds);
 
 // The journal window's view (journalView): the text of the journal that
 // applies, or nothing after telling why (no format, file absent).

@@ -1,3 +1,5 @@
 #include "ui/main/Application.h"
 
-int main(int argc, char *argv[]) { return runOndrevo(argc, argv); }
+int main(int argc, char *argv[]) {
+  return runOndrevo(argc, argv);
+}

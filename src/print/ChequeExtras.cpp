@@ -1,22 +1,20 @@
 #include "print/ChequeExtras.h"
 
-#include "print/PageGeometry.h"
-#include "settings/AppSettings.h"
-#include "settings/TextCodec.h"
-
 #include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
+#include "print/PageGeometry.h"
+#include "settings/AppSettings.h"
+#include "settings/TextCodec.h"
+
 namespace {
 
 constexpr std::array<int, 6> kMentionSizes = {10, 12, 14, 26, 28, 30};
-constexpr std::array<DeviceColour, 5> kMentionColours = {DeviceColours::Black, DeviceColours::Navy,
-                                                         DeviceColours::Grey, DeviceColours::Red,
-                                                         DeviceColours::Blue};
+constexpr std::array<DeviceColour, 5> kMentionColours = {
+    DeviceColours::Black, DeviceColours::Navy, DeviceColours::Grey, DeviceColours::Red, DeviceColours::Blue};
 constexpr int kDefaultSizeChoice = 6;
 constexpr int kDefaultColourChoice = 4;
 
@@ -29,7 +27,9 @@ constexpr std::pair<int, int> kLargeSizeK[] = {
     {75, 6},  {78, 5},  {81, 4},  {84, 3},  {87, 2},  {89, 1},  {90, 0},
 };
 
-bool validChoice(int choice, size_t count) { return choice >= 1 && size_t(choice) <= count; }
+bool validChoice(int choice, size_t count) {
+  return choice >= 1 && size_t(choice) <= count;
+}
 
 }  // namespace
 
@@ -58,7 +58,7 @@ MentionPrint MentionPrint::fromSettings(const AppSettings &settings) {
 }
 
 void drawStub(const StubPrint &stub, const FontSpec &placeDateFont, const PageGeometry &geometry,
-                      PageDevice &device) {
+              PageDevice &device) {
   const DeviceFont font = DeviceFont::of(placeDateFont);
   if (!stub.line1.isEmpty()) {
     device.drawText(geometry.devicePoint(20, -11), stub.line1, font, DeviceColours::Black);
@@ -68,7 +68,9 @@ void drawStub(const StubPrint &stub, const FontSpec &placeDateFont, const PageGe
   }
 }
 
-int signatureFactor(int step, int dpiX) { return int((std::int64_t(step) + 1) * dpiX / 600); }
+int signatureFactor(int step, int dpiX) {
+  return int((std::int64_t(step) + 1) * dpiX / 600);
+}
 
 void drawSignature(const SignaturePrint &signature, const PageGeometry &geometry, PageDevice &device) {
   if (signature.path.isEmpty() || !QFileInfo(signature.path).isFile()) return;
@@ -99,7 +101,7 @@ int mentionCellHeight(int sizeChoice, int dpiX) {
 }
 
 void drawTurnedText(PageDevice &device, const QString &text, int angleDegrees, int y, int x,
-                  const DeviceFont &font, DeviceColour colour) {
+                    const DeviceFont &font, DeviceColour colour) {
   if (text.isEmpty()) return;
   DeviceFont turned = font;
   turned.fixedPitch = true;
@@ -107,7 +109,7 @@ void drawTurnedText(PageDevice &device, const QString &text, int angleDegrees, i
 }
 
 void drawMention(const MentionPrint &mention, const PageGeometry &geometry, PageDevice &device,
-                       bool interfaceReady) {
+                 bool interfaceReady) {
   if (!interfaceReady) return;
   const int dpiX = geometry.device().dpiX();
   if (dpiX <= 0) return;
@@ -117,7 +119,7 @@ void drawMention(const MentionPrint &mention, const PageGeometry &geometry, Page
   font.cellHeight = mentionCellHeight(mention.sizeChoice, dpiX);
   const QPoint at = geometry.devicePoint(mention.x, mention.y - 5);
   drawTurnedText(device, mention.text, mention.angle, at.y(), at.x(), font,
-               mentionColour(mention.colourChoice));
+                 mentionColour(mention.colourChoice));
 }
 
 int mentionScreenOffsetK(int screenPointSize, int angleDegrees) {

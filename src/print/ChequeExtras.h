@@ -1,10 +1,10 @@
 #pragma once
 
-#include "print/FrontFace.h"
-#include "print/PageDevice.h"
-
 #include <QPoint>
 #include <QString>
+
+#include "print/FrontFace.h"
+#include "print/PageDevice.h"
 
 class AppSettings;
 class PageGeometry;
@@ -44,7 +44,7 @@ struct MentionPrint {
 // Stub line 1 at (20 mm, −11 mm) and line 2 at (20 mm, −5 mm), above the
 // cheque's top edge, in the place and date font.
 void drawStub(const StubPrint &stub, const FontSpec &placeDateFont, const PageGeometry &geometry,
-                      PageDevice &device);
+              PageDevice &device);
 
 // Picture pixels per device dot: ((step + 1) × dpiX) / 600.
 int signatureFactor(int step, int dpiX);
@@ -67,12 +67,12 @@ int mentionCellHeight(int sizeChoice, int dpiX);
 // about (x, y), the top-left corner of its unturned cell. An empty text draws
 // nothing.
 void drawTurnedText(PageDevice &device, const QString &text, int angleDegrees, int y, int x,
-                  const DeviceFont &font, DeviceColour colour);
+                    const DeviceFont &font, DeviceColour colour);
 
 // The slanted mention in bold "Arial" at (x, y − 5 mm); nothing before the
 // main window is ready or on a device without a resolution.
 void drawMention(const MentionPrint &mention, const PageGeometry &geometry, PageDevice &device,
-                       bool interfaceReady = true);
+                 bool interfaceReady = true);
 
 // The mention preview on screen: the vertical offset k (21 for the three
 // small sizes, else a function of the angle held to 0..90).

@@ -1,9 +1,9 @@
 #include "print/FrontFace.h"
 
+#include <array>
+
 #include "print/PageGeometry.h"
 #include "settings/AppSettings.h"
-
-#include <array>
 
 namespace {
 
@@ -90,10 +90,12 @@ ChequeFonts chequePrintFonts(const AppSettings &settings) {
                           settings.integer(Key::FontSizeSC), settings.integer(Key::FontSizeLD));
 }
 
-const FormatCorrections &printCorrections(FormatId id) { return kCorrections[size_t(id)]; }
+const FormatCorrections &printCorrections(FormatId id) {
+  return kCorrections[size_t(id)];
+}
 
 void drawFrontFields(FormatId id, const FormatLayout &layout, const ChequeTexts &texts,
-                    const PageGeometry &geometry, PageDevice &device) {
+                     const PageGeometry &geometry, PageDevice &device) {
   const FormatCorrections &c = printCorrections(id);
   const ChequeFonts &f = texts.fonts;
   drawField(device, geometry, layout[1], layout[7], c.words, texts.line1, f.words);

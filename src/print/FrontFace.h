@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include "formats/FormatId.h"
 #include "formats/FormatLayout.h"
 #include "print/PageDevice.h"
-
-#include <QString>
 
 class AppSettings;
 class PageGeometry;
@@ -64,4 +64,4 @@ const FormatCorrections &printCorrections(FormatId id);
 // top-left corner at its corrected layout position, in black. An empty text
 // draws nothing.
 void drawFrontFields(FormatId id, const FormatLayout &layout, const ChequeTexts &texts,
-                    const PageGeometry &geometry, PageDevice &device);
+                     const PageGeometry &geometry, PageDevice &device);

@@ -1,9 +1,9 @@
 #include "print/PageGeometry.h"
 
-#include "settings/AppSettings.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "settings/AppSettings.h"
 
 namespace {
 
@@ -55,17 +55,25 @@ PageGeometry::PageGeometry(const PageDevice &device, PrintPlacement placement, P
                            bool stub)
     : m_device(device), m_placement(placement), m_offsets(std::move(offsets)), m_stub(stub) {}
 
-int PageGeometry::mmToDotsX(int mm) const { return millimetresToDots(m_device.dpiX(), mm); }
+int PageGeometry::mmToDotsX(int mm) const {
+  return millimetresToDots(m_device.dpiX(), mm);
+}
 
-int PageGeometry::mmToDotsY(int mm) const { return millimetresToDots(m_device.dpiY(), mm); }
+int PageGeometry::mmToDotsY(int mm) const {
+  return millimetresToDots(m_device.dpiY(), mm);
+}
 
 int PageGeometry::mmToPixelsX(int mm) const {
   const std::int64_t h = mmToDotsX(mm);
   switch (m_placement) {
-    case PrintPlacement::Central: return clampToInt(h + kCentralOffsetX);
-    case PrintPlacement::CenterLaser: return clampToInt(h + m_offsets.laserY);
-    case PrintPlacement::A4Bottom: return clampToInt(h + m_offsets.a4BottomX);
-    default: return int(h);
+    case PrintPlacement::Central:
+      return clampToInt(h + kCentralOffsetX);
+    case PrintPlacement::CenterLaser:
+      return clampToInt(h + m_offsets.laserY);
+    case PrintPlacement::A4Bottom:
+      return clampToInt(h + m_offsets.a4BottomX);
+    default:
+      return int(h);
   }
 }
 
@@ -73,21 +81,33 @@ int PageGeometry::mmToPixelsY(int mm) const {
   const std::int64_t h = mmToDotsY(mm);
   const std::int64_t s = m_stub ? stubShiftDots() : 0;
   switch (m_placement) {
-    case PrintPlacement::Vertical: return clampToInt(h + m_offsets.verticalX);
-    case PrintPlacement::Vertical2: return clampToInt(h + m_offsets.verticalX2 + s / 2);
-    case PrintPlacement::CenterLaser: return clampToInt(h + m_offsets.laserX + s / 2);
-    case PrintPlacement::Central: return clampToInt(h + kCentralOffsetY);
-    case PrintPlacement::A4Bottom: return clampToInt(h + m_offsets.a4BottomY);
-    case PrintPlacement::Horizontal: return clampToInt(h + s);
+    case PrintPlacement::Vertical:
+      return clampToInt(h + m_offsets.verticalX);
+    case PrintPlacement::Vertical2:
+      return clampToInt(h + m_offsets.verticalX2 + s / 2);
+    case PrintPlacement::CenterLaser:
+      return clampToInt(h + m_offsets.laserX + s / 2);
+    case PrintPlacement::Central:
+      return clampToInt(h + kCentralOffsetY);
+    case PrintPlacement::A4Bottom:
+      return clampToInt(h + m_offsets.a4BottomY);
+    case PrintPlacement::Horizontal:
+      return clampToInt(h + s);
   }
   return int(h);
 }
 
-int PageGeometry::stubShiftDots() const { return stubShift(m_offsets.stubHeight, m_offsets.stubAlignment); }
+int PageGeometry::stubShiftDots() const {
+  return stubShift(m_offsets.stubHeight, m_offsets.stubAlignment);
+}
 
-int PageGeometry::physicalOffsetX() const { return m_device.physicalOffsetX(); }
+int PageGeometry::physicalOffsetX() const {
+  return m_device.physicalOffsetX();
+}
 
-int PageGeometry::physicalOffsetY() const { return m_device.physicalOffsetY(); }
+int PageGeometry::physicalOffsetY() const {
+  return m_device.physicalOffsetY();
+}
 
 QPoint PageGeometry::devicePoint(int xMm, int yMm) const {
   return QPoint(clampToInt(std::int64_t(mmToPixelsX(xMm)) - physicalOffsetX()),

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "print/PageDevice.h"
-#include "print/PrintPlacement.h"
-
 #include <QPoint>
 #include <QString>
-
 #include <cstdint>
+
+#include "print/PageDevice.h"
+#include "print/PrintPlacement.h"
 
 class AppSettings;
 
@@ -17,13 +16,13 @@ int mulDivRound(std::int64_t a, std::int64_t b, std::int64_t c);
 
 // The placement offsets in printer dots and the stub settings ("PRINT" keys).
 struct PlacementOffsets {
-  int laserX = 1500;      // CenterLaser, vertical
-  int laserY = 2850;      // CenterLaser, horizontal
+  int laserX = 1500;  // CenterLaser, vertical
+  int laserY = 2850;  // CenterLaser, horizontal
   int a4BottomX = 824;
   int a4BottomY = 5082;
-  int verticalX = 3040;   // Vertical, vertical
-  int verticalX2 = 1500;  // Vertical2, vertical
-  int stubAlignment = 0;   // stub alignment
+  int verticalX = 3040;                       // Vertical, vertical
+  int verticalX2 = 1500;                      // Vertical2, vertical
+  int stubAlignment = 0;                      // stub alignment
   QString stubHeight = QStringLiteral("17");  // stub height in mm, as typed
 
   // Offsets that are not whole numbers read as their defaults.

@@ -5,9 +5,13 @@
 
 namespace {
 
-PrintOutcome outcome(PrintOutcome::Status status, const QString &message = {}) { return {status, message}; }
+PrintOutcome outcome(PrintOutcome::Status status, const QString &message = {}) {
+  return {status, message};
+}
 
-bool cancelled(const PrintSteps &steps) { return steps.cancelRequested && steps.cancelRequested(); }
+bool cancelled(const PrintSteps &steps) {
+  return steps.cancelRequested && steps.cancelRequested();
+}
 
 // Steps 4 to 10, between opening and closing the job; false when cancelled.
 bool drawPage(FormatId id, const ChequePrint &cheque, PageDevice &device, const PageGeometry &geometry,
@@ -25,11 +29,16 @@ bool drawPage(FormatId id, const ChequePrint &cheque, PageDevice &device, const 
 
 }  // namespace
 
-QString printJobTitle() { return QStringLiteral("Ondrevo"); }
+QString printJobTitle() {
+  return QStringLiteral("Ondrevo");
+}
 
-QString printCancelledText() { return QStringLiteral("Impression annulée"); }
+QString printCancelledText() {
+  return QStringLiteral("Impression annulée");
+}
 
-PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &device, const PrintSteps &steps) {
+PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &device,
+                            const PrintSteps &steps) {
   device.setOrientation(pageOrientation(cheque.placement));
   device.setTitle(printJobTitle());
   device.setCopies(1);
@@ -56,14 +65,14 @@ PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &
   return outcome(PrintOutcome::Status::Printed);
 }
 
-PrintOutcome printChequeIfFormat(std::optional<FormatId> current, const ChequePrint &cheque, PageDevice &device,
-                         const PrintSteps &steps) {
+PrintOutcome printChequeIfFormat(std::optional<FormatId> current, const ChequePrint &cheque,
+                                 PageDevice &device, const PrintSteps &steps) {
   if (!current) return outcome(PrintOutcome::Status::NothingToPrint);
   return printFrontPage(*current, cheque, device, steps);
 }
 
-PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile,
-                                Sounds &sounds, bool muted) {
+PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile, Sounds &sounds,
+                            bool muted) {
   if (convert) convert();
   const SettingsStore store(settingsFile);
   const QString section = SettingSections::Print;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+#include <optional>
+
 #include "base/Sounds.h"
 #include "formats/FormatId.h"
 #include "formats/FormatLayout.h"
@@ -8,11 +12,6 @@
 #include "print/PageDevice.h"
 #include "print/PageGeometry.h"
 #include "print/PrintPlacement.h"
-
-#include <QString>
-
-#include <functional>
-#include <optional>
 
 // Everything one front-face page needs, read from the window when the print starts.
 struct ChequePrint {
@@ -61,11 +60,12 @@ QString printCancelledText();
 // The page job of one bank format: orientation by placement, title, open,
 // letterhead, signature, fields, stub, mention, close; then, only after a
 // page that went through, the journal and then the number advance.
-PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &device, const PrintSteps &steps);
+PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &device,
+                            const PrintSteps &steps);
 
 // Prints the front face of the current format; nothing without one.
-PrintOutcome printChequeIfFormat(std::optional<FormatId> current, const ChequePrint &cheque, PageDevice &device,
-                         const PrintSteps &steps);
+PrintOutcome printChequeIfFormat(std::optional<FormatId> current, const ChequePrint &cheque,
+                                 PageDevice &device, const PrintSteps &steps);
 
 // What the print command does after converting the amount once more.
 enum class PrintRoute { Panel, Direct };
@@ -74,5 +74,5 @@ enum class PrintRoute { Panel, Direct };
 // and "DirectAccept" from the settings file. With "PanelShow" absent, or
 // anything but both true, it plays "Son005.wav" and the pre-print panel
 // must be shown; else it plays "Son006.wav" and the cheque prints at once.
-PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile,
-                                Sounds &sounds, bool muted);
+PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile, Sounds &sounds,
+                            bool muted);

@@ -17,7 +17,9 @@ const std::array<PlacementInfo, 6> kPlacements = {{
 
 }  // namespace
 
-const std::array<PlacementInfo, 6> &placements() { return kPlacements; }
+const std::array<PlacementInfo, 6> &placements() {
+  return kPlacements;
+}
 
 const PlacementInfo &placementInfo(PrintPlacement placement) {
   for (const PlacementInfo &info : kPlacements) {
@@ -30,7 +32,9 @@ QString placementCaption(PrintPlacement placement) {
   return QString::fromUtf16(placementInfo(placement).caption);
 }
 
-int placementCode(PrintPlacement placement) { return placementInfo(placement).code; }
+int placementCode(PrintPlacement placement) {
+  return placementInfo(placement).code;
+}
 
 PrintPlacement placementFromCode(int code) {
   for (const PlacementInfo &info : kPlacements) {
@@ -39,4 +43,6 @@ PrintPlacement placementFromCode(int code) {
   return PrintPlacement::Horizontal;
 }
 
-PageOrientation pageOrientation(PrintPlacement placement) { return placementInfo(placement).orientation; }
+PageOrientation pageOrientation(PrintPlacement placement) {
+  return placementInfo(placement).orientation;
+}

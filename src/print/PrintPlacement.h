@@ -1,10 +1,9 @@
 #pragma once
 
-#include "print/PageDevice.h"
-
 #include <QString>
-
 #include <array>
+
+#include "print/PageDevice.h"
 
 // The six ways the cheque lies on the sheet.
 enum class PrintPlacement { Horizontal, Vertical, Vertical2, Central, CenterLaser, A4Bottom };

@@ -40,7 +40,8 @@ int printerResolution(const QList<int> &supported) {
 }
 
 QString pdfNoticeText(const QString &pdfPath) {
-  return QStringLiteral("Aucune imprimante n'est installée : le chèque a été enregistré au format PDF, "
-                        "sur votre bureau, dans le fichier :\r\n\r\n%1")
+  return QStringLiteral(
+             "Aucune imprimante n'est installée : le chèque a été enregistré au format PDF, "
+             "sur votre bureau, dans le fichier :\r\n\r\n%1")
       .arg(QDir::toNativeSeparators(pdfPath));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Confirmations.h"
-
 #include <QString>
+
+#include "base/Confirmations.h"
 
 // What a reset of print settings puts back, as its confirmation names it.
 enum class PrintResetSubject {

@@ -123,9 +123,13 @@ void QtPageDevice::useMinimumMargins() {
   m_printer->setPageMargins(layout.minimumMargins(), layout.units());
 }
 
-int QtPageDevice::dpiX() const { return m_printer->logicalDpiX(); }
+int QtPageDevice::dpiX() const {
+  return m_printer->logicalDpiX();
+}
 
-int QtPageDevice::dpiY() const { return m_printer->logicalDpiY(); }
+int QtPageDevice::dpiY() const {
+  return m_printer->logicalDpiY();
+}
 
 QPoint QtPageDevice::printableOffset() const {
   const QRectF page = m_printer->pageRect(QPrinter::DevicePixel);
@@ -133,9 +137,13 @@ QPoint QtPageDevice::printableOffset() const {
   return QPoint(qRound(page.left() - paper.left()), qRound(page.top() - paper.top()));
 }
 
-int QtPageDevice::physicalOffsetX() const { return printableOffset().x(); }
+int QtPageDevice::physicalOffsetX() const {
+  return printableOffset().x();
+}
 
-int QtPageDevice::physicalOffsetY() const { return printableOffset().y(); }
+int QtPageDevice::physicalOffsetY() const {
+  return printableOffset().y();
+}
 
 void QtPageDevice::setOrientation(PageOrientation orientation) {
   m_printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
@@ -143,9 +151,13 @@ void QtPageDevice::setOrientation(PageOrientation orientation) {
   useMinimumMargins();
 }
 
-void QtPageDevice::setTitle(const QString &title) { m_printer->setDocName(title); }
+void QtPageDevice::setTitle(const QString &title) {
+  m_printer->setDocName(title);
+}
 
-void QtPageDevice::setCopies(int copies) { m_printer->setCopyCount(qMax(1, copies)); }
+void QtPageDevice::setCopies(int copies) {
+  m_printer->setCopyCount(qMax(1, copies));
+}
 
 bool QtPageDevice::begin() {
   m_page.clear();

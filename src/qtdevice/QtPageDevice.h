@@ -1,14 +1,13 @@
 #pragma once
 
-#include "print/PageDevice.h"
-#include "print/PrintTarget.h"
-
 #include <QDateTime>
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "print/PageDevice.h"
+#include "print/PrintTarget.h"
 
 class QPainter;
 class QPrinter;

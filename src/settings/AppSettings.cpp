@@ -96,29 +96,88 @@ static_assert(tableInKeyOrder(), "the settings table follows the order of Key");
 
 // The closing order; the bank positions come first and the lists after the printer.
 constexpr Key kClosing[] = {
-    Key::UMonaie, Key::UMonaieS, Key::U100Monaie, Key::U100MonaieS, Key::Preposition, Key::Devise,
-    Key::LaserX, Key::LaserY, Key::A4BasX, Key::A4BasY, Key::VerticalX, Key::VerticalX2,
-    Key::LaserZSouche, Key::PathSkin, Key::HauteurSouche, Key::Lieu, Key::Banque, Key::Orientation,
-    Key::Datage, Key::Skin, Key::Wav, Key::ThreeDecimal, Key::BigChiffres_Show, Key::JournalUnique,
-    Key::YesDecimal, Key::Septante, Key::Tags, Key::Compte, Key::BenefPrior, Key::BenefPriorText,
-    Key::Journal, Key::SoucheHaute, Key::Back, Key::Frame, Key::NumChqEnCours, Key::NumCptEnCours,
-    Key::LabelBtnValid, Key::Convert, Key::ValueConvert, Key::LabelFrancConvert, Key::PrinterIndex,
+    Key::UMonaie,
+    Key::UMonaieS,
+    Key::U100Monaie,
+    Key::U100MonaieS,
+    Key::Preposition,
+    Key::Devise,
+    Key::LaserX,
+    Key::LaserY,
+    Key::A4BasX,
+    Key::A4BasY,
+    Key::VerticalX,
+    Key::VerticalX2,
+    Key::LaserZSouche,
+    Key::PathSkin,
+    Key::HauteurSouche,
+    Key::Lieu,
+    Key::Banque,
+    Key::Orientation,
+    Key::Datage,
+    Key::Skin,
+    Key::Wav,
+    Key::ThreeDecimal,
+    Key::BigChiffres_Show,
+    Key::JournalUnique,
+    Key::YesDecimal,
+    Key::Septante,
+    Key::Tags,
+    Key::Compte,
+    Key::BenefPrior,
+    Key::BenefPriorText,
+    Key::Journal,
+    Key::SoucheHaute,
+    Key::Back,
+    Key::Frame,
+    Key::NumChqEnCours,
+    Key::NumCptEnCours,
+    Key::LabelBtnValid,
+    Key::Convert,
+    Key::ValueConvert,
+    Key::LabelFrancConvert,
+    Key::PrinterIndex,
     // the lists go here
-    Key::Progr1Name, Key::Progr2Name, Key::SignAxeX, Key::SignAxeY, Key::SignAmpl, Key::SignChecked,
-    Key::BigChiffres_TranspAlpha, Key::Reset, Key::FrameBtnValidate, Key::FontDosCustom,
-    Key::AngleTOShow, Key::AngleTOString, Key::AngleTOX, Key::AngleTOY, Key::AngleTO,
-    Key::AngleTOSize, Key::AngleTOColor, Key::FontMaj, Key::FontDefault, Key::FontName,
-    Key::FontSizeSL, Key::FontSizeB, Key::FontSizeSC, Key::FontSizeLD,
+    Key::Progr1Name,
+    Key::Progr2Name,
+    Key::SignAxeX,
+    Key::SignAxeY,
+    Key::SignAmpl,
+    Key::SignChecked,
+    Key::BigChiffres_TranspAlpha,
+    Key::Reset,
+    Key::FrameBtnValidate,
+    Key::FontDosCustom,
+    Key::AngleTOShow,
+    Key::AngleTOString,
+    Key::AngleTOX,
+    Key::AngleTOY,
+    Key::AngleTO,
+    Key::AngleTOSize,
+    Key::AngleTOColor,
+    Key::FontMaj,
+    Key::FontDefault,
+    Key::FontName,
+    Key::FontSizeSL,
+    Key::FontSizeB,
+    Key::FontSizeSC,
+    Key::FontSizeLD,
 };
 constexpr Key kLastBeforeLists = Key::PrinterIndex;
 
-QString str(const char16_t *s) { return QString::fromUtf16(s); }
+QString str(const char16_t *s) {
+  return QString::fromUtf16(s);
+}
 
 }  // namespace
 
-const SettingDef &AppSettings::definition(Key key) { return kTable[index(key)]; }
+const SettingDef &AppSettings::definition(Key key) {
+  return kTable[index(key)];
+}
 
-std::span<const Key> AppSettings::closingOrder() { return kClosing; }
+std::span<const Key> AppSettings::closingOrder() {
+  return kClosing;
+}
 
 AppSettings::AppSettings() {
   for (const SettingDef &def : kTable) m_values[index(def.key)] = str(def.defaultValue);
@@ -131,7 +190,9 @@ int AppSettings::integer(Key key) const {
   return v;
 }
 
-bool AppSettings::boolean(Key key) const { return integer(key) != 0; }
+bool AppSettings::boolean(Key key) const {
+  return integer(key) != 0;
+}
 
 void AppSettings::readAll(const SettingsStore &store) {
   m_hasWindowPosition = store.sectionExists(SettingSections::Form1);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "settings/SettingsStore.h"
-
 #include <QString>
-
 #include <array>
 #include <functional>
 #include <span>
+
+#include "settings/SettingsStore.h"
 
 // Every global setting of the main window: its section, key, type and default,
 // read at start in the order of this table and written back at closing.
@@ -14,21 +13,83 @@
 // The key names are those of the settings file; the enumerators carry them.
 enum class Key {
   // SHOW: currency labels and the validate sign
-  UMonaie, UMonaieS, U100Monaie, U100MonaieS, Preposition, Devise,
+  UMonaie,
+  UMonaieS,
+  U100Monaie,
+  U100MonaieS,
+  Preposition,
+  Devise,
   // PRINT: placement offsets and stub
-  LaserX, LaserY, A4BasX, A4BasY, VerticalX, VerticalX2, LaserZSouche, HauteurSouche,
-  Lieu, Banque, Orientation, Datage, Wav, JournalUnique, TipOfDay_Show,
-  ThreeDecimal, YesDecimal, Septante, Tags, Compte, BenefPrior, BenefPriorText, Journal,
-  SoucheHaute, Frame, Back, NumChqEnCours, NumCptEnCours,
-  LabelBtnValid, LabelFrancConvert, ValueConvert, Convert, Adaptable1, Adaptable2,
-  PrinterIndex, Progr1Name, Progr2Name,
-  SignAxeX, SignAxeY, SignAmpl, SignChecked, PathSign,
-  BigChiffres_Show, BigChiffres_Style, BigChiffres_TranspAlpha,
-  Reset, FrameBtnValidate, FontDosCustom,
-  AngleTOShow, AngleTOString, AngleTOX, AngleTOY, AngleTO, AngleTOSize, AngleTOColor,
-  FontMaj, FontDefault, FontName, FontSizeSL, FontSizeB, FontSizeSC, FontSizeLD,
-  Csv, Skin, PathSkin, BakIni, PanelShow, DirectAccept,
-  Form1Left, Form1Top,
+  LaserX,
+  LaserY,
+  A4BasX,
+  A4BasY,
+  VerticalX,
+  VerticalX2,
+  LaserZSouche,
+  HauteurSouche,
+  Lieu,
+  Banque,
+  Orientation,
+  Datage,
+  Wav,
+  JournalUnique,
+  TipOfDay_Show,
+  ThreeDecimal,
+  YesDecimal,
+  Septante,
+  Tags,
+  Compte,
+  BenefPrior,
+  BenefPriorText,
+  Journal,
+  SoucheHaute,
+  Frame,
+  Back,
+  NumChqEnCours,
+  NumCptEnCours,
+  LabelBtnValid,
+  LabelFrancConvert,
+  ValueConvert,
+  Convert,
+  Adaptable1,
+  Adaptable2,
+  PrinterIndex,
+  Progr1Name,
+  Progr2Name,
+  SignAxeX,
+  SignAxeY,
+  SignAmpl,
+  SignChecked,
+  PathSign,
+  BigChiffres_Show,
+  BigChiffres_Style,
+  BigChiffres_TranspAlpha,
+  Reset,
+  FrameBtnValidate,
+  FontDosCustom,
+  AngleTOShow,
+  AngleTOString,
+  AngleTOX,
+  AngleTOY,
+  AngleTO,
+  AngleTOSize,
+  AngleTOColor,
+  FontMaj,
+  FontDefault,
+  FontName,
+  FontSizeSL,
+  FontSizeB,
+  FontSizeSC,
+  FontSizeLD,
+  Csv,
+  Skin,
+  PathSkin,
+  BakIni,
+  PanelShow,
+  DirectAccept,
+  Form1Left,
+  Form1Top,
   Count
 };
 
@@ -41,9 +102,9 @@ enum class SettingType {
 
 enum SettingFlag : unsigned {
   NoFlag = 0,
-  ReadIfExists = 1,    // read only when the key exists; the default otherwise
-  WrittenAtOnce = 2,   // its own command writes it; closing leaves it alone
-  SectionOptional = 4, // read only when its section exists (window positions)
+  ReadIfExists = 1,     // read only when the key exists; the default otherwise
+  WrittenAtOnce = 2,    // its own command writes it; closing leaves it alone
+  SectionOptional = 4,  // read only when its section exists (window positions)
 };
 
 struct SettingDef {
@@ -76,7 +137,7 @@ class AppSettings {
   static QString settingsFileName() { return QStringLiteral("Tesmar.ini"); }
 
   QString text(Key key) const { return m_values[index(key)]; }
-  int integer(Key key) const;   // the default when the text is not an integer
+  int integer(Key key) const;  // the default when the text is not an integer
   bool boolean(Key key) const;
   void setText(Key key, const QString &value) { m_values[index(key)] = value; }
   void setInteger(Key key, int value) { setText(key, QString::number(value)); }

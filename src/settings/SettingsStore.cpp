@@ -1,11 +1,10 @@
 #include "settings/SettingsStore.h"
 
-#include "settings/TextCodec.h"
-
 #include <QFile>
 #include <QSaveFile>
-
 #include <algorithm>
+
+#include "settings/TextCodec.h"
 
 namespace {
 
@@ -52,7 +51,9 @@ void SettingsStore::Section::reindex() {
   }
 }
 
-SettingsStore::SettingsStore(QString filePath) : m_path(std::move(filePath)) { load(); }
+SettingsStore::SettingsStore(QString filePath) : m_path(std::move(filePath)) {
+  load();
+}
 
 SettingsStore::~SettingsStore() {
   // A store nobody closed still writes its changes; a failure here has nobody
@@ -197,7 +198,9 @@ bool SettingsStore::keyExists(const QString &section, const QString &key) const 
   return rawValue(section, key) != nullptr;
 }
 
-bool SettingsStore::sectionExists(const QString &section) const { return findSection(section) != nullptr; }
+bool SettingsStore::sectionExists(const QString &section) const {
+  return findSection(section) != nullptr;
+}
 
 void SettingsStore::eraseSection(const QString &section) {
   const QString lower = section.trimmed().toLower();
@@ -248,7 +251,8 @@ bool SettingsStore::close() {
   }
   QSaveFile file(m_path);
   if (!file.open(QIODevice::WriteOnly) || file.write(TextCodec::encodeLines(lines)) < 0 || !file.commit()) {
-    m_error = QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2").arg(m_path, file.errorString());
+    m_error = QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2")
+                  .arg(m_path, file.errorString());
     return false;
   }
   m_dirty = false;

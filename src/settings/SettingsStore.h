@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 // An INI-style settings file with the semantics of Windows private-profile
@@ -49,9 +48,9 @@ class SettingsStore {
 
  private:
   struct Section {
-    QString name;        // as written in the file; empty for the lines before the first section
-    QString header;      // the header line as it stands in the file
-    QStringList lines;   // lines after the header, header excluded
+    QString name;                  // as written in the file; empty for the lines before the first section
+    QString header;                // the header line as it stands in the file
+    QStringList lines;             // lines after the header, header excluded
     QHash<QString, int> keyIndex;  // lower-case key -> line of its first occurrence
     void reindex();
   };
@@ -64,7 +63,7 @@ class SettingsStore {
   const QString *rawValue(const QString &section, const QString &key) const;
 
   QString m_path;
-  std::vector<Section> m_sections;  // m_sections[0] holds the lines before any section
+  std::vector<Section> m_sections;        // m_sections[0] holds the lines before any section
   QHash<QString, size_t> m_sectionIndex;  // lower-case name -> first section of that name
   bool m_dirty = false;
   bool m_closed = false;

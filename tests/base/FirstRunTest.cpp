@@ -1,17 +1,18 @@
-#include "base/FirstRun.h"
-#include "support/Fakes.h"
-#include "support/TempHome.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/FirstRun.h"
+#include "support/Fakes.h"
+#include "support/TempHome.h"
+
 namespace {
 
 void putCommonFiles(const Folders &f) {
-  for (const QString &name : firstRunFiles()) TempHome::writeFile(f.common + u'/' + name, "installed " + name.toUtf8());
+  for (const QString &name : firstRunFiles())
+    TempHome::writeFile(f.common + u'/' + name, "installed " + name.toUtf8());
 }
 
 TEST(FirstRun, CreatesTheUserFolderAndCopiesTheThreeFiles) {

@@ -105,7 +105,8 @@ TEST(ChequeRoad, NothingIsRecordedWithoutAPrintedPageOrWithoutTheAsking) {
 
 TEST(ChequeRoad, AmountsTheFieldRefusesNeverReachTheWords) {
   Road r;
-  EXPECT_EQ(r.road.enterAmount(r.draft, QStringLiteral("12a")), QStringLiteral("le caractère « a » n'est pas admis"));
+  EXPECT_EQ(r.road.enterAmount(r.draft, QStringLiteral("12a")),
+            QStringLiteral("le caractère « a » n'est pas admis"));
   EXPECT_EQ(r.road.enterAmount(r.draft, QStringLiteral("  ")), QStringLiteral("montant vide"));
   EXPECT_TRUE(r.draft.words.text.isEmpty());
 }

@@ -11,8 +11,8 @@
 #include "amount/LineFitting.h"
 #include "cli/Cli.h"
 #include "formats/BankFormat.h"
-#include "support/TempHome.h"
 #include "support/PdfWords.h"
+#include "support/TempHome.h"
 
 namespace {
 

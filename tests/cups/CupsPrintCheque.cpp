@@ -3,15 +3,14 @@
 //
 //   cups_print_cheque print <queue>   exit 0 when printed, 3 when refused (French message on stderr)
 //   cups_print_cheque check <file.pdf> exit 0 when every field is on the page
-#include "support/PdfWords.h"
-#include "print/PrintJob.h"
-#include "qtdevice/QtPageDevice.h"
-
 #include <QApplication>
 #include <QFont>
-
 #include <cmath>
 #include <cstdio>
+
+#include "print/PrintJob.h"
+#include "qtdevice/QtPageDevice.h"
+#include "support/PdfWords.h"
 
 namespace {
 
@@ -36,8 +35,8 @@ struct Expected {
   int xMm, yMm;
 };
 const Expected kExpected[] = {
-    {u"Douze", 47, 20}, {u"cinquante", 5, 26}, {u"Dupont", 5, 31},
-    {u"***12,50", 133, 29}, {u"Paris", 88, 43}, {u"05/03/2024", 131, 43},
+    {u"Douze", 47, 20},     {u"cinquante", 5, 26}, {u"Dupont", 5, 31},
+    {u"***12,50", 133, 29}, {u"Paris", 88, 43},    {u"05/03/2024", 131, 43},
 };
 
 int print(const QString &queue) {

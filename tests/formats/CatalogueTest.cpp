@@ -1,18 +1,19 @@
-#include "formats/BankFormat.h"
-#include "settings/AppSettings.h"
-#include "TestPaths.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QSet>
 #include <QStringList>
-
 #include <map>
 #include <set>
 #include <vector>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+#include "TestPaths.h"
+#include "formats/BankFormat.h"
+#include "settings/AppSettings.h"
+
+inline void PrintTo(const QString &s, std::ostream *os) {
+  *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -120,7 +121,8 @@ TEST(Catalogue, OnlyTheThreeGroupsShareJournalAndCsvNames) {
     byJournal[f.journalCode].insert(f.id);
     csvByJournal[f.journalCode].insert(f.csvPart);
   }
-  const std::set<FormatId> ca{FormatId::CreditAgricole, FormatId::CreditAgricole_, FormatId::CreditAgricole3L};
+  const std::set<FormatId> ca{FormatId::CreditAgricole, FormatId::CreditAgricole_,
+                              FormatId::CreditAgricole3L};
   const std::set<FormatId> lcl{FormatId::CreditLyonnais, FormatId::CreditLyonnais_};
   const std::set<FormatId> sg{FormatId::SocieteGenerale, FormatId::SocieteGeneraleV};
   EXPECT_EQ(byJournal[QStringLiteral("CA")], ca);
@@ -140,7 +142,8 @@ TEST(Catalogue, NamesBuiltFromTheParts) {
   EXPECT_EQ(accountKey(FormatId::CreditAgricole_, 2), QStringLiteral("Compte2CreditAgricole_"));
   EXPECT_EQ(chequeKey(FormatId::CreditAgricole_, 3), QStringLiteral("Cheque3CreditAgricole_"));
   EXPECT_EQ(backKey(FormatId::AXA, 1, QStringLiteral("LogoH")), QStringLiteral("AXACpt1LogoH"));
-  EXPECT_EQ(backKey(FormatId::BanquePopulaire, 2, QStringLiteral("DosChqL1")), QStringLiteral("BPCpt2DosChqL1"));
+  EXPECT_EQ(backKey(FormatId::BanquePopulaire, 2, QStringLiteral("DosChqL1")),
+            QStringLiteral("BPCpt2DosChqL1"));
   EXPECT_EQ(journalFileName(FormatId::BNP, 1), QStringLiteral("J_BABNP1.TXT"));
   EXPECT_EQ(journalFileName(FormatId::CreditAgricole_, 1), journalFileName(FormatId::CreditAgricole, 1));
   EXPECT_EQ(journalFileName(FormatId::SocieteGeneraleV, 9), QStringLiteral("J_SG9.TXT"));

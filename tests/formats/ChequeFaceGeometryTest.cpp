@@ -1,11 +1,10 @@
-#include "formats/BankFormat.h"
-#include "formats/ChequeFaceGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include <QHash>
-
 #include <limits>
+
+#include "formats/BankFormat.h"
+#include "formats/ChequeFaceGeometry.h"
 
 namespace {
 
@@ -94,8 +93,9 @@ TEST(ChequeFaceGeometry, SixPlacementPictures) {
   const auto &pictures = placementPictures();
   EXPECT_EQ(pictures[0].faceName, QStringLiteral("ImgHoriz"));
   EXPECT_EQ(pictures[5].backName, QStringLiteral("ImgA4Bas_"));
-  EXPECT_EQ(pictures[5].hint,
-            QStringLiteral("Positionnement d'impression  basse sur A4 préimprimé (clic droite pour changer)"));
+  EXPECT_EQ(
+      pictures[5].hint,
+      QStringLiteral("Positionnement d'impression  basse sur A4 préimprimé (clic droite pour changer)"));
   for (const PlacementPicture &p : pictures) EXPECT_EQ(p.backName, p.faceName + u'_');
 }
 

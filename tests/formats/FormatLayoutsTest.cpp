@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "formats/BankFormat.h"
 #include "formats/FormatLayouts.h"
 #include "settings/SettingsStore.h"
 #include "support/TempHome.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -124,8 +124,8 @@ TEST_P(StoredValues, ReadAsTheyStandOrAsTheFirstStartValue) {
 
 INSTANTIATE_TEST_SUITE_P(BNP4, StoredValues,
                          testing::Values(StoredCase{"140", 140}, StoredCase{" 7 ", 7},
-                                         StoredCase{"250", 250},    // beyond the field: kept
-                                         StoredCase{"-4", -4},      // below the field: kept
+                                         StoredCase{"250", 250},  // beyond the field: kept
+                                         StoredCase{"-4", -4},    // below the field: kept
                                          StoredCase{"", 132}, StoredCase{"abc", 132}, StoredCase{"12,5", 132},
                                          StoredCase{"1e3", 132}, StoredCase{"+5", 132},
                                          StoredCase{"99999999999", 132}));

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "formats/FormatSelection.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,14 +28,15 @@ TEST_P(StartCodes, CheckTheirEntryOrTheHomeEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Banque, StartCodes,
-    testing::Values(StartCase{0, FormatChoice::home(), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ")},
-                    StartCase{1, FormatChoice::home(), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ")},
-                    StartCase{2, FormatChoice::of(FormatId::BanquePopulaire), QStringLiteral("BANQUE POPULAIRE")},
-                    StartCase{16, FormatChoice::of(FormatId::CreditAgricole3L),
-                              QStringLiteral("CRÉDIT AGRICOLE [3 lignes en lettres]")},
-                    StartCase{29, FormatChoice::of(FormatId::SocieteGeneraleV), QStringLiteral("SOCIÉTÉ GÉNÉRALE")},
-                    StartCase{30, FormatChoice::home(), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ")},
-                    StartCase{-3, FormatChoice::home(), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ")}));
+    testing::Values(
+        StartCase{0, FormatChoice::home(), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ")},
+        StartCase{1, FormatChoice::home(), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ")},
+        StartCase{2, FormatChoice::of(FormatId::BanquePopulaire), QStringLiteral("BANQUE POPULAIRE")},
+        StartCase{16, FormatChoice::of(FormatId::CreditAgricole3L),
+                  QStringLiteral("CRÉDIT AGRICOLE [3 lignes en lettres]")},
+        StartCase{29, FormatChoice::of(FormatId::SocieteGeneraleV), QStringLiteral("SOCIÉTÉ GÉNÉRALE")},
+        StartCase{30, FormatChoice::home(), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ")},
+        StartCase{-3, FormatChoice::home(), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ")}));
 
 TEST(FormatSelector, NothingCheckedWritesBackTheCodeReadAtStart) {
   FormatSelector selector;

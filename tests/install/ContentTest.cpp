@@ -1,14 +1,6 @@
 // The content shipped with the program: first-run files, help pages, sounds
 // and skins, as found in the source tree's resources.
-#include "base/FirstRun.h"
-#include "base/Sounds.h"
-#include "settings/AppSettings.h"
-#include "settings/TextCodec.h"
-#include "TestPaths.h"
-
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +18,13 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "TestPaths.h"
+#include "base/FirstRun.h"
+#include "base/Sounds.h"
+#include "settings/AppSettings.h"
+#include "settings/TextCodec.h"
 
 namespace {
 
@@ -121,7 +120,8 @@ TEST(SeriesSample, PassesTheSeriesChecks) {
   for (qsizetype i = start + 1; i < end; ++i) {
     const QString &line = lines[i];
     SCOPED_TRACE(line.toStdString());
-    for (const char *tag : {"<BEN>", "</BEN>", "<SOM>", "</SOM>", "<PRINT>"}) EXPECT_TRUE(containsTag(line, tag)) << tag;
+    for (const char *tag : {"<BEN>", "</BEN>", "<SOM>", "</SOM>", "<PRINT>"})
+      EXPECT_TRUE(containsTag(line, tag)) << tag;
     EXPECT_FALSE(line.contains(QLatin1String("></")) || line.contains(QLatin1String(">>")) ||
                  line.contains(QLatin1String("<<")));
     EXPECT_EQ(amountFault(between(line, "<SOM>", "</SOM>")).toStdString(), "");
@@ -163,7 +163,8 @@ TEST(HelpPages, DeclareUtf8AndTheirLinksLand) {
 
 TEST(HelpPages, FaqAnswersTheQuestionsTheMessagesCite) {
   const QSet<QString> ids = matches(helpPage(QStringLiteral("Faq.html")), QStringLiteral("id=\"([^\"]+)\""));
-  for (const char *cited : {"q11", "q30", "q32", "q55", "q60"}) EXPECT_TRUE(ids.contains(QLatin1String(cited))) << cited;
+  for (const char *cited : {"q11", "q30", "q32", "q55", "q60"})
+    EXPECT_TRUE(ids.contains(QLatin1String(cited))) << cited;
 }
 
 // --- Sounds: one short PCM file for each sound the program plays.
@@ -177,7 +178,9 @@ quint32 le32(const QByteArray &b, qsizetype at) {
   return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
          quint32(quint8(b[at + 3])) << 24;
 }
-quint16 le16(const QByteArray &b, qsizetype at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); }
+quint16 le16(const QByteArray &b, qsizetype at) {
+  return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
 
 WavFormat readWav(const QByteArray &b) {
   WavFormat f;
@@ -199,8 +202,8 @@ WavFormat readWav(const QByteArray &b) {
 }
 
 TEST(Sounds, EachIsShortMono16BitPcm) {
-  for (Sound sound : {Sound::Son002, Sound::Son003, Sound::Son005, Sound::Son006, Sound::Son007, Sound::Son008,
-                      Sound::Son009, Sound::Son010}) {
+  for (Sound sound : {Sound::Son002, Sound::Son003, Sound::Son005, Sound::Son006, Sound::Son007,
+                      Sound::Son008, Sound::Son009, Sound::Son010}) {
     const QString name = soundFileName(sound);
     SCOPED_TRACE(name.toStdString());
     const WavFormat f = readWav(readResource(QStringLiteral("Wav/") + name));
@@ -250,7 +253,8 @@ TEST(Skins, EachParsesAndTheDefaultIsShipped) {
   const QString defaultSkin = TextCodec::fromStoredPath(AppSettings().text(Key::PathSkin));
   EXPECT_TRUE(QFile::exists(resource(defaultSkin))) << defaultSkin.toStdString();
 
-  const QStringList skins = QDir(resource(QStringLiteral("Data"))).entryList({QStringLiteral("*.skn")}, QDir::Files);
+  const QStringList skins =
+      QDir(resource(QStringLiteral("Data"))).entryList({QStringLiteral("*.skn")}, QDir::Files);
   EXPECT_GE(skins.size(), 2);
   const QtMessageHandler previous = qInstallMessageHandler(collectStyleWarnings);
   for (const QString &name : skins) {

@@ -87,14 +87,14 @@ TEST_F(AccountStoreTest, WrittenAccountIsCutAndReadBack) {
   SettingsStore s(home.settingsFile());
   const AccountSlot back =
       writeAccount(s, FormatNames::of(FormatId::BNP), 3,
-                                   {QStringLiteral("ABCDEFGHIJKLMNOP"), QStringLiteral("1234567890123456")});
+                   {QStringLiteral("ABCDEFGHIJKLMNOP"), QStringLiteral("1234567890123456")});
   EXPECT_EQ(back, (AccountSlot{QStringLiteral("ABCDEFGHIJKLM"), QStringLiteral("1234567890123")}));
 }
 
 TEST_F(AccountStoreTest, AdvanceStoresUnderTheCurrentAccount) {
   AccountSelection sel{8, QStringLiteral("SG00012345"), QStringLiteral("0000456")};
-  EXPECT_TRUE(
-      advanceStoredChequeNumber(sel, FormatNames::of(FormatId::SocieteGeneraleV), home.settingsFile(), prompts));
+  EXPECT_TRUE(advanceStoredChequeNumber(sel, FormatNames::of(FormatId::SocieteGeneraleV), home.settingsFile(),
+                                        prompts));
   EXPECT_EQ(sel.chequeNumber, QStringLiteral("457"));
   EXPECT_EQ(stored(QStringLiteral("Cheque8SocieteGeneraleV")), QStringLiteral("457"));
   EXPECT_EQ(stored(QStringLiteral("Cheque8SocieteGenerale")), QStringLiteral("absent"));

@@ -164,8 +164,7 @@ class RecordingTest : public JournalTest {
   AccountSelection selection{1, QStringLiteral("12345678901"), QStringLiteral("0001234")};
 
   bool record(const JournalPlace &place) {
-    return recordPrint(true, place, firstEntry(), selection, home.settingsFile(), prompts,
-                                    sounds);
+    return recordPrint(true, place, firstEntry(), selection, home.settingsFile(), prompts, sounds);
   }
   QString storedCheque() const {
     const SettingsStore store(home.settingsFile());

@@ -1,12 +1,12 @@
-#include "support/RecordingDevice.h"
-#include "print/ChequeExtras.h"
-#include "print/PageGeometry.h"
-#include "settings/AppSettings.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "print/ChequeExtras.h"
+#include "print/PageGeometry.h"
+#include "settings/AppSettings.h"
+#include "support/RecordingDevice.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(Stub, WithoutShiftTheLinesFallOffThePage) {
 TEST(Signature, FactorFollowsStepAndResolution) {
   const struct {
     int step, dpi, factor;
-  } cases[] = {{1, 600, 2}, {5, 600, 6}, {10, 600, 11}, {5, 300, 3},  {1, 300, 1},
+  } cases[] = {{1, 600, 2}, {5, 600, 6},   {10, 600, 11},  {5, 300, 3}, {1, 300, 1},
                {5, 720, 7}, {5, 1200, 12}, {10, 1200, 22}, {0, 600, 1}};
   for (const auto &c : cases) EXPECT_EQ(signatureFactor(c.step, c.dpi), c.factor) << c.step << " @ " << c.dpi;
 }
@@ -107,11 +107,10 @@ TEST(Mention, CellHeightAtEachResolution) {
   const struct {
     int sizeChoice, dpi, height;
   } cases[] = {
-      {6, 600, 300}, {6, 300, 150}, {6, 720, 375}, {6, 1200, 600},
-      {1, 600, 100}, {1, 300, 50},  {1, 720, 125}, {1, 1200, 200},
-      {3, 300, 70},  {4, 720, 325}, {5, 1200, 560}, {2, 600, 120},
-      {0, 600, 300},   // an unknown choice keeps size 30
-      {6, 7200, 3600},  // beyond 6000 dpi, rescaled in proportion
+      {6, 600, 300},   {6, 300, 150}, {6, 720, 375},  {6, 1200, 600}, {1, 600, 100},
+      {1, 300, 50},    {1, 720, 125}, {1, 1200, 200}, {3, 300, 70},   {4, 720, 325},
+      {5, 1200, 560},  {2, 600, 120}, {0, 600, 300},  // an unknown choice keeps size 30
+      {6, 7200, 3600},                                // beyond 6000 dpi, rescaled in proportion
       {6, 0, 0},
   };
   for (const auto &c : cases)

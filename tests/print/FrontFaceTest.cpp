@@ -1,11 +1,11 @@
-#include "support/RecordingDevice.h"
-#include "print/FrontFace.h"
-#include "print/PageGeometry.h"
-#include "settings/AppSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "print/FrontFace.h"
+#include "print/PageGeometry.h"
+#include "settings/AppSettings.h"
+#include "support/RecordingDevice.h"
 
 namespace {
 
@@ -58,7 +58,9 @@ TEST(PrintCorrections, EveryFormatHasItsGroupsCorrections) {
 }
 
 // Dots at 600 dpi, computed here by rounding the exact value.
-int dots(int mm) { return int(std::lround(600.0 * mm * 10 / 254)); }
+int dots(int mm) {
+  return int(std::lround(600.0 * mm * 10 / 254));
+}
 
 // A layout where every parameter differs, so that a field drawn from the
 // wrong parameter shows.
@@ -139,7 +141,7 @@ TEST(FrontFace, BnpBeneficiaryAtTheSpecimenPoint) {
   texts.fonts = chequePrintFonts(true, {}, 9, 12, 14, 8);
   drawFrontFields(F::BNP, layout, texts, geometry, device);
   const auto calls = device.ofKind(QStringLiteral("text"));
-  ASSERT_EQ(calls.size(), 2);  // the beneficiary and the figures' stars
+  ASSERT_EQ(calls.size(), 2);                   // the beneficiary and the figures' stars
   EXPECT_EQ(calls[0].point, QPoint(472, 874));  // (20 mm, 37 mm)
   EXPECT_EQ(calls[0].font, (DeviceFont{QStringLiteral("MS Sans Serif"), 12, 0, false, false}));
 }

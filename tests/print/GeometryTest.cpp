@@ -1,9 +1,9 @@
-#include "support/RecordingDevice.h"
+#include <gtest/gtest.h>
+
 #include "print/PageGeometry.h"
 #include "print/PrintPlacement.h"
 #include "settings/AppSettings.h"
-
-#include <gtest/gtest.h>
+#include "support/RecordingDevice.h"
 
 namespace {
 
@@ -15,15 +15,15 @@ TEST(MulDivRound, RoundsHalvesAwayFromZero) {
     int expected;
   };
   const Case cases[] = {
-      {600, 200, 254, 472},     // 472.44
-      {600, 300, 254, 709},     // 708.66
-      {600, -110, 254, -260},   // -259.84
-      {1, 127, 254, 1},         // 0.5
-      {-1, 127, 254, -1},       // -0.5
-      {1, 381, 254, 2},         // 1.5
-      {1, -381, 254, -2},       // -1.5
-      {1, 126, 254, 0},         // 0.496
-      {1, 127, -254, -1},       // negative divisor
+      {600, 200, 254, 472},                                                    // 472.44
+      {600, 300, 254, 709},                                                    // 708.66
+      {600, -110, 254, -260},                                                  // -259.84
+      {1, 127, 254, 1},                                                        // 0.5
+      {-1, 127, 254, -1},                                                      // -0.5
+      {1, 381, 254, 2},                                                        // 1.5
+      {1, -381, 254, -2},                                                      // -1.5
+      {1, 126, 254, 0},                                                        // 0.496
+      {1, 127, -254, -1},                                                      // negative divisor
       {3'000'000'000LL, 3'000'000'000LL, 1, std::numeric_limits<int>::max()},  // held to the int range
   };
   for (const Case &c : cases)
@@ -54,44 +54,43 @@ TEST_P(PlacementGeometry, ConvertsWithOffsetsAndStubShift) {
   EXPECT_EQ(geometry.devicePoint(20, 30), QPoint(c.x20 - 11, c.y30 - 7));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllPlacements, PlacementGeometry,
-    ::testing::Values(GeometryCase{P::Horizontal, false, 300, 236, 354, -130},
-                      GeometryCase{P::Horizontal, true, 300, 236, 754, 270},
-                      GeometryCase{P::Vertical, false, 300, 236, 3394, 2910},
-                      GeometryCase{P::Vertical, true, 300, 236, 3394, 2910},
-                      GeometryCase{P::Vertical2, false, 300, 236, 1854, 1370},
-                      GeometryCase{P::Vertical2, true, 300, 236, 2054, 1570},
-                      GeometryCase{P::Central, false, 300, 656, 3024, 2540},
-                      GeometryCase{P::Central, true, 300, 656, 3024, 2540},
-                      GeometryCase{P::CenterLaser, false, 300, 3086, 1854, 1370},
-                      GeometryCase{P::CenterLaser, true, 300, 3086, 2054, 1570},
-                      GeometryCase{P::A4Bottom, false, 300, 1060, 5436, 4952},
-                      GeometryCase{P::A4Bottom, true, 300, 1060, 5436, 4952},
-                      GeometryCase{P::Horizontal, false, 600, 472, 709, -260},
-                      GeometryCase{P::Horizontal, true, 600, 472, 1109, 140},
-                      GeometryCase{P::Vertical, false, 600, 472, 3749, 2780},
-                      GeometryCase{P::Vertical, true, 600, 472, 3749, 2780},
-                      GeometryCase{P::Vertical2, false, 600, 472, 2209, 1240},
-                      GeometryCase{P::Vertical2, true, 600, 472, 2409, 1440},
-                      GeometryCase{P::Central, false, 600, 892, 3379, 2410},
-                      GeometryCase{P::Central, true, 600, 892, 3379, 2410},
-                      GeometryCase{P::CenterLaser, false, 600, 3322, 2209, 1240},
-                      GeometryCase{P::CenterLaser, true, 600, 3322, 2409, 1440},
-                      GeometryCase{P::A4Bottom, false, 600, 1296, 5791, 4822},
-                      GeometryCase{P::A4Bottom, true, 600, 1296, 5791, 4822},
-                      GeometryCase{P::Horizontal, false, 720, 567, 850, -312},
-                      GeometryCase{P::Horizontal, true, 720, 567, 1250, 88},
-                      GeometryCase{P::Vertical, false, 720, 567, 3890, 2728},
-                      GeometryCase{P::Vertical, true, 720, 567, 3890, 2728},
-                      GeometryCase{P::Vertical2, false, 720, 567, 2350, 1188},
-                      GeometryCase{P::Vertical2, true, 720, 567, 2550, 1388},
-                      GeometryCase{P::Central, false, 720, 987, 3520, 2358},
-                      GeometryCase{P::Central, true, 720, 987, 3520, 2358},
-                      GeometryCase{P::CenterLaser, false, 720, 3417, 2350, 1188},
-                      GeometryCase{P::CenterLaser, true, 720, 3417, 2550, 1388},
-                      GeometryCase{P::A4Bottom, false, 720, 1391, 5932, 4770},
-                      GeometryCase{P::A4Bottom, true, 720, 1391, 5932, 4770}));
+INSTANTIATE_TEST_SUITE_P(AllPlacements, PlacementGeometry,
+                         ::testing::Values(GeometryCase{P::Horizontal, false, 300, 236, 354, -130},
+                                           GeometryCase{P::Horizontal, true, 300, 236, 754, 270},
+                                           GeometryCase{P::Vertical, false, 300, 236, 3394, 2910},
+                                           GeometryCase{P::Vertical, true, 300, 236, 3394, 2910},
+                                           GeometryCase{P::Vertical2, false, 300, 236, 1854, 1370},
+                                           GeometryCase{P::Vertical2, true, 300, 236, 2054, 1570},
+                                           GeometryCase{P::Central, false, 300, 656, 3024, 2540},
+                                           GeometryCase{P::Central, true, 300, 656, 3024, 2540},
+                                           GeometryCase{P::CenterLaser, false, 300, 3086, 1854, 1370},
+                                           GeometryCase{P::CenterLaser, true, 300, 3086, 2054, 1570},
+                                           GeometryCase{P::A4Bottom, false, 300, 1060, 5436, 4952},
+                                           GeometryCase{P::A4Bottom, true, 300, 1060, 5436, 4952},
+                                           GeometryCase{P::Horizontal, false, 600, 472, 709, -260},
+                                           GeometryCase{P::Horizontal, true, 600, 472, 1109, 140},
+                                           GeometryCase{P::Vertical, false, 600, 472, 3749, 2780},
+                                           GeometryCase{P::Vertical, true, 600, 472, 3749, 2780},
+                                           GeometryCase{P::Vertical2, false, 600, 472, 2209, 1240},
+                                           GeometryCase{P::Vertical2, true, 600, 472, 2409, 1440},
+                                           GeometryCase{P::Central, false, 600, 892, 3379, 2410},
+                                           GeometryCase{P::Central, true, 600, 892, 3379, 2410},
+                                           GeometryCase{P::CenterLaser, false, 600, 3322, 2209, 1240},
+                                           GeometryCase{P::CenterLaser, true, 600, 3322, 2409, 1440},
+                                           GeometryCase{P::A4Bottom, false, 600, 1296, 5791, 4822},
+                                           GeometryCase{P::A4Bottom, true, 600, 1296, 5791, 4822},
+                                           GeometryCase{P::Horizontal, false, 720, 567, 850, -312},
+                                           GeometryCase{P::Horizontal, true, 720, 567, 1250, 88},
+                                           GeometryCase{P::Vertical, false, 720, 567, 3890, 2728},
+                                           GeometryCase{P::Vertical, true, 720, 567, 3890, 2728},
+                                           GeometryCase{P::Vertical2, false, 720, 567, 2350, 1188},
+                                           GeometryCase{P::Vertical2, true, 720, 567, 2550, 1388},
+                                           GeometryCase{P::Central, false, 720, 987, 3520, 2358},
+                                           GeometryCase{P::Central, true, 720, 987, 3520, 2358},
+                                           GeometryCase{P::CenterLaser, false, 720, 3417, 2350, 1188},
+                                           GeometryCase{P::CenterLaser, true, 720, 3417, 2550, 1388},
+                                           GeometryCase{P::A4Bottom, false, 720, 1391, 5932, 4770},
+                                           GeometryCase{P::A4Bottom, true, 720, 1391, 5932, 4770}));
 
 TEST(PageGeometry, EachAxisUsesItsOwnResolution) {
   RecordingDevice device;
@@ -134,8 +133,10 @@ TEST(PageGeometry, UsesTheStoredOffsets) {
     P placement;
     QPoint expected;
   } cases[] = {
-      {P::CenterLaser, {472 + 20, 709 + 10}}, {P::A4Bottom, {472 + 30, 709 + 40}},
-      {P::Vertical, {472, 709 + 50}},         {P::Vertical2, {472, 709 + 60}},
+      {P::CenterLaser, {472 + 20, 709 + 10}},
+      {P::A4Bottom, {472 + 30, 709 + 40}},
+      {P::Vertical, {472, 709 + 50}},
+      {P::Vertical2, {472, 709 + 60}},
   };
   for (const auto &c : cases) {
     const PageGeometry geometry(device, c.placement, o, false);
@@ -148,12 +149,14 @@ TEST(StubShift, FollowsTheHeightTypedAsText) {
     const char16_t *height;
     int alignment;
     int expected;
-  } cases[] = {
-      {u"14", 0, 325},  {u"15", 0, 350}, {u"16", 0, 375}, {u"17", 0, 400}, {u"18", 0, 425},
-      {u"19", 0, 450},  {u"20", 0, 475}, {u"14", 25, 350}, {u"17", -400, 0},
-      {u"13", 50, 0},   // below the effective heights: no shift, alignment ignored too
-      {u"0", 50, 0},    {u"21", 50, 0},  {u"", 50, 0},     {u" 17", 0, 0}, {u"abc", 10, 0},
-  };
+  } cases[] =
+      {
+          {u"14", 0, 325},  {u"15", 0, 350}, {u"16", 0, 375}, {u"17", 0, 400},
+          {u"18", 0, 425},  {u"19", 0, 450}, {u"20", 0, 475}, {u"14", 25, 350},
+          {u"17", -400, 0}, {u"13", 50, 0},  // below the effective heights: no shift, alignment ignored too
+          {u"0", 50, 0},    {u"21", 50, 0},  {u"", 50, 0},    {u" 17", 0, 0},
+          {u"abc", 10, 0},
+      };
   for (const auto &c : cases) {
     EXPECT_EQ(stubShift(QString::fromUtf16(c.height), c.alignment), c.expected)
         << QString::fromUtf16(c.height).toStdString() << " + " << c.alignment;

@@ -1,11 +1,11 @@
-#include "support/RecordingDevice.h"
-#include "print/PrintJob.h"
-#include "support/Fakes.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "print/PrintJob.h"
+#include "support/Fakes.h"
+#include "support/RecordingDevice.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "print/PrintTarget.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "print/PrintTarget.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ TEST(PrintTarget, ResolutionPrefers600) {
     QList<int> supported;
     int expected;
   } cases[] = {
-      {{}, 600}, {{300, 600, 1200}, 600}, {{1200, 2400}, 1200}, {{300}, 300}, {{150, 300}, 300},
-      {{0, -1}, 600}, {{2400, 720}, 720},
+      {{}, 600},         {{300, 600, 1200}, 600}, {{1200, 2400}, 1200}, {{300}, 300},
+      {{150, 300}, 300}, {{0, -1}, 600},          {{2400, 720}, 720},
   };
   for (const auto &c : cases) EXPECT_EQ(printerResolution(c.supported), c.expected);
 }

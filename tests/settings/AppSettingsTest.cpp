@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "settings/AppSettings.h"
 #include "support/TempHome.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,9 +22,10 @@ TEST(AppSettings, DefaultsOfAMissingFile) {
 TEST(AppSettings, ReadIfExistsAndBadValues) {
   TempHome home;
   const QString path = home.path() + QStringLiteral("/t.ini");
-  TempHome::writeFile(path,
-                      "[show]\r\nFontMaj=0\r\nDatage=abc\r\nBack=12\r\n[PRINT]\r\nOrientation=9\r\nLaserX=x1\r\n"
-                      "[CHOIX BANQUE]\r\nBanque=16\r\n[Form1]\r\nLeft=40\r\n");
+  TempHome::writeFile(
+      path,
+      "[show]\r\nFontMaj=0\r\nDatage=abc\r\nBack=12\r\n[PRINT]\r\nOrientation=9\r\nLaserX=x1\r\n"
+      "[CHOIX BANQUE]\r\nBanque=16\r\n[Form1]\r\nLeft=40\r\n");
   AppSettings s;
   s.readAll(SettingsStore(path));
   EXPECT_FALSE(s.boolean(Key::FontMaj));
@@ -75,10 +76,16 @@ TEST(AppSettings, RoundTripOfEveryKey) {
   for (const Key key : AppSettings::closingOrder()) {
     const SettingDef &def = AppSettings::definition(key);
     switch (def.type) {
-      case SettingType::String: written.setText(key, QStringLiteral("valeur é %1").arg(n)); break;
+      case SettingType::String:
+        written.setText(key, QStringLiteral("valeur é %1").arg(n));
+        break;
       case SettingType::Integer:
-      case SettingType::IntegerText: written.setInteger(key, n * 7); break;
-      case SettingType::Boolean: written.setBoolean(key, n % 2 == 0); break;
+      case SettingType::IntegerText:
+        written.setInteger(key, n * 7);
+        break;
+      case SettingType::Boolean:
+        written.setBoolean(key, n % 2 == 0);
+        break;
     }
     ++n;
   }
@@ -89,7 +96,8 @@ TEST(AppSettings, RoundTripOfEveryKey) {
   AppSettings read;
   read.readAll(SettingsStore(path));
   for (const Key key : AppSettings::closingOrder()) {
-    EXPECT_EQ(read.text(key), written.text(key)) << QString::fromUtf16(AppSettings::definition(key).name).toStdString();
+    EXPECT_EQ(read.text(key), written.text(key))
+        << QString::fromUtf16(AppSettings::definition(key).name).toStdString();
   }
 }
 
@@ -102,7 +110,8 @@ TEST(AppSettings, NonIntegerOffsetWritesItsDefault) {
     SettingsStore store(path);
     s.writeAll(store);
   }
-  EXPECT_EQ(SettingsStore(path).readString(QStringLiteral("PRINT"), QStringLiteral("LaserX")), QStringLiteral("1500"));
+  EXPECT_EQ(SettingsStore(path).readString(QStringLiteral("PRINT"), QStringLiteral("LaserX")),
+            QStringLiteral("1500"));
 }
 
 }  // namespace

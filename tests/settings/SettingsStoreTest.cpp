@@ -1,15 +1,17 @@
-#include "settings/SettingsStore.h"
-#include "settings/TextCodec.h"
-#include "support/TempHome.h"
-#include "TestPaths.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include "TestPaths.h"
+#include "settings/SettingsStore.h"
+#include "settings/TextCodec.h"
+#include "support/TempHome.h"
+
 namespace {
 
-QString fixture(const char *name) { return QStringLiteral(ONDREVO_TEST_DATA_DIR "/settings/") + QLatin1String(name); }
+QString fixture(const char *name) {
+  return QStringLiteral(ONDREVO_TEST_DATA_DIR "/settings/") + QLatin1String(name);
+}
 
 struct ReadCase {
   const char *section;
@@ -31,30 +33,28 @@ TEST_P(WindowsFixtureRead, ReadsAsPrivateProfile) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowsFixtureRead,
     ::testing::Values(ReadCase{"SHOW", "AngleTOString", "CHÈQUE ANNULÉ"},
-                      ReadCase{"show", "angletostring", "CHÈQUE ANNULÉ"},    // case of names ignored
-                      ReadCase{"SHOW", "UMonaie", "euro"},                  // blanks around the value
+                      ReadCase{"show", "angletostring", "CHÈQUE ANNULÉ"},  // case of names ignored
+                      ReadCase{"SHOW", "UMonaie", "euro"},                 // blanks around the value
                       ReadCase{"SAISIE LIEU", "Lieu", "Besançon"},
-                      ReadCase{"SHOW", "Devise", "€"},                      // 0x80 in Windows-1252
-                      ReadCase{"SHOW", "Dup", "first"},                     // first duplicated key wins
-                      ReadCase{"PRINT", "LaserX", "1500"},                  // first duplicated section wins
-                      ReadCase{"PRINT", "OnlyInSecond", "<def>"},
-                      ReadCase{"SHOW", "Missing", "<def>"},
-                      ReadCase{"NOSECTION", "UMonaie", "<def>"},
-                      ReadCase{"SHOW", "Empty", ""},
-                      ReadCase{"SHOW", "NoEquals", "<def>"},               // a line without "=" holds no key
+                      ReadCase{"SHOW", "Devise", "€"},      // 0x80 in Windows-1252
+                      ReadCase{"SHOW", "Dup", "first"},     // first duplicated key wins
+                      ReadCase{"PRINT", "LaserX", "1500"},  // first duplicated section wins
+                      ReadCase{"PRINT", "OnlyInSecond", "<def>"}, ReadCase{"SHOW", "Missing", "<def>"},
+                      ReadCase{"NOSECTION", "UMonaie", "<def>"}, ReadCase{"SHOW", "Empty", ""},
+                      ReadCase{"SHOW", "NoEquals", "<def>"},  // a line without "=" holds no key
                       ReadCase{"SHOW", "; comment", "<def>"}));
 
 TEST(SettingsStore, IntegersAndBooleans) {
   const SettingsStore store(fixture("windows.ini"));
   EXPECT_EQ(store.readInteger(QStringLiteral("PRINT"), QStringLiteral("LaserX"), 7), 1500);
   EXPECT_EQ(store.readInteger(QStringLiteral("SHOW"), QStringLiteral("Negative"), 7), -12);
-  EXPECT_EQ(store.readInteger(QStringLiteral("SHOW"), QStringLiteral("UMonaie"), 7), 7);   // not an integer
-  EXPECT_EQ(store.readInteger(QStringLiteral("SHOW"), QStringLiteral("Mixed"), 7), 7);     // "12abc"
-  EXPECT_EQ(store.readInteger(QStringLiteral("SHOW"), QStringLiteral("Huge"), 7), 7);      // out of range
+  EXPECT_EQ(store.readInteger(QStringLiteral("SHOW"), QStringLiteral("UMonaie"), 7), 7);  // not an integer
+  EXPECT_EQ(store.readInteger(QStringLiteral("SHOW"), QStringLiteral("Mixed"), 7), 7);    // "12abc"
+  EXPECT_EQ(store.readInteger(QStringLiteral("SHOW"), QStringLiteral("Huge"), 7), 7);     // out of range
   EXPECT_EQ(store.readInteger(QStringLiteral("SHOW"), QStringLiteral("Empty"), 7), 7);
-  EXPECT_TRUE(store.readBool(QStringLiteral("SHOW"), QStringLiteral("FontMaj"), false));   // "2" is true
-  EXPECT_FALSE(store.readBool(QStringLiteral("SHOW"), QStringLiteral("Wav"), true));       // "0"
-  EXPECT_TRUE(store.readBool(QStringLiteral("SHOW"), QStringLiteral("UMonaie"), true));    // default
+  EXPECT_TRUE(store.readBool(QStringLiteral("SHOW"), QStringLiteral("FontMaj"), false));  // "2" is true
+  EXPECT_FALSE(store.readBool(QStringLiteral("SHOW"), QStringLiteral("Wav"), true));      // "0"
+  EXPECT_TRUE(store.readBool(QStringLiteral("SHOW"), QStringLiteral("UMonaie"), true));   // default
   EXPECT_TRUE(store.keyExists(QStringLiteral("show"), QStringLiteral("FONTMAJ")));
   EXPECT_TRUE(store.sectionExists(QStringLiteral("saisie lieu")));
   EXPECT_FALSE(store.sectionExists(QStringLiteral("LIEU")));
@@ -65,7 +65,8 @@ TEST(SettingsStore, MissingFileReadsDefaultsAndWritesNothing) {
   const QString path = home.path() + QStringLiteral("/absent.ini");
   {
     SettingsStore store(path);
-    EXPECT_EQ(store.readString(QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(store.readString(QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("d")),
+              QStringLiteral("d"));
     EXPECT_TRUE(store.close());
   }
   EXPECT_FALSE(QFile::exists(path));
@@ -85,7 +86,8 @@ TEST(SettingsStore, WritesInPlaceKeepingEveryOtherLine) {
     ASSERT_TRUE(store.close());
   }
   EXPECT_EQ(TempHome::readFile(path),
-            QByteArray("; kept comment\r\n[SHOW]\r\nUMonaie=\xE9" "cu\r\nUnknown = kept \r\nNew=-3\r\n\r\n"
+            QByteArray("; kept comment\r\n[SHOW]\r\nUMonaie=\xE9"
+                       "cu\r\nUnknown = kept \r\nNew=-3\r\n\r\n"
                        "[PRINT] ; note\r\nLaserX=1\r\n\r\n[NEWSECTION]\r\nFlag=1\r\n"));
 }
 
@@ -95,7 +97,8 @@ TEST(SettingsStore, EraseSectionDeleteKeyAndKeysInOrder) {
   TempHome::writeFile(path, "[LISTBENEF]\nLB0=a\nLB1=b\nlb0=dup\n[Other]\nx=1\n[listbenef]\nLB9=z\n");
   {
     SettingsStore store(path);
-    EXPECT_EQ(store.keys(QStringLiteral("LISTBENEF")), (QStringList{QStringLiteral("LB0"), QStringLiteral("LB1")}));
+    EXPECT_EQ(store.keys(QStringLiteral("LISTBENEF")),
+              (QStringList{QStringLiteral("LB0"), QStringLiteral("LB1")}));
     store.deleteKey(QStringLiteral("Other"), QStringLiteral("X"));
     store.eraseSection(QStringLiteral("ListBenef"));  // every section of that name
     store.writeString(QStringLiteral("LISTBENEF"), QStringLiteral("LB0"), QStringLiteral("c"));
@@ -121,7 +124,8 @@ TEST(SettingsStore, Utf8AndLfFilesAreReadToo) {
   const QString path = home.path() + QStringLiteral("/u.ini");
   TempHome::writeFile(path, "\xEF\xBB\xBF[SHOW]\nAngleTOString=CHÈQUE ANNULÉ\n");
   const SettingsStore store(path);
-  EXPECT_EQ(store.readString(QStringLiteral("SHOW"), QStringLiteral("AngleTOString")), QStringLiteral("CHÈQUE ANNULÉ"));
+  EXPECT_EQ(store.readString(QStringLiteral("SHOW"), QStringLiteral("AngleTOString")),
+            QStringLiteral("CHÈQUE ANNULÉ"));
 }
 
 // Broken files: the store reads what it can and never loses the lines it does not understand.
@@ -162,8 +166,9 @@ TEST(TextCodec, Windows1252RoundTripAndUtf8Detection) {
   EXPECT_EQ(TextCodec::decode(cp), text);
   EXPECT_EQ(TextCodec::decode(text.toUtf8()), text);
   EXPECT_EQ(TextCodec::encodeWindows1252(QStringLiteral("日")), QByteArray("?"));
-  EXPECT_EQ(TextCodec::splitLines(QStringLiteral("a\r\nb\nc\rd")),
-            (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+  EXPECT_EQ(
+      TextCodec::splitLines(QStringLiteral("a\r\nb\nc\rd")),
+      (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ PromptAnswer FakePrompts::message(const QString &title, const QString &text, Pro
   return answer;
 }
 
-std::optional<QString> FakePrompts::input(const QString &title, const QString &label, const QString &initial) {
+std::optional<QString> FakePrompts::input(const QString &title, const QString &label,
+                                          const QString &initial) {
   shown.append({QStringLiteral("input"), title, label, PromptIcon::None, PromptButtons::OkCancel,
                 PromptAnswer::Ok, 0});
   if (inputs.empty()) return initial;

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QStringList>
+#include <deque>
+
 #include "base/Clock.h"
 #include "base/Prompts.h"
 #include "base/Shell.h"
 #include "base/Sounds.h"
-
-#include <QList>
-#include <QStringList>
-
-#include <deque>
 
 // Prompts that record what was shown and answer from a script.
 class FakePrompts final : public Prompts {

@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QString>
 #include <QXmlStreamReader>
-
 #include <optional>
 
 // The words of a PDF page with their boxes in points, as poppler's

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "print/PageDevice.h"
-
 #include <QHash>
 #include <QList>
 #include <QStringList>
-
 #include <functional>
 #include <ostream>
+
+#include "print/PageDevice.h"
 
 // A page device that records every call, for exact checks of what a drawing
 // routine asks of the printer.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Folders.h"
-
 #include <QTemporaryDir>
+
+#include "base/Folders.h"
 
 // A private home for one test: user, common, install and desktop folders in a
 // temporary directory, never the real home folder.

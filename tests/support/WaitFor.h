@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
-
 #include <string>
 
 // Polls a condition, handling events in between, until it holds or the time is
@@ -16,7 +15,8 @@ template <typename Condition>
   const QDeadlineTimer deadline(timeoutMilliseconds);
   while (!condition()) {
     if (deadline.hasExpired()) {
-      return ::testing::AssertionFailure() << "gave up after " << timeoutMilliseconds << " ms waiting for " << what;
+      return ::testing::AssertionFailure()
+             << "gave up after " << timeoutMilliseconds << " ms waiting for " << what;
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QThread::msleep(10);

@@ -1,7 +1,5 @@
 #include "ui/formats/DefaultBankDialog.h"
 
-#include "base/Sounds.h"
-
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,6 +7,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include "base/Sounds.h"
 
 DefaultBankDialog::DefaultBankDialog(Hooks hooks, Sounds &sounds, QWidget *parent)
     : QDialog(parent), m_hooks(std::move(hooks)), m_sounds(sounds) {
@@ -87,11 +87,17 @@ void DefaultBankDialog::checkClosing() {
   accept();
 }
 
-bool DefaultBankDialog::choiceShown() const { return m_choice->currentWidget() == m_validated; }
+bool DefaultBankDialog::choiceShown() const {
+  return m_choice->currentWidget() == m_validated;
+}
 
-bool DefaultBankDialog::choiceCheckRunning() const { return m_choiceCheck->isActive(); }
+bool DefaultBankDialog::choiceCheckRunning() const {
+  return m_choiceCheck->isActive();
+}
 
-bool DefaultBankDialog::closeCheckRunning() const { return m_closeCheck->isActive(); }
+bool DefaultBankDialog::closeCheckRunning() const {
+  return m_closeCheck->isActive();
+}
 
 void DefaultBankDialog::done(int result) {
   m_choiceCheck->stop();

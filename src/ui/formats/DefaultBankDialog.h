@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <functional>
 
 class QLabel;
@@ -21,10 +20,10 @@ class DefaultBankDialog : public QDialog {
   Q_OBJECT
  public:
   struct Hooks {
-    std::function<bool()> formatIsCurrent;         // a format, not the home entry, is current
-    std::function<void()> openFormatMenu;          // the popup menu of formats at the mouse cursor
+    std::function<bool()> formatIsCurrent;     // a format, not the home entry, is current
+    std::function<void()> openFormatMenu;      // the popup menu of formats at the mouse cursor
     std::function<void(bool)> setChooserOpen;  // true on creation, false on close
-    std::function<void()> afterClose;              // the main window's focus to the amount field
+    std::function<void()> afterClose;          // the main window's focus to the amount field
   };
 
   static constexpr int ChoiceCheckInterval = 500;

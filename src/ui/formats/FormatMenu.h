@@ -1,12 +1,11 @@
 #pragma once
 
-#include "formats/BankFormat.h"
-#include "formats/FormatSelection.h"
-
 #include <QMenu>
-
 #include <array>
 #include <functional>
+
+#include "formats/BankFormat.h"
+#include "formats/FormatSelection.h"
 
 // The popup menu of formats ("ppmChoixBanque"), built from the catalogue's
 // menu order. Each entry carries a check mark; the mark follows setCurrent()

@@ -1,20 +1,24 @@
 #include "ui/journal/AccountBand.h"
 
-#include "ui/widgets/ClickableLabel.h"
-
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 
+#include "ui/widgets/ClickableLabel.h"
+
 namespace {
 
 QString borderColour(IndicatorColour colour) {
   switch (colour) {
-    case IndicatorColour::Blue: return QStringLiteral("#1f4fd0");
-    case IndicatorColour::Green: return QStringLiteral("#1a9a2a");
-    case IndicatorColour::Red: return QStringLiteral("#d02020");
-    case IndicatorColour::Silver: return QStringLiteral("#b0b0b0");
+    case IndicatorColour::Blue:
+      return QStringLiteral("#1f4fd0");
+    case IndicatorColour::Green:
+      return QStringLiteral("#1a9a2a");
+    case IndicatorColour::Red:
+      return QStringLiteral("#d02020");
+    case IndicatorColour::Silver:
+      return QStringLiteral("#b0b0b0");
   }
   return {};
 }
@@ -70,7 +74,8 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
   journalLed = new QLabel;
   journalLed->setObjectName(QStringLiteral("LedU"));
   journalLed->setFixedSize(12, 12);
-  journalLed->setStyleSheet(QStringLiteral("background: #30d030; border: 1px solid #206020; border-radius: 6px;"));
+  journalLed->setStyleSheet(
+      QStringLiteral("background: #30d030; border: 1px solid #206020; border-radius: 6px;"));
   journalStateLabel = new QLabel;
   journalStateLabel->setObjectName(QStringLiteral("LabelActivationU"));
   layout->addWidget(journalLed);
@@ -90,9 +95,10 @@ void AccountBand::showAccount(const AccountSelection &selection) {
     accountRadios[i]->setAutoExclusive(true);
   }
   for (size_t i = 0; i < indicators.borders.size(); ++i) {
-    accountRadios[i]->setStyleSheet(QStringLiteral("QRadioButton::indicator { border: 2px solid %1; border-radius: 7px; }"
-                                             "QRadioButton::indicator:checked { background: %1; }")
-                                  .arg(borderColour(indicators.borders[i])));
+    accountRadios[i]->setStyleSheet(
+        QStringLiteral("QRadioButton::indicator { border: 2px solid %1; border-radius: 7px; }"
+                       "QRadioButton::indicator:checked { background: %1; }")
+            .arg(borderColour(indicators.borders[i])));
   }
   moreAccountsLabel->setVisible(indicators.sgLabelVisible);
   moreAccountsLabel->setText(indicators.sgLabel);
@@ -102,5 +108,6 @@ void AccountBand::showAccount(const AccountSelection &selection) {
 
 void AccountBand::showJournal(bool active) {
   journalLed->setVisible(active);
-  journalStateLabel->setText(active ? QStringLiteral("Journal activé") : QStringLiteral("Journal non activé"));
+  journalStateLabel->setText(active ? QStringLiteral("Journal activé")
+                                    : QStringLiteral("Journal non activé"));
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "journal/Accounts.h"
-
 #include <QWidget>
-
 #include <array>
+
+#include "journal/Accounts.h"
 
 class ClickableLabel;
 class QLabel;

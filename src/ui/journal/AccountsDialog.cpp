@@ -36,7 +36,8 @@ QPushButton *button(const QString &text, QWidget *parent) {
 }  // namespace
 
 AccountsDialog::AccountsDialog(Prompts &prompts, Sounds &sounds, Folders folders,
-                             std::optional<FormatNames> format, AccountSelection &selection, QWidget *parent)
+                               std::optional<FormatNames> format, AccountSelection &selection,
+                               QWidget *parent)
     : QDialog(parent),
       m_prompts(prompts),
       m_sounds(sounds),
@@ -154,8 +155,8 @@ QWidget *AccountsDialog::buildButtons() {
 }
 
 bool AccountsDialog::editAccounts(Prompts &prompts, Sounds &sounds, const Folders &folders,
-                                         const std::optional<FormatNames> &format,
-                                         AccountSelection &selection, QWidget *parent) {
+                                  const std::optional<FormatNames> &format, AccountSelection &selection,
+                                  QWidget *parent) {
   if (!format) {
     sounds.beep(Beep::Information);
     prompts.information(AccountTexts::helpTitle(), AccountTexts::noFormatRefusal());
@@ -300,8 +301,8 @@ void AccountsDialog::validateOrDelete() {
 void AccountsDialog::storeTypedAccount() {
   m_selection.account = m_selected;
   SettingsStore store(m_folders.settingsFile());
-  const AccountSlot back = writeAccount(store, *m_format, m_selected,
-                                                        {m_accountEdit->text(), m_chequeEdit->text()});
+  const AccountSlot back =
+      writeAccount(store, *m_format, m_selected, {m_accountEdit->text(), m_chequeEdit->text()});
   if (!store.close()) m_prompts.error(AccountTexts::helpTitle(), store.error());
   const Row &row = m_rows[size_t(m_selected - 1)];
   row.accountBox->setText(back.accountNumber);

@@ -28,17 +28,17 @@ class AccountsDialog : public QDialog {
   Q_OBJECT
  public:
   AccountsDialog(Prompts &prompts, Sounds &sounds, Folders folders, std::optional<FormatNames> format,
-                AccountSelection &selection, QWidget *parent = nullptr);
+                 AccountSelection &selection, QWidget *parent = nullptr);
 
   // A click on the account or cheque number area of the main window: without a
   // format the information sound and the refusal, otherwise the window, modally.
   // Returns whether the window was opened.
   static bool editAccounts(Prompts &prompts, Sounds &sounds, const Folders &folders,
-                                   const std::optional<FormatNames> &format, AccountSelection &selection,
-                                   QWidget *parent = nullptr);
+                           const std::optional<FormatNames> &format, AccountSelection &selection,
+                           QWidget *parent = nullptr);
 
-  void accountChosen(int account);    // radio button of account 1 to 9
-  void showGroup(int group);  // "Compte 1 à 3" (0), "Compte 4 à 6" (1), "Compte 7 à 9" (2)
+  void accountChosen(int account);  // radio button of account 1 to 9
+  void showGroup(int group);        // "Compte 1 à 3" (0), "Compte 4 à 6" (1), "Compte 7 à 9" (2)
   void incrementCheque();
   void decrementCheque();
   void validateTyped();

@@ -30,7 +30,7 @@ QPushButton *button(const QString &text, QWidget *parent) {
 }  // namespace
 
 JournalWindow::JournalWindow(Prompts &prompts, Sounds &sounds, Shell &shell, Folders folders,
-                         JournalWindowState state, QWidget *parent)
+                             JournalWindowState state, QWidget *parent)
     : QDialog(parent),
       m_prompts(prompts),
       m_sounds(sounds),
@@ -207,8 +207,9 @@ void JournalWindow::openViewInEditor() {
 
 void JournalWindow::exportCsvFile() {
   // Every outcome, success included, has been shown to the user.
-  const CsvExportStatus status = exportCsv(place(), m_folders.desktop, readCsvLayout(m_folders.settingsFile()),
-                                                m_state.soundsMuted, m_prompts, m_sounds);
+  const CsvExportStatus status =
+      exportCsv(place(), m_folders.desktop, readCsvLayout(m_folders.settingsFile()), m_state.soundsMuted,
+                m_prompts, m_sounds);
   static_cast<void>(status);
 }
 

@@ -34,7 +34,7 @@ class JournalWindow : public QDialog {
   Q_OBJECT
  public:
   JournalWindow(Prompts &prompts, Sounds &sounds, Shell &shell, Folders folders, JournalWindowState state,
-              QWidget *parent = nullptr);
+                QWidget *parent = nullptr);
 
   bool journalActive() const { return m_state.journalActive; }
   JournalPlace place() const;

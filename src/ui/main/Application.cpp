@@ -1,13 +1,13 @@
 #include "ui/main/Application.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+
 #include "qtdevice/FontSubstitution.h"
 #include "ui/main/MainWindow.h"
 #include "ui/platform/QtPorts.h"
 #include "ui/platform/SingleInstance.h"
-
-#include <QApplication>
-#include <QFont>
-#include <QLocale>
 
 int runOndrevo(int argc, char *argv[]) {
   QApplication app(argc, argv);

@@ -1,5 +1,16 @@
 #include "ui/main/ChequeEditor.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <array>
+
 #include "amount/AmountTexts.h"
 #include "formats/FormatSelection.h"
 #include "print/PrintPlacement.h"
@@ -11,35 +22,29 @@
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/MiniCalendar.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QApplication>
-#include <QClipboard>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
-
-#include <array>
-
 namespace {
 
 std::optional<FieldKey> fieldKey(int key) {
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return FieldKey::Enter;
-    case Qt::Key_Up: return FieldKey::Up;
-    case Qt::Key_Down: return FieldKey::Down;
-    case Qt::Key_Escape: return FieldKey::Escape;
-    default: return std::nullopt;
+    case Qt::Key_Enter:
+      return FieldKey::Enter;
+    case Qt::Key_Up:
+      return FieldKey::Up;
+    case Qt::Key_Down:
+      return FieldKey::Down;
+    case Qt::Key_Escape:
+      return FieldKey::Escape;
+    default:
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
-ChequeEditor::ChequeEditor(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
-                           const ChequeRoad &road, ChequeFacePanel *face, OptionsPanel *panel, QObject *parent)
+ChequeEditor::ChequeEditor(AppSettings &settings, const MainWindowServices &services,
+                           const FormatSelector &formats, const ChequeRoad &road, ChequeFacePanel *face,
+                           OptionsPanel *panel, QObject *parent)
     : QObject(parent),
       m_settings(settings),
       m_services(services),
@@ -48,7 +53,9 @@ ChequeEditor::ChequeEditor(AppSettings &settings, const MainWindowServices &serv
       m_face(face),
       m_panel(panel) {}
 
-bool ChequeEditor::muted() const { return m_settings.boolean(Key::Wav); }
+bool ChequeEditor::muted() const {
+  return m_settings.boolean(Key::Wav);
+}
 
 void ChequeEditor::bindFields() {
   bindAmountField();
@@ -158,7 +165,8 @@ void ChequeEditor::handleAmountChange(const AmountEditState &state) {
   m_draft.amount.setText(change.state.text);
   if (change.playKeySound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son007);
   if (change.hideDerived) hideDerived();
-  if (change.capacityNotice) m_services.prompts->information(AmountTexts::programTitle(), AmountTexts::capacityNotice());
+  if (change.capacityNotice)
+    m_services.prompts->information(AmountTexts::programTitle(), AmountTexts::capacityNotice());
   if (change.refusedDecimalsNotice) {
     m_services.prompts->information(AmountTexts::refusedDecimalsTitle(), AmountTexts::refusedDecimalsText());
   }
@@ -268,7 +276,8 @@ void ChequeEditor::fitWords() {
   m_face->wordsLine1Label->setVisible(result.shown.line1);
   m_face->wordsLine2Label->setVisible(result.shown.line2);
   m_face->wordsLine3Label->setVisible(result.shown.line3 && outcome.threeLines);
-  for (QLabel *label : {m_face->wordsLine1Label, m_face->wordsLine2Label, m_face->wordsLine3Label}) label->adjustSize();
+  for (QLabel *label : {m_face->wordsLine1Label, m_face->wordsLine2Label, m_face->wordsLine3Label})
+    label->adjustSize();
   if (result.beneficiary != m_face->beneficiaryEdit->text()) {
     m_face->beneficiaryEdit->setText(result.beneficiary);
     m_face->beneficiaryEdit->home(false);
@@ -312,10 +321,13 @@ void ChequeEditor::withdrawPrint() {
 
 void ChequeEditor::showPlacementIcon() {
   const auto placement = static_cast<size_t>(placementFromCode(m_settings.integer(Key::Orientation)));
-  for (size_t i = 0; i < m_face->placementIcons.size(); ++i) m_face->placementIcons[i]->setVisible(i == placement);
+  for (size_t i = 0; i < m_face->placementIcons.size(); ++i)
+    m_face->placementIcons[i]->setVisible(i == placement);
 }
 
-void ChequeEditor::copyWordsToClipboard() const { QApplication::clipboard()->setText(m_draft.words.clipboardText); }
+void ChequeEditor::copyWordsToClipboard() const {
+  QApplication::clipboard()->setText(m_draft.words.clipboardText);
+}
 
 // --- Beneficiary, place and date ---------------------------------------------
 
@@ -328,7 +340,8 @@ void ChequeEditor::bindChequeFields() {
   }};
   for (const auto &[edit, member] : copies) {
     m_draft.*member = edit->text();
-    connect(edit, &QLineEdit::textChanged, this, [this, member = member](const QString &text) { m_draft.*member = text; });
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, member = member](const QString &text) { m_draft.*member = text; });
   }
   const std::array<std::pair<FieldEdit *, ChequeField>, 3> fields = {{
       {m_face->beneficiaryEdit, ChequeField::Beneficiary},
@@ -336,7 +349,8 @@ void ChequeEditor::bindChequeFields() {
       {m_face->dateEdit, ChequeField::Date},
   }};
   for (const auto &[edit, field] : fields) {
-    edit->setKeyHandler([this, edit = edit, field = field](QKeyEvent *event) { return chequeFieldKey(edit, field, event); });
+    edit->setKeyHandler(
+        [this, edit = edit, field = field](QKeyEvent *event) { return chequeFieldKey(edit, field, event); });
     connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
       if (text.isEmpty()) withdrawPrint();
     });
@@ -356,12 +370,24 @@ bool ChequeEditor::chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent 
   if (field == ChequeField::Beneficiary && edit->text().isEmpty()) withdrawPrint();
   if (const std::optional<FieldKey> key = fieldKey(event->key())) {
     switch (fieldKeyAction(field, *key)) {
-      case FieldAction::CloseProgram: emit closeRequested(); break;
-      case FieldAction::NextInTabOrder: emit nextFieldRequested(); break;
-      case FieldAction::FocusAmount: m_face->amountEdit->setFocus(); break;
-      case FieldAction::FocusBeneficiary: m_face->beneficiaryEdit->setFocus(); break;
-      case FieldAction::FocusPlace: m_face->placeEdit->setFocus(); break;
-      case FieldAction::FocusDate: m_face->dateEdit->setFocus(); break;
+      case FieldAction::CloseProgram:
+        emit closeRequested();
+        break;
+      case FieldAction::NextInTabOrder:
+        emit nextFieldRequested();
+        break;
+      case FieldAction::FocusAmount:
+        m_face->amountEdit->setFocus();
+        break;
+      case FieldAction::FocusBeneficiary:
+        m_face->beneficiaryEdit->setFocus();
+        break;
+      case FieldAction::FocusPlace:
+        m_face->placeEdit->setFocus();
+        break;
+      case FieldAction::FocusDate:
+        m_face->dateEdit->setFocus();
+        break;
     }
     return true;
   }
@@ -383,21 +409,27 @@ void ChequeEditor::eraseBeneficiary() {
   if (erase.playEraseSound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son003);
   if (erase.clearBeneficiary) m_face->beneficiaryEdit->clear();
   if (erase.clearWordsLines) {
-    for (QLabel *label : {m_face->wordsLine1Label, m_face->wordsLine2Label, m_face->wordsLine3Label}) label->clear();
+    for (QLabel *label : {m_face->wordsLine1Label, m_face->wordsLine2Label, m_face->wordsLine3Label})
+      label->clear();
   }
   if (erase.resetAmount) resetAmountField();
   if (erase.clearTypedBeneficiary) m_draft.typedBeneficiary.clear();
   if (erase.focusBeneficiary) m_face->beneficiaryEdit->setFocus();
 }
 
-void ChequeEditor::reenterBeneficiary() { m_face->beneficiaryEdit->setText(m_draft.typedBeneficiary); }
+void ChequeEditor::reenterBeneficiary() {
+  m_face->beneficiaryEdit->setText(m_draft.typedBeneficiary);
+}
 
-DateStyle ChequeEditor::dateStyle() const { return dateStyleFromSetting(m_settings.integer(Key::Datage)); }
+DateStyle ChequeEditor::dateStyle() const {
+  return dateStyleFromSetting(m_settings.integer(Key::Datage));
+}
 
 void ChequeEditor::addDateEntries(QMenu *optionsMenu) {
   QMenu *menu = optionsMenu->addMenu(QStringLiteral("Format date"));
   m_dateActions = new QActionGroup(menu);
-  for (const DateStyle style : {DateStyle::Default, DateStyle::Spaces, DateStyle::Dashes, DateStyle::Slashes}) {
+  for (const DateStyle style :
+       {DateStyle::Default, DateStyle::Spaces, DateStyle::Dashes, DateStyle::Slashes}) {
     QAction *action = menu->addAction(dateStyleCaption(style));
     action->setCheckable(true);
     action->setData(int(style));
@@ -409,8 +441,9 @@ void ChequeEditor::addDateEntries(QMenu *optionsMenu) {
     });
   }
   optionsMenu->addAction(QStringLiteral("Mini-calendrier"), this, &ChequeEditor::openMiniCalendar);
-  optionsMenu->addAction(QStringLiteral("Semaine courante"), this,
-                         [this] { showCurrentWeek(*m_services.clock, *m_services.sounds, *m_services.prompts); });
+  optionsMenu->addAction(QStringLiteral("Semaine courante"), this, [this] {
+    showCurrentWeek(*m_services.clock, *m_services.sounds, *m_services.prompts);
+  });
   showDateStyle();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QObject>
+
 #include "amount/AmountEntry.h"
 #include "amount/DateFields.h"
 #include "amount/LineFitting.h"
 #include "cheque/ChequeDraft.h"
 #include "cheque/ChequeRoad.h"
 #include "ui/main/MainWindowServices.h"
-
-#include <QObject>
 
 class AppSettings;
 class ChequeFacePanel;

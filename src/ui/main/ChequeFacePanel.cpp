@@ -1,14 +1,14 @@
 #include "ui/main/ChequeFacePanel.h"
 
-#include "formats/ChequeFaceGeometry.h"
-#include "ui/widgets/ClickableLabel.h"
-#include "ui/widgets/FieldEdit.h"
-#include "ui/print/PlacementIcons.h"
-#include "ui/widgets/WinColor.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+
+#include "formats/ChequeFaceGeometry.h"
+#include "ui/print/PlacementIcons.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/WinColor.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFrame>
-
 #include <array>
 
 class ClickableLabel;
@@ -24,8 +23,8 @@ class ChequeFacePanel : public QFrame {
   void setColours(int backWinColor, int frameWinColor);
 
   // Fields and their followers, named as the window's controls.
-  QLabel *wordsLine1Label = nullptr;   // words line 1
-  QLabel *wordsLine2Label = nullptr;   // words line 2
+  QLabel *wordsLine1Label = nullptr;  // words line 1
+  QLabel *wordsLine2Label = nullptr;  // words line 2
   QLabel *wordsLine3Label = nullptr;  // words line 3 (three-line format only)
   FieldEdit *beneficiaryEdit = nullptr;
   QLabel *beneficiaryLabel = nullptr;  // "à"
@@ -34,8 +33,8 @@ class ChequeFacePanel : public QFrame {
   QFrame *amountPanel = nullptr;  // holds the amount field and its eraser
   FieldEdit *amountEdit = nullptr;
   QToolButton *amountEraser = nullptr;
-  QPushButton *validateDefaultButton = nullptr;       // hidden default button (Enter)
-  QPushButton *validateButton = nullptr;  // "Valider"
+  QPushButton *validateDefaultButton = nullptr;  // hidden default button (Enter)
+  QPushButton *validateButton = nullptr;         // "Valider"
   FieldEdit *placeEdit = nullptr;
   QLabel *placeLabel = nullptr;  // "À"
   QFrame *placeRule = nullptr;

@@ -1,11 +1,11 @@
 #include "ui/main/FoldOutPanel.h"
 
+#include <QMenu>
+#include <QToolButton>
+
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/widgets/FieldEdit.h"
-
-#include <QMenu>
-#include <QToolButton>
 
 FoldOutPanel::FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel *face)
     : QObject(window),
@@ -27,7 +27,9 @@ FoldOutPanel::FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel 
   connect(m_foldButton, &QToolButton::clicked, this, &FoldOutPanel::fold);
 }
 
-bool FoldOutPanel::isOpen() const { return m_window->height() >= ExpandedHeight; }
+bool FoldOutPanel::isOpen() const {
+  return m_window->height() >= ExpandedHeight;
+}
 
 void FoldOutPanel::setOpen(bool open) {
   m_pages->setVisible(open);

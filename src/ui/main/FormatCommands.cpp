@@ -1,5 +1,11 @@
 #include "ui/main/FormatCommands.h"
 
+#include <QCursor>
+#include <QLabel>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+
 #include "formats/BankFormat.h"
 #include "formats/ChequeFaceGeometry.h"
 #include "formats/FormatLayouts.h"
@@ -16,15 +22,10 @@
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
 
-#include <QCursor>
-#include <QLabel>
-#include <QShortcut>
-#include <QToolBar>
-#include <QToolButton>
-
-FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
-                               const FormatLayouts &layouts, FrontFaceFonts &fonts, ChequeEditor &editor,
-                               ChequeFacePanel *face, OptionsPanel *panel, QWidget *window)
+FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &services,
+                               FormatSelector &formats, const FormatLayouts &layouts, FrontFaceFonts &fonts,
+                               ChequeEditor &editor, ChequeFacePanel *face, OptionsPanel *panel,
+                               QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -90,7 +91,9 @@ void FormatCommands::finishStartUp() {
   }
 }
 
-void FormatCommands::select(FormatId id) { applySelection(m_formats.selectFormat(id, selectionContext())); }
+void FormatCommands::select(FormatId id) {
+  applySelection(m_formats.selectFormat(id, selectionContext()));
+}
 
 void FormatCommands::applySelection(const FormatSelection &selection) {
   m_editor.withdrawPrint();
@@ -101,8 +104,8 @@ void FormatCommands::applySelection(const FormatSelection &selection) {
   m_currentLabel->setText(selection.formatLabel);
   AccountSelection accounts = AccountSelection::fromSettings(m_settings);
   selectFormatAccounts(accounts, SettingsStore(m_services.folders.settingsFile()),
-                         FormatNames::of(selection.format, AdaptableLabels::fromSettings(m_settings)),
-                         selection.accountReset);
+                       FormatNames::of(selection.format, AdaptableLabels::fromSettings(m_settings)),
+                       selection.accountReset);
   accounts.toSettings(m_settings);
   emit accountsChanged();
   placeFields();
@@ -113,7 +116,8 @@ void FormatCommands::placeFields() {
   if (!id) return;
   placeFace(faceGeometry(*id, m_layouts.layout(*id)));
   applyFaceFonts();
-  m_face->wordsLine3Label->setVisible(*id == FormatId::CreditAgricole3L && !m_face->wordsLine3Label->text().isEmpty());
+  m_face->wordsLine3Label->setVisible(*id == FormatId::CreditAgricole3L &&
+                                      !m_face->wordsLine3Label->text().isEmpty());
   m_editor.fitWords();
 }
 

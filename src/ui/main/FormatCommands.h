@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QObject>
+
 #include "formats/FormatId.h"
 #include "ui/main/MainWindowServices.h"
-
-#include <QObject>
 
 class AppSettings;
 class ChequeEditor;

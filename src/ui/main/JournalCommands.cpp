@@ -1,5 +1,9 @@
 #include "ui/main/JournalCommands.h"
 
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+
 #include "formats/FormatSelection.h"
 #include "journal/CsvExport.h"
 #include "settings/AppSettings.h"
@@ -7,10 +11,6 @@
 #include "ui/journal/AccountsDialog.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/main/OptionsPanel.h"
-
-#include <QCheckBox>
-#include <QMenu>
-#include <QPushButton>
 
 JournalCommands::JournalCommands(AppSettings &settings, const MainWindowServices &services,
                                  const FormatSelector &formats, QWidget *window)
@@ -63,7 +63,7 @@ void JournalCommands::showAccounts() {
 void JournalCommands::openAccountsWindow() {
   AccountSelection selection = AccountSelection::fromSettings(m_settings);
   AccountsDialog::editAccounts(*m_services.prompts, *m_services.sounds, m_services.folders,
-                                       currentFormatNames(), selection, m_window);
+                               currentFormatNames(), selection, m_window);
   selection.toSettings(m_settings);
   showAccounts();
   emit finished();
@@ -94,5 +94,5 @@ void JournalCommands::exportJournalToCsv() {
   // Every outcome has been shown to the user by the export itself.
   [[maybe_unused]] const CsvExportStatus status =
       exportCsv(journalPlace(), m_services.folders.desktop, readCsvLayout(m_services.folders.settingsFile()),
-                     m_settings.boolean(Key::Wav), *m_services.prompts, *m_services.sounds);
+                m_settings.boolean(Key::Wav), *m_services.prompts, *m_services.sounds);
 }

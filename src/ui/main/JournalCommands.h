@@ -1,10 +1,10 @@
 #pragma once
 
-#include "journal/Journal.h"
-#include "ui/main/MainWindowServices.h"
-
 #include <QObject>
 #include <optional>
+
+#include "journal/Journal.h"
+#include "ui/main/MainWindowServices.h"
 
 class AccountBand;
 class AppSettings;

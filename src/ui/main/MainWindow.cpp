@@ -1,5 +1,17 @@
 #include "ui/main/MainWindow.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 #include "base/FirstRun.h"
 #include "ui/journal/AccountBand.h"
 #include "ui/main/ChequeEditor.h"
@@ -13,18 +25,6 @@
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QCursor>
-#include <QDir>
-#include <QHBoxLayout>
-#include <QMenu>
-#include <QShortcut>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString kSearchingSuffix = QStringLiteral(" - Recherche mise à jour d'Ondrevo, veuillez patienter...");
@@ -49,11 +49,11 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_optionsMenu->setObjectName(QStringLiteral("ppmOptions"));
   m_foldOut = new FoldOutPanel(this, m_optionsMenu, m_face);
   m_editor = new ChequeEditor(m_settings, m_services, m_formats, m_road, m_face, m_foldOut->pages(), this);
-  m_formatCommands = new FormatCommands(m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, m_face,
-                                        m_foldOut->pages(), this);
+  m_formatCommands = new FormatCommands(m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor,
+                                        m_face, m_foldOut->pages(), this);
   m_journal = new JournalCommands(m_settings, m_services, m_formats, this);
-  m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut, m_face,
-                              m_optionsMenu, this);
+  m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut,
+                              m_face, m_optionsMenu, this);
 
   m_centralLayout->addWidget(m_face, 0, Qt::AlignHCenter);
   buildBottomBand();
@@ -80,14 +80,16 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
 
   connect(m_editor, &ChequeEditor::closeRequested, this, &QWidget::close);
   connect(m_editor, &ChequeEditor::nextFieldRequested, this, [this] { focusNextChild(); });
-  connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands, &FormatCommands::chooseDefaultBank);
+  connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,
+          &FormatCommands::chooseDefaultBank);
   connect(m_editor, &ChequeEditor::fontPageRequested, this,
           [this] { m_foldOut->toggle(m_foldOut->pages()->fontPage); });
   connect(m_foldOut, &FoldOutPanel::openRequested, this,
           [this] { m_foldOut->toggle(m_foldOut->pages()->control); });
   connect(m_formatCommands, &FormatCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
   connect(m_print, &PrintCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
-  connect(m_print, &PrintCommands::formatChooserRequested, m_formatCommands, &FormatCommands::chooseDefaultBank);
+  connect(m_print, &PrintCommands::formatChooserRequested, m_formatCommands,
+          &FormatCommands::chooseDefaultBank);
   connect(m_pages, &SettingsPages::stubIncludedChanged, m_print, &PrintCommands::showStubIncluded);
   connect(m_journal, &JournalCommands::finished, this, [this] { m_face->amountEdit->setFocus(); });
 
@@ -97,9 +99,13 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-OptionsPanel *MainWindow::optionsPanel() const { return m_foldOut->pages(); }
+OptionsPanel *MainWindow::optionsPanel() const {
+  return m_foldOut->pages();
+}
 
-AccountBand *MainWindow::accountBand() const { return m_journal->band(); }
+AccountBand *MainWindow::accountBand() const {
+  return m_journal->band();
+}
 
 void MainWindow::readSettings() {
   QApplication::setApplicationDisplayName(QString());
@@ -134,14 +140,14 @@ void MainWindow::buildToolBar() {
   connect(quit, &QToolButton::clicked, this, &QWidget::close);
   m_toolBar->addWidget(quit);
   const Folders &f = m_services.folders;
-  m_toolBar->addWidget(folderButton(QStringLiteral("Installation"),
-                                    QDir::toNativeSeparators(f.install) +
-                                        QStringLiteral(" (Dossier d'installation d'Ondrevo)"),
-                                    QStringLiteral("Explorer le dossier d'installation"), f.install));
-  m_toolBar->addWidget(folderButton(QStringLiteral("Utilisateur"),
-                                    QDir::toNativeSeparators(f.user) + u'/' +
-                                        QStringLiteral(" (Dossier utilisateur personnel d'Ondrevo)"),
-                                    QStringLiteral("Explorer le dossier utilisateur personnel"), f.user));
+  m_toolBar->addWidget(folderButton(
+      QStringLiteral("Installation"),
+      QDir::toNativeSeparators(f.install) + QStringLiteral(" (Dossier d'installation d'Ondrevo)"),
+      QStringLiteral("Explorer le dossier d'installation"), f.install));
+  m_toolBar->addWidget(folderButton(
+      QStringLiteral("Utilisateur"),
+      QDir::toNativeSeparators(f.user) + u'/' + QStringLiteral(" (Dossier utilisateur personnel d'Ondrevo)"),
+      QStringLiteral("Explorer le dossier utilisateur personnel"), f.user));
 }
 
 QToolButton *MainWindow::folderButton(const QString &text, const QString &hint, const QString &menuText,
@@ -186,7 +192,8 @@ void MainWindow::buildOptionsMenu() {
   m_optionsMenu->addAction(QStringLiteral("Paramètres de fonte"), this, toggle(pages->fontPage))
       ->setObjectName(QStringLiteral("MenuParamFont"));
   m_optionsMenu->addSeparator();
-  QAction *sounds = m_optionsMenu->addAction(QStringLiteral("Neutraliser ou replacer les ressources sonores"));
+  QAction *sounds =
+      m_optionsMenu->addAction(QStringLiteral("Neutraliser ou replacer les ressources sonores"));
   sounds->setObjectName(QStringLiteral("MenuSons"));
   sounds->setCheckable(true);
   connect(sounds, &QAction::toggled, this, [this](bool off) { m_settings.setBoolean(Key::Wav, off); });
@@ -198,7 +205,9 @@ void MainWindow::buildOptionsMenu() {
   m_toolBar->addWidget(button);
 }
 
-void MainWindow::popupAtPointer(QMenu *menu) { menu->popup(QCursor::pos() + QPoint(-100, 27)); }
+void MainWindow::popupAtPointer(QMenu *menu) {
+  menu->popup(QCursor::pos() + QPoint(-100, 27));
+}
 
 void MainWindow::showEvent(QShowEvent *event) {
   QMainWindow::showEvent(event);

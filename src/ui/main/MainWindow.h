@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMainWindow>
+
 #include "amount/FrontFaceFonts.h"
 #include "cheque/ChequeRoad.h"
 #include "formats/FormatLayouts.h"
@@ -7,8 +9,6 @@
 #include "qtdevice/QtTextMeasure.h"
 #include "settings/AppSettings.h"
 #include "ui/main/MainWindowServices.h"
-
-#include <QMainWindow>
 
 class AccountBand;
 class ChequeEditor;

@@ -1,18 +1,18 @@
 #include "ui/main/OptionsPanel.h"
 
-#include "ui/widgets/FieldEdit.h"
-
 #include <QCheckBox>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFontComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "ui/widgets/FieldEdit.h"
 
 namespace {
 
@@ -40,8 +40,9 @@ ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {
   noDecimalsBox->setObjectName(QStringLiteral("cbNoDecimal"));
   resetZonesBox = new QCheckBox(QStringLiteral("Zones de reset"));
   resetZonesBox->setObjectName(QStringLiteral("cbReset"));
-  resetZonesBox->setToolTip(QStringLiteral(
-      "Effacer la somme ou le bénéficiaire efface aussi la somme, le bénéficiaire, les lignes en lettres et la souche"));
+  resetZonesBox->setToolTip(
+      QStringLiteral("Effacer la somme ou le bénéficiaire efface aussi la somme, le bénéficiaire, les lignes "
+                     "en lettres et la souche"));
   formatPrintLabel = new QLabel;
   formatPrintLabel->setObjectName(QStringLiteral("lblFormatPrint"));
   for (QWidget *w : {static_cast<QWidget *>(threeDecimalsBox), static_cast<QWidget *>(noDecimalsBox),
@@ -55,8 +56,8 @@ ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {
   journalButton->setObjectName(QStringLiteral("BtnJournal"));
   journalViewButton = new QPushButton(QStringLiteral("Consulter le journal"));
   journalViewButton->setObjectName(QStringLiteral("BtnJournalDirect"));
-  journalViewButton->setToolTip(QStringLiteral(
-      "Consulter directement le journal des écritures, sur le format de chèques en cours..."));
+  journalViewButton->setToolTip(
+      QStringLiteral("Consulter directement le journal des écritures, sur le format de chèques en cours..."));
   journal->addWidget(singleJournalBox);
   journal->addWidget(journalButton);
   journal->addWidget(journalViewButton);
@@ -140,9 +141,11 @@ Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
   auto *layout = new QHBoxLayout(this);
   auto *lengths = new QGroupBox(QStringLiteral(" Longueurs mesurées "));
   auto *lengthsLayout = new QVBoxLayout(lengths);
-  const std::array<std::pair<QLabel **, const char *>, 4> labels = {{
-      {&line1LengthLabel, "lblCTRL_L1"}, {&line2LengthLabel, "lblCTRL_L2"}, {&line3LengthLabel, "lblCTRL_L3"},
-      {&beneficiaryLengthLabel, "lblCTRL_Benef"}}};
+  const std::array<std::pair<QLabel **, const char *>, 4> labels = {
+      {{&line1LengthLabel, "lblCTRL_L1"},
+       {&line2LengthLabel, "lblCTRL_L2"},
+       {&line3LengthLabel, "lblCTRL_L3"},
+       {&beneficiaryLengthLabel, "lblCTRL_Benef"}}};
   for (const auto &[label, name] : labels) {
     *label = new QLabel;
     (*label)->setObjectName(QString::fromLatin1(name));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QTabWidget>
-
 #include <array>
 
 class FieldEdit;
@@ -24,7 +23,7 @@ class ControlPage : public QWidget {
   QCheckBox *resetZonesBox = nullptr;
   QLabel *formatPrintLabel = nullptr;
   QCheckBox *singleJournalBox = nullptr;
-  QPushButton *journalButton = nullptr;        // "Aller dans le journal..."
+  QPushButton *journalButton = nullptr;  // "Aller dans le journal..."
   QPushButton *journalViewButton = nullptr;
 };
 
@@ -33,17 +32,17 @@ class PreferencesPage : public QWidget {
   Q_OBJECT
  public:
   explicit PreferencesPage(QWidget *parent = nullptr);
-  QLineEdit *unitEdit = nullptr;        // UMonaie
+  QLineEdit *unitEdit = nullptr;             // UMonaie
   QLineEdit *unitPluralEdit = nullptr;       // UMonaieS
-  QLineEdit *hundredthEdit = nullptr;      // U100Monaie
-  QLineEdit *hundredthPluralEdit = nullptr;     // U100MonaieS
+  QLineEdit *hundredthEdit = nullptr;        // U100Monaie
+  QLineEdit *hundredthPluralEdit = nullptr;  // U100MonaieS
   QPushButton *labelsResetButton = nullptr;
   QLineEdit *prepositionEdit = nullptr;
   QPushButton *prepositionResetButton = nullptr;
-  QLineEdit *validateCaptionEdit = nullptr;        // caption of "Valider"
-  QCheckBox *validateFrameBox = nullptr;       // "Bordure"
+  QLineEdit *validateCaptionEdit = nullptr;  // caption of "Valider"
+  QCheckBox *validateFrameBox = nullptr;     // "Bordure"
   QPushButton *validateResetButton = nullptr;
-  QCheckBox *belgianBox = nullptr;       // "Spécificités"
+  QCheckBox *belgianBox = nullptr;  // "Spécificités"
 };
 
 // "Préférences 3": the currency equivalent line.
@@ -76,7 +75,7 @@ class FontPage : public QWidget {
   explicit FontPage(QWidget *parent = nullptr);
   QCheckBox *defaultFontBox = nullptr;  // "Fonte par défaut"
   QFontComboBox *fontList = nullptr;
-  std::array<QSpinBox *, 4> sizes{};   // in the order of FontRole
+  std::array<QSpinBox *, 4> sizes{};  // in the order of FontRole
   QCheckBox *capitalsBox = nullptr;
 };
 

@@ -1,14 +1,5 @@
 #include "ui/main/PrintCommands.h"
 
-#include "formats/FormatSelection.h"
-#include "print/PrintPlacement.h"
-#include "qtdevice/QtPageDevice.h"
-#include "settings/AppSettings.h"
-#include "ui/main/ChequeEditor.h"
-#include "ui/main/ChequeFacePanel.h"
-#include "ui/print/StubPanel.h"
-#include "ui/widgets/FieldEdit.h"
-
 #include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
@@ -22,9 +13,18 @@
 #include <QToolBar>
 #include <QToolButton>
 
-PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
-                             const ChequeRoad &road, ChequeEditor &editor, ChequeFacePanel *face, StubPanel *stub,
-                             QWidget *window)
+#include "formats/FormatSelection.h"
+#include "print/PrintPlacement.h"
+#include "qtdevice/QtPageDevice.h"
+#include "settings/AppSettings.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/print/StubPanel.h"
+#include "ui/widgets/FieldEdit.h"
+
+PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &services,
+                             const FormatSelector &formats, const ChequeRoad &road, ChequeEditor &editor,
+                             ChequeFacePanel *face, StubPanel *stub, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -94,7 +94,9 @@ void PrintCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu) {
   optionsMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::previewCheque);
 }
 
-void PrintCommands::popupAtPointer() { m_placementMenu->popup(QCursor::pos() + QPoint(-100, 27)); }
+void PrintCommands::popupAtPointer() {
+  m_placementMenu->popup(QCursor::pos() + QPoint(-100, 27));
+}
 
 void PrintCommands::showStubIncluded(bool included) {
   if (m_stubAction) m_stubAction->setChecked(included);
@@ -110,11 +112,12 @@ ChequePrint PrintCommands::chequePage() {
 
 void PrintCommands::printCheque() {
   if (m_printing) return;
-  choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile(), *m_services.sounds,
-                       m_settings.boolean(Key::Wav));
+  choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile(),
+                   *m_services.sounds, m_settings.boolean(Key::Wav));
   // The validation withdraws the print button when the cheque cannot be printed.
   if (!m_face->printButton->isVisible()) return;
-  const PrintTarget target = systemPrintTarget(QString(), m_services.folders.desktop, m_services.clock->now());
+  const PrintTarget target =
+      systemPrintTarget(QString(), m_services.folders.desktop, m_services.clock->now());
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
   PrintControl control;
   control.record = true;
@@ -173,8 +176,9 @@ void PrintCommands::previewCheque() {
   printer.setResolution(600);
   printer.setPageSize(QPageSize(QPageSize::A4));
   const ChequePrint cheque = chequePage();
-  printer.setPageOrientation(pageOrientation(cheque.placement) == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                              : QPageLayout::Portrait);
+  printer.setPageOrientation(pageOrientation(cheque.placement) == PageOrientation::Landscape
+                                 ? QPageLayout::Landscape
+                                 : QPageLayout::Portrait);
   QPrintPreviewDialog dialog(&printer, m_window);
   dialog.setWindowTitle(QStringLiteral("Aperçu avant impression"));
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, cheque](QPrinter *target) {

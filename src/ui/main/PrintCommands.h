@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QObject>
+
 #include "cheque/ChequeRoad.h"
 #include "print/PrintTarget.h"
 #include "ui/main/MainWindowServices.h"
-
-#include <QObject>
 
 class AppSettings;
 class ChequeEditor;

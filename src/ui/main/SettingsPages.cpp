@@ -1,5 +1,18 @@
 #include "ui/main/SettingsPages.h"
 
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <functional>
+
 #include "amount/AmountTexts.h"
 #include "amount/CurrencyConversion.h"
 #include "amount/LineFitting.h"
@@ -15,20 +28,6 @@
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
-
-#include <QAction>
-#include <QBoxLayout>
-#include <QCheckBox>
-#include <QFontComboBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QToolButton>
-
-#include <functional>
 
 namespace {
 
@@ -108,7 +107,8 @@ void SettingsPages::bindLabelPages() {
   bindText(p->validateCaptionEdit, m_settings, Key::LabelBtnValid,
            [this] { m_face->validateButton->setText(m_settings.text(Key::LabelBtnValid)); });
   bindBool(p->validateFrameBox, m_settings, Key::FrameBtnValidate, [this] {
-    if (m_editor.interfaceReady()) m_face->validateButton->setFlat(!m_settings.boolean(Key::FrameBtnValidate));
+    if (m_editor.interfaceReady())
+      m_face->validateButton->setFlat(!m_settings.boolean(Key::FrameBtnValidate));
   });
   bindBool(p->belgianBox, m_settings, Key::Septante);
   connect(p->labelsResetButton, &QPushButton::clicked, this, [this, p] {
@@ -124,7 +124,8 @@ void SettingsPages::bindLabelPages() {
     }
   });
   connect(p->validateResetButton, &QPushButton::clicked, this, [this, p] {
-    if (m_services.prompts->confirm(AmountTexts::validateResetTitle(), AmountTexts::validateResetQuestion())) {
+    if (m_services.prompts->confirm(AmountTexts::validateResetTitle(),
+                                    AmountTexts::validateResetQuestion())) {
       p->validateCaptionEdit->setText(m_settings.defaultText(Key::LabelBtnValid));
     }
   });
@@ -148,11 +149,14 @@ void SettingsPages::bindAmountPages() {
     m_editor.eraseAmount();
     c->noDecimalsBox->setChecked(false);
   });
-  connect(c->threeDecimalsBox, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::ThreeDecimal, on); });
-  connect(c->noDecimalsBox, &QCheckBox::toggled, this, [this](bool on) { m_settings.setBoolean(Key::YesDecimal, on); });
+  connect(c->threeDecimalsBox, &QCheckBox::toggled, this,
+          [this](bool on) { m_settings.setBoolean(Key::ThreeDecimal, on); });
+  connect(c->noDecimalsBox, &QCheckBox::toggled, this,
+          [this](bool on) { m_settings.setBoolean(Key::YesDecimal, on); });
   Preferences3Page *p3 = pages->preferences3;
   FieldEdit *rate = p3->rateEdit;
-  connect(rate, &QLineEdit::textEdited, this, [this](const QString &t) { m_settings.setText(Key::ValueConvert, t); });
+  connect(rate, &QLineEdit::textEdited, this,
+          [this](const QString &t) { m_settings.setText(Key::ValueConvert, t); });
   connect(p3->conversionResetButton, &QPushButton::clicked, this, [this, p3] {
     if (!m_services.prompts->confirm(attentionTitle(), AmountTexts::conversionResetQuestion())) return;
     p3->rateEdit->setText(m_settings.defaultText(Key::ValueConvert));
@@ -160,7 +164,8 @@ void SettingsPages::bindAmountPages() {
     p3->convertedCurrencyEdit->setText(m_settings.defaultText(Key::LabelFrancConvert));
     p3->conversionOffBox->setChecked(false);
   });
-  auto *copy = m_optionsMenu->addAction(AmountTexts::copyWordsCaption(), &m_editor, &ChequeEditor::copyWordsToClipboard);
+  auto *copy = m_optionsMenu->addAction(AmountTexts::copyWordsCaption(), &m_editor,
+                                        &ChequeEditor::copyWordsToClipboard);
   copy->setObjectName(QStringLiteral("MenuCopyWords"));
   // A click on the conversion line opens (or folds) the page of its settings.
   connect(m_face->conversionLabel, &ClickableLabel::clicked, this, [this, p3] {
@@ -198,7 +203,8 @@ void SettingsPages::bindFontPages() {
   page->defaultFontBox->setChecked(m_fonts.useDefault);
   page->fontList->setCurrentFont(QFont(m_fonts.name));
   page->fontList->setVisible(!m_fonts.useDefault);
-  for (size_t i = 0; i < page->sizes.size(); ++i) page->sizes[i]->setValue(m_fonts.size(static_cast<FontRole>(i)));
+  for (size_t i = 0; i < page->sizes.size(); ++i)
+    page->sizes[i]->setValue(m_fonts.size(static_cast<FontRole>(i)));
 
   connect(page->defaultFontBox, &QCheckBox::clicked, this, [this, page](bool checked) {
     applyFontReaction(defaultFontToggled(m_fonts, checked, page->fontList->currentFont().family()));
@@ -208,7 +214,8 @@ void SettingsPages::bindFontPages() {
   });
   for (size_t i = 0; i < page->sizes.size(); ++i) {
     connect(page->sizes[i], &QSpinBox::valueChanged, this, [this, i](int value) {
-      if (m_editor.interfaceReady()) applyFontReaction(fontSizeChanged(m_fonts, static_cast<FontRole>(i), value));
+      if (m_editor.interfaceReady())
+        applyFontReaction(fontSizeChanged(m_fonts, static_cast<FontRole>(i), value));
     });
   }
 
@@ -226,13 +233,16 @@ void SettingsPages::bindFontPages() {
 void SettingsPages::applyFontReaction(const FontConfigReaction &reaction) {
   FontPage *page = m_panel.pages()->fontPage;
   switch (reaction.fontList) {
-    case FontConfigReaction::FontList::Hidden: page->fontList->hide(); break;
+    case FontConfigReaction::FontList::Hidden:
+      page->fontList->hide();
+      break;
     case FontConfigReaction::FontList::ShownAndDropped:
       page->fontList->show();
       page->fontList->setFocus();
       page->fontList->showPopup();
       break;
-    case FontConfigReaction::FontList::Unchanged: break;
+    case FontConfigReaction::FontList::Unchanged:
+      break;
   }
   if (reaction.showDefaultFontActive) {
     m_services.prompts->information(FontMessages::defaultActiveTitle(), FontMessages::defaultActiveText());
@@ -262,7 +272,8 @@ void SettingsPages::addPrintPages() {
   auto *advanced2 = new Advanced2Page(m_settings, *m_services.prompts);
   SignaturePage::Hooks signatureHooks;
   signatureHooks.previewDoubleClicked = [this] { m_panel.toggle(m_signaturePage); };
-  m_signaturePage = new SignaturePage(m_settings, *m_services.prompts, m_services.folders, *m_face, signatureHooks);
+  m_signaturePage =
+      new SignaturePage(m_settings, *m_services.prompts, m_services.folders, *m_face, signatureHooks);
   MentionPage::Hooks mentionHooks;
   mentionHooks.previewDoubleClicked = [this] { m_panel.toggle(m_mentionPage); };
   m_mentionPage = new MentionPage(m_settings, *m_services.prompts, *m_face, mentionHooks);
@@ -274,7 +285,9 @@ void SettingsPages::addPrintPages() {
   pages->insertTab(0, m_signaturePage, QStringLiteral("Signature"));
 
   m_optionsMenu->addSeparator();
-  m_optionsMenu->addAction(QStringLiteral("Paramètres avancés"), this, [this] { m_panel.toggle(m_advancedPage); });
+  m_optionsMenu->addAction(QStringLiteral("Paramètres avancés"), this,
+                           [this] { m_panel.toggle(m_advancedPage); });
   m_optionsMenu->addAction(QStringLiteral("Signature"), this, [this] { m_panel.toggle(m_signaturePage); });
-  m_optionsMenu->addAction(QStringLiteral("Libellé incliné"), this, [this] { m_panel.toggle(m_mentionPage); });
+  m_optionsMenu->addAction(QStringLiteral("Libellé incliné"), this,
+                           [this] { m_panel.toggle(m_mentionPage); });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QObject>
+
 #include "amount/FrontFaceFonts.h"
 #include "settings/AppSettings.h"
 #include "ui/main/MainWindowServices.h"
-
-#include <QObject>
 
 class ChequeEditor;
 class ChequeFacePanel;

@@ -18,21 +18,30 @@ namespace {
 
 QMessageBox::Icon toIcon(PromptIcon icon) {
   switch (icon) {
-    case PromptIcon::Information: return QMessageBox::Information;
-    case PromptIcon::Warning: return QMessageBox::Warning;
-    case PromptIcon::Error: return QMessageBox::Critical;
-    case PromptIcon::Question: return QMessageBox::Question;
-    case PromptIcon::None: break;
+    case PromptIcon::Information:
+      return QMessageBox::Information;
+    case PromptIcon::Warning:
+      return QMessageBox::Warning;
+    case PromptIcon::Error:
+      return QMessageBox::Critical;
+    case PromptIcon::Question:
+      return QMessageBox::Question;
+    case PromptIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButton toButton(PromptAnswer answer) {
   switch (answer) {
-    case PromptAnswer::Ok: return QMessageBox::Ok;
-    case PromptAnswer::Yes: return QMessageBox::Yes;
-    case PromptAnswer::No: return QMessageBox::No;
-    case PromptAnswer::Cancel: return QMessageBox::Cancel;
+    case PromptAnswer::Ok:
+      return QMessageBox::Ok;
+    case PromptAnswer::Yes:
+      return QMessageBox::Yes;
+    case PromptAnswer::No:
+      return QMessageBox::No;
+    case PromptAnswer::Cancel:
+      return QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
@@ -43,23 +52,35 @@ PromptAnswer QtPrompts::message(const QString &title, const QString &text, Promp
                                 PromptButtons buttons, PromptAnswer defaultAnswer) {
   QMessageBox box(toIcon(icon), title, text, QMessageBox::NoButton, m_parent);
   switch (buttons) {
-    case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case PromptButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case PromptButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case PromptButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    case PromptButtons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
     case PromptButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
-  if (QAbstractButton *b = box.button(toButton(defaultAnswer))) box.setDefaultButton(qobject_cast<QPushButton *>(b));
+  if (QAbstractButton *b = box.button(toButton(defaultAnswer)))
+    box.setDefaultButton(qobject_cast<QPushButton *>(b));
   if (box.button(QMessageBox::Yes)) box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
   if (box.button(QMessageBox::No)) box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
   if (box.button(QMessageBox::Cancel)) box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
   switch (box.exec()) {
-    case QMessageBox::Yes: return PromptAnswer::Yes;
-    case QMessageBox::No: return PromptAnswer::No;
-    case QMessageBox::Cancel: return PromptAnswer::Cancel;
-    case QMessageBox::Ok: return PromptAnswer::Ok;
-    default: return defaultAnswer;
+    case QMessageBox::Yes:
+      return PromptAnswer::Yes;
+    case QMessageBox::No:
+      return PromptAnswer::No;
+    case QMessageBox::Cancel:
+      return PromptAnswer::Cancel;
+    case QMessageBox::Ok:
+      return PromptAnswer::Ok;
+    default:
+      return defaultAnswer;
   }
 }
 
@@ -71,7 +92,8 @@ std::optional<QString> QtPrompts::input(const QString &title, const QString &lab
 }
 
 void QtPrompts::notice(const QString &title, const QString &text, int milliseconds) {
-  QWidget window(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  QWidget window(nullptr,
+                 Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   window.setWindowTitle(title);
   window.setAttribute(Qt::WA_ShowWithoutActivating);
   auto *layout = new QVBoxLayout(&window);
@@ -94,7 +116,9 @@ void waitHandlingEvents(int milliseconds) {
   loop.exec();
 }
 
-QtSounds::~QtSounds() { qDeleteAll(m_effects); }
+QtSounds::~QtSounds() {
+  qDeleteAll(m_effects);
+}
 
 void QtSounds::play(Sound sound) {
   const int id = static_cast<int>(sound);
@@ -109,15 +133,21 @@ void QtSounds::play(Sound sound) {
   effect->play();
 }
 
-void QtSounds::beep(Beep) { QApplication::beep(); }
+void QtSounds::beep(Beep) {
+  QApplication::beep();
+}
 
 void QtSounds::stop() {
   for (QSoundEffect *effect : std::as_const(m_effects)) effect->stop();
 }
 
-bool QtShell::openDocument(const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+bool QtShell::openDocument(const QString &path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
-bool QtShell::openFolder(const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+bool QtShell::openFolder(const QString &path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
 bool QtShell::startProgram(const QString &program, const QStringList &arguments) {
   return QProcess::startDetached(program, arguments);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
 #include "base/Folders.h"
 #include "base/Prompts.h"
 #include "base/Shell.h"
 #include "base/Sounds.h"
-
-#include <QHash>
-#include <QPointer>
-#include <QWidget>
 
 class QSoundEffect;
 

@@ -1,13 +1,15 @@
 #include "ui/platform/SingleInstance.h"
 
+#include <unistd.h>
+
 #include <QLocalServer>
 #include <QLocalSocket>
 
-#include <unistd.h>
-
 SingleInstance::SingleInstance(QString name, QObject *parent) : QObject(parent), m_name(std::move(name)) {}
 
-QString SingleInstance::defaultName() { return QStringLiteral("ondrevo-%1").arg(::getuid()); }
+QString SingleInstance::defaultName() {
+  return QStringLiteral("ondrevo-%1").arg(::getuid());
+}
 
 bool SingleInstance::notifyRunning() {
   QLocalSocket socket;

@@ -62,7 +62,7 @@ class MentionPage final : public QWidget {
   QSpinBox *mentionAngleSpin = nullptr;
   QSpinBox *mentionXSpin = nullptr;
   QSpinBox *mentionYSpin = nullptr;
-  QComboBox *mentionSizeBox = nullptr;   // 10, 12, 14, 26, 28, 30
+  QComboBox *mentionSizeBox = nullptr;    // 10, 12, 14, 26, 28, 30
   QComboBox *mentionColourBox = nullptr;  // black, navy, grey, red, blue
   QPushButton *mentionResetButton = nullptr;
   QPushButton *mentionPositionResetButton = nullptr;

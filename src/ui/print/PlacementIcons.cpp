@@ -7,12 +7,18 @@ namespace {
 // Where the cheque lies on an A4 sheet of 21 x 29.7 units, roughly to scale.
 QRectF chequeOnSheet(PrintPlacement placement) {
   switch (placement) {
-    case PrintPlacement::Horizontal: return {0.0, 0.0, 17.5, 8.0};
-    case PrintPlacement::Vertical: return {13.0, 0.0, 8.0, 17.5};
-    case PrintPlacement::Vertical2: return {6.5, 0.0, 8.0, 17.5};
-    case PrintPlacement::Central: return {1.75, 10.85, 17.5, 8.0};
-    case PrintPlacement::CenterLaser: return {6.5, 6.1, 8.0, 17.5};
-    case PrintPlacement::A4Bottom: return {1.75, 21.7, 17.5, 8.0};
+    case PrintPlacement::Horizontal:
+      return {0.0, 0.0, 17.5, 8.0};
+    case PrintPlacement::Vertical:
+      return {13.0, 0.0, 8.0, 17.5};
+    case PrintPlacement::Vertical2:
+      return {6.5, 0.0, 8.0, 17.5};
+    case PrintPlacement::Central:
+      return {1.75, 10.85, 17.5, 8.0};
+    case PrintPlacement::CenterLaser:
+      return {6.5, 6.1, 8.0, 17.5};
+    case PrintPlacement::A4Bottom:
+      return {1.75, 21.7, 17.5, 8.0};
   }
   return {};
 }
@@ -32,6 +38,7 @@ QPixmap placementIcon(PrintPlacement placement, QSize size) {
   const QRectF c = chequeOnSheet(placement);
   p.setBrush(QColor(70, 110, 170));
   p.setPen(Qt::NoPen);
-  p.drawRect(QRectF(sheet.x() + c.x() * scale, sheet.y() + c.y() * scale, c.width() * scale, c.height() * scale));
+  p.drawRect(
+      QRectF(sheet.x() + c.x() * scale, sheet.y() + c.y() * scale, c.width() * scale, c.height() * scale));
   return pixmap;
 }

@@ -14,7 +14,7 @@
 #include "base/Sounds.h"
 
 MiniCalendar::MiniCalendar(const QString &place, DateStyle style, const Clock &clock, Sounds &sounds,
-                                 Prompts &prompts, QWidget *parent)
+                           Prompts &prompts, QWidget *parent)
     : QDialog(parent), m_place(place), m_style(style), m_clock(clock), m_sounds(sounds), m_prompts(prompts) {
   setWindowTitle(QStringLiteral("Mini-calendrier"));
   setModal(true);

@@ -18,7 +18,7 @@ class MiniCalendar final : public QDialog {
   Q_OBJECT
  public:
   MiniCalendar(const QString &place, DateStyle style, const Clock &clock, Sounds &sounds, Prompts &prompts,
-                  QWidget *parent = nullptr);
+               QWidget *parent = nullptr);
 
   // The text for the date field once accepted.
   QString chosenDate() const { return m_chosen; }

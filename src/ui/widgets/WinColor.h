@@ -8,4 +8,6 @@ inline QColor fromWinColor(int value) {
   return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-inline int toWinColor(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+inline int toWinColor(const QColor &c) {
+  return c.red() | (c.green() << 8) | (c.blue() << 16);
+}

@@ -1,7 +1,3 @@
-#include "support/Fakes.h"
-#include "ui/formats/DefaultBankDialog.h"
-#include "ui/formats/FormatMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +6,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "support/Fakes.h"
+#include "ui/formats/DefaultBankDialog.h"
+#include "ui/formats/FormatMenu.h"
 
 namespace {
 
@@ -103,11 +103,14 @@ TEST_F(Chooser, ShowsItsTextAndMarksItselfOpen) {
   EXPECT_TRUE(chooserOpen);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Format d'impression de chèques..."));
   const QString text = w->findChild<QPlainTextEdit *>()->toPlainText();
-  EXPECT_TRUE(text.startsWith(QStringLiteral("Bienvenue en cet écran d'Aide de formats bancaires d'Ondrevo.\n\n")));
+  EXPECT_TRUE(
+      text.startsWith(QStringLiteral("Bienvenue en cet écran d'Aide de formats bancaires d'Ondrevo.\n\n")));
   EXPECT_TRUE(text.contains(QStringLiteral("la question n° 32 de la \"Foire Aux Questions\".")));
-  EXPECT_TRUE(text.endsWith(QStringLiteral("La question n° 60 de la \"Foire Aux Questions\" est faite pour vous...")));
+  EXPECT_TRUE(text.endsWith(
+      QStringLiteral("La question n° 60 de la \"Foire Aux Questions\" est faite pour vous...")));
   EXPECT_TRUE(w->findChild<QPlainTextEdit *>()->isReadOnly());
-  EXPECT_EQ(w->findChild<QPushButton *>()->text(), QStringLiteral("Choisir votre format d'impression de chèques"));
+  EXPECT_EQ(w->findChild<QPushButton *>()->text(),
+            QStringLiteral("Choisir votre format d'impression de chèques"));
   EXPECT_FALSE(w->choiceShown());
 }
 

@@ -69,7 +69,7 @@ struct ValidationCase {
 };
 
 class AccountNumbersValidation : public AccountNumbersTest,
-                               public ::testing::WithParamInterface<ValidationCase> {};
+                                 public ::testing::WithParamInterface<ValidationCase> {};
 
 TEST_P(AccountNumbersValidation, NeedsThreeDigits) {
   const ValidationCase &c = GetParam();
@@ -143,7 +143,7 @@ TEST_F(AccountNumbersTest, TypingKeepsTheCharactersOfEachBox) {
   EXPECT_EQ(accountBox->text(), QStringLiteral("12CD"));
   EXPECT_TRUE(sounds.beeps.isEmpty());
   QTest::keyClicks(accountBox, QStringLiteral("EFGHIJKLMNOP"));
-  EXPECT_EQ(accountBox->text(), QStringLiteral("12CDEFGHIJKL"));                     // 12 characters at most
+  EXPECT_EQ(accountBox->text(), QStringLiteral("12CDEFGHIJKL"));                 // 12 characters at most
   EXPECT_EQ(sounds.beeps, (QList<Beep>{Beep::Information, Beep::Information}));  // 11th and 12th
 
   cheque->clear();

@@ -1,26 +1,26 @@
-#include "WindowHarness.h"
-#include "ui/main/ChequeFacePanel.h"
-#include "ui/widgets/ClickableLabel.h"
-#include "ui/widgets/FieldEdit.h"
-#include "ui/main/ChequeEditor.h"
-#include "ui/main/FoldOutPanel.h"
-#include "ui/main/JournalCommands.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/PrintCommands.h"
-#include "ui/main/OptionsPanel.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+
+#include "WindowHarness.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/JournalCommands.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/main/PrintCommands.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/FieldEdit.h"
 
 namespace {
 
@@ -42,14 +42,15 @@ TEST_P(AmountTyping, GivesTheFieldText) {
   EXPECT_EQ(h.field()->text(), QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AmountTyping,
-    ::testing::Values(TypingCase{"comma_after_erase", ",", "0,"}, TypingCase{"dot_after_erase", ".", "0,"},
-                      TypingCase{"digit_replaces_zero", "5", "5"}, TypingCase{"zeros_then_seven", "007", "7"},
-                      TypingCase{"letters_refused", "1a2b", "12"},
-                      TypingCase{"third_decimal_refused", "12,345", "12,34"},
-                      TypingCase{"second_separator_refused", "1,2,3", "1,23"}),
-    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AmountTyping,
+                         ::testing::Values(TypingCase{"comma_after_erase", ",", "0,"},
+                                           TypingCase{"dot_after_erase", ".", "0,"},
+                                           TypingCase{"digit_replaces_zero", "5", "5"},
+                                           TypingCase{"zeros_then_seven", "007", "7"},
+                                           TypingCase{"letters_refused", "1a2b", "12"},
+                                           TypingCase{"third_decimal_refused", "12,345", "12,34"},
+                                           TypingCase{"second_separator_refused", "1,2,3", "1,23"}),
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(AmountField, InitialTextIsNotSelectedSoASeparatorIsRefused) {
   AmountHarness h;
@@ -110,16 +111,17 @@ TEST_P(AmountValidationInWindow, WritesTheFiguresBackAndMakesTheWords) {
   EXPECT_TRUE(h.sounds.played.contains(Sound::Son002));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AmountValidationInWindow,
-                         ::testing::Values(ValidationCase{"12,", "12,00", "*** DOUZE EUROS~***"},
-                                           ValidationCase{"12,0", "12,00", "*** DOUZE EUROS~***"},
-                                           ValidationCase{"12,5", "12,50", "*** DOUZE EUROS ET CINQUANTE CENTIMES~***"},
-                                           ValidationCase{"12345678", "12345678,00",
-                                                          "*** DOUZE MILLIONS TROIS CENT QUARANTE-CINQ MILLE SIX "
-                                                          "CENT SOIXANTE-DIX-HUIT EUROS~***"},
-                                           ValidationCase{"1234,56", "1234,56",
-                                                          "*** MILLE DEUX CENT TRENTE-QUATRE EUROS ET CINQUANTE-SIX "
-                                                          "CENTIMES~***"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AmountValidationInWindow,
+    ::testing::Values(ValidationCase{"12,", "12,00", "*** DOUZE EUROS~***"},
+                      ValidationCase{"12,0", "12,00", "*** DOUZE EUROS~***"},
+                      ValidationCase{"12,5", "12,50", "*** DOUZE EUROS ET CINQUANTE CENTIMES~***"},
+                      ValidationCase{"12345678", "12345678,00",
+                                     "*** DOUZE MILLIONS TROIS CENT QUARANTE-CINQ MILLE SIX "
+                                     "CENT SOIXANTE-DIX-HUIT EUROS~***"},
+                      ValidationCase{"1234,56", "1234,56",
+                                     "*** MILLE DEUX CENT TRENTE-QUATRE EUROS ET CINQUANTE-SIX "
+                                     "CENTIMES~***"}));
 
 TEST(AmountField, ValidationWithBeneficiaryFillsTheLinesAndOffersPrinting) {
   AmountHarness h;

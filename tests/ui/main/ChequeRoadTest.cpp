@@ -1,16 +1,3 @@
-#include "settings/SettingsStore.h"
-#include "settings/TextCodec.h"
-#include "WindowHarness.h"
-#include "ui/journal/AccountBand.h"
-#include "ui/main/ChequeFacePanel.h"
-#include "ui/widgets/ClickableLabel.h"
-#include "ui/widgets/FieldEdit.h"
-#include "ui/main/ChequeEditor.h"
-#include "ui/main/FoldOutPanel.h"
-#include "ui/main/JournalCommands.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/PrintCommands.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,14 +5,28 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "WindowHarness.h"
+#include "settings/SettingsStore.h"
+#include "settings/TextCodec.h"
+#include "ui/journal/AccountBand.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/JournalCommands.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/PrintCommands.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/FieldEdit.h"
+
 namespace {
 
 // The road of one cheque through the window, with no printer installed:
 // validate, print (to a PDF on the desktop), journal, number advance, export, close.
 TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
-  WindowHarness h("[CHOIX BANQUE]\r\nBanque=23\r\nCompte=2\r\nCompte2CreditAgricole_=FR761234567\r\n"
-                  "Cheque2CreditAgricole_=0001234\r\nNumCptEnCours=FR761234567\r\nNumChqEnCours=0001234\r\n"
-                  "[SHOW]\r\nJournal=1\r\n");
+  WindowHarness h(
+      "[CHOIX BANQUE]\r\nBanque=23\r\nCompte=2\r\nCompte2CreditAgricole_=FR761234567\r\n"
+      "Cheque2CreditAgricole_=0001234\r\nNumCptEnCours=FR761234567\r\nNumChqEnCours=0001234\r\n"
+      "[SHOW]\r\nJournal=1\r\n");
   MainWindow &window = *h.window;
   EXPECT_EQ(window.accountBand()->chequeNumberPanel->text(), QStringLiteral("0001234"));
   h.erase();
@@ -45,7 +46,8 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
   EXPECT_TRUE(h.sounds.played.contains(Sound::Son005) || h.sounds.played.contains(Sound::Son006));
 
   window.journalCommands()->exportJournalToCsv();
-  const QString csv = TextCodec::decode(TempHome::readFile(folders.desktop + QStringLiteral("/JournalCA2.csv")));
+  const QString csv =
+      TextCodec::decode(TempHome::readFile(folders.desktop + QStringLiteral("/JournalCA2.csv")));
   EXPECT_TRUE(csv.contains(QStringLiteral("Jean Dupont")));
   EXPECT_TRUE(csv.endsWith(QStringLiteral("\r\n")));
   window.close();
@@ -58,12 +60,14 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
   const SettingsStore store(folders.settingsFile());
   EXPECT_EQ(store.readString(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Cheque2CreditAgricole_")),
             QStringLiteral("1235"));
-  EXPECT_EQ(store.readString(QStringLiteral("CHOIX BANQUE"), QStringLiteral("NumChqEnCours")), QStringLiteral("1235"));
+  EXPECT_EQ(store.readString(QStringLiteral("CHOIX BANQUE"), QStringLiteral("NumChqEnCours")),
+            QStringLiteral("1235"));
 }
 
 TEST(ChequeRoad, AJournalThatCannotBeWrittenLeavesTheNumber) {
-  WindowHarness h("[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
-                  "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[SHOW]\r\nJournal=1\r\n");
+  WindowHarness h(
+      "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
+      "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[SHOW]\r\nJournal=1\r\n");
   QDir().mkpath(h.folders().inUser(QStringLiteral("J_BABNP1.TXT")));  // a folder where the journal should be
   h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
   h.window->printCommands()->printCheque();

@@ -1,8 +1,3 @@
-#include "WindowHarness.h"
-#include "settings/TextCodec.h"
-#include "ui/main/FoldOutPanel.h"
-#include "ui/main/OptionsPanel.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include "WindowHarness.h"
+#include "settings/TextCodec.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/OptionsPanel.h"
 
 namespace {
 
@@ -51,8 +51,10 @@ TEST(MainWindow, FirstStartMakesTheFolderCopiesTheFilesAndClosingWritesEveryKey)
 
 TEST(MainWindow, SettingsAreReadAtStartAndWrittenBackWithUnknownLinesKept) {
   WindowHarness h(WindowHarness::NoWindow{});
-  TempHome::writeFile(h.settingsFile(), "; mes notes\r\n[show]\r\nFontMaj=0\r\nUMonaie=\xE9" "cu\r\nInconnu=garde\r\n"
-                               "[SAISIE LIEU]\r\nLieu=Besan\xE7on\r\n[Form1]\r\nLeft=33\r\nTop=44\r\n");
+  TempHome::writeFile(h.settingsFile(),
+                      "; mes notes\r\n[show]\r\nFontMaj=0\r\nUMonaie=\xE9"
+                      "cu\r\nInconnu=garde\r\n"
+                      "[SAISIE LIEU]\r\nLieu=Besan\xE7on\r\n[Form1]\r\nLeft=33\r\nTop=44\r\n");
   {
     MainWindow window(h.services());
     EXPECT_FALSE(window.settings().boolean(Key::FontMaj));
@@ -64,7 +66,9 @@ TEST(MainWindow, SettingsAreReadAtStartAndWrittenBackWithUnknownLinesKept) {
     window.close();
   }
   const QByteArray bytes = TempHome::readFile(h.settingsFile());
-  EXPECT_TRUE(bytes.startsWith("; mes notes\r\n[show]\r\nFontMaj=0\r\nUMonaie=\xE9" "cu\r\nInconnu=garde\r\n"));
+  EXPECT_TRUE(
+      bytes.startsWith("; mes notes\r\n[show]\r\nFontMaj=0\r\nUMonaie=\xE9"
+                       "cu\r\nInconnu=garde\r\n"));
   EXPECT_TRUE(bytes.contains("Lieu=Lyon\r\n"));
 }
 
@@ -72,7 +76,8 @@ TEST(MainWindow, BrokenSettingsFilesStartWithDefaultsAndKeepTheirLines) {
   const QList<QByteArray> files = {
       QByteArray(),
       QByteArray("\x00\x01\x02\xFF\xFE binaire", 13),
-      QByteArray("[SHOW\r\nWav=1\r\n=sans cle\r\nsans egal\r\n[PRINT]\r\nOrientation=abc\r\nHauteurSouche=\r\n"),
+      QByteArray(
+          "[SHOW\r\nWav=1\r\n=sans cle\r\nsans egal\r\n[PRINT]\r\nOrientation=abc\r\nHauteurSouche=\r\n"),
       QByteArray(10 * 1024 * 1024, 'z'),
   };
   for (const QByteArray &content : files) {

@@ -1,14 +1,14 @@
-#include "support/TempHome.h"
-#include "support/WaitFor.h"
-#include "TestPaths.h"
-#include "ui/platform/SingleInstance.h"
-
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include "TestPaths.h"
+#include "support/TempHome.h"
+#include "support/WaitFor.h"
+#include "ui/platform/SingleInstance.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST(Program, CommandLineVersionAndHelp) {
   cli.start(QStringLiteral(ONDREVO_BIN_DIR "/ondrevo-cli"), {QStringLiteral("--aide")});
   ASSERT_TRUE(cli.waitForFinished());
   EXPECT_EQ(cli.exitCode(), 0);
-  EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardOutput()).startsWith(QStringLiteral("Utilisation : ondrevo-cli")));
+  EXPECT_TRUE(
+      QString::fromUtf8(cli.readAllStandardOutput()).startsWith(QStringLiteral("Utilisation : ondrevo-cli")));
 }
 
 }  // namespace

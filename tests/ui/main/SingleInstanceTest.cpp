@@ -1,9 +1,9 @@
-#include "support/WaitFor.h"
-#include "ui/platform/SingleInstance.h"
-
 #include <gtest/gtest.h>
 
 #include <QUuid>
+
+#include "support/WaitFor.h"
+#include "ui/platform/SingleInstance.h"
 
 namespace {
 

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "base/FirstRun.h"
-#include "support/Fakes.h"
-#include "support/TempHome.h"
-#include "ui/main/ChequeFacePanel.h"
-#include "ui/widgets/FieldEdit.h"
-#include "ui/main/MainWindow.h"
-
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-
 #include <memory>
+
+#include "base/FirstRun.h"
+#include "support/Fakes.h"
+#include "support/TempHome.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/FieldEdit.h"
 
 // A main window with fake ports in a private home, shown offscreen, from a
 // settings file given as bytes. Tests of the start itself take the home

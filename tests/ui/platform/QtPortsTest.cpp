@@ -1,10 +1,10 @@
-#include "ui/platform/QtPorts.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+
+#include "ui/platform/QtPorts.h"
 
 namespace {
 

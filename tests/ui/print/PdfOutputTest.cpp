@@ -1,28 +1,31 @@
-#include "support/PdfWords.h"
-#include "print/PrintJob.h"
-#include "qtdevice/QtPageDevice.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include "print/PrintJob.h"
+#include "qtdevice/QtPageDevice.h"
+#include "support/PdfWords.h"
 
 namespace {
 
 constexpr int kDpi = 600;
 
 // Dots at 600 dpi of a position in millimetres, rounded here from the exact value.
-int dots(int mm) { return int(std::lround(kDpi * mm * 10 / 254.0)); }
-double toDots(double points) { return points * kDpi / 72.0; }
+int dots(int mm) {
+  return int(std::lround(kDpi * mm * 10 / 254.0));
+}
+double toDots(double points) {
+  return points * kDpi / 72.0;
+}
 
 FormatLayout bnpLayout() {
   FormatLayout l;
-  const std::pair<int, int> values[] = {{1, 47}, {2, 5},  {3, 5},   {4, 132}, {5, 87},  {6, 130},
+  const std::pair<int, int> values[] = {{1, 47}, {2, 5},  {3, 5},  {4, 132}, {5, 87},  {6, 130},
                                         {7, 22}, {8, 28}, {9, 34}, {10, 32}, {11, 45}, {12, 45}};
   for (auto [n, v] : values) l.set(n, v);
   return l;
