@@ -28,7 +28,7 @@ QString typeAmountText(const QString &amount, DecimalMode mode, AmountDraft &dra
   const QString keys = amount.trimmed();
   if (keys.isEmpty()) return QStringLiteral("montant vide");
   const TypedAmount typed = typeAmount(keys, mode);
-  const QString reason = refusalReason(typed, mode);
+  QString reason = refusalReason(typed, mode);
   if (reason.isEmpty()) draft.setText(typed.state.text);
   return reason;
 }

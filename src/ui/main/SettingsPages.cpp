@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 
 #include "amount/AmountTexts.h"
 #include "amount/CurrencyConversion.h"
@@ -33,14 +34,15 @@ namespace {
 
 // Keeps a text setting equal to its field at every change.
 void bindText(QLineEdit *edit, AppSettings &settings, Key key, std::function<void()> then = {}) {
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [&settings, key, then](const QString &text) {
-    settings.setText(key, text);
-    if (then) then();
-  });
+  QObject::connect(edit, &QLineEdit::textChanged, edit,
+                   [&settings, key, then = std::move(then)](const QString &text) {
+                     settings.setText(key, text);
+                     if (then) then();
+                   });
 }
 
 void bindBool(QCheckBox *box, AppSettings &settings, Key key, std::function<void()> then = {}) {
-  QObject::connect(box, &QCheckBox::toggled, box, [&settings, key, then](bool on) {
+  QObject::connect(box, &QCheckBox::toggled, box, [&settings, key, then = std::move(then)](bool on) {
     settings.setBoolean(key, on);
     if (then) then();
   });
