@@ -79,7 +79,7 @@ void FrontFaceFonts::setSize(FontRole role, int value) {
   }
 }
 
-const FontSpec &FieldFonts::of(FontRole role) const {
+const TextFont &FieldFonts::of(FontRole role) const {
   switch (role) {
     case FontRole::Words:
       return words;

@@ -40,13 +40,13 @@ struct FrontFaceFonts {
 
 // The fonts of the front-face fields, with their weight.
 struct FieldFonts {
-  FontSpec words;        // bold
-  FontSpec beneficiary;  // regular
-  FontSpec figures;      // bold
-  FontSpec placeDate;    // regular
-  FontSpec wrap;         // the words font in regular weight, for the line split
+  TextFont words;        // bold
+  TextFont beneficiary;  // regular
+  TextFont figures;      // bold
+  TextFont placeDate;    // regular
+  TextFont wrap;         // the words font in regular weight, for the line split
 
-  const FontSpec &of(FontRole role) const;
+  const TextFont &of(FontRole role) const;
 };
 
 // The on-screen fonts: "MS Sans Serif" 9, 12, 14 and 8 with the default font

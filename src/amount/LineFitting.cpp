@@ -45,7 +45,7 @@ QString beneficiaryTags(const QString &beneficiary) {
 
 // --- Measures ---------------------------------------------------------------
 
-int FittingMeasures::mm(const QString &text, const FontSpec &font) const {
+int FittingMeasures::mm(const QString &text, const TextFont &font) const {
   if (!m_ready) return 0;
   return Fitting::pixelsToMM(m_measure.width(text, font));
 }
@@ -77,7 +77,7 @@ QString FittingMeasures::starsAfterFigures(const QString &figuresText) const {
 }
 
 QString FittingMeasures::appendWhileShorter(QString text, const QString &tags, int target,
-                                            const FontSpec &font) const {
+                                            const TextFont &font) const {
   for (qsizetype i = 0; i < tags.size() && mm(text, font) < target; ++i) text += tags.at(i);
   return text;
 }
@@ -142,7 +142,7 @@ QString joinLines(const QStringList &lines, int first, int last) {
 
 }  // namespace
 
-SplitResult splitWords(const TextMeasure &measure, const FontSpec &wrapFont, const QString &wordsText,
+SplitResult splitWords(const TextMeasure &measure, const TextFont &wrapFont, const QString &wordsText,
                        const LineLengths &lengths, bool threeLines) {
   using Fitting::wrapWidth;
   SplitResult out;

@@ -76,7 +76,7 @@ class FittingMeasures {
   QString starsAfterFigures(const QString &figuresText) const;
 
   // Appends characters of tags to text while its length is below target.
-  QString appendWhileShorter(QString text, const QString &tags, int target, const FontSpec &font) const;
+  QString appendWhileShorter(QString text, const QString &tags, int target, const TextFont &font) const;
   // Appends stars to a words line until it reaches its length.
   QString fillWithStars(QString line, int length) const;
   bool ready() const { return m_ready; }
@@ -84,7 +84,7 @@ class FittingMeasures {
   const TextMeasure &measure() const { return m_measure; }
 
  private:
-  int mm(const QString &text, const FontSpec &font) const;
+  int mm(const QString &text, const TextFont &font) const;
   const TextMeasure &m_measure;
   FieldFonts m_fonts;
   bool m_ready;
@@ -136,7 +136,7 @@ struct SplitResult {
   WordsLines lines;
   bool overflow = false;
 };
-SplitResult splitWords(const TextMeasure &measure, const FontSpec &wrapFont, const QString &wordsText,
+SplitResult splitWords(const TextMeasure &measure, const TextFont &wrapFont, const QString &wordsText,
                        const LineLengths &lengths, bool threeLines);
 
 // The refusal shown when the words overflow, naming the custom words font.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "base/FontSpec.h"
+#include "base/TextFont.h"
 
 // text measurement on a fixed nominal grid of 96 pixels per inch, whatever
 // the display, so that line splitting is the same everywhere.
@@ -12,14 +12,14 @@ class TextMeasure {
   virtual ~TextMeasure() = default;
 
   // Width in pixels of the text drawn on one line.
-  virtual int width(const QString &text, const FontSpec &font) const = 0;
+  virtual int width(const QString &text, const TextFont &font) const = 0;
 
   // Word wrap at a width in pixels, as a multi-line text box does: lines
   // break after a space, which stays at the end of its line (trailing spaces
   // may pass the width); a word wider than the whole width is broken inside.
   // Only the ordinary space breaks: a no-break space glues its neighbours.
   // An empty text gives no line.
-  virtual QStringList wrap(const QString &text, const FontSpec &font, int widthPixels) const {
+  virtual QStringList wrap(const QString &text, const TextFont &font, int widthPixels) const {
     QStringList lines;
     QString line;
     int pos = 0;

@@ -57,7 +57,7 @@ MentionPrint MentionPrint::fromSettings(const AppSettings &settings) {
   return m;
 }
 
-void drawStub(const StubPrint &stub, const FontSpec &placeDateFont, const PageGeometry &geometry,
+void drawStub(const StubPrint &stub, const TextFont &placeDateFont, const PageGeometry &geometry,
               PageDevice &device) {
   const DeviceFont font = DeviceFont::of(placeDateFont);
   if (!stub.line1.isEmpty()) {

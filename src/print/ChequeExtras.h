@@ -43,7 +43,7 @@ struct MentionPrint {
 
 // Stub line 1 at (20 mm, −11 mm) and line 2 at (20 mm, −5 mm), above the
 // cheque's top edge, in the place and date font.
-void drawStub(const StubPrint &stub, const FontSpec &placeDateFont, const PageGeometry &geometry,
+void drawStub(const StubPrint &stub, const TextFont &placeDateFont, const PageGeometry &geometry,
               PageDevice &device);
 
 // Picture pixels per device dot: ((step + 1) × dpiX) / 600.

@@ -62,7 +62,7 @@ static_assert(static_cast<int>(FormatId::SocieteGeneraleV) == kFormatCount - 1);
 const QString kDefaultFontName = QStringLiteral("MS Sans Serif");
 
 void drawField(PageDevice &device, const PageGeometry &geometry, int xMm, int yMm, FieldCorrection c,
-               const QString &text, const FontSpec &font) {
+               const QString &text, const TextFont &font) {
   if (text.isEmpty()) return;
   device.drawText(geometry.devicePoint(xMm + c.dx, yMm + c.dy), text, DeviceFont::of(font),
                   DeviceColours::Black);

@@ -11,10 +11,10 @@ class PageGeometry;
 
 // The fonts of the printed front face.
 struct ChequeFonts {
-  FontSpec words;        // words lines, bold
-  FontSpec beneficiary;  // regular
-  FontSpec figures;      // amount in figures, bold
-  FontSpec placeDate;    // place, date and stub lines, regular
+  TextFont words;        // words lines, bold
+  TextFont beneficiary;  // regular
+  TextFont figures;      // amount in figures, bold
+  TextFont placeDate;    // place, date and stub lines, regular
 };
 
 // The printed fonts: "MS Sans Serif" 9, 12, 14 and 10 with the default font

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/FontSpec.h"
+#include "base/TextFont.h"
 
 enum class PageOrientation { Portrait, Landscape };
 
@@ -33,7 +33,7 @@ struct DeviceFont {
   bool fixedPitch = false;
 
   // A field's font at its point size.
-  static DeviceFont of(const FontSpec &font) { return {font.family, font.pointSize, 0, font.bold, false}; }
+  static DeviceFont of(const TextFont &font) { return {font.family, font.pointSize, 0, font.bold, false}; }
   bool operator==(const DeviceFont &) const = default;
 };
 

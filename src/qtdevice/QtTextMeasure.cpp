@@ -20,7 +20,7 @@ const QImage &nominalDevice() {
 
 }  // namespace
 
-QFont QtTextMeasure::toFont(const FontSpec &spec) {
+QFont QtTextMeasure::toFont(const TextFont &spec) {
   QFont font(spec.family);
   font.setPixelSize(qMax(1, pixelSize(spec.pointSize)));
   font.setBold(spec.bold);
@@ -29,7 +29,7 @@ QFont QtTextMeasure::toFont(const FontSpec &spec) {
   return font;
 }
 
-int QtTextMeasure::width(const QString &text, const FontSpec &font) const {
+int QtTextMeasure::width(const QString &text, const TextFont &font) const {
   if (text.isEmpty()) return 0;
   return QFontMetrics(toFont(font), &nominalDevice()).horizontalAdvance(text);
 }

@@ -10,9 +10,9 @@ class QFont;
 // on the desktop's font settings. Wrapping is the base class's, on these widths.
 class QtTextMeasure final : public TextMeasure {
  public:
-  int width(const QString &text, const FontSpec &font) const override;
+  int width(const QString &text, const TextFont &font) const override;
 
   // The font of a spec at 96 pixels per inch.
-  static QFont toFont(const FontSpec &font);
+  static QFont toFont(const TextFont &font);
   static int pixelSize(int pointSize) { return (pointSize * 96 + 36) / 72; }
 };

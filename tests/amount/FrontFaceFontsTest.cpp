@@ -64,11 +64,11 @@ TEST(ScreenFonts, DefaultFontOrCustomOne) {
   fonts.wordsSize = 20;
   const FieldFonts byDefault = screenFonts(fonts);
   EXPECT_EQ(fonts.name, u"MS Sans Serif"_s);  // reset with the default font
-  EXPECT_EQ(byDefault.words, (FontSpec{u"MS Sans Serif"_s, 9, true}));
-  EXPECT_EQ(byDefault.wrap, (FontSpec{u"MS Sans Serif"_s, 9, false}));
-  EXPECT_EQ(byDefault.beneficiary, (FontSpec{u"MS Sans Serif"_s, 12, false}));
-  EXPECT_EQ(byDefault.figures, (FontSpec{u"MS Sans Serif"_s, 14, true}));
-  EXPECT_EQ(byDefault.placeDate, (FontSpec{u"MS Sans Serif"_s, 8, false}));
+  EXPECT_EQ(byDefault.words, (TextFont{u"MS Sans Serif"_s, 9, true}));
+  EXPECT_EQ(byDefault.wrap, (TextFont{u"MS Sans Serif"_s, 9, false}));
+  EXPECT_EQ(byDefault.beneficiary, (TextFont{u"MS Sans Serif"_s, 12, false}));
+  EXPECT_EQ(byDefault.figures, (TextFont{u"MS Sans Serif"_s, 14, true}));
+  EXPECT_EQ(byDefault.placeDate, (TextFont{u"MS Sans Serif"_s, 8, false}));
 
   fonts.useDefault = false;
   fonts.name = u"Arial"_s;
@@ -76,11 +76,11 @@ TEST(ScreenFonts, DefaultFontOrCustomOne) {
   fonts.figuresSize = 17;
   fonts.placeDateSize = 11;
   const FieldFonts custom = screenFonts(fonts);
-  EXPECT_EQ(custom.words, (FontSpec{u"Arial"_s, 20, true}));
-  EXPECT_EQ(custom.wrap, (FontSpec{u"Arial"_s, 20, false}));
-  EXPECT_EQ(custom.beneficiary, (FontSpec{u"Arial"_s, 15, false}));
-  EXPECT_EQ(custom.figures, (FontSpec{u"Arial"_s, 17, true}));
-  EXPECT_EQ(custom.placeDate, (FontSpec{u"Arial"_s, 11, false}));
+  EXPECT_EQ(custom.words, (TextFont{u"Arial"_s, 20, true}));
+  EXPECT_EQ(custom.wrap, (TextFont{u"Arial"_s, 20, false}));
+  EXPECT_EQ(custom.beneficiary, (TextFont{u"Arial"_s, 15, false}));
+  EXPECT_EQ(custom.figures, (TextFont{u"Arial"_s, 17, true}));
+  EXPECT_EQ(custom.placeDate, (TextFont{u"Arial"_s, 11, false}));
 }
 
 TEST(FontConfiguration, DefaultFontBox) {

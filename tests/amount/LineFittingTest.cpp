@@ -13,7 +13,7 @@ namespace {
 class FakeMeasure final : public TextMeasure {
  public:
   int divisor = 2;
-  int width(const QString &text, const FontSpec &font) const override {
+  int width(const QString &text, const TextFont &font) const override {
     return int(text.size()) * (font.pointSize / divisor + (font.bold ? 1 : 0));
   }
 };
@@ -358,7 +358,7 @@ TEST(TagModes, FromSetting) {
 
 TEST(Wrap, BreaksAfterSpacesAndInsideTooLongWords) {
   const FakeMeasure measure;  // 4 px a character in 9 pt
-  const FontSpec font{u"MS Sans Serif"_s, 9, false};
+  const TextFont font{u"MS Sans Serif"_s, 9, false};
   struct Case {
     QString text;
     int width;

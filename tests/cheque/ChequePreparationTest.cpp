@@ -8,7 +8,7 @@ namespace {
 // Every character 4 pixels wide, whatever the font.
 class FixedMeasure final : public TextMeasure {
  public:
-  int width(const QString &text, const FontSpec &) const override { return int(text.size()) * 4; }
+  int width(const QString &text, const TextFont &) const override { return int(text.size()) * 4; }
 };
 
 const QString kMarker = QChar(0x00A0) + QStringLiteral("***");
@@ -78,7 +78,7 @@ TEST(ChequePreparation, PageTakesTheFieldsFontsAndPrintSettings) {
   EXPECT_EQ(cheque.texts.figuresString(), QStringLiteral("***1.234,56**"));
   EXPECT_EQ(cheque.texts.beneficiary, QStringLiteral("Dupont"));
   EXPECT_EQ(cheque.texts.date, QStringLiteral("5 mars"));
-  EXPECT_EQ(cheque.texts.fonts.words, (FontSpec{QStringLiteral("Arial"), 11, true}));
+  EXPECT_EQ(cheque.texts.fonts.words, (TextFont{QStringLiteral("Arial"), 11, true}));
   EXPECT_EQ(cheque.placement, PrintPlacement::Vertical2);
   EXPECT_TRUE(cheque.stub.on);
   EXPECT_EQ(cheque.offsets.stubHeight, QStringLiteral("20"));

@@ -14,7 +14,7 @@ namespace {
 // Every character 4 pixels wide, whatever the font.
 class FixedMeasure final : public TextMeasure {
  public:
-  int width(const QString &text, const FontSpec &) const override { return int(text.size()) * 4; }
+  int width(const QString &text, const TextFont &) const override { return int(text.size()) * 4; }
 };
 
 // One BNP cheque on account 1, journal on, in a private home.

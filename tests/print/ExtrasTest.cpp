@@ -10,7 +10,7 @@
 
 namespace {
 
-const FontSpec kPlaceDate{QStringLiteral("MS Sans Serif"), 10, false};
+const TextFont kPlaceDate{QStringLiteral("MS Sans Serif"), 10, false};
 
 PlacementOffsets stubOffsets(const char16_t *height, int alignment) {
   PlacementOffsets o;

@@ -172,17 +172,17 @@ TEST(FrontFace, EmptyTextsDrawNothingButTheFiguresAlwaysHaveTheirStars) {
 TEST(PrintFonts, DefaultAndCustom) {
   const ChequeFonts d = chequePrintFonts(true, QStringLiteral("Verdana"), 22, 20, 18, 16);
   const QString ms = QStringLiteral("MS Sans Serif");
-  EXPECT_EQ(d.words, (FontSpec{ms, 9, true}));
-  EXPECT_EQ(d.beneficiary, (FontSpec{ms, 12, false}));
-  EXPECT_EQ(d.figures, (FontSpec{ms, 14, true}));
-  EXPECT_EQ(d.placeDate, (FontSpec{ms, 10, false}));  // larger on paper than on screen
+  EXPECT_EQ(d.words, (TextFont{ms, 9, true}));
+  EXPECT_EQ(d.beneficiary, (TextFont{ms, 12, false}));
+  EXPECT_EQ(d.figures, (TextFont{ms, 14, true}));
+  EXPECT_EQ(d.placeDate, (TextFont{ms, 10, false}));  // larger on paper than on screen
 
   const QString v = QStringLiteral("Verdana");
   const ChequeFonts c = chequePrintFonts(false, v, 22, 20, 18, 16);
-  EXPECT_EQ(c.words, (FontSpec{v, 22, true}));
-  EXPECT_EQ(c.beneficiary, (FontSpec{v, 20, false}));
-  EXPECT_EQ(c.figures, (FontSpec{v, 18, true}));
-  EXPECT_EQ(c.placeDate, (FontSpec{v, 16, false}));
+  EXPECT_EQ(c.words, (TextFont{v, 22, true}));
+  EXPECT_EQ(c.beneficiary, (TextFont{v, 20, false}));
+  EXPECT_EQ(c.figures, (TextFont{v, 18, true}));
+  EXPECT_EQ(c.placeDate, (TextFont{v, 16, false}));
 }
 
 TEST(PrintFonts, FromSettings) {
@@ -193,7 +193,7 @@ TEST(PrintFonts, FromSettings) {
   settings.setText(Key::FontSizeSL, QStringLiteral("11"));
   settings.setText(Key::FontSizeB, QStringLiteral("x"));
   const ChequeFonts f = chequePrintFonts(settings);
-  EXPECT_EQ(f.words, (FontSpec{QStringLiteral("Courier New"), 11, true}));
+  EXPECT_EQ(f.words, (TextFont{QStringLiteral("Courier New"), 11, true}));
   EXPECT_EQ(f.beneficiary.pointSize, 12);
   EXPECT_EQ(f.figures.pointSize, 14);
   EXPECT_EQ(f.placeDate.pointSize, 8);

@@ -36,7 +36,7 @@ TEST(QtTextMeasure, PointsBecomePixelsAtNinetySixDpi) {
   EXPECT_EQ(QtTextMeasure::toFont({u"Arial"_s, 12, true}).pixelSize(), 16);
 
   const QtTextMeasure m;
-  const FontSpec words{u"MS Sans Serif"_s, 9, false};
+  const TextFont words{u"MS Sans Serif"_s, 9, false};
   EXPECT_EQ(m.width(QString(), words), 0);
   EXPECT_GT(m.width(u"MILLE"_s, words.withBold(true)), m.width(u"MILLE"_s, words));
   EXPECT_GT(m.width(u"MILLE"_s, {u"MS Sans Serif"_s, 12, false}), m.width(u"MILLE"_s, words));
