@@ -2,14 +2,9 @@
 
 #include "cheque/ChequePreparation.h"
 #include "settings/AppSettings.h"
+#include "support/FixedMeasure.h"
 
 namespace {
-
-// Every character 4 pixels wide, whatever the font.
-class FixedMeasure final : public TextMeasure {
- public:
-  int width(const QString &text, const TextFont &) const override { return int(text.size()) * 4; }
-};
 
 const QString kMarker = QChar(0x00A0) + QStringLiteral("***");
 

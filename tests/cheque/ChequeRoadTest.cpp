@@ -6,16 +6,11 @@
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
 #include "support/Fakes.h"
+#include "support/FixedMeasure.h"
 #include "support/RecordingDevice.h"
 #include "support/TempHome.h"
 
 namespace {
-
-// Every character 4 pixels wide, whatever the font.
-class FixedMeasure final : public TextMeasure {
- public:
-  int width(const QString &text, const TextFont &) const override { return int(text.size()) * 4; }
-};
 
 // One BNP cheque on account 1, journal on, in a private home.
 struct Road {

@@ -332,28 +332,23 @@ void ChequeEditor::copyWordsToClipboard() const {
 // --- Beneficiary, place and date ---------------------------------------------
 
 void ChequeEditor::bindChequeFields() {
-  // The draft follows the fields.
-  const std::array<std::pair<FieldEdit *, QString ChequeDraft::*>, 3> copies = {{
-      {m_face->beneficiaryEdit, &ChequeDraft::beneficiary},
-      {m_face->placeEdit, &ChequeDraft::place},
-      {m_face->dateEdit, &ChequeDraft::date},
+  struct Field {
+    FieldEdit *edit;
+    ChequeField field;
+    QString ChequeDraft::*text;  // the draft follows the field
+  };
+  const std::array<Field, 3> fields = {{
+      {m_face->beneficiaryEdit, ChequeField::Beneficiary, &ChequeDraft::beneficiary},
+      {m_face->placeEdit, ChequeField::Place, &ChequeDraft::place},
+      {m_face->dateEdit, ChequeField::Date, &ChequeDraft::date},
   }};
-  for (const auto &[edit, member] : copies) {
-    m_draft.*member = edit->text();
-    connect(edit, &QLineEdit::textChanged, this,
-            [this, member = member](const QString &text) { m_draft.*member = text; });
-  }
-  const std::array<std::pair<FieldEdit *, ChequeField>, 3> fields = {{
-      {m_face->beneficiaryEdit, ChequeField::Beneficiary},
-      {m_face->placeEdit, ChequeField::Place},
-      {m_face->dateEdit, ChequeField::Date},
-  }};
-  for (const auto &[edit, field] : fields) {
-    edit->setKeyHandler(
-        [this, edit = edit, field = field](QKeyEvent *event) { return chequeFieldKey(edit, field, event); });
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
-      if (text.isEmpty()) withdrawPrint();
+  for (const Field &f : fields) {
+    m_draft.*f.text = f.edit->text();
+    connect(f.edit, &QLineEdit::textChanged, this, [this, text = f.text](const QString &value) {
+      m_draft.*text = value;
+      if (value.isEmpty()) withdrawPrint();
     });
+    f.edit->setKeyHandler([this, f](QKeyEvent *event) { return chequeFieldKey(f.edit, f.field, event); });
   }
   m_face->beneficiaryEdit->setKeyReleaseHandler([this](QKeyEvent *) {
     m_draft.typedBeneficiary = TypedBeneficiary(m_face->beneficiaryEdit->text());
