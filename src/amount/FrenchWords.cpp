@@ -75,7 +75,9 @@ void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals) {
     const int h = int(a % 10);
     a /= 10;
     if (h > 0) {
-      if (s.empty() && h > 1) s.prepend(u"s"sv);  // cents
+      // "deux cents", "deux cents millions", but "deux cent mille", "deux cent un"
+      const bool endsTheGroup = t == 0 && u == 0;
+      if (h > 1 && endsTheGroup && (s.empty() || level >= 2)) s.prepend(u"s"sv);
       s.prepend(u" cent"sv);
       if (h > 1) s.prependWord(kUnits[size_t(h)]);
     }

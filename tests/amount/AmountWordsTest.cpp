@@ -103,7 +103,10 @@ TEST(AmountWords, StandardVariant) {
           {"2000080,80", "*** Deux millions quatre-vingts euros et quatre-vingts centimes ***"},
           {"80000000", "*** Quatre-vingts millions d'euros ***"},
           {"180000000", "*** Cent quatre-vingts millions d'euros ***"},
-          {"200000000", "*** Deux cent millions d'euros ***"},
+          {"200000000", "*** Deux cents millions d'euros ***"},
+          {"201000000", "*** Deux cent un millions d'euros ***"},
+          {"900753691",
+           "*** Neuf cents millions sept cent cinquante-trois mille six cent quatre-vingt-onze euros ***"},
           {"300000000", "*** Trois cents millions d'euros ***"},
           {"999999999",
            "*** Neuf cent quatre-vingt-dix-neuf millions neuf cent quatre-vingt-dix-neuf mille neuf cent "
@@ -125,7 +128,11 @@ TEST(AmountWords, BelgianVariant) {
           {"17", "*** Dix sept euros ***"},
           {"22", "*** Vingt deux euros ***"},
           {"200", "*** Deux cents euros ***"},
+          {"200000", "*** Deux cent mille euros ***"},
           {"1000000", "*** Un million d' euros ***"},
+          {"200000000", "*** Deux cents millions d' euros ***"},
+          {"700000100", "*** Sept cents millions cent euros ***"},
+          {"201000000", "*** Deux cent un millions d' euros ***"},
           {"12,80", "*** Douze euros et huitante centimes ***"},
       },
       DecimalMode::Two, true);
