@@ -41,6 +41,29 @@ QString beneficiaryTags(const QString &beneficiary) {
   return tags.left(80);
 }
 
+QString withoutTags(const QString &taggedBeneficiary, TagMode mode) {
+  switch (mode) {
+    case TagMode::IdenticalCharacters: {
+      qsizetype end = taggedBeneficiary.size();
+      while (end > 0 && taggedBeneficiary.at(end - 1) == u'*') --end;
+      if (end == taggedBeneficiary.size()) return taggedBeneficiary;
+      if (end > 0 && taggedBeneficiary.at(end - 1) == u' ') --end;
+      return taggedBeneficiary.left(end);
+    }
+    case TagMode::FromBeneficiary:
+      // The shortest start whose own tags make up the rest.
+      for (qsizetype k = 1; k < taggedBeneficiary.size(); ++k) {
+        const QString start = taggedBeneficiary.left(k);
+        const qsizetype rest = taggedBeneficiary.size() - k;
+        if (rest <= 80 && taggedBeneficiary.mid(k) == beneficiaryTags(start).left(rest)) return start;
+      }
+      return taggedBeneficiary;
+    case TagMode::Refuse:
+      break;
+  }
+  return taggedBeneficiary;
+}
+
 }  // namespace Fitting
 
 // --- Measures ---------------------------------------------------------------

@@ -31,6 +31,8 @@ QString identicalTags();
 // Tags built from the beneficiary: a space and the beneficiary, doubled
 // until at least 80 characters long, then cut to 80.
 QString beneficiaryTags(const QString &beneficiary);
+// The beneficiary without the tags a fitting appended in mode.
+QString withoutTags(const QString &taggedBeneficiary, TagMode mode);
 // Wrapping width in screen pixels of a line of the given length.
 inline constexpr int wrapWidth(int millimetres) {
   return millimetres * 407 / 100;

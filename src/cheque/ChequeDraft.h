@@ -13,6 +13,7 @@
 // the draft's results; the command line and a series fill it from their text.
 struct ChequeDraft {
   AmountDraft amount;        // the amount field and its working copies
+  QString validatedAmount;   // the amount field as its last successful validation left it
   AmountWords words;         // the words, their fitted lines, the figures and their stars
   QString typedBeneficiary;  // as typed, without tags: what the journal records
   QString beneficiary;       // the beneficiary field, tags included once fitted: what prints
@@ -25,8 +26,12 @@ struct ChequeDraft {
   QString journalLine;             // the optional line of the journal entry
   bool fitRefused = false;         // the words overflowed the format's lines at the last fitting
 
-  // Beneficiary, place and date all filled, and the words fit.
+  // The words are those of the amount as it stands: nothing was typed since
+  // its validation.
+  bool amountValidated() const { return !words.text.isEmpty() && amount.text == validatedAmount; }
+  // A validated amount, beneficiary, place and date all filled, and every
+  // field fits.
   bool readyToPrint() const {
-    return !beneficiary.isEmpty() && !place.isEmpty() && !date.isEmpty() && !fitRefused;
+    return amountValidated() && !beneficiary.isEmpty() && !place.isEmpty() && !date.isEmpty() && !fitRefused;
   }
 };

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "cheque/AmountFromText.h"
 #include "cheque/ChequePreparation.h"
+#include "cheque/FieldRoom.h"
 #include "formats/FormatLayouts.h"
 #include "journal/Journal.h"
 #include "settings/AppSettings.h"
@@ -20,6 +21,7 @@ QString ChequeRoad::enterAmount(ChequeDraft &draft, const QString &text) const {
 ValidationResult ChequeRoad::validate(ChequeDraft &draft) const {
   ValidationResult result = validateAmount(draft.amount, amountOptions());
   if (result.ok() || result.status == ValidationStatus::ConversionFailed) draft.words = result.words;
+  draft.validatedAmount = result.ok() ? draft.amount.text : QString();
   return result;
 }
 
@@ -27,6 +29,12 @@ FitOutcome ChequeRoad::fit(ChequeDraft &draft, const FitConditions &conditions) 
   FitOutcome outcome;
   outcome.amountText = draft.amount.text;
   if (!draft.format) return outcome;  // no lines to fit into yet
+  if (!draft.amountValidated()) {
+    // The words are those of another amount: nothing to fit, nothing to print.
+    outcome.stale = true;
+    draft.fitRefused = true;
+    return outcome;
+  }
   const FormatId id = *draft.format;
   const TagMode mode = tagModeFromSetting(m_context.settings.integer(Key::Tags));
   outcome.threeLines = id == FormatId::CreditAgricole3L;
@@ -41,8 +49,23 @@ FitOutcome ChequeRoad::fit(ChequeDraft &draft, const FitConditions &conditions) 
   input.shown = before.shown;
   outcome.fitting = fitChequeWords(input, amountOptions().belgian, m_context.measure, draft.words);
   draft.beneficiary = outcome.fitting.beneficiary;
+  if (!outcome.fitting.overflow && conditions.interfaceReady) checkRoom(draft, outcome.fitting);
   draft.fitRefused = outcome.fitting.overflow;
   return outcome;
+}
+
+// A field that would print across another or off the cheque refuses the
+// print as overflowing words do.
+void ChequeRoad::checkRoom(const ChequeDraft &draft, FittingResult &fitting) const {
+  const FormatId id = *draft.format;
+  const TagMode mode = tagModeFromSetting(m_context.settings.integer(Key::Tags));
+  const QString typed = Fitting::withoutTags(draft.beneficiary, mode);
+  const FieldRoom room =
+      FieldRoom::check(id, m_context.layouts.layout(id), page(draft).texts, typed, m_context.measure);
+  if (room.fits) return;
+  fitting.overflow = true;
+  fitting.overflowWarning = room.warning;
+  if (!room.controlLine.isEmpty()) fitting.messages.beneficiary = room.controlLine;
 }
 
 ChequePrint ChequeRoad::page(const ChequeDraft &draft, bool windowReady) const {
@@ -61,7 +84,11 @@ PrintOutcome ChequeRoad::print(ChequeDraft &draft, const ChequePrint &page, Page
   steps.letterhead = control.letterhead;
   steps.cancelRequested = control.cancelRequested;
   steps.focusAmount = control.focusAmount;
-  if (control.record) steps.journal = [this, &draft](QString *) { return record(draft); };
+  if (control.record) {
+    // Only the validated cheque on screen is printed and journalled.
+    if (!draft.readyToPrint()) return {PrintOutcome::Status::NothingToPrint, {}};
+    steps.journal = [this, &draft](QString *) { return record(draft); };
+  }
   return printChequeIfFormat(draft.format, page, device, steps);
 }
 

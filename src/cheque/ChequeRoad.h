@@ -41,6 +41,7 @@ struct FitOutcome {
   FittingResult fitting;  // lines, tagged beneficiary, messages, overflow
   QString amountText;     // the figures without "." as the amount field shows them now
   bool threeLines = false;
+  bool stale = false;  // the amount changed since its validation: nothing was fitted
 };
 
 // How a print runs, besides the page.
@@ -66,19 +67,23 @@ class ChequeRoad {
   // Prepares and validates the draft's amount; on success its words are made.
   [[nodiscard]] ValidationResult validate(ChequeDraft &draft) const;
   // Splits the words over the lines of the draft's format, star-fills them and
-  // tags the beneficiary; nothing without a format.
+  // tags the beneficiary; nothing without a format, nor when the amount
+  // changed since its validation. A field that would print across another or
+  // off the cheque refuses the fitting as overflowing words do.
   [[nodiscard]] FitOutcome fit(ChequeDraft &draft, const FitConditions &conditions = {}) const;
   // The page of the draft, with the placement, offsets, stub, signature and
   // mention of the settings.
   [[nodiscard]] ChequePrint page(const ChequeDraft &draft, bool windowReady = true) const;
   // Prints page; after a page that went through, records the cheque when asked
-  // (journal entry, then the number advance into draft.account).
+  // (journal entry, then the number advance into draft.account). A print that
+  // records needs a draft ready to print.
   [[nodiscard]] PrintOutcome print(ChequeDraft &draft, const ChequePrint &page, PageDevice &device,
                                    const PrintControl &control) const;
 
  private:
   AmountOptions amountOptions() const;
   bool record(ChequeDraft &draft) const;
+  void checkRoom(const ChequeDraft &draft, FittingResult &fitting) const;
 
   ChequeRoadContext m_context;
 };

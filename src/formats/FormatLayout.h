@@ -2,6 +2,9 @@
 
 #include <array>
 
+// Width of a French cheque, in millimetres: no field prints beyond it.
+inline constexpr int kChequeWidthMM = 175;
+
 // The whole-millimetre parameters of one bank format: 1 to 16, 30 and 31.
 // Fields are placed by the pairs (1,7) words line 1, (2,8) words line 2,
 // (3,9) beneficiary, (4,10) figures, (5,11) place, (6,12) date and, for the

@@ -98,6 +98,77 @@ TEST(ChequeRoad, NothingIsRecordedWithoutAPrintedPageOrWithoutTheAsking) {
   }
 }
 
+// An amount typed after its validation is never fitted, printed or journalled
+// with the words of the validated one.
+TEST(ChequeRoad, AnAmountTypedSinceItsValidationLeavesNothingPrintable) {
+  Road r;
+  r.prepare(QStringLiteral("15"));
+  ASSERT_TRUE(r.road.enterAmount(r.draft, QStringLiteral("99")).isEmpty());
+  EXPECT_TRUE(r.road.fit(r.draft).stale);
+  EXPECT_FALSE(r.draft.readyToPrint());
+  PrintControl control;
+  control.record = true;
+  const PrintOutcome outcome = r.road.print(r.draft, r.road.page(r.draft), r.device, control);
+  EXPECT_EQ(outcome.status, PrintOutcome::Status::NothingToPrint);
+  EXPECT_TRUE(r.device.calls.isEmpty());
+  EXPECT_TRUE(r.journal().isEmpty());
+
+  ASSERT_TRUE(r.road.validate(r.draft).ok());
+  EXPECT_FALSE(r.road.fit(r.draft).stale);
+  EXPECT_TRUE(r.draft.readyToPrint());
+  EXPECT_TRUE(r.draft.words.line1.contains(QStringLiteral("QUATRE-VINGT-DIX-NEUF"), Qt::CaseInsensitive));
+}
+
+// Every character 8 pixels wide: about 2.1 mm a character once printed.
+class WideMeasure final : public TextMeasure {
+ public:
+  int width(const QString &text, const TextFont &) const override { return int(text.size()) * 8; }
+};
+
+// A field that would print across another or off the cheque refuses the
+// print, naming the measured and the allowed millimetres (BNP: beneficiary
+// line 114 mm, place at 87 mm and date at 130 mm on one line).
+TEST(ChequeRoad, AFieldThatLeavesItsRoomRefusesThePrint) {
+  struct Case {
+    const char *what;
+    QString beneficiary;
+    QString place;
+    QString date;
+    const char *expected;  // empty: the cheque fits
+  };
+  const std::vector<Case> cases = {
+      {"short fields", QStringLiteral("Jean Dupont"), QStringLiteral("Paris"), QStringLiteral("12/12/2026"),
+       ""},
+      {"long beneficiary", QString(117, u'B'), QStringLiteral("Paris"), QStringLiteral("12/12/2026"),
+       "Le bénéficiaire imprimé mesure 248 millimètres, pour 114 millimètres permis sur sa ligne."},
+      {"place into the date", QStringLiteral("Jean Dupont"), QString(30, u'L'), QStringLiteral("12/12/2026"),
+       "Le lieu imprimé mesure 64 millimètres, pour 42 millimètres permis avant le début de la date."},
+      {"date off the cheque", QStringLiteral("Jean Dupont"), QStringLiteral("Paris"), QString(24, u'D'),
+       "Le champ « date » imprimé finit à 182 millimètres du bord gauche du chèque, pour 175 millimètres "
+       "permis."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Road r;
+    WideMeasure wide;
+    const ChequeRoad road(
+        {r.settings, r.layouts, r.fonts, wide, r.home.folders(), &r.prompts, &r.sounds, &r.clock});
+    r.settings.setInteger(Key::Tags, int(TagMode::Refuse));
+    r.draft.typedBeneficiary = r.draft.beneficiary = c.beneficiary;
+    r.draft.place = c.place;
+    r.draft.date = c.date;
+    ASSERT_TRUE(road.enterAmount(r.draft, QStringLiteral("12")).isEmpty());
+    ASSERT_TRUE(road.validate(r.draft).ok());
+    const FittingResult fitting = road.fit(r.draft).fitting;
+    const QString expected = QString::fromUtf8(c.expected);
+    EXPECT_EQ(fitting.overflow, !expected.isEmpty());
+    EXPECT_EQ(r.draft.readyToPrint(), expected.isEmpty());
+    if (!expected.isEmpty()) {
+      EXPECT_TRUE(fitting.overflowWarning.contains(expected)) << fitting.overflowWarning.toStdString();
+    }
+  }
+}
+
 TEST(ChequeRoad, AmountsTheFieldRefusesNeverReachTheWords) {
   Road r;
   EXPECT_EQ(r.road.enterAmount(r.draft, QStringLiteral("12a")),

@@ -268,6 +268,12 @@ void ChequeEditor::fitWords() {
   m_draft.format = m_formats.currentFormat();
   if (!m_draft.format || m_draft.words.text.isEmpty()) return;
   const FitOutcome outcome = m_road.fit(m_draft, {m_formats.isHomeCurrent(), m_interfaceReady});
+  if (outcome.stale) {
+    // Typed since its validation: the field keeps the new amount, and nothing
+    // is printable until it is validated.
+    hideDerived();
+    return;
+  }
   showAmountWithoutChange(outcome.amountText);
   const FittingResult &result = outcome.fitting;
   m_face->wordsLine1Label->setText(m_draft.words.line1);
@@ -350,10 +356,10 @@ void ChequeEditor::bindChequeFields() {
     });
     f.edit->setKeyHandler([this, f](QKeyEvent *event) { return chequeFieldKey(f.edit, f.field, event); });
   }
-  m_face->beneficiaryEdit->setKeyReleaseHandler([this](QKeyEvent *) {
-    m_draft.typedBeneficiary = TypedBeneficiary(m_face->beneficiaryEdit->text());
-    return false;
-  });
+  // Only the user's own edits make the beneficiary as typed, never the tags
+  // the fitting appends.
+  connect(m_face->beneficiaryEdit, &QLineEdit::textEdited, this,
+          [this](const QString &text) { m_draft.typedBeneficiary = TypedBeneficiary(text); });
   for (FieldEdit *edit : {m_face->beneficiaryEdit, m_face->placeEdit}) {
     connect(edit, &FieldEdit::doubleClicked, this, &ChequeEditor::fontPageRequested);
   }
