@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 
 #include "amount/AmountTexts.h"
@@ -60,6 +61,57 @@ bool ChequeEditor::muted() const {
 void ChequeEditor::bindFields() {
   bindAmountField();
   bindChequeFields();
+  bindKeyboardRoad();
+}
+
+// --- The keyboard road -------------------------------------------------------
+
+// Tab and Shift+Tab go round the four fields; the erasers and the hidden
+// default button take no keyboard focus.
+void ChequeEditor::bindKeyboardRoad() {
+  for (QWidget *button :
+       {static_cast<QWidget *>(m_face->amountEraser), static_cast<QWidget *>(m_face->beneficiaryEraser),
+        static_cast<QWidget *>(m_face->validateDefaultButton)}) {
+    button->setFocusPolicy(Qt::NoFocus);
+  }
+  for (FieldEdit *edit : keyboardRoad()) edit->installEventFilter(this);
+}
+
+std::array<FieldEdit *, 4> ChequeEditor::keyboardRoad() const {
+  return {m_face->amountEdit, m_face->beneficiaryEdit, m_face->placeEdit, m_face->dateEdit};
+}
+
+void ChequeEditor::focusNextField(const QWidget *from, bool forward) {
+  const std::array<FieldEdit *, 4> road = keyboardRoad();
+  const auto at = std::find(road.begin(), road.end(), from);
+  if (at == road.end()) return;
+  const auto index = static_cast<size_t>(at - road.begin());
+  const size_t next = (index + (forward ? 1 : road.size() - 1)) % road.size();
+  if (next == 0) {
+    focusAmount();
+    return;
+  }
+  road[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// From the keyboard the amount field comes with its whole text selected, so
+// that typing replaces it.
+void ChequeEditor::focusAmount() {
+  m_face->amountEdit->setFocus(Qt::TabFocusReason);
+  m_face->amountEdit->selectAll();
+}
+
+bool ChequeEditor::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+      const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+      focusNextField(static_cast<QWidget *>(watched), forward);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 // --- The amount ------------------------------------------------------------
@@ -375,10 +427,10 @@ bool ChequeEditor::chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent 
         emit closeRequested();
         break;
       case FieldAction::NextInTabOrder:
-        emit nextFieldRequested();
+        focusNextField(edit, true);
         break;
       case FieldAction::FocusAmount:
-        m_face->amountEdit->setFocus();
+        focusAmount();
         break;
       case FieldAction::FocusBeneficiary:
         m_face->beneficiaryEdit->setFocus();

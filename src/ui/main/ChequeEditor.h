@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 
 #include "amount/AmountEntry.h"
 #include "amount/DateFields.h"
@@ -58,17 +59,21 @@ class ChequeEditor : public QObject {
   void reenterBeneficiary();
   void openMiniCalendar();
   DateStyle dateStyle() const;
+  // Gives the amount field the focus with its whole text selected.
+  void focusAmount();
 
  signals:
   void closeRequested();
-  // Enter in a field: the keyboard moves on in the tab order.
-  void nextFieldRequested();
   void bankChooserRequested();
   void fontPageRequested();
 
  private:
   void bindAmountField();
   void bindChequeFields();
+  void bindKeyboardRoad();
+  std::array<FieldEdit *, 4> keyboardRoad() const;
+  void focusNextField(const QWidget *from, bool forward);
+  bool eventFilter(QObject *watched, QEvent *event) override;
   bool amountKeyPress(QKeyEvent *event);
   void handleAmountChange(const AmountEditState &state);
   AmountEditState amountEditState() const;

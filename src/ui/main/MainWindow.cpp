@@ -79,7 +79,6 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_editor->addDateEntries(m_optionsMenu);
 
   connect(m_editor, &ChequeEditor::closeRequested, this, &QWidget::close);
-  connect(m_editor, &ChequeEditor::nextFieldRequested, this, [this] { focusNextChild(); });
   connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,
           &FormatCommands::chooseDefaultBank);
   connect(m_editor, &ChequeEditor::fontPageRequested, this,
@@ -218,7 +217,7 @@ void MainWindow::showEvent(QShowEvent *event) {
 
 void MainWindow::onFirstShow() {
   m_services.sounds->stop();
-  m_face->amountEdit->setFocus();
+  m_editor->focusAmount();
   m_face->dateEdit->setText(todayText(*m_services.clock, m_editor->dateStyle(), DateSource::Start));
   m_interfaceReady = true;
   m_editor->setInterfaceReady(true);

@@ -57,8 +57,14 @@ struct WindowHarness {
   void fill(const QString &amount, const QString &beneficiary) {
     erase();
     type(amount);
-    window->face()->beneficiaryEdit->setText(beneficiary);
+    window->face()->beneficiaryEdit->clear();
+    typeText(window->face()->beneficiaryEdit, beneficiary);
     validate();
+  }
+  // Types text key by key, letters outside ASCII included.
+  static void typeText(QWidget *widget, const QString &text) {
+    for (const QChar c : text)
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
 
  private:

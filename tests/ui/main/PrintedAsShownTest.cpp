@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+#include <functional>
+
+#include "WindowHarness.h"
+#include "settings/TextCodec.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/main/PrintCommands.h"
+#include "ui/print/StubPanel.h"
+
+namespace {
+
+constexpr char kBnpWithJournal[] =
+    "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
+    "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[SHOW]\r\nJournal=1\r\n";
+
+struct PrintHarness : WindowHarness {
+  PrintHarness(const QByteArray &ini = kBnpWithJournal) : WindowHarness(ini) {}
+
+  ChequeFacePanel *face() const { return window->face(); }
+  QString journal() const {
+    return TextCodec::decode(TempHome::readFile(folders().inUser(QStringLiteral("J_BABNP1.TXT"))));
+  }
+  QStringList pdfs() const { return QDir(folders().desktop).entryList({QStringLiteral("*.pdf")}); }
+  void pressCtrlP() { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); }
+};
+
+// After "15" was validated, "99" is typed but not validated; whatever then
+// re-fits the cheque, the field keeps "99", no words show, nothing can be
+// printed and nothing is journalled until "99" is validated.
+TEST(PrintedAsShown, NothingPrintableAfterAnAmountTypedSinceItsValidation) {
+  struct Path {
+    const char *name;
+    std::function<void(PrintHarness &)> apply;
+  };
+  const std::vector<Path> paths = {
+      {"format chosen again from the menu",
+       [](PrintHarness &h) { h.window->findChild<QAction *>(QStringLiteral("BNP"))->trigger(); }},
+      {"default font unticked",
+       [](PrintHarness &h) { h.window->optionsPanel()->fontPage->defaultFontBox->click(); }},
+      {"font size changed",
+       [](PrintHarness &h) {
+         h.window->optionsPanel()->fontPage->defaultFontBox->setChecked(false);
+         h.window->optionsPanel()->fontPage->sizes[1]->setValue(10);
+       }},
+      {"placement chosen",
+       [](PrintHarness &h) {
+         h.window->findChild<QMenu *>(QStringLiteral("ppmOrientation"))->actions().at(1)->trigger();
+       }},
+      {"stub included",
+       [](PrintHarness &h) { h.window->findChild<StubPanel *>()->includeStubButton->click(); }},
+  };
+  for (const Path &path : paths) {
+    SCOPED_TRACE(path.name);
+    PrintHarness h;
+    h.fill(QStringLiteral("15"), QStringLiteral("Jean Dupont"));
+    ASSERT_TRUE(h.face()->printButton->isVisible());
+    h.erase();
+    h.type(QStringLiteral("99"));
+    ASSERT_FALSE(h.face()->printButton->isVisible());
+
+    path.apply(h);
+    if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
+    EXPECT_EQ(h.field()->text(), QStringLiteral("99"));
+    EXPECT_FALSE(h.face()->printButton->isVisible());
+    EXPECT_FALSE(h.face()->wordsLine1Label->isVisible());
+    h.pressCtrlP();
+    EXPECT_TRUE(h.pdfs().isEmpty());
+    EXPECT_TRUE(h.journal().isEmpty());
+
+    // Once validated, "99" is what shows, prints and is journalled.
+    h.validate();
+    ASSERT_TRUE(h.face()->printButton->isVisible());
+    EXPECT_TRUE(h.face()->wordsLine1Label->text().contains(QStringLiteral("QUATRE-VINGT-DIX-NEUF")));
+    h.pressCtrlP();
+    EXPECT_EQ(h.pdfs().size(), 1);
+    EXPECT_TRUE(h.journal().contains(QStringLiteral("Somme en euros : 99,00\r\n")));
+  }
+}
+
+// With tags of identical characters the field shows "BENEFTEST ****…" once
+// fitted; keys pressed in it afterwards do not make the tags part of the
+// beneficiary the journal records.
+TEST(PrintedAsShown, TheJournalRecordsTheBeneficiaryAsTyped) {
+  PrintHarness h(QByteArray(kBnpWithJournal) + "Tags=1\r\n");
+  h.erase();
+  h.type(QStringLiteral("12"));
+  QTest::keyClicks(h.face()->beneficiaryEdit, QStringLiteral("BENEFTEST"));
+  h.validate();
+  ASSERT_TRUE(h.face()->beneficiaryEdit->text().startsWith(QStringLiteral("BENEFTEST **")));
+  QTest::keyClick(h.face()->beneficiaryEdit, Qt::Key_End);
+  QTest::keyClick(h.face()->beneficiaryEdit, Qt::Key_Home);
+  h.pressCtrlP();
+  EXPECT_TRUE(h.journal().contains(QStringLiteral("Bénéficiaire : BENEFTEST\r\n")))
+      << h.journal().toStdString();
+}
+
+// A beneficiary wider than its printed line is refused with the measured and
+// allowed millimetres; the control line shows them and nothing prints.
+TEST(PrintedAsShown, ABeneficiaryWiderThanItsLineIsRefused) {
+  PrintHarness h;
+  h.fill(QStringLiteral("1234,56"),
+         QStringLiteral("SOCIÉTÉ NATIONALE DES CHEMINS DE FER FRANÇAIS – RÉGION ÎLE-DE-FRANCE – DIRECTION "
+                        "DES ACHATS"));
+  EXPECT_FALSE(h.face()->printButton->isVisible());
+  const QString warning = h.prompts.texts().join(u'\n');
+  EXPECT_TRUE(warning.contains(QStringLiteral("pour 114 millimètres permis sur sa ligne.")))
+      << warning.toStdString();
+  EXPECT_TRUE(h.window->optionsPanel()->control2->beneficiaryLengthLabel->text().contains(
+      QStringLiteral("pour 114 millimètres permis")));
+  h.pressCtrlP();
+  EXPECT_TRUE(h.pdfs().isEmpty());
+  EXPECT_TRUE(h.journal().isEmpty());
+}
+
+// From the first start, a cheque is typed and printed with the keyboard
+// alone: the amount comes selected, Tab and Enter go round the four fields and
+// never stop on an eraser.
+TEST(KeyboardRoad, ACheckTypedWithKeysOnly) {
+  PrintHarness h;
+  QApplication::setActiveWindow(h.window.get());
+  ASSERT_EQ(QApplication::focusWidget(), h.field());
+  EXPECT_EQ(h.field()->selectedText(), h.field()->text());
+  const auto keys = [](const QString &text) { WindowHarness::typeText(QApplication::focusWidget(), text); };
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  keys(QStringLiteral("75,25"));
+  EXPECT_EQ(h.field()->text(), QStringLiteral("75,25"));
+  press(Qt::Key_Return);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), h.face()->beneficiaryEdit);
+  keys(QStringLiteral("Jean Dupont"));
+  press(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), h.face()->placeEdit);
+  press(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), h.face()->dateEdit);
+  press(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), h.field());
+  EXPECT_EQ(h.field()->selectedText(), QStringLiteral("75,25"));
+  press(Qt::Key_Return);
+  ASSERT_TRUE(h.face()->printButton->isVisible());
+  press(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(h.pdfs().size(), 1);
+  EXPECT_TRUE(h.journal().contains(QStringLiteral("Somme en euros : 75,25\r\n")));
+  EXPECT_TRUE(h.journal().contains(QStringLiteral("Bénéficiaire : Jean Dupont\r\n")));
+}
+
+TEST(KeyboardRoad, TabGoesRoundTheFourFields) {
+  PrintHarness h;
+  QApplication::setActiveWindow(h.window.get());
+  const std::vector<QWidget *> road = {h.field(), h.face()->beneficiaryEdit, h.face()->placeEdit,
+                                       h.face()->dateEdit};
+  for (size_t i = 0; i < road.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), road[(i + 1) % road.size()]) << i;
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), h.face()->dateEdit);
+  // Up from the beneficiary selects the whole amount; a click places the caret.
+  h.face()->beneficiaryEdit->setFocus();
+  QTest::keyClick(h.face()->beneficiaryEdit, Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), h.field());
+  EXPECT_EQ(h.field()->selectedText(), h.field()->text());
+  h.face()->beneficiaryEdit->setFocus();
+  QTest::mouseClick(h.field(), Qt::LeftButton, Qt::NoModifier, QPoint(3, h.field()->height() / 2));
+  EXPECT_FALSE(h.field()->hasSelectedText());
+}
+
+}  // namespace
