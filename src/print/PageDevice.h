@@ -74,6 +74,9 @@ class PageDevice {
   // Stretches a picture file into the rectangle; false when it cannot be read.
   virtual bool drawPicture(const QRect &target, const QString &path) = 0;
 
+  // A straight line between two points, widthDots thick.
+  virtual void drawLine(QPoint from, QPoint to, DeviceColour colour, int widthDots) = 0;
+
   // Limits the drawing that follows to a rectangle; none lifts the limit.
   virtual void setClipRect(const std::optional<QRect> &rect) = 0;
 

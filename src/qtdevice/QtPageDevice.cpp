@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -261,6 +262,16 @@ void QtPageDevice::setClipRect(const std::optional<QRect> &rect) {
     } else {
       painter.setClipping(false);
     }
+  });
+}
+
+void QtPageDevice::drawLine(QPoint from, QPoint to, DeviceColour colour, int widthDots) {
+  if (!m_open) return;
+  m_page.push_back([=](QPainter &painter) {
+    painter.save();
+    painter.setPen(QPen(QColor::fromRgb(QRgb(colour)), widthDots, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from, to);
+    painter.restore();
   });
 }
 

@@ -57,6 +57,7 @@ class QtPageDevice final : public PageDevice {
   bool drawPicture(const QRect &target, const QString &path) override;
   void setClipRect(const std::optional<QRect> &rect) override;
   void drawRichText(const QRect &area, const QString &html) override;
+  void drawLine(QPoint from, QPoint to, DeviceColour colour, int widthDots) override;
 
   // The printer itself, for the system's print dialog.
   QPrinter &printer() { return *m_printer; }

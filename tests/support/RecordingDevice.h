@@ -14,13 +14,13 @@ class RecordingDevice final : public PageDevice {
  public:
   struct Call {
     // "orientation", "title", "copies", "begin", "end", "abort", "text",
-    // "rotated", "picture", "clip" or "rich"
+    // "rotated", "picture", "line" (rect from the start to the end), "clip" or "rich"
     QString kind;
     QPoint point;
     QString text;
     DeviceFont font;
     DeviceColour colour = 0;
-    int value = 0;  // orientation, copies or escapement
+    int value = 0;  // orientation, copies, escapement or line width
     QRect rect;
     bool operator==(const Call &) const = default;
   };
@@ -70,6 +70,9 @@ class RecordingDevice final : public PageDevice {
   bool drawPicture(const QRect &target, const QString &path) override {
     record({QStringLiteral("picture"), {}, path, {}, 0, 0, target});
     return pictures.contains(path);
+  }
+  void drawLine(QPoint from, QPoint to, DeviceColour colour, int widthDots) override {
+    record({QStringLiteral("line"), from, {}, {}, colour, widthDots, QRect(from, to)});
   }
   void setClipRect(const std::optional<QRect> &rect) override {
     record({QStringLiteral("clip"), {}, {}, {}, 0, 0, rect.value_or(QRect())});
