@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr qsizetype kBufferSize = 64 * 1024;
+constexpr qsizetype kBufferSize = qsizetype(64) * 1024;
 
 QByteArray native(const QString &path) {
   return QFile::encodeName(path);
@@ -37,7 +37,7 @@ void syncFolder(const QString &folder) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(QString path, Existing existing)
+AtomicFile::AtomicFile(const QString &path, Existing existing)
     : m_target(resolvedTarget(path)), m_existing(existing) {}
 
 AtomicFile::~AtomicFile() {

@@ -31,7 +31,7 @@ class AtomicFile {
     Keep,     // fails with "le fichier existe déjà" and leaves it alone
   };
 
-  explicit AtomicFile(QString path, Existing existing = Existing::Replace);
+  explicit AtomicFile(const QString &path, Existing existing = Existing::Replace);
   virtual ~AtomicFile();
   AtomicFile(const AtomicFile &) = delete;
   AtomicFile &operator=(const AtomicFile &) = delete;

@@ -78,7 +78,7 @@ QString notARegularFile() {
 }
 
 QString largerThan(qint64 limitBytes) {
-  return QStringLiteral("le fichier dépasse %1 Mo").arg(limitBytes / (1024 * 1024));
+  return QStringLiteral("le fichier dépasse %1 Mo").arg(limitBytes / (qint64(1024) * 1024));
 }
 
 QString incompleteWrite() {

@@ -17,7 +17,7 @@ FileRead refused(const QString &reason) {
 
 // Reads up to limit + 1 bytes, so that a file grown since fstat is still caught.
 bool readAllFrom(int fd, qint64 limit, QByteArray *out, int *errorNumber) {
-  constexpr qint64 kChunk = 64 * 1024;
+  constexpr qint64 kChunk = qint64(64) * 1024;
   for (;;) {
     const qint64 room = limit + 1 - out->size();
     if (room <= 0) return true;
@@ -54,11 +54,9 @@ FileRead readRegularFile(const QString &path, qint64 limit) {
     result = refused(FileErrors::reasonForErrno(errno));
   } else if (!S_ISREG(info.st_mode)) {
     result = refused(FileErrors::notARegularFile());
-  } else if (info.st_size > limit) {
-    result = refused(FileErrors::largerThan(limit));
-  } else if (!readAllFrom(fd, limit, &result.bytes, &error)) {
+  } else if (info.st_size <= limit && !readAllFrom(fd, limit, &result.bytes, &error)) {
     result = refused(FileErrors::reasonForErrno(error));
-  } else if (result.bytes.size() > limit) {
+  } else if (info.st_size > limit || result.bytes.size() > limit) {  // grown since fstat, too
     result = refused(FileErrors::largerThan(limit));
   } else {
     result.status = FileRead::Status::Read;

@@ -13,7 +13,7 @@ struct [[nodiscard]] FileRead {
     Missing,  // no such file: the caller's default applies
     Refused,  // not a regular file, too large or unreadable: reason says why
   };
-  static constexpr qint64 SizeLimit = 16 * 1024 * 1024;
+  static constexpr qint64 SizeLimit = qint64(16) * 1024 * 1024;
 
   Status status = Status::Missing;
   QByteArray bytes;
