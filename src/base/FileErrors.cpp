@@ -73,4 +73,16 @@ QString reasonFor(const QFileDevice &file) {
   }
 }
 
+QString notARegularFile() {
+  return QStringLiteral("ce n'est pas un fichier ordinaire");
+}
+
+QString largerThan(qint64 limitBytes) {
+  return QStringLiteral("le fichier dépasse %1 Mo").arg(limitBytes / (qint64(1024) * 1024));
+}
+
+QString incompleteWrite() {
+  return QStringLiteral("le fichier n'a pas pu être écrit entièrement");
+}
+
 }  // namespace FileErrors

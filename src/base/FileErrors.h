@@ -15,4 +15,9 @@ QString reasonForErrno(int errorNumber);
 // system's text; a general French text when it is not recognised.
 QString reasonFor(const QFileDevice &file);
 
+// Reasons of the program's own checks.
+QString notARegularFile();              // a folder, a device, a pipe...
+QString largerThan(qint64 limitBytes);  // "le fichier dépasse 16 Mo"
+QString incompleteWrite();              // fewer bytes on the disk than written
+
 }  // namespace FileErrors

@@ -1,8 +1,9 @@
 #include "base/FirstRun.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include "base/AtomicFile.h"
 
 bool createUserFolder(const Folders &folders, Prompts &prompts) {
   if (QFileInfo(folders.user).isDir() || QDir().mkpath(folders.user)) return true;
@@ -20,7 +21,15 @@ void copyFirstRunFiles(const Folders &folders, Prompts &prompts) {
     if (QFileInfo::exists(target)) continue;
     const QString source = folders.common + u'/' + name;
     if (QFileInfo::exists(source)) {
-      QFile::copy(source, target);
+      // Whole or nothing, and never over a file that appeared meanwhile.
+      const FileWrite copied = copyFileAtomically(source, target, AtomicFile::Existing::Keep);
+      if (!copied.ok) {
+        prompts.error(
+            QStringLiteral("Ondrevo et son fichier %1...").arg(name),
+            QStringLiteral("   COPIE IMPOSSIBLE !\r\n\r\n  Le fichier %1 n'a pas pu être copié en :\r\n"
+                           "  %2\r\n\r\n  Cause : %3.")
+                .arg(name, QDir::toNativeSeparators(target), copied.reason));
+      }
       continue;
     }
     prompts.error(

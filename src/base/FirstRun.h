@@ -13,5 +13,6 @@ QStringList firstRunFiles();
 
 // Copies each first-run file missing from the user's folder; an existing file
 // is never overwritten. A file missing from the all-users folder as well is
-// reported and skipped.
+// reported and skipped; a copy that fails (full or read-only disk) is reported
+// with its reason and leaves no partial file.
 void copyFirstRunFiles(const Folders &folders, Prompts &prompts);

@@ -156,17 +156,33 @@ void reportChequeNumberNotWhole(Prompts &prompts, const QString &number) {
                   PromptIcon::Warning);
 }
 
+bool storeChequeNumber(const AccountSelection &selection, const FormatNames &format,
+                       const QString &settingsFile, QString *error) {
+  SettingsStore store(settingsFile);
+  const SettingDef &current = AppSettings::definition(Key::NumChqEnCours);
+  store.writeString(QString::fromUtf16(current.section), QString::fromUtf16(current.name),
+                    selection.chequeNumber);
+  if (format.hasAccount(selection.account)) {
+    store.writeString(section(), chequeKey(format.id, selection.account), selection.chequeNumber);
+  }
+  if (store.close()) return true;
+  *error = store.error();
+  return false;
+}
+
 bool advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format,
                                const QString &settingsFile, Prompts &prompts) {
-  if (incrementChequeNumber(selection.chequeNumber) == NumberStep::NotANumber) {
-    reportChequeNumberNotWhole(prompts, selection.chequeNumber);
-    return true;
+  switch (incrementChequeNumber(selection.chequeNumber)) {
+    case NumberStep::NotANumber:
+      reportChequeNumberNotWhole(prompts, selection.chequeNumber);
+      return true;
+    case NumberStep::Unchanged:  // an empty number is written back as it is
+    case NumberStep::Changed:
+      break;
   }
-  if (!format.hasAccount(selection.account)) return true;
-  SettingsStore store(settingsFile);
-  store.writeString(section(), chequeKey(format.id, selection.account), selection.chequeNumber);
-  if (store.close()) return true;
-  prompts.error(QStringLiteral("Ondrevo"), store.error());
+  QString error;
+  if (storeChequeNumber(selection, format, settingsFile, &error)) return true;
+  prompts.error(QStringLiteral("Ondrevo"), error);
   return false;
 }
 

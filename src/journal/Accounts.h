@@ -79,11 +79,17 @@ QString chequeNumberNotWholeText(const QString &number);
 // Tells the user that a cheque number is not a whole number and stays as it is.
 void reportChequeNumberNotWhole(Prompts &prompts, const QString &number);
 
-// After a printed front face: advances the displayed cheque number and stores it
-// under "Cheque" + current account + suffix. A number that is not a whole number
-// is left unchanged and not stored, and the user is told; without a current
-// account of this format nothing is stored. Returns false when the settings
-// file could not be written (the error is shown).
+// Stores the displayed cheque number in one write of the settings file: as
+// "NumChqEnCours" and, with a current account of this format, under "Cheque" +
+// account + suffix, so that an abnormal end never leaves the two apart.
+// Returns false with the French error when the file could not be written.
+[[nodiscard]] bool storeChequeNumber(const AccountSelection &selection, const FormatNames &format,
+                                     const QString &settingsFile, QString *error);
+
+// After a printed front face: advances the displayed cheque number and stores
+// it (storeChequeNumber). A number that is not a whole number is left
+// unchanged and not stored, and the user is told. Returns false when the
+// settings file could not be written (the error is shown).
 [[nodiscard]] bool advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format,
                                              const QString &settingsFile, Prompts &prompts);
 

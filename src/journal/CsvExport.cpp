@@ -1,10 +1,10 @@
 #include "journal/CsvExport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "base/AtomicFile.h"
+#include "base/FileRead.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
@@ -139,8 +139,13 @@ std::optional<QStringList> csvLines(const QStringList &journalLines, int storedL
   return out;
 }
 
+QByteArray csvBytes(const QStringList &lines) {
+  TextCodec::Encoding encoding = TextCodec::Encoding::Windows1252;
+  return TextCodec::encodeLines(lines, &encoding);
+}
+
 bool writeCsv(QIODevice &device, const QStringList &lines) {
-  const QByteArray bytes = TextCodec::encodeLines(lines);
+  const QByteArray bytes = csvBytes(lines);
   qint64 done = 0;
   while (done < bytes.size()) {
     const qint64 n = device.write(bytes.constData() + done, bytes.size() - done);
@@ -150,21 +155,16 @@ bool writeCsv(QIODevice &device, const QStringList &lines) {
   return true;
 }
 
-namespace {
-
-CsvExportStatus writeFailed(const QString &path, Prompts &prompts) {
-  prompts.error(CsvTexts::writeErrorTitle(), CsvTexts::writeError(QDir::toNativeSeparators(path)));
-  return CsvExportStatus::WriteFailed;
-}
-
-}  // namespace
-
 CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
                           bool soundsMuted, Prompts &prompts, Sounds &sounds) {
   const QString source = place.filePath();
   if (source.isEmpty()) return CsvExportStatus::NoJournal;  // no format: no journal to export
-  QFile journal(source);
-  if (!journal.exists() || !journal.open(QIODevice::ReadOnly)) {
+  const FileRead journal = readRegularFile(source);
+  if (journal.status == FileRead::Status::Refused) {
+    prompts.error(CsvTexts::writeErrorTitle(), JournalTexts::readError(source, journal.reason));
+    return CsvExportStatus::NoJournal;
+  }
+  if (!journal.ok()) {
     sounds.beep(Beep::Information);
     prompts.information(CsvTexts::absentTitle(), JournalTexts::notYetCreated());
     return CsvExportStatus::NoJournal;
@@ -177,20 +177,19 @@ CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolde
   }
 
   const std::optional<QStringList> lines =
-      csvLines(TextCodec::splitLines(TextCodec::decode(journal.readAll())), storedLayout);
-  journal.close();
+      csvLines(TextCodec::splitLines(TextCodec::decode(journal.bytes)), storedLayout);
   if (!lines) {
     prompts.error(CsvTexts::structureErrorTitle(), CsvTexts::structureError());
     return CsvExportStatus::StructureError;
   }
 
   QDir().mkpath(desktopFolder);
-  QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly) || !writeCsv(file, *lines)) {
-    file.cancelWriting();
-    return writeFailed(target, prompts);
+  const FileWrite written = writeFileAtomically(target, csvBytes(*lines));
+  if (!written.ok) {
+    prompts.error(CsvTexts::writeErrorTitle(),
+                  CsvTexts::writeError(QDir::toNativeSeparators(target), written.reason));
+    return CsvExportStatus::WriteFailed;
   }
-  if (!file.commit()) return writeFailed(target, prompts);
   reportCsvExported(csvName, soundsMuted, prompts, sounds);
   return CsvExportStatus::Exported;
 }
@@ -249,8 +248,9 @@ QString success(const QString &csvName) {
          QStringLiteral("\r\n\r\n") + QStringLiteral("Ce fichier est disposé sur votre bureau.");
 }
 
-QString writeError(const QString &path) {
+QString writeError(const QString &path, const QString &reason) {
   return QStringLiteral("Le fichier CSV suivant n'a pas pu être écrit :\r\n") + path +
+         (reason.isEmpty() ? QString() : QStringLiteral("\r\nCause : ") + reason + u'.') +
          QStringLiteral(
              "\r\n\r\nVérifiez la place libre sur le disque et les droits d'écriture de ce dossier.");
 }

@@ -40,13 +40,17 @@ int readCsvLayout(const QString &settingsFile);
 // The CSV lines of a journal's lines in a layout; nothing when a layout with
 // the optional line meets a record without it (the structure error).
 std::optional<QStringList> csvLines(const QStringList &journalLines, int layout);
-// Writes the lines in Windows-1252 with CR LF after each; false when the device fails.
+// The lines with CR LF after each, in Windows-1252, or in UTF-8 with a BOM
+// when a character does not fit.
+QByteArray csvBytes(const QStringList &lines);
+// Writes csvBytes() to a device; false when the device fails.
 [[nodiscard]] bool writeCsv(QIODevice &device, const QStringList &lines);
 
 enum class [[nodiscard]] CsvExportStatus{Exported, NoJournal, Cancelled, StructureError, WriteFailed};
 
 // The export of the journal that applies to the desktop folder, with its
-// questions and messages; the success notice ends it.
+// questions and messages; the CSV file is written whole or not at all
+// (AtomicFile), and only then does the success notice end it.
 CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
                           bool soundsMuted, Prompts &prompts, Sounds &sounds);
 // The success notice: the information sound unless sounds are off, then the passing window.
@@ -61,7 +65,7 @@ QString structureError();
 QString structureErrorTitle();  // "ERREUR STRUCTURE TEXTE"
 QString successTitle();         // "Ondrevo - Gestion d'exportation..."
 QString success(const QString &csvName);
-QString writeError(const QString &path);
+QString writeError(const QString &path, const QString &reason = {});  // the reason, French, when known
 QString writeErrorTitle();
 QString header(int layout);
 QString groupCaption(const QString &displayName);  // " Fichier CSV sur format : " + name + " "

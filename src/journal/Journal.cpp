@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "amount/DateFields.h"
+#include "base/AtomicFile.h"
+#include "base/FileRead.h"
 #include "settings/TextCodec.h"
 
 namespace {
@@ -102,11 +104,27 @@ QByteArray journalEntryBytes(const JournalEntryData &data, const FormatNames &fo
 
 namespace {
 
-JournalResult failed(const JournalPlace &place, Prompts &prompts) {
+JournalResult failed(const JournalPlace &place, const QString &reason, Prompts &prompts) {
   JournalResult r{JournalResult::Status::Failed, place.filePath(),
-                  JournalTexts::writeError(place.fileName(), place.userFolder)};
+                  JournalTexts::writeError(place.fileName(), place.userFolder, reason)};
   prompts.error(JournalTexts::writeErrorTitle(), r.error);
   return r;
+}
+
+// The journal with one more entry. The old bytes stay as they are, unless the
+// entry needs a character Windows-1252 lacks: the whole journal then becomes
+// UTF-8 with a BOM.
+QByteArray withEntry(const QByteArray &journal, const QStringList &entry) {
+  using TextCodec::Encoding;
+  const TextCodec::Decoded decoded = TextCodec::decodeDetected(journal);
+  const QString entryText = entry.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  if (decoded.encoding != Encoding::Windows1252) return journal + entryText.toUtf8();
+  if (TextCodec::fitsWindows1252(entryText)) {
+    QByteArray whole = journal + TextCodec::encode(entryText, Encoding::Windows1252);
+    // Bytes that would read back as UTF-8 once joined are converted as well.
+    if (TextCodec::decodeDetected(whole).encoding == Encoding::Windows1252) return whole;
+  }
+  return TextCodec::encode(QString(decoded.text + entryText), Encoding::Utf8WithBom);
 }
 
 }  // namespace
@@ -117,35 +135,43 @@ JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, 
   const QString path = place.filePath();
   if (path.isEmpty() || !place.format) return {JournalResult::Status::Skipped, {}, {}};
 
-  const bool existed = QFileInfo::exists(path);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-    return failed(place, prompts);
-  if (!existed && !place.unique) {
+  const FileRead read = readRegularFile(path);
+  if (read.status == FileRead::Status::Refused) return failed(place, read.reason, prompts);
+  const bool created = read.status == FileRead::Status::Missing;
+  // The whole journal is written anew: either the entry is in it, or it is as it was.
+  const FileWrite written =
+      writeFileAtomically(path, withEntry(read.bytes, journalEntryLines(data, *place.format)));
+  if (!written.ok) return failed(place, written.reason, prompts);
+  if (created && !place.unique) {
     sounds.beep(Beep::Information);
     prompts.information(kTitle, JournalTexts::creationMessage(place.fileName(), place.userFolder));
   }
-  const qint64 before = file.size();
-  const QByteArray bytes = journalEntryBytes(data, *place.format);
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
-    if (!file.isSequential()) file.resize(before);  // no half entry left behind
-    return failed(place, prompts);
-  }
-  file.close();
-  if (file.error() != QFileDevice::NoError) return failed(place, prompts);
   return {JournalResult::Status::Written, path, {}};
 }
 
 bool recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
                  AccountSelection &selection, const QString &settingsFile, Prompts &prompts, Sounds &sounds) {
-  if (!appendJournalEntry(journalActive, place, data, prompts, sounds).ok()) return false;
-  if (place.format) {
-    // The page and its entry stand either way: a number that could not be
-    // stored has been reported, and the result speaks of the journal only.
-    const bool numberStored = advanceStoredChequeNumber(selection, *place.format, settingsFile, prompts);
-    static_cast<void>(numberStored);
+  // The printed cheque has used its number: it is advanced first, so that an
+  // end between the two writes skips a number rather than repeating one. A
+  // number that could not be stored has been reported; the page stands.
+  const QString printedNumber = selection.chequeNumber;
+  const FileRead settingsBefore = readRegularFile(settingsFile);
+  const bool advanced =
+      place.format && advanceStoredChequeNumber(selection, *place.format, settingsFile, prompts);
+  if (appendJournalEntry(journalActive, place, data, prompts, sounds).ok()) return true;
+  // No entry: the number and the settings file go back to what they were.
+  selection.chequeNumber = printedNumber;
+  if (!advanced) return false;
+  if (settingsBefore.ok()) {
+    const FileWrite restored = writeFileAtomically(settingsFile, settingsBefore.bytes);
+    if (!restored.ok) {
+      prompts.error(kTitle, QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2.")
+                                .arg(QDir::toNativeSeparators(settingsFile), restored.reason));
+    }
+  } else if (settingsBefore.status == FileRead::Status::Missing) {
+    QFile::remove(settingsFile);
   }
-  return true;
+  return false;
 }
 
 std::optional<QString> journalView(const JournalPlace &place, Prompts &prompts, Sounds &sounds) {
@@ -155,14 +181,18 @@ std::optional<QString> journalView(const JournalPlace &place, Prompts &prompts, 
     return std::nullopt;
   }
   const QString path = place.filePath();
-  QFile file(path);
-  if (path.isEmpty() || !file.exists() || !file.open(QIODevice::ReadOnly)) {
+  const FileRead read = path.isEmpty() ? FileRead{} : readRegularFile(path);
+  if (read.status == FileRead::Status::Refused) {
+    prompts.error(kTitle, JournalTexts::readError(path, read.reason));
+    return std::nullopt;
+  }
+  if (!read.ok()) {
     sounds.beep(Beep::Information);
     prompts.information(kTitle, place.unique ? JournalTexts::absentAt(QDir::toNativeSeparators(path))
                                              : JournalTexts::notYetCreated());
     return std::nullopt;
   }
-  return TextCodec::splitLines(TextCodec::decode(file.readAll())).join(u'\n');
+  return TextCodec::splitLines(TextCodec::decode(read.bytes)).join(u'\n');
 }
 
 bool openJournal(const JournalPlace &place, Shell &shell, Prompts &prompts, Sounds &sounds) {
@@ -210,9 +240,10 @@ QString creationMessage(const QString &fileName, const QString &userFolder) {
          QStringLiteral("icône représentant un livre avec point d'interrogation)");
 }
 
-QString writeError(const QString &fileName, const QString &folder) {
+QString writeError(const QString &fileName, const QString &folder, const QString &reason) {
   return QStringLiteral("ERREUR D'ÉCRITURE DU JOURNAL DES ÉCRITURES\r\n\r\nLe journal ") + fileName +
          QStringLiteral(" n'a pas pu être écrit dans le dossier suivant :\r\n") + nativeFolder(folder) +
+         (reason.isEmpty() ? QString() : QStringLiteral("\r\nCause : ") + reason + u'.') +
          QStringLiteral(
              "\r\n\r\nVérifiez la place libre sur le disque et les droits d'écriture de ce dossier.\r\n"
              "Cette écriture n'est pas enregistrée et le numéro de chèque n'a pas été avancé.");
@@ -220,6 +251,11 @@ QString writeError(const QString &fileName, const QString &folder) {
 
 QString writeErrorTitle() {
   return QStringLiteral("Journal des écritures...");
+}
+
+QString readError(const QString &path, const QString &reason) {
+  return QStringLiteral("Le journal \"") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\" n'a pas pu être lu : ") + reason + u'.';
 }
 
 QString duplicatesWarning() {

@@ -66,16 +66,17 @@ struct [[nodiscard]] JournalResult {
   bool ok() const { return status != Status::Failed; }
 };
 
-// Appends one entry, in one write, to the journal that applies; a new
-// per-account journal is announced first. Nothing when the journal is off, or
-// when no journal applies. A file that cannot be opened or written is left as
-// it was before the call and reported: the caller must not advance the number.
+// Appends one entry to the journal that applies, by writing the whole journal
+// anew (AtomicFile); a new per-account journal is announced once its first
+// entry is written. Nothing when the journal is off, or when no journal
+// applies. A journal that cannot be read or written is left as it was and
+// reported once; no empty file is left behind.
 JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
                                  Prompts &prompts, Sounds &sounds);
 
-// The end of a printed front face: the journal entry, then the advance of the
-// cheque number of the current account. Returns false when the journal could
-// not be written; the number is then left as it was.
+// The end of a printed front face: the advance of the cheque number of the
+// current account, then the journal entry. Returns false when the journal
+// could not be written; the number is then put back as it was.
 [[nodiscard]] bool recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
                                AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
                                Sounds &sounds);
@@ -95,8 +96,10 @@ QString notYetCreated();                // "Ce journal n'est pas encore créé !
 QString absentAt(const QString &path);  // "Ce journal est absent en :  " + path
 QString noFormat();
 QString creationMessage(const QString &fileName, const QString &userFolder);
-QString writeError(const QString &fileName, const QString &folder);
+// The reason, French, is added when known.
+QString writeError(const QString &fileName, const QString &folder, const QString &reason = {});
 QString writeErrorTitle();
+QString readError(const QString &path, const QString &reason);  // a journal that exists but cannot be read
 QString duplicatesWarning();
 QString duplicatesTitle();  // "Gare aux doublons..."
 QString manageHelp(const QString &userFolder);

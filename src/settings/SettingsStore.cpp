@@ -1,10 +1,10 @@
 #include "settings/SettingsStore.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QDir>
 #include <algorithm>
 
-#include "settings/TextCodec.h"
+#include "base/AtomicFile.h"
+#include "base/FileRead.h"
 
 namespace {
 
@@ -64,9 +64,18 @@ SettingsStore::~SettingsStore() {
 void SettingsStore::load() {
   m_sections.clear();
   m_sections.push_back(Section{});
-  QFile file(m_path);
-  if (file.open(QIODevice::ReadOnly)) {
-    const QStringList lines = TextCodec::splitLines(TextCodec::decode(file.readAll()));
+  const FileRead read = readRegularFile(m_path);
+  if (read.status == FileRead::Status::Refused) {
+    m_loadReason = read.reason;
+    m_loadError = QStringLiteral(
+                      "Le fichier de réglages \"%1\" n'a pas pu être lu : %2.\r\n"
+                      "Ondrevo utilise les réglages par défaut et laisse ce fichier tel quel.")
+                      .arg(QDir::toNativeSeparators(m_path), read.reason);
+  }
+  if (read.ok()) {
+    const TextCodec::Decoded decoded = TextCodec::decodeDetected(read.bytes);
+    m_encoding = decoded.encoding;
+    const QStringList lines = TextCodec::splitLines(decoded.text);
     QString name;
     for (const QString &line : lines) {
       if (parseSectionHeader(line, &name)) {
@@ -249,12 +258,16 @@ bool SettingsStore::close() {
     lines.append(m_sections[i].header);
     lines.append(m_sections[i].lines);
   }
-  QSaveFile file(m_path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(TextCodec::encodeLines(lines)) < 0 || !file.commit()) {
-    m_error = QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2")
-                  .arg(m_path, file.errorString());
+  const auto fail = [this](const QString &reason) {
+    m_error = QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2.")
+                  .arg(QDir::toNativeSeparators(m_path), reason);
     return false;
-  }
+  };
+  if (!m_loadReason.isEmpty()) return fail(m_loadReason + QStringLiteral(", il est laissé tel quel"));
+  TextCodec::Encoding encoding = m_encoding;
+  const FileWrite written = writeFileAtomically(m_path, TextCodec::encodeLines(lines, &encoding));
+  if (!written.ok) return fail(written.reason);
+  m_encoding = encoding;
   m_dirty = false;
   return true;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "settings/TextCodec.h"
+
 // An INI-style settings file with the semantics of Windows private-profile
 // files: section and key names compared without regard to case, values read
 // without surrounding blanks, the first of duplicated sections or keys wins,
@@ -12,7 +14,12 @@
 //
 // One object is one batch: the constructor reads the file, close() writes it
 // back (atomically, and only when something changed). Lines the store does not
-// understand, comments and the order of the file are kept as they were.
+// understand, comments and the order of the file are kept as they were, and
+// lines it did not change come back byte for byte (TextCodec's encodings).
+//
+// A file that exists but cannot be read (not a regular file, over 16 MB,
+// unreadable) reads as empty; loadError() says so, and close() refuses to
+// replace it.
 class SettingsStore {
  public:
   explicit SettingsStore(QString filePath);
@@ -42,6 +49,9 @@ class SettingsStore {
   // Writes the file when it changed. On failure returns false and error() says why.
   [[nodiscard]] bool close();
   QString error() const { return m_error; }
+  // Empty when the file was read or is absent; otherwise a French message
+  // naming the file, its reason, and that the defaults apply.
+  QString loadError() const { return m_loadError; }
 
   // Strict integer parsing shared with the callers that keep integers as text.
   static bool parseInteger(const QString &text, int *value);
@@ -65,7 +75,10 @@ class SettingsStore {
   QString m_path;
   std::vector<Section> m_sections;        // m_sections[0] holds the lines before any section
   QHash<QString, size_t> m_sectionIndex;  // lower-case name -> first section of that name
+  TextCodec::Encoding m_encoding = TextCodec::Encoding::Windows1252;
   bool m_dirty = false;
   bool m_closed = false;
   QString m_error;
+  QString m_loadError;
+  QString m_loadReason;  // why an existing file was not read
 };

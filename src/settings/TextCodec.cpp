@@ -13,14 +13,30 @@ constexpr std::array<char16_t, 32> kHighTable = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char encodeChar(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+// The byte of a character, or -1 when Windows-1252 has none. A C1 control
+// has the byte of its value only where that byte is undefined.
+int byteOf(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
   for (size_t i = 0; i < kHighTable.size(); ++i) {
-    if (kHighTable[i] == c) return static_cast<char>(0x80 + i);
+    if (kHighTable[i] == c) return int(0x80 + i);
   }
-  if (c >= 0x80 && c < 0xA0) return static_cast<char>(c);
-  return '?';
+  if (c >= 0x80 && c < 0xA0 && kHighTable[c - 0x80] == 0) return c;
+  return -1;
 }
+
+char encodeChar(char16_t c) {
+  const int b = byteOf(c);
+  return b < 0 ? '?' : static_cast<char>(b);
+}
+
+bool isAscii(const QByteArray &bytes) {
+  for (const char b : bytes) {
+    if (static_cast<unsigned char>(b) >= 0x80) return false;
+  }
+  return true;
+}
+
+const QByteArray kBom("\xEF\xBB\xBF");
 
 bool isValidUtf8(const QByteArray &bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -46,25 +62,58 @@ QString decodeWindows1252(const QByteArray &bytes) {
   return out;
 }
 
-QString decode(const QByteArray &bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-  bool ascii = true;
-  for (const char b : bytes) {
-    if (static_cast<unsigned char>(b) >= 0x80) {
-      ascii = false;
-      break;
-    }
+Decoded decodeDetected(const QByteArray &bytes) {
+  if (bytes.startsWith(kBom)) {
+    const QByteArray rest = bytes.mid(kBom.size());
+    if (isValidUtf8(rest)) return {QString::fromUtf8(rest), Encoding::Utf8WithBom};
+    return {decodeWindows1252(bytes), Encoding::Windows1252};
   }
-  if (ascii) return QString::fromLatin1(bytes);
-  if (isValidUtf8(bytes)) return QString::fromUtf8(bytes);
-  return decodeWindows1252(bytes);
+  if (isAscii(bytes)) return {QString::fromLatin1(bytes), Encoding::Windows1252};
+  if (isValidUtf8(bytes)) return {QString::fromUtf8(bytes), Encoding::Utf8};
+  return {decodeWindows1252(bytes), Encoding::Windows1252};
 }
 
-QByteArray encodeWindows1252(const QString &text) {
+QString decode(const QByteArray &bytes) {
+  return decodeDetected(bytes).text;
+}
+
+bool fitsWindows1252(QStringView text) {
+  for (const QChar c : text) {
+    if (byteOf(c.unicode()) < 0) return false;
+  }
+  return true;
+}
+
+QByteArray encode(QStringView text, Encoding encoding) {
+  switch (encoding) {
+    case Encoding::Utf8:
+      return text.toUtf8();
+    case Encoding::Utf8WithBom:
+      return kBom + text.toUtf8();
+    case Encoding::Windows1252:
+      break;
+  }
   QByteArray out;
   out.reserve(text.size());
   for (const QChar c : text) out.append(encodeChar(c.unicode()));
   return out;
+}
+
+QByteArray encodeLines(const QStringList &lines, Encoding *encoding) {
+  const QString text =
+      lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  if (*encoding == Encoding::Windows1252) {
+    if (fitsWindows1252(text)) {
+      QByteArray bytes = encode(text, Encoding::Windows1252);
+      if (decodeDetected(bytes).encoding == Encoding::Windows1252) return bytes;
+    }
+    *encoding = Encoding::Utf8WithBom;
+  }
+  return encode(text, *encoding);
+}
+
+QByteArray encodeWindows1252(const QString &text) {
+  return encode(text, Encoding::Windows1252);
 }
 
 QStringList splitLines(const QString &text) {

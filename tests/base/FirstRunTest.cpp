@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "base/FirstRun.h"
+#include "support/ChildProcess.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
 
@@ -54,6 +55,33 @@ TEST(FirstRun, AFileMissingEverywhereIsReportedAndTheOthersCopied) {
   EXPECT_TRUE(prompts.shown[0].text.endsWith(QStringLiteral("\r\n\r\n  Veuillez réinstaller Ondrevo...")));
   EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Error);
   EXPECT_TRUE(QFileInfo::exists(f.inUser(QStringLiteral("Notes.txt"))));
+}
+
+// A full disk: each copy that fails is named with its reason, and no part of it is left.
+TEST(FirstRun, CopiesFailingOnAFullDiskAreReportedAndLeaveNothing) {
+  TempHome home;
+  const Folders f = home.folders();
+  putCommonFiles(f);
+  FakePrompts prompts;
+  ASSERT_TRUE(createUserFolder(f, prompts));
+  const int code = runInChild(
+      [&] {
+        copyFirstRunFiles(f, prompts);
+        if (prompts.shown.size() != firstRunFiles().size()) return 1;
+        for (qsizetype i = 0; i < prompts.shown.size(); ++i) {
+          const FakePrompts::Shown &shown = prompts.shown[i];
+          const QString name = firstRunFiles()[i];
+          if (shown.icon != PromptIcon::Error || !shown.title.contains(name) ||
+              !shown.text.contains(QDir::toNativeSeparators(f.inUser(name))) ||
+              !shown.text.endsWith(QStringLiteral("Cause : le fichier dépasse la taille permise."))) {
+            return 2;
+          }
+        }
+        return 0;
+      },
+      4);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(QDir(f.user).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST(FirstRun, UnwritableUserFolderIsReported) {

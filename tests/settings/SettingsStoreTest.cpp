@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "TestPaths.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
+#include "support/ChildProcess.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -157,6 +161,132 @@ TEST(SettingsStore, UnwritableFileReportsInFrench) {
   store.writeString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
   EXPECT_FALSE(store.close());
   EXPECT_TRUE(store.error().startsWith(QStringLiteral("Impossible d'écrire")));
+}
+
+// French reasons of our own, never the system's English.
+TEST(SettingsStore, WriteFailuresGiveTheFileAndAFrenchReason) {
+  TempHome home;
+  QDir().mkpath(home.path() + QStringLiteral("/folder.ini"));
+  const struct {
+    QString path;
+    QString reason;
+  } cases[] = {
+      {home.path() + QStringLiteral("/missing-folder/t.ini"),
+       QStringLiteral("le fichier ou le dossier n'existe pas")},
+      {home.path() + QStringLiteral("/folder.ini"),
+       QStringLiteral("ce n'est pas un fichier ordinaire, il est laissé tel quel")},
+  };
+  for (const auto &c : cases) {
+    SettingsStore store(c.path);
+    store.writeString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
+    EXPECT_FALSE(store.close());
+    EXPECT_EQ(store.error(), QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2.")
+                                 .arg(QDir::toNativeSeparators(c.path), c.reason));
+  }
+}
+
+// A full disk part-way through the write: the settings file stays whole and the failure is told.
+TEST(SettingsStore, FullDiskLeavesTheFileAsItWas) {
+  TempHome home;
+  const QString path = home.path() + QStringLiteral("/Tesmar.ini");
+  QByteArray original =
+      "[CHOIX BANQUE]\r\nCompte1BNP=12345678901\r\nCheque1BNP=1234\r\n[SHOW]\r\nPanelShow=1\r\n";
+  original.append(QByteArray(6000, ';')).append("\r\nDirectAccept=1\r\n");
+  TempHome::writeFile(path, original);
+  const int code = runInChild(
+      [&] {
+        SettingsStore store(path);
+        store.writeString(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Cheque1BNP"),
+                          QStringLiteral("1235"));
+        store.writeString(QStringLiteral("SHOW"), QStringLiteral("Note"), QString(4000, u'x'));
+        if (store.close()) return 1;
+        return store.error().endsWith(QStringLiteral(" : le fichier dépasse la taille permise.")) ? 0 : 2;
+      },
+      8192);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(TempHome::readFile(path), original);
+}
+
+// What the user or the system put there instead of a settings file: the store
+// starts from the defaults, says why, and does not replace it.
+TEST(SettingsStore, FileThatIsNotReadableStartsWithDefaultsAndStays) {
+  TempHome home;
+  const QString fifo = home.path() + QStringLiteral("/fifo.ini");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = home.path() + QStringLiteral("/huge.ini");
+  QByteArray hugeBytes("[SAISIE LIEU]\r\nLieu=Lyon\r\n");
+  hugeBytes.append(QByteArray(17 * 1024 * 1024, 'x'));
+  TempHome::writeFile(huge, hugeBytes);
+  const QString zero = home.path() + QStringLiteral("/zero.ini");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+  for (const QString &path : {fifo, huge, zero}) {
+    SettingsStore store(path);
+    EXPECT_EQ(
+        store.readString(QStringLiteral("SAISIE LIEU"), QStringLiteral("Lieu"), QStringLiteral("Paris")),
+        QStringLiteral("Paris"));
+    EXPECT_TRUE(
+        store.loadError().startsWith(QStringLiteral("Le fichier de réglages \"%1\" n'a pas pu être lu : ")
+                                         .arg(QDir::toNativeSeparators(path))))
+        << store.loadError().toStdString();
+    store.writeString(QStringLiteral("SAISIE LIEU"), QStringLiteral("Lieu"), QStringLiteral("Nice"));
+    EXPECT_FALSE(store.close());
+  }
+  QFileInfo fifoInfo(fifo);
+  EXPECT_FALSE(fifoInfo.isFile());
+  EXPECT_EQ(TempHome::readFile(huge).size(), hugeBytes.size());
+  EXPECT_TRUE(QFileInfo(zero).isSymLink());
+  EXPECT_TRUE(SettingsStore(home.path() + QStringLiteral("/absent.ini")).loadError().isEmpty());
+}
+
+// Lines the store does not change come back byte for byte; a Windows-1252 file
+// becomes UTF-8 with a BOM once it needs a character the code page lacks.
+TEST(SettingsStore, EncodingsKeepEveryCharacter) {
+  const QByteArray utf8 =
+      "[SAISIE LIEU]\r\nLieu=\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n[MIENNE]\r\n"
+      "Note=caf\xC3\xA9 \xE2\x98\x83 \xC5\x92uvre \xC5\x81\xC3\xB3\x64\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC\r\n";
+  const struct {
+    const char *name;
+    QByteArray before;
+    QString value;  // written to SHOW/Wav
+    QByteArray after;
+  } cases[] = {
+      {"UTF-8 stays UTF-8", utf8, QStringLiteral("é"), utf8 + "\r\n[SHOW]\r\nWav=\xC3\xA9\r\n"},
+      {"UTF-8 with BOM stays so", "\xEF\xBB\xBF" + utf8, QStringLiteral("1"),
+       "\xEF\xBB\xBF" + utf8 + "\r\n[SHOW]\r\nWav=1\r\n"},
+      {"Windows-1252 while it fits", "[SHOW]\r\nLieu=Besan\xE7on\r\n", QStringLiteral("€"),
+       "[SHOW]\r\nLieu=Besan\xE7on\r\nWav=\x80\r\n"},
+      {"Windows-1252 to UTF-8 with a BOM", "[SHOW]\r\nLieu=Besan\xE7on\r\n", QStringLiteral("Łódź"),
+       "\xEF\xBB\xBF[SHOW]\r\nLieu=Besan\xC3\xA7on\r\nWav=\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n"},
+      // "é€€" in Windows-1252 reads as valid UTF-8: written so it would come back as another text.
+      {"Windows-1252 that would read as UTF-8", "[SHOW]\r\n", QStringLiteral("é€€"),
+       "\xEF\xBB\xBF[SHOW]\r\nWav=\xC3\xA9\xE2\x82\xAC\xE2\x82\xAC\r\n"},
+  };
+  for (const auto &c : cases) {
+    TempHome home;
+    const QString path = home.path() + QStringLiteral("/t.ini");
+    TempHome::writeFile(path, c.before);
+    {
+      SettingsStore store(path);
+      store.writeString(QStringLiteral("SHOW"), QStringLiteral("Wav"), c.value);
+      ASSERT_TRUE(store.close()) << c.name;
+    }
+    EXPECT_EQ(TempHome::readFile(path), c.after) << c.name;
+    const SettingsStore reread(path);
+    EXPECT_EQ(reread.readString(QStringLiteral("SHOW"), QStringLiteral("Wav")), c.value) << c.name;
+  }
+  // The example of a Linux editor's file: the place and the unknown section keep their letters.
+  TempHome home;
+  const QString path = home.path() + QStringLiteral("/t.ini");
+  TempHome::writeFile(path, utf8);
+  {
+    SettingsStore store(path);
+    EXPECT_EQ(store.readString(QStringLiteral("SAISIE LIEU"), QStringLiteral("Lieu")),
+              QStringLiteral("Łódź"));
+    store.writeString(QStringLiteral("SAISIE LIEU"), QStringLiteral("Lieu"), QStringLiteral("Łódź"));
+    store.writeString(QStringLiteral("SHOW"), QStringLiteral("Wav"), QStringLiteral("1"));
+    ASSERT_TRUE(store.close());
+  }
+  EXPECT_TRUE(TempHome::readFile(path).startsWith(utf8));
 }
 
 TEST(TextCodec, Windows1252RoundTripAndUtf8Detection) {

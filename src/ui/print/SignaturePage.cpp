@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -11,11 +10,11 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <array>
 
+#include "base/AtomicFile.h"
 #include "base/Confirmations.h"
 #include "base/Prompts.h"
 #include "print/PrintTexts.h"
@@ -190,17 +189,12 @@ bool SignaturePage::copyIntoUserFolder(const QString &source, QString *copy) {
   const QFileInfo from(source);
   const QFileInfo to(*copy);
   if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) return true;
-  QFile in(source);
-  QSaveFile out(*copy);
   QDir().mkpath(m_folders.user);
-  if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) &&
-      out.write(in.readAll()) == in.size() && out.commit()) {
-    return true;
-  }
-  const QString why = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
+  const FileWrite copied = copyFileAtomically(source, *copy);
+  if (copied.ok) return true;
   m_prompts.error(errorTitle(),
                   QStringLiteral("La copie de l'image dans votre dossier utilisateur a échoué :\r\n\r\n") +
-                      QDir::toNativeSeparators(*copy) + QStringLiteral("\r\n") + why);
+                      QDir::toNativeSeparators(*copy) + QStringLiteral("\r\n") + copied.reason + u'.');
   return false;
 }
 

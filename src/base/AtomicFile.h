@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The outcome of a whole-file write; reason is French and empty on success.
+struct [[nodiscard]] FileWrite {
+  bool ok = false;
+  QString reason;
+};
+
+// A file written so that it ends up either complete or untouched.
+//
+// The bytes go to a new file beside the target (symbolic links resolved, as
+// an editor would), through a buffer whose every flush is checked. commit()
+// writes what is left, forces the data to the disk (fsync), compares the
+// file's size with the bytes written and only then renames the new file over
+// the target. Any failure on the way removes the new file, leaves the target
+// as it was and keeps a French reason (reason()). A file never committed is
+// discarded by the destructor. A new file gets the permissions of the file it
+// replaces, or the usual ones under the user's umask.
+//
+//   AtomicFile file(path);
+//   if (!file.open() || !file.write(bytes) || !file.commit()) show(file.reason());
+class AtomicFile {
+ public:
+  // What commit() does when the target exists by then.
+  enum class Existing {
+    Replace,  // replaces it
+    Keep,     // fails with "le fichier existe déjà" and leaves it alone
+  };
+
+  explicit AtomicFile(const QString &path, Existing existing = Existing::Replace);
+  virtual ~AtomicFile();
+  AtomicFile(const AtomicFile &) = delete;
+  AtomicFile &operator=(const AtomicFile &) = delete;
+
+  // Creates the new file beside the target.
+  [[nodiscard]] bool open();
+  // Buffers bytes; false once any write has failed (later writes do nothing).
+  bool write(QByteArrayView bytes);
+  // Checks every byte on the disk, then puts the file in place.
+  [[nodiscard]] bool commit();
+  // Drops the new file; the target stays as it was.
+  void discard();
+
+  QString reason() const { return m_reason; }
+  // The file that commit() replaces, symbolic links resolved.
+  QString targetPath() const { return m_target; }
+
+ protected:
+  // One raw write to the new file: the bytes written, or -1 with errno set.
+  // Tests override it to stand for a failing disk.
+  virtual qint64 writeToDisk(int fd, const char *data, qint64 size);
+
+ private:
+  bool flushBuffer();
+  bool fail(const QString &reason);
+  bool failWithErrno(int errorNumber);
+  bool putInPlace();
+
+  QString m_target;
+  QString m_temporary;
+  Existing m_existing;
+  int m_fd = -1;
+  QByteArray m_buffer;
+  qint64 m_written = 0;
+  QString m_reason;
+};
+
+// Replaces (or creates) a file with bytes, through AtomicFile.
+FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes);
+// Copies a regular file through AtomicFile; the source is streamed, never held whole.
+FileWrite copyFileAtomically(const QString &source, const QString &target,
+                             AtomicFile::Existing existing = AtomicFile::Existing::Replace);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The one way the program reads a file it was given (settings, journals,
+// exported sources): only a regular file, symbolic links followed, never more
+// than a size limit. A pipe, a device or a folder is refused at once instead
+// of hanging the program or filling its memory.
+struct [[nodiscard]] FileRead {
+  enum class Status {
+    Read,     // bytes holds the whole file
+    Missing,  // no such file: the caller's default applies
+    Refused,  // not a regular file, too large or unreadable: reason says why
+  };
+  static constexpr qint64 SizeLimit = qint64(16) * 1024 * 1024;
+
+  Status status = Status::Missing;
+  QByteArray bytes;
+  QString reason;  // French, for Refused
+
+  bool ok() const { return status == Status::Read; }
+};
+
+// Reads the whole of a regular file of at most `limit` bytes.
+FileRead readRegularFile(const QString &path, qint64 limit = FileRead::SizeLimit);
