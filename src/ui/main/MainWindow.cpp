@@ -115,6 +115,9 @@ void MainWindow::readSettings() {
   m_userFolderReady = createUserFolder(m_services.folders, *m_services.prompts);
   if (m_userFolderReady) {
     const SettingsStore store(m_services.folders.settingsFile());
+    // A settings file that cannot be read (not a regular file, too large):
+    // the defaults, and the user is told.
+    if (!store.loadError().isEmpty()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.loadError());
     m_layouts.read(store);
     m_settings.readAll(store);
   }

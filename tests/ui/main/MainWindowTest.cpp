@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -99,6 +100,22 @@ TEST(MainWindow, BrokenSettingsFilesStartWithDefaultsAndKeepTheirLines) {
       EXPECT_TRUE(after.contains("sans egal\r\n"));
     }
   }
+}
+
+// A settings file that is not a regular file starts the defaults with a
+// French message naming it, and is left as it is.
+TEST(MainWindow, ASettingsFileThatIsNoFileStartsTheDefaultsAndSaysSo) {
+  WindowHarness h(WindowHarness::NoWindow{});
+  QDir().mkpath(h.settingsFile());
+  {
+    MainWindow window(h.services());
+    EXPECT_EQ(window.settings().text(Key::Lieu), QStringLiteral("Paris"));
+    window.show();
+    window.close();
+  }
+  const QString said = h.prompts.texts().join(u'\n');
+  EXPECT_TRUE(said.contains(QStringLiteral("Tesmar.ini\" n'a pas pu être lu"))) << said.toStdString();
+  EXPECT_TRUE(QFileInfo(h.settingsFile()).isDir());
 }
 
 TEST(MainWindow, UnwritableUserFolderIsReportedAndTheWindowOpens) {
