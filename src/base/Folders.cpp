@@ -31,3 +31,10 @@ Folders Folders::fromEnvironment(const QString &applicationDir) {
   f.temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
   return f;
 }
+
+QString Folders::desktopOrUser() const {
+  for (const QString &folder : {desktop, user}) {
+    if (!folder.isEmpty() && QDir().mkpath(folder)) return folder;
+  }
+  return {};
+}

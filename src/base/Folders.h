@@ -20,4 +20,9 @@ struct Folders {
   QString html(const QString &fileName) const { return install + QStringLiteral("/Html/") + fileName; }
   QString data(const QString &fileName) const { return install + QStringLiteral("/Data/") + fileName; }
   QString inUser(const QString &fileName) const { return user + u'/' + fileName; }
+
+  // The folder of a file the program puts on the desktop: the desktop,
+  // created when missing; the user folder when the desktop cannot be made;
+  // empty when neither exists nor can be made.
+  QString desktopOrUser() const;
 };

@@ -10,6 +10,7 @@
 #include "amount/DateFields.h"
 #include "cheque/AmountFromText.h"
 #include "cheque/ChequeRoad.h"
+#include "cli/UntrustedInput.h"
 #include "formats/BankFormat.h"
 #include "formats/FormatLayouts.h"
 #include "print/PrintJob.h"
@@ -72,7 +73,7 @@ std::optional<Refusal> parseArguments(const QStringList &arguments, ChequeArgume
     for (const ValueOption &o : kValueOptions) {
       if (arg == QStringView(o.name)) option = &o;
     }
-    if (!option) return Refusal{QStringLiteral("option inconnue « %1 ».").arg(arg), true};
+    if (!option) return Refusal{QStringLiteral("option inconnue « %1 ».").arg(echoedInput(arg)), true};
     if (a.given.contains(arg)) return Refusal{QStringLiteral("l'option %1 est donnée deux fois.").arg(arg)};
     if (i + 1 >= arguments.size())
       return Refusal{QStringLiteral("l'option %1 attend une valeur.").arg(arg), true};
@@ -118,9 +119,15 @@ QString placementNames() {
   return names.join(QStringLiteral(", "));
 }
 
-// A field longer than the window's field could hold, or empty.
+// A field the window's field could not hold: empty or blank, longer than
+// the field, or with a control character (its key filter lets none through).
 std::optional<Refusal> checkField(const QString &value, int maxLength, const QString &what) {
   if (value.isEmpty()) return Refusal{QStringLiteral("%1 est vide.").arg(what)};
+  if (const std::optional<QChar> control = firstControlCharacter(value)) {
+    return Refusal{QStringLiteral("%1 contient un caractère de contrôle (%2), refusé.")
+                       .arg(what, echoedInput(QString(*control)))};
+  }
+  if (value.trimmed().isEmpty()) return Refusal{QStringLiteral("%1 ne contient que des espaces.").arg(what)};
   if (value.size() > maxLength) {
     return Refusal{QStringLiteral("%1 dépasse %2 caractères.").arg(what).arg(maxLength)};
   }
@@ -135,7 +142,7 @@ std::optional<Refusal> checkPdfPath(const QString &path) {
   if (path.isEmpty() || file.fileName().isEmpty() || !writable) {
     return Refusal{
         QStringLiteral("le fichier PDF « %1 » ne peut pas être créé : dossier absent ou protégé en écriture.")
-            .arg(QDir::toNativeSeparators(file.absoluteFilePath()))};
+            .arg(echoedInput(QDir::toNativeSeparators(file.absoluteFilePath())))};
   }
   return std::nullopt;
 }
@@ -151,13 +158,14 @@ struct ChequeRequest {
 std::optional<Refusal> checkChoices(const ChequeArguments &a, ChequeRequest &r) {
   const std::optional<FormatId> format = formatFromName(a.format);
   if (!format)
-    return Refusal{QStringLiteral("format inconnu « %1 ». Formats : %2.").arg(a.format, formatNames())};
+    return Refusal{
+        QStringLiteral("format inconnu « %1 ». Formats : %2.").arg(echoedInput(a.format), formatNames())};
   r.draft.format = *format;
   if (a.has(u"--placement")) {
     r.placement = placementFromName(a.placement);
     if (!r.placement) {
-      return Refusal{
-          QStringLiteral("placement inconnu « %1 ». Placements : %2.").arg(a.placement, placementNames())};
+      return Refusal{QStringLiteral("placement inconnu « %1 ». Placements : %2.")
+                         .arg(echoedInput(a.placement), placementNames())};
     }
   }
   if (a.has(u"--resolution")) {
@@ -166,7 +174,7 @@ std::optional<Refusal> checkChoices(const ChequeArguments &a, ChequeRequest &r) 
     if (!ok || r.resolution < kMinResolution || r.resolution > kMaxResolution) {
       return Refusal{
           QStringLiteral("résolution « %1 » refusée : un nombre entier de %2 à %3 points par pouce.")
-              .arg(a.resolution)
+              .arg(echoedInput(a.resolution))
               .arg(kMinResolution)
               .arg(kMaxResolution)};
     }
@@ -181,14 +189,14 @@ std::optional<Refusal> checkContents(const ChequeArguments &a, const ChequeRoad 
     const ValidationResult validation = road.validate(r.draft);
     if (!validation.ok()) reason = validation.errorText;
   }
-  if (!reason.isEmpty()) return Refusal{amountRefusedText(a.amount, reason) + u'.'};
+  if (!reason.isEmpty()) return Refusal{amountRefusedText(echoedInput(a.amount), reason) + u'.'};
   if (auto refusal = checkField(a.beneficiary, FieldLimits::Beneficiary, QStringLiteral("le bénéficiaire"))) {
     return refusal;
   }
   if (auto refusal = checkField(a.place, FieldLimits::Place, QStringLiteral("le lieu"))) return refusal;
   if (auto refusal = checkField(a.date, FieldLimits::Date, QStringLiteral("la date"))) return refusal;
   if (!a.toPrinter()) return checkPdfPath(a.pdf);
-  if (a.printer.isEmpty()) return Refusal{QStringLiteral("nom d'imprimante vide.")};
+  if (a.printer.trimmed().isEmpty()) return Refusal{QStringLiteral("nom d'imprimante vide.")};
   return std::nullopt;
 }
 
@@ -209,8 +217,14 @@ QString errorPrefix() {
   return QStringLiteral("ondrevo-cli cheque : ");
 }
 
+// A message of the command as the terminal shows it: one line per line, no
+// control character left to drive the terminal.
+QString forTerminal(const QString &message) {
+  return withControlsEscaped(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 int refuse(const Refusal &refusal, QTextStream &err) {
-  err << errorPrefix() << refusal.reason << '\n';
+  err << errorPrefix() << forTerminal(refusal.reason) << '\n';
   if (refusal.showUsage) err << chequeUsage();
   return ChequeStatus::BadArguments;
 }
@@ -225,8 +239,7 @@ int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const Chequ
   draft.date = args.date;
   const FitOutcome fitted = road.fit(draft);
   if (fitted.fitting.overflow) {
-    err << QString(fitted.fitting.overflowWarning).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        << '\n';
+    err << forTerminal(fitted.fitting.overflowWarning) << '\n';
     return ChequeStatus::Overflow;
   }
   ChequePrint page = road.page(draft);
@@ -235,10 +248,10 @@ int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const Chequ
   const std::unique_ptr<QtPageDevice> device = pageDevice(args, request.resolution);
   const PrintOutcome outcome = road.print(draft, page, *device, PrintControl{});
   if (outcome.status != PrintOutcome::Status::Printed) {
-    err << errorPrefix() << outcome.message << '\n';
+    err << errorPrefix() << forTerminal(outcome.message) << '\n';
     return ChequeStatus::PrintFailed;
   }
-  out << successText(args) << '\n';
+  out << forTerminal(successText(args)) << '\n';
   return ChequeStatus::Printed;
 }
 
@@ -265,7 +278,9 @@ QString chequeUsage() {
       "    --resolution DPI   points par pouce du PDF, de 72 à 4800 (600 par défaut)\n"
       "    --pdf FICHIER      écrit la page dans ce fichier PDF\n"
       "    --imprimante NOM   envoie la page à cette imprimante\n"
-      "                   Statut : 0 imprimé, 1 impression en échec, 2 arguments refusés,\n"
+      "                   Statut : 0 imprimé ; 1 impression en échec (fichier PDF non écrit\n"
+      "                   entièrement, champ hors de la feuille, imprimante en échec) ;\n"
+      "                   2 arguments refusés (champ vide, blanc ou avec un caractère de contrôle) ;\n"
       "                   3 somme en lettres trop longue pour les lignes du format.\n");
 }
 
@@ -291,7 +306,8 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
     return ChequeStatus::PrintFailed;
   }
   if (args.toPrinter() && QPrinterInfo::printerInfo(args.printer).isNull()) {
-    return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.").arg(args.printer)},
+    return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.")
+                       .arg(echoedInput(args.printer))},
                   err);
   }
   installFontSubstitutions();

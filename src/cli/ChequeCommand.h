@@ -16,8 +16,8 @@ class FormatLayouts;
 // Needs a QGuiApplication (fonts and pages); arguments: what follows "cheque".
 namespace ChequeStatus {
 inline constexpr int Printed = 0;
-inline constexpr int PrintFailed = 1;   // the system refused or failed the job
-inline constexpr int BadArguments = 2;  // nothing printed
+inline constexpr int PrintFailed = 1;  // a field off the sheet, a PDF not written whole, or the system failed
+inline constexpr int BadArguments = 2;  // an empty, blank or control-bearing field too; nothing printed
 inline constexpr int Overflow = 3;      // the words do not fit the format's lines; nothing printed
 }  // namespace ChequeStatus
 

@@ -5,6 +5,7 @@
 
 #include "base/Folders.h"
 #include "cli/ChequeCommand.h"
+#include "cli/UntrustedInput.h"
 #include "cli/WordsCommand.h"
 #include "formats/FormatLayouts.h"
 #include "settings/AppSettings.h"
@@ -59,6 +60,6 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
     const UserSettings user = userSettings(arguments);
     return runCheque(arguments.mid(2), user.settings, user.layouts, out, err);
   }
-  err << QStringLiteral("ondrevo-cli : commande inconnue « %1 ».\n").arg(command) << usage();
+  err << QStringLiteral("ondrevo-cli : commande inconnue « %1 ».\n").arg(echoedInput(command)) << usage();
   return 2;
 }

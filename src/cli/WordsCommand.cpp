@@ -4,6 +4,7 @@
 
 #include "amount/AmountOptions.h"
 #include "cheque/AmountFromText.h"
+#include "cli/UntrustedInput.h"
 #include "settings/AppSettings.h"
 
 namespace {
@@ -15,8 +16,8 @@ bool writeWords(const QString &amount, const AmountOptions &options, QTextStream
     out << r.result.words.text << '\n';
     return true;
   }
-  err << QStringLiteral("ondrevo-cli lettres : ") << amountRefusedText(amount, r.reason)
-      << QStringLiteral(".\n");
+  err << withControlsEscaped(QStringLiteral("ondrevo-cli lettres : ") +
+                             amountRefusedText(echoedInput(amount), r.reason) + QStringLiteral(".\n"));
   return false;
 }
 
@@ -62,7 +63,7 @@ int runWordsCommand(const QStringList &arguments, const AppSettings &settings, Q
           << wordsCommandUsage();
       return 0;
     } else {
-      err << QStringLiteral("ondrevo-cli lettres : option inconnue « %1 ».\n").arg(arg)
+      err << QStringLiteral("ondrevo-cli lettres : option inconnue « %1 ».\n").arg(echoedInput(arg))
           << wordsCommandUsage();
       return 2;
     }
@@ -73,8 +74,18 @@ int runWordsCommand(const QStringList &arguments, const AppSettings &settings, Q
   if (!amounts.isEmpty()) {
     for (const QString &amount : amounts) allWritten = writeWords(amount, options, out, err) && allWritten;
   } else {
+    BoundedLines lines(in);
     QString line;
-    while (in.readLineInto(&line)) {
+    for (;;) {
+      const BoundedLines::Next next = lines.next(&line);
+      if (next == BoundedLines::Next::End) break;
+      if (next == BoundedLines::Next::TooLong) {
+        err << QStringLiteral("ondrevo-cli lettres : ligne %1 refusée : plus de %2 caractères.\n")
+                   .arg(lines.lineNumber())
+                   .arg(BoundedLines::kMaxLineLength);
+        allWritten = false;
+        continue;
+      }
       if (line.trimmed().isEmpty()) continue;
       allWritten = writeWords(line, options, out, err) && allWritten;
     }

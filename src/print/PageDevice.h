@@ -53,6 +53,10 @@ class PageDevice {
   virtual int dpiY() const = 0;
   virtual int physicalOffsetX() const = 0;
   virtual int physicalOffsetY() const = 0;
+  // The printable area in dots for the orientation in force; its top-left
+  // corner is the point (0, 0) of the drawing calls. Empty when the device
+  // does not know its page: then nothing is checked against it.
+  virtual QSize printableSize() const { return {}; }
 
   virtual void setOrientation(PageOrientation orientation) = 0;
   virtual void setTitle(const QString &title) = 0;

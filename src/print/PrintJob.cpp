@@ -1,9 +1,153 @@
 #include "print/PrintJob.h"
 
+#include <vector>
+
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 
 namespace {
+
+// Records where the text calls would start, and draws nothing.
+class FieldStarts final : public PageDevice {
+ public:
+  explicit FieldStarts(const PageDevice &device) : m_device(device) {}
+  std::vector<std::pair<QString, QPoint>> starts;
+
+  int dpiX() const override { return m_device.dpiX(); }
+  int dpiY() const override { return m_device.dpiY(); }
+  int physicalOffsetX() const override { return m_device.physicalOffsetX(); }
+  int physicalOffsetY() const override { return m_device.physicalOffsetY(); }
+  QSize printableSize() const override { return m_device.printableSize(); }
+  void setOrientation(PageOrientation) override {}
+  void setTitle(const QString &) override {}
+  void setCopies(int) override {}
+  bool begin() override { return true; }
+  bool end() override { return true; }
+  void abort() override {}
+  QString errorText() const override { return {}; }
+  void drawText(QPoint topLeft, const QString &text, const DeviceFont &, DeviceColour) override {
+    starts.emplace_back(text, topLeft);
+  }
+  void drawRotatedText(QPoint, const QString &, const DeviceFont &, DeviceColour, int) override {}
+  QSize pictureSize(const QString &) const override { return {}; }
+  bool drawPicture(const QRect &, const QString &) override { return false; }
+  void setClipRect(const std::optional<QRect> &) override {}
+  void drawRichText(const QRect &, const QString &) override {}
+
+ private:
+  const PageDevice &m_device;
+};
+
+// The fields of a page, each drawn with its own name as its text so that a
+// start point tells which field it belongs to. Empty fields are not drawn.
+struct FieldStart {
+  QString name;
+  QPoint point;
+};
+
+std::vector<FieldStart> fieldStarts(FormatId id, const ChequePrint &cheque, const PageGeometry &geometry) {
+  ChequeTexts named = cheque.texts;
+  const std::pair<QString ChequeTexts::*, const char16_t *> texts[] = {
+      {&ChequeTexts::line1, u"la première ligne de la somme en lettres"},
+      {&ChequeTexts::line2, u"la deuxième ligne de la somme en lettres"},
+      {&ChequeTexts::line3, u"la troisième ligne de la somme en lettres"},
+      {&ChequeTexts::beneficiary, u"le bénéficiaire"},
+      {&ChequeTexts::place, u"le lieu"},
+      {&ChequeTexts::date, u"la date"},
+  };
+  for (const auto &[text, name] : texts) {
+    if (!(named.*text).isEmpty()) named.*text = QString::fromUtf16(name);
+  }
+  named.figuresText = QStringLiteral("la somme en chiffres");
+  named.figuresStars.clear();
+  StubPrint stub = cheque.stub;
+  if (!stub.line1.isEmpty()) stub.line1 = QStringLiteral("la première ligne de la souche");
+  if (!stub.line2.isEmpty()) stub.line2 = QStringLiteral("la deuxième ligne de la souche");
+
+  FieldStarts recorder(geometry.device());
+  drawFrontFields(id, cheque.layout, named, geometry, recorder);
+  if (stub.on) drawStub(stub, named.fonts.placeDate, geometry, recorder);
+  std::vector<FieldStart> out;
+  for (auto &[text, point] : recorder.starts) {
+    if (text.startsWith(QStringLiteral("***"))) text = text.mid(3);
+    out.push_back({text, point});
+  }
+  return out;
+}
+
+// The offset of the placement that moves a field along one axis, as the
+// options area names it.
+struct AxisOffset {
+  const char16_t *field;  // "X :", "Y :" or "Z :"
+  const char16_t *key;
+  const char16_t *tab;
+  const char16_t *group;
+  int value;
+};
+
+std::optional<AxisOffset> offsetAlong(bool horizontal, const ChequePrint &cheque) {
+  const PlacementOffsets &o = cheque.offsets;
+  constexpr const char16_t *kAdvanced = u"Paramètres avancés";
+  constexpr const char16_t *kAdvanced2 = u"Paramètres avancés 2";
+  constexpr const char16_t *kLaser = u"Impression verticale spéciale laser";
+  constexpr const char16_t *kA4Bottom = u"Impression horizontale basse A4";
+  switch (cheque.placement) {
+    case PrintPlacement::CenterLaser:
+      return horizontal ? AxisOffset{u"X", u"LaserY", kAdvanced, kLaser, o.laserY}
+                        : AxisOffset{u"Y", u"LaserX", kAdvanced, kLaser, o.laserX};
+    case PrintPlacement::A4Bottom:
+      return horizontal ? AxisOffset{u"X", u"A4BasX", kAdvanced2, kA4Bottom, o.a4BottomX}
+                        : AxisOffset{u"Y", u"A4BasY", kAdvanced2, kA4Bottom, o.a4BottomY};
+    case PrintPlacement::Vertical:
+      if (horizontal) return std::nullopt;
+      return AxisOffset{u"Y", u"VerticalX", kAdvanced, u"Impression verticale standard", o.verticalX};
+    case PrintPlacement::Vertical2:
+      if (horizontal) return std::nullopt;
+      return AxisOffset{u"Y", u"VerticalX2", kAdvanced, u"Impression verticale 2", o.verticalX2};
+    case PrintPlacement::Horizontal:
+      if (horizontal || !cheque.stub.on || stubShift(o.stubHeight, o.stubAlignment) == 0) return std::nullopt;
+      return AxisOffset{u"Z", u"LaserZSouche", kAdvanced2, u"Alignement pour souche haute", o.stubAlignment};
+    case PrintPlacement::Central:
+      break;
+  }
+  return std::nullopt;
+}
+
+QString resolutionText(const PageDevice &device) {
+  if (device.dpiX() == device.dpiY()) return QStringLiteral("%1 points par pouce").arg(device.dpiX());
+  return QStringLiteral("%1 × %2 points par pouce").arg(device.dpiX()).arg(device.dpiY());
+}
+
+// The refusal of a page on which a field would start off the printable area, or empty.
+QString offSheetRefusal(FormatId id, const ChequePrint &cheque, const PageGeometry &geometry) {
+  const PageDevice &device = geometry.device();
+  const QSize page = device.printableSize();
+  if (page.isEmpty()) return {};
+  for (const FieldStart &field : fieldStarts(id, cheque, geometry)) {
+    const QPoint p = field.point;
+    const bool offAcross = p.x() < 0 || p.x() >= page.width();
+    if (!offAcross && p.y() >= 0 && p.y() < page.height()) continue;
+    QString text = offSheetText(field.name, p, page, placementCaption(cheque.placement).trimmed(),
+                                resolutionText(device));
+    const std::optional<AxisOffset> offset = offsetAlong(offAcross, cheque);
+    if (offset) {
+      const int dpi = offAcross ? device.dpiX() : device.dpiY();
+      text += QStringLiteral(
+                  "Corrigez le décalage %1 (« %2 », %3 points, soit %4 mm à cette résolution) du groupe "
+                  "« %5 », onglet « %6 ».")
+                  .arg(QString::fromUtf16(offset->field), QString::fromUtf16(offset->key))
+                  .arg(offset->value)
+                  .arg(dpi > 0 ? mulDivRound(offset->value, 254, std::int64_t(dpi) * 10) : 0)
+                  .arg(QString::fromUtf16(offset->group), QString::fromUtf16(offset->tab));
+    } else {
+      text += QStringLiteral(
+          "Aucun décalage de ce placement ne déplace ce champ dans ce sens : corrigez la disposition du "
+          "format ou choisissez un autre placement.");
+    }
+    return text;
+  }
+  return {};
+}
 
 PrintOutcome outcome(PrintOutcome::Status status, const QString &message = {}) {
   return {status, message};
@@ -37,6 +181,19 @@ QString printCancelledText() {
   return QStringLiteral("Impression annulée");
 }
 
+QString offSheetText(const QString &field, QPoint start, QSize printable, const QString &placement,
+                     const QString &resolution) {
+  return QStringLiteral(
+             "Impression refusée : %1 commencerait hors de la feuille, au point (%2, %3), la zone "
+             "imprimable allant de (0, 0) à (%4, %5) points.\r\n\r\nPlacement « %6 », résolution %7.\r\n")
+      .arg(field)
+      .arg(start.x())
+      .arg(start.y())
+      .arg(printable.width() - 1)
+      .arg(printable.height() - 1)
+      .arg(placement, resolution);
+}
+
 PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &device,
                             const PrintSteps &steps) {
   device.setOrientation(pageOrientation(cheque.placement));
@@ -45,6 +202,12 @@ PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &
   const auto focus = [&steps] {
     if (steps.focusAmount) steps.focusAmount();
   };
+  const QString offSheet =
+      offSheetRefusal(id, cheque, PageGeometry(device, cheque.placement, cheque.offsets, cheque.stub.on));
+  if (!offSheet.isEmpty()) {
+    focus();
+    return outcome(PrintOutcome::Status::PrintFailed, offSheet);
+  }
   if (!device.begin()) {
     focus();
     return outcome(PrintOutcome::Status::PrintFailed, device.errorText());

@@ -45,7 +45,7 @@ struct [[nodiscard]] PrintOutcome {
     Printed,         // page sent, journal written, number advanced
     NothingToPrint,  // no bank format is current
     Cancelled,       // the job was aborted; nothing printed
-    PrintFailed,     // the system refused the job or it failed; nothing recorded
+    PrintFailed,     // off the sheet, or the system refused the job or it failed; nothing recorded
     JournalFailed,   // page sent, but the journal could not be written; number unchanged
   };
   Status status = Status::Printed;
@@ -56,10 +56,17 @@ struct [[nodiscard]] PrintOutcome {
 QString printJobTitle();
 // The notice of a cancelled print.
 QString printCancelledText();
+// The first part of the refusal of a page on which a field would start off
+// the printable area; the offset to change follows it.
+QString offSheetText(const QString &field, QPoint start, QSize printable, const QString &placement,
+                     const QString &resolution);
 
 // The page job of one bank format: orientation by placement, title, open,
 // letterhead, signature, fields, stub, mention, close; then, only after a
-// page that went through, the journal and then the number advance.
+// page that went through, the journal and then the number advance. Before
+// the job opens, a field or stub line that would start off the device's
+// printable area fails the print with a French message naming the
+// placement, the resolution and the offset to change.
 PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &device,
                             const PrintSteps &steps);
 

@@ -45,3 +45,11 @@ QString pdfNoticeText(const QString &pdfPath) {
              "sur votre bureau, dans le fichier :\r\n\r\n%1")
       .arg(QDir::toNativeSeparators(pdfPath));
 }
+
+QString pdfInUserFolderNoticeText(const QString &pdfPath, const QString &desktopFolder) {
+  return QStringLiteral(
+             "Aucune imprimante n'est installée et le dossier du bureau « %1 » ne peut pas être créé : "
+             "le chèque a été enregistré au format PDF dans votre dossier utilisateur personnel "
+             "d'Ondrevo, dans le fichier :\r\n\r\n%2")
+      .arg(QDir::toNativeSeparators(desktopFolder), QDir::toNativeSeparators(pdfPath));
+}

@@ -34,3 +34,6 @@ int printerResolution(const QList<int> &supported);
 
 // The notice shown after a print that went to a PDF file.
 QString pdfNoticeText(const QString &pdfPath);
+// The same when the desktop folder could not be made and the file went to
+// the user's own folder instead.
+QString pdfInUserFolderNoticeText(const QString &pdfPath, const QString &desktopFolder);

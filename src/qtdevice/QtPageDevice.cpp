@@ -16,6 +16,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
+#include <optional>
+
+#include "qtdevice/PdfFileCommit.h"
 
 namespace {
 
@@ -99,6 +102,7 @@ std::unique_ptr<QtPageDevice> QtPageDevice::forPdf(const QString &path, int dpi)
   QPrinter &printer = *device->m_printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
+  device->m_pdfPath = path;
   printer.setResolution(dpi > 0 ? dpi : kDefaultPdfDpi);
   printer.setPageSize(QPageSize(QPageSize::A4));
   device->useMinimumMargins();
@@ -146,6 +150,11 @@ int QtPageDevice::physicalOffsetY() const {
   return printableOffset().y();
 }
 
+QSize QtPageDevice::printableSize() const {
+  const QRectF page = m_printer->pageRect(QPrinter::DevicePixel);
+  return QSize(int(page.width()), int(page.height()));
+}
+
 void QtPageDevice::setOrientation(PageOrientation orientation) {
   m_printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                           : QPageLayout::Portrait);
@@ -187,11 +196,32 @@ bool QtPageDevice::end() {
   m_open = false;
   const auto page = std::move(m_page);
   m_page.clear();
+  // A PDF file is drawn under a temporary name and moved into place once checked whole.
+  std::optional<PdfFileCommit> file;
+  if (m_pdf) {
+    file.emplace(m_pdfPath);
+    if (!file->reserve()) {
+      m_error = file->errorText();
+      return false;
+    }
+    m_printer->setOutputFileName(file->temporaryPath());
+  }
+  const bool drawn = drawPage(page);
+  if (m_pdf) m_printer->setOutputFileName(m_pdfPath);
+  if (!drawn) return false;
+  if (file && !file->commit()) {
+    m_error = file->errorText();
+    return false;
+  }
+  return m_pdf || m_preview || checkSubmission();
+}
+
+bool QtPageDevice::drawPage(const std::vector<std::function<void(QPainter &)>> &page) {
   QPainter painter;
   if (!painter.begin(m_printer)) {
     m_error =
         m_pdf ? QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit.")
-                    .arg(QDir::toNativeSeparators(m_printer->outputFileName()))
+                    .arg(QDir::toNativeSeparators(m_pdfPath))
               : QStringLiteral("L'imprimante « %1 » a refusé l'impression.").arg(m_printer->printerName());
     return false;
   }
@@ -201,7 +231,7 @@ bool QtPageDevice::end() {
     m_error = QStringLiteral("L'impression a échoué en cours de travail.");
     return false;
   }
-  return m_pdf || m_preview || checkSubmission();
+  return true;
 }
 
 bool QtPageDevice::checkSubmission() {

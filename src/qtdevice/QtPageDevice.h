@@ -15,7 +15,8 @@ class QPrinter;
 // The page device on QPrinter: a printer of the system (CUPS) or a PDF file.
 //
 // The page is composed between begin() and end() and handed to the system
-// at end(), so that abort() leaves nothing printed and no file written.
+// at end(), so that abort() leaves nothing printed and no file written. A PDF
+// file replaces its target only once it is checked whole on the disk.
 // Margins are the printer's minimum margins, so that the drawing origin is
 // the printable area; the physical offsets are that area's corner on the
 // paper, in device dots (0 for a PDF file).
@@ -40,6 +41,7 @@ class QtPageDevice final : public PageDevice {
   int dpiY() const override;
   int physicalOffsetX() const override;
   int physicalOffsetY() const override;
+  QSize printableSize() const override;
 
   void setOrientation(PageOrientation orientation) override;
   void setTitle(const QString &title) override;
@@ -68,6 +70,7 @@ class QtPageDevice final : public PageDevice {
   QtPageDevice();
   void useMinimumMargins();
   QPoint printableOffset() const;
+  bool drawPage(const std::vector<std::function<void(QPainter &)>> &page);
   bool checkSubmission();
 
   std::unique_ptr<QPrinter> m_owned;
@@ -75,6 +78,7 @@ class QtPageDevice final : public PageDevice {
   bool m_preview = false;
   bool m_pdf = false;
   bool m_open = false;
+  QString m_pdfPath;     // the PDF file's target, written whole or not at all
   QString m_error;       // set at creation when the printer is unknown, or by a failed job
   QString m_setupError;  // the creation's error, reported at every begin()
   std::vector<std::function<void(QPainter &)>> m_page;

@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <functional>
 #include <vector>
 
 #include "TestPaths.h"
 #include "amount/LineFitting.h"
 #include "cli/Cli.h"
 #include "formats/BankFormat.h"
+#include "qtdevice/FileSizeLimit.h"
 #include "support/PdfWords.h"
 #include "support/TempHome.h"
 
@@ -33,13 +35,15 @@ class ChequeCommandTest : public ::testing::Test {
   void SetUp() override { QDir().mkpath(QFileInfo(pdf()).absolutePath()); }
   void writeSettings(const QByteArray &ini) { TempHome::writeFile(m_home.folders().settingsFile(), ini); }
 
-  ProgramRun run(const QStringList &args) {
+  // childSetup runs in the child between fork and exec.
+  ProgramRun run(const QStringList &args, const std::function<void()> &childSetup = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
       env.remove(QString::fromLatin1(variable));
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
     QProcess process;
     process.setProcessEnvironment(env);
+    if (childSetup) process.setChildProcessModifier(childSetup);
     process.start(QStringLiteral(ONDREVO_CLI_ENTRY), QStringList{QStringLiteral("cheque")} + args);
     ProgramRun r;
     if (!process.waitForStarted() || !process.waitForFinished(-1)) return r;
@@ -51,13 +55,15 @@ class ChequeCommandTest : public ::testing::Test {
 
   // A BNP cheque to Dupont, to a PDF file, with more options.
   ProgramRun printCheque(const QStringList &more = {}, const QString &file = {},
-                         const QString &amount = QStringLiteral("1234,56")) {
-    return run(QStringList{QStringLiteral("--format"), QStringLiteral("BNP"), QStringLiteral("--somme"),
-                           amount, QStringLiteral("--beneficiaire"), QStringLiteral("Dupont"),
-                           QStringLiteral("--lieu"), QStringLiteral("Paris"), QStringLiteral("--date"),
-                           QStringLiteral("5 mars 2025"), QStringLiteral("--pdf"),
-                           file.isEmpty() ? pdf() : file} +
-               more);
+                         const QString &amount = QStringLiteral("1234,56"),
+                         const std::function<void()> &childSetup = {}) {
+    return run(
+        QStringList{QStringLiteral("--format"), QStringLiteral("BNP"), QStringLiteral("--somme"), amount,
+                    QStringLiteral("--beneficiaire"), QStringLiteral("Dupont"), QStringLiteral("--lieu"),
+                    QStringLiteral("Paris"), QStringLiteral("--date"), QStringLiteral("5 mars 2025"),
+                    QStringLiteral("--pdf"), file.isEmpty() ? pdf() : file} +
+            more,
+        childSetup);
   }
 
   int argc = 1;
@@ -190,15 +196,87 @@ TEST_F(ChequeCommandTest, RefusesBadArguments) {
                    QStringLiteral("Oblique")} +
            rest + QStringList{P, out},
        QStringLiteral("placement inconnu « Oblique »")},
+      // Fields the window's key filters could not produce.
+      {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("Dupont\x1b[31m"), L,
+        QStringLiteral("Paris"), D, QStringLiteral("5 mars"), P, out},
+       QStringLiteral("le bénéficiaire contient un caractère de contrôle (\\x1b), refusé.")},
+      {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("Dupont"), L,
+        QStringLiteral("Pa\nris"), D, QStringLiteral("5 mars"), P, out},
+       QStringLiteral("le lieu contient un caractère de contrôle (\\x0a), refusé.")},
+      {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("Dupont"), L,
+        QStringLiteral("Paris"), D, QStringLiteral("\t"), P, out},
+       QStringLiteral("la date contient un caractère de contrôle (\\x09), refusé.")},
+      {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("   "), L,
+        QStringLiteral("Paris"), D, QStringLiteral("5 mars"), P, out},
+       QStringLiteral("le bénéficiaire ne contient que des espaces.")},
+      {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("Dupont"), L,
+        QStringLiteral("\u00a0 \u00a0"), D, QStringLiteral("5 mars"), P, out},
+       QStringLiteral("le lieu ne contient que des espaces.")},
+      // Input echoed tamed: no control character reaches the terminal, and a quote stops at 80 characters.
+      {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("\x1b]0;titre\x07")} + rest +
+           QStringList{P, out},
+       QStringLiteral("montant refusé « \\x1b]0;titre\\x07 » : le caractère « \\x1b » n'est pas admis")},
+      {QStringList{O, QString(200, u'X'), S, QStringLiteral("12")} + rest + QStringList{P, out},
+       QStringLiteral("format inconnu « %1… »").arg(QString(80, u'X'))},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.args.join(u' ').toStdString());
     const ProgramRun r = run(c.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QString(81, u'X')));
+    for (const QChar ch : r.err) EXPECT_TRUE(ch == u'\n' || ch.category() != QChar::Other_Control);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(out));
   }
+}
+
+// A PDF the disk did not take whole is a failed print: status 1, a French
+// message, the file that was there left as it was, nothing else left behind.
+TEST_F(ChequeCommandTest, APdfNotWrittenWholeIsAFailedPrint) {
+  const auto fullDisk = [] { FileSizeLimit::applyForGood(4096); };
+  const QByteArray older = "%PDF-1.4 an older cheque\n%%EOF\n";
+  struct Case {
+    const char *name;
+    bool existing;
+  };
+  for (const Case c : {Case{"new file", false}, Case{"existing file", true}}) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(pdf());
+    if (c.existing) TempHome::writeFile(pdf(), older);
+    const ProgramRun r = printCheque({}, {}, QStringLiteral("1234,56"), fullDisk);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(
+        r.err.contains(QStringLiteral("Le fichier PDF « %1 » n'a pas été écrit entièrement").arg(pdf())))
+        << r.err.toStdString();
+    EXPECT_EQ(QDir(QFileInfo(pdf()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              c.existing ? QStringList{QStringLiteral("cheque.pdf")} : QStringList());
+    if (c.existing) {
+      EXPECT_EQ(TempHome::readFile(pdf()), older);
+    }
+  }
+}
+
+// A placement whose offsets send the cheque past the sheet at this resolution
+// prints nothing: status 1 and the offset to change.
+TEST_F(ChequeCommandTest, AChequeOffTheSheetIsAFailedPrint) {
+  const ProgramRun r =
+      run({QStringLiteral("--format"), QStringLiteral("CIC"), QStringLiteral("--somme"), QStringLiteral("12"),
+           QStringLiteral("--beneficiaire"), QStringLiteral("Dupont"), QStringLiteral("--lieu"),
+           QStringLiteral("Paris"), QStringLiteral("--date"), QStringLiteral("5 mars 2025"),
+           QStringLiteral("--placement"), QStringLiteral("A4Bas"), QStringLiteral("--resolution"),
+           QStringLiteral("300"), QStringLiteral("--pdf"), pdf()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.isEmpty());
+  for (const QString &part :
+       {QStringLiteral("hors de la feuille"), QStringLiteral("Impression basse A4"),
+        QStringLiteral("300 points par pouce"), QStringLiteral("« A4BasY », 5082 points")}) {
+    EXPECT_TRUE(r.err.contains(part)) << r.err.toStdString();
+  }
+  EXPECT_FALSE(r.err.contains(u'\r'));
+  EXPECT_FALSE(QFileInfo::exists(pdf()));
+  ASSERT_EQ(printCheque({QStringLiteral("--placement"), QStringLiteral("A4Bas")}).status, 0);  // at 600 dpi
 }
 
 TEST_F(ChequeCommandTest, WordsThatDoNotFitAreRefused) {

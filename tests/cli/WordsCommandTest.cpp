@@ -146,6 +146,70 @@ TEST_F(CliTest, UsageAndVersion) {
   EXPECT_TRUE(unknown.err.contains(q("« chiffres »")));
 }
 
+// What the command line echoes of its input cannot drive the terminal nor
+// flood it: control characters escaped, quotes cut at 80 characters, long
+// lines of the standard input refused without being kept.
+TEST_F(CliTest, HostileInputIsShownTamed) {
+  struct Case {
+    const char *name;
+    QStringList args;
+    QString input;
+    QStringList shown;   // parts of the error output
+    QStringList absent;  // never in it
+    QString out;
+  };
+  const QString escape = QStringLiteral("\\x1b]0;titre\\x07");
+  const QString a81 = QString(81, u'a');
+  const QString digits1024 = QString(1024, u'1');
+  const std::vector<Case> cases = {
+      {"terminal title in an amount", {q("lettres"), q("\x1b]0;titre\x07")}, {}, {escape}, {}, {}},
+      {"terminal title on the input", {q("lettres")}, q("\x1b]0;titre\x07\n"), {escape}, {}, {}},
+      {"long amount",
+       {q("lettres"), QString(300, u'a')},
+       {},
+       {q("« ") + QString(80, u'a') + q("… »")},
+       {a81},
+       {}},
+      {"long amount of controls",
+       {q("lettres"), QString(100, QChar(0x1b))},
+       {},
+       {q("« ") + QStringLiteral("\\x1b").repeated(20) + q("… »")},
+       {},
+       {}},
+      {"unknown option", {q("lettres"), q("--\x1b[2J")}, {}, {q("« --\\x1b[2J »")}, {}, {}},
+      {"unknown command", {q("\x1b[2Jchiffres")}, {}, {q("« \\x1b[2Jchiffres »")}, {}, {}},
+      {"line over 1024 characters",
+       {q("lettres"), q("--minuscules")},
+       QString(5000, u'1') + q("\n12\n"),
+       {q("ligne 1 refusée : plus de 1024 caractères")},
+       {QString(81, u'1')},
+       words("*** Douze euros ***") + u'\n'},
+      {"line of 1025 characters then one",
+       {q("lettres"), q("--minuscules")},
+       QString(1025, u'1') + q("\r\n5"),
+       {q("ligne 1 refusée")},
+       {},
+       words("*** Cinq euros ***") + u'\n'},
+      {"line of 1024 characters is read",
+       {q("lettres")},
+       digits1024 + q("\n"),
+       {q("montant refusé « ") + digits1024.left(80) + q("… »")},
+       {q("plus de 1024")},
+       {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun r = run(c.args, c.input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, c.out);
+    for (const QString &part : c.shown) EXPECT_TRUE(r.err.contains(part)) << r.err.toStdString();
+    for (const QString &part : c.absent) EXPECT_FALSE(r.err.contains(part));
+    for (const QChar ch : r.err)
+      EXPECT_TRUE(ch == u'\n' || ch.category() != QChar::Other_Control) << int(ch.unicode());
+    EXPECT_LT(r.err.size(), 4000);  // the usage at most, never the input
+  }
+}
+
 // The built program: UTF-8 out, the no-break space kept, the exit status.
 TEST_F(CliTest, BuiltProgram) {
   int argc = 1;
@@ -177,6 +241,22 @@ TEST_F(CliTest, BuiltProgram) {
       process.readAllStandardOutput(),
       QByteArray(
           "*** QUATRE-VINGTS EUROS\xC2\xA0***\n*** UN MILLION D'EUROS ET CINQUANTE CENTIMES\xC2\xA0***\n"));
+
+  // A line of 64 MB on the real standard input, refused; the next one read.
+  process.start(QStringLiteral(ONDREVO_BIN_DIR "/ondrevo-cli"), {QStringLiteral("lettres")});
+  ASSERT_TRUE(process.waitForStarted());
+  const QByteArray piece(1 << 20, '7');
+  for (int i = 0; i < 64; ++i) {
+    process.write(piece);
+    process.waitForBytesWritten(-1);
+  }
+  process.write("\n7\n");
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished());
+  EXPECT_EQ(process.exitCode(), 2);
+  EXPECT_EQ(process.readAllStandardOutput(), QByteArray("*** SEPT EUROS\xC2\xA0***\n"));
+  EXPECT_EQ(process.readAllStandardError(), QByteArray("ondrevo-cli lettres : ligne 1 refus\xC3\xA9"
+                                                       "e : plus de 1024 caract\xC3\xA8res.\n"));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
 
+#include "formats/FormatLayouts.h"
 #include "print/PrintJob.h"
 #include "support/Fakes.h"
 #include "support/RecordingDevice.h"
@@ -144,6 +147,91 @@ TEST_F(PrintJobTest, FailuresStopTheRoadWhereTheyHappen) {
 TEST_F(PrintJobTest, DeviceFailureMessageIsPassedOn) {
   device.beginSucceeds = false;
   EXPECT_EQ(printFrontPage(FormatId::BNP, cheque, device, steps).message, device.failure);
+}
+
+// A field that would start off the printable area refuses the print before
+// the job opens; the message names the placement, the resolution and the
+// offset that moved it there.
+TEST_F(PrintJobTest, AFieldOffTheSheetRefusesThePrintBeforeItOpens) {
+  struct Case {
+    const char *name;
+    PrintPlacement placement;
+    int dpi;
+    std::function<void(ChequePrint &, RecordingDevice &)> change;
+    QStringList message;  // parts of the refusal; none when the page prints
+  };
+  const auto a4 = [](int dpi, PageOrientation o) {
+    const QSize portrait(mulDivRound(dpi, 2100, 254), mulDivRound(dpi, 2970, 254));
+    return o == PageOrientation::Portrait ? portrait : portrait.transposed();
+  };
+  const auto nothing = [](ChequePrint &, RecordingDevice &) {};
+  const std::vector<Case> cases = {
+      {"A4Bas at 600 dpi", PrintPlacement::A4Bottom, 600, nothing, {}},
+      {"A4Bas at 300 dpi",
+       PrintPlacement::A4Bottom,
+       300,
+       nothing,
+       {u"la première ligne de la somme en lettres"_qs, u"« Impression basse A4 sur préimprimé »"_qs,
+        u"résolution 300 points par pouce"_qs, u"décalage Y (« A4BasY », 5082 points, soit 430 mm"_qs,
+        u"« Impression horizontale basse A4 », onglet « Paramètres avancés 2 »"_qs}},
+      {"laser placement pushed off the side",
+       PrintPlacement::CenterLaser,
+       600,
+       [](ChequePrint &c, RecordingDevice &) { c.offsets.laserY = 9000; },
+       {u"décalage X (« LaserY », 9000 points"_qs, u"« Impression verticale spéciale laser »"_qs}},
+      {"vertical placement at 300 dpi",
+       PrintPlacement::Vertical,
+       300,
+       nothing,
+       {u"« Impression verticale standard »"_qs, u"décalage Y (« VerticalX », 3040 points"_qs}},
+      {"stub alignment past the foot of the page",
+       PrintPlacement::Horizontal,
+       600,
+       [](ChequePrint &c, RecordingDevice &) {
+         c.stub.on = true;
+         c.offsets.stubAlignment = 9000;
+       },
+       {u"décalage Z (« LaserZSouche », 9000 points"_qs}},
+      {"date beyond the right edge",
+       PrintPlacement::Horizontal,
+       600,
+       [](ChequePrint &c, RecordingDevice &) { c.layout.set(6, 220); },
+       {u"la date commencerait hors de la feuille"_qs, u"Aucun décalage de ce placement"_qs}},
+      {"stub line above the printable area",
+       PrintPlacement::Horizontal,
+       600,
+       [](ChequePrint &c, RecordingDevice &) {
+         c.stub = {true, QStringLiteral("Loyer"), {}};
+         c.offsets.stubHeight = QStringLiteral("13");  // no shift: the stub lines lie above the cheque
+       },
+       {u"la première ligne de la souche"_qs}},
+      {"central placement with the printer's margin",
+       PrintPlacement::Central,
+       600,
+       [](ChequePrint &, RecordingDevice &d) { d.offset_x = 1000; },
+       {u"« Impression centrale A4 via scotchage »"_qs, u"Aucun décalage de ce placement"_qs}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ChequePrint page = cheque;
+    page.layout = FormatLayouts().layout(FormatId::CIC);
+    page.placement = c.placement;
+    RecordingDevice d;
+    d.dpi_x = d.dpi_y = c.dpi;
+    d.printable = a4(c.dpi, pageOrientation(c.placement));
+    c.change(page, d);
+    log.clear();
+    const PrintOutcome result = printFrontPage(FormatId::CIC, page, d, steps);
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(result.status, PrintOutcome::Status::Printed) << result.message.toStdString();
+      continue;
+    }
+    EXPECT_EQ(result.status, PrintOutcome::Status::PrintFailed);
+    for (const QString &part : c.message)
+      EXPECT_TRUE(result.message.contains(part)) << result.message.toStdString();
+    EXPECT_FALSE(d.kinds().contains(u"begin"_qs));
+    EXPECT_EQ(log, QStringList{u"focus"_qs});  // neither journal nor number
+  }
 }
 
 TEST_F(PrintJobTest, CancelAbortsTheOpenJob) {

@@ -29,6 +29,7 @@ class RecordingDevice final : public PageDevice {
   int dpi_y = 600;
   int offset_x = 0;
   int offset_y = 0;
+  QSize printable;  // empty: the page is not known and not checked
   bool beginSucceeds = true;
   bool endSucceeds = true;
   QString failure = QStringLiteral("L'imprimante est hors ligne.");
@@ -42,6 +43,7 @@ class RecordingDevice final : public PageDevice {
   int dpiY() const override { return ++dpiQueries, dpi_y; }
   int physicalOffsetX() const override { return ++offsetQueries, offset_x; }
   int physicalOffsetY() const override { return ++offsetQueries, offset_y; }
+  QSize printableSize() const override { return printable; }
 
   void setOrientation(PageOrientation o) override {
     record({QStringLiteral("orientation"), {}, {}, {}, 0, int(o), {}});

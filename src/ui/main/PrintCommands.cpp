@@ -3,6 +3,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -116,8 +118,7 @@ void PrintCommands::printCheque() {
                    *m_services.sounds, m_settings.boolean(Key::Wav));
   // The validation withdraws the print button when the cheque cannot be printed.
   if (!m_face->printButton->isVisible()) return;
-  const PrintTarget target =
-      systemPrintTarget(QString(), m_services.folders.desktop, m_services.clock->now());
+  const PrintTarget target = printTarget();
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
   PrintControl control;
   control.record = true;
@@ -138,11 +139,27 @@ void PrintCommands::printCheque() {
   report(outcome, target);
 }
 
+// With no printer, a PDF file on the desktop, made when missing, or else in the user folder.
+PrintTarget PrintCommands::printTarget() const {
+  const Folders &folders = m_services.folders;
+  const QDateTime now = m_services.clock->now();
+  PrintTarget target = systemPrintTarget(QString(), folders.desktop, now);
+  if (target.kind != PrintTarget::Kind::PdfFile) return target;
+  const QString folder = folders.desktopOrUser();
+  if (!folder.isEmpty()) target.pdfPath = QDir(folder).filePath(pdfFileNameFor(folder, now));
+  return target;
+}
+
 void PrintCommands::report(const PrintOutcome &outcome, const PrintTarget &target) {
   switch (outcome.status) {
     case PrintOutcome::Status::Printed:
       if (target.kind == PrintTarget::Kind::PdfFile) {
-        m_services.prompts->information(QStringLiteral("Ondrevo"), pdfNoticeText(target.pdfPath));
+        const bool onDesktop = QFileInfo(target.pdfPath).absolutePath() ==
+                               QFileInfo(m_services.folders.desktop).absoluteFilePath();
+        m_services.prompts->information(
+            QStringLiteral("Ondrevo"),
+            onDesktop ? pdfNoticeText(target.pdfPath)
+                      : pdfInUserFolderNoticeText(target.pdfPath, m_services.folders.desktop));
       }
       break;
     case PrintOutcome::Status::Cancelled:

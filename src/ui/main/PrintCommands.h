@@ -50,6 +50,7 @@ class PrintCommands : public QObject {
  private:
   void buildPlacementMenu();
   void popupAtPointer();
+  PrintTarget printTarget() const;
   void report(const PrintOutcome &outcome, const PrintTarget &target);
 
   AppSettings &m_settings;

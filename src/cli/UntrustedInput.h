@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+#include <optional>
+
+// What the command line takes from its arguments and its standard input is
+// shown back only tamed: a control character could drive the terminal, and
+// a huge line fill the memory and the screen.
+
+// Input as a message quotes it: control characters as \xNN, then cut to
+// kMaxEchoedLength characters followed by "…".
+QString echoedInput(const QString &input);
+inline constexpr qsizetype kMaxEchoedLength = 80;
+
+// A whole message with its control characters as \xNN; line breaks stay.
+QString withControlsEscaped(const QString &text);
+
+// The first control character of a text.
+std::optional<QChar> firstControlCharacter(const QString &text);
+
+// The lines of a stream, read a bounded piece at a time: a line longer than
+// kMaxLineLength characters is passed over to its end, never held whole.
+class BoundedLines {
+ public:
+  static constexpr qsizetype kMaxLineLength = 1024;
+  enum class Next { Line, TooLong, End };
+
+  explicit BoundedLines(QTextStream &in) : m_in(in) {}
+  // The next line without its end-of-line characters; empty when too long.
+  Next next(QString *line);
+  // The number of the line last returned, from 1.
+  int lineNumber() const { return m_lineNumber; }
+
+ private:
+  QTextStream &m_in;
+  int m_lineNumber = 0;
+};
