@@ -29,7 +29,8 @@ FieldEdit *field(QWidget *parent, const char *name, int maxLength, int width) {
   edit->setMaxLength(maxLength);
   edit->setFrame(false);
   edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-  edit->setStyleSheet(QStringLiteral("background: transparent; padding: 0px; margin: 0px;"));
+  // For the field only: its context menu keeps a background and the skin's colours.
+  edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; padding: 0px; margin: 0px; }"));
   edit->setTextMargins(0, 0, 0, 0);
   edit->resize(width, 20);
   return edit;
