@@ -28,7 +28,9 @@ constexpr int kEraserSize = 18;
 // between the end of a line and the next caption or the words.
 constexpr int kCaptionGap = 3;
 constexpr int kClearance = 2;
-// "Valider" stands above the figures, as the format's geometry puts it.
+// Where the format's geometry puts the captions and "Valider" from their fields.
+constexpr int kCaptionBeforeField = -15;      // "à", "À"
+constexpr int kDateCaptionBeforeField = -18;  // "LE"
 constexpr QPoint kValidateAboveFigures{0, -41};
 
 // Whether two widgets share some height: one rule could cross the other.
@@ -208,7 +210,7 @@ bool ChequeFacePanel::eventFilter(QObject *watched, QEvent *event) {
 void ChequeFacePanel::fitFollowers() {
   m_fitting = true;
   fitBeneficiary();
-  fitCaption(beneficiaryLabel, beneficiaryEdit, -15);
+  fitCaption(beneficiaryLabel, beneficiaryEdit, kCaptionBeforeField);
   fitPlaceAndDate();
   fitWords();
   fitValidateButton();
@@ -247,8 +249,8 @@ void ChequeFacePanel::fitBeneficiary() {
 // The place and date fields with their rules end at the border, and the place
 // ends before the date's caption when both share a row.
 void ChequeFacePanel::fitPlaceAndDate() {
-  fitCaption(placeLabel, placeEdit, -15);
-  fitCaption(dateLabel, dateEdit, -18);
+  fitCaption(placeLabel, placeEdit, kCaptionBeforeField);
+  fitCaption(dateLabel, dateEdit, kDateCaptionBeforeField);
   const int right = contentsRect().right() + 1;
   int placeEnd = std::min(placeEdit->x() + kPlaceWidth, right);
   const QRect placeRow = placeEdit->geometry().united(placeRule->geometry());
