@@ -46,7 +46,8 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
   auto *indicatorLayout = new QHBoxLayout(indicators);
   indicatorLayout->setContentsMargins(0, 0, 0, 0);
   for (size_t i = 0; i < accountRadios.size(); ++i) {
-    auto *button = new QRadioButton;
+    // Parented at once: shown without a parent, it would open as a window.
+    auto *button = new QRadioButton(indicators);
     button->setObjectName(QStringLiteral("RbRBCpt%1").arg(i + 1));
     button->setAttribute(Qt::WA_TransparentForMouseEvents);
     button->setFocusPolicy(Qt::NoFocus);

@@ -7,6 +7,7 @@
 #include "qtdevice/FontSubstitution.h"
 #include "ui/main/MainWindow.h"
 #include "ui/platform/QtPorts.h"
+#include "ui/platform/QtTranslations.h"
 #include "ui/platform/SingleInstance.h"
 
 int runOndrevo(int argc, char *argv[]) {
@@ -14,6 +15,8 @@ int runOndrevo(int argc, char *argv[]) {
   QApplication::setApplicationName(QStringLiteral("Ondrevo"));
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   installFontSubstitutions();
+  // Without Qt's catalogue its own texts stay in English; the start goes on.
+  installQtTranslations(qtTranslationsFolder());
 
   SingleInstance instance(SingleInstance::defaultName());
   if (instance.notifyRunning()) return 0;

@@ -1,8 +1,11 @@
 #include "ui/main/ChequeFacePanel.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "formats/ChequeFaceGeometry.h"
 #include "ui/print/PlacementIcons.h"
@@ -11,6 +14,29 @@
 #include "ui/widgets/WinColor.h"
 
 namespace {
+
+// The designed sizes of the fields and rules; the face shortens them where
+// they would cross its border or the next caption.
+constexpr int kBeneficiaryWidth = 430;
+constexpr int kBeneficiaryRuleWidth = 450;
+constexpr int kPlaceWidth = 150;
+constexpr int kDateWidth = 140;
+constexpr int kFieldHeight = 12;  // place and date
+constexpr int kShortestField = 24;
+constexpr int kEraserSize = 18;
+// Pixels kept free between a caption and the text that follows it, and
+// between the end of a line and the next caption or the words.
+constexpr int kCaptionGap = 3;
+constexpr int kClearance = 2;
+// Where the format's geometry puts the captions and "Valider" from their fields.
+constexpr int kCaptionBeforeField = -15;      // "à", "À"
+constexpr int kDateCaptionBeforeField = -18;  // "LE"
+constexpr QPoint kValidateAboveFigures{0, -41};
+
+// Whether two widgets share some height: one rule could cross the other.
+bool sameRow(const QRect &a, const QRect &b) {
+  return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
 
 QLabel *wordsLine(QWidget *parent, const char *name) {
   auto *label = new QLabel(parent);
@@ -29,7 +55,8 @@ FieldEdit *field(QWidget *parent, const char *name, int maxLength, int width) {
   edit->setMaxLength(maxLength);
   edit->setFrame(false);
   edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-  edit->setStyleSheet(QStringLiteral("background: transparent; padding: 0px; margin: 0px;"));
+  // For the field only: its context menu keeps a background and the skin's colours.
+  edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; padding: 0px; margin: 0px; }"));
   edit->setTextMargins(0, 0, 0, 0);
   edit->resize(width, 20);
   return edit;
@@ -70,9 +97,9 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   wordsLine2Label = wordsLine(this, "Label9");
   wordsLine3Label = wordsLine(this, "Label10");
 
-  beneficiaryEdit = field(this, "EditBeneficiaire", 117, 430);
+  beneficiaryEdit = field(this, "EditBeneficiaire", 117, kBeneficiaryWidth);
   beneficiaryLabel = caption(this, "LabelBenef", QStringLiteral("à"));
-  beneficiaryRule = line(450);
+  beneficiaryRule = line(kBeneficiaryRuleWidth);
   beneficiaryRule->setObjectName(QStringLiteral("LigneBeneficiaire"));
   beneficiaryEraser = eraser(this, "GommeBeneficiaire", QStringLiteral("Effacer le bénéficiaire"));
 
@@ -101,15 +128,15 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   validateButton->resize(80, 26);
   validateButton->setFocusPolicy(Qt::NoFocus);
 
-  placeEdit = field(this, "EditLieu", 30, 150);
-  placeEdit->resize(150, 12);
+  placeEdit = field(this, "EditLieu", 30, kPlaceWidth);
+  placeEdit->resize(kPlaceWidth, kFieldHeight);
   placeLabel = caption(this, "LabelA", QStringLiteral("À"));
-  placeRule = line(150);
+  placeRule = line(kPlaceWidth);
   placeRule->setObjectName(QStringLiteral("LigneA"));
-  dateEdit = field(this, "EditDate", 24, 140);
-  dateEdit->resize(140, 12);
+  dateEdit = field(this, "EditDate", 24, kDateWidth);
+  dateEdit->resize(kDateWidth, kFieldHeight);
   dateLabel = caption(this, "LabelLE", QStringLiteral("LE"));
-  dateRule = line(140);
+  dateRule = line(kDateWidth);
   dateRule->setObjectName(QStringLiteral("LigneLE"));
 
   conversionLabel = new ClickableLabel(this);
@@ -136,6 +163,134 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
     icon->hide();
     placementIcons[i] = icon;
   }
+  watchPlacing();
+  showTextStarts();
+}
+
+void ChequeFacePanel::watchPlacing() {
+  QWidget *const watched[] = {wordsLine1Label,  wordsLine2Label, wordsLine3Label,   beneficiaryEdit,
+                              beneficiaryLabel, beneficiaryRule, beneficiaryEraser, amountPanel,
+                              validateButton,   placeEdit,       placeLabel,        placeRule,
+                              dateEdit,         dateLabel,       dateRule};
+  for (QWidget *widget : watched) widget->installEventFilter(this);
+}
+
+void ChequeFacePanel::showTextStarts() {
+  for (FieldEdit *edit : {beneficiaryEdit, placeEdit, dateEdit}) {
+    // A text put in from elsewhere (not typed) leaves the caret at its end.
+    connect(edit, &QLineEdit::textChanged, this, [edit] {
+      if (!edit->hasFocus() && !edit->isModified()) edit->setCursorPosition(0);
+    });
+  }
+}
+
+bool ChequeFacePanel::eventFilter(QObject *watched, QEvent *event) {
+  switch (event->type()) {
+    case QEvent::FocusOut: {
+      // Not while a context menu or another window takes the keyboard.
+      const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+      auto *edit = qobject_cast<QLineEdit *>(watched);
+      if (edit && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        edit->setCursorPosition(0);
+      break;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::FontChange:
+      if (!m_fitting) fitFollowers();
+      break;
+    default:
+      break;
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+void ChequeFacePanel::fitFollowers() {
+  m_fitting = true;
+  fitBeneficiary();
+  fitCaption(beneficiaryLabel, beneficiaryEdit, kCaptionBeforeField);
+  fitPlaceAndDate();
+  fitWords();
+  fitValidateButton();
+  m_fitting = false;
+}
+
+// The caption stands left of its field with a gap, inside the border; with no
+// room left of the field, the field's text moves right instead.
+void ChequeFacePanel::fitCaption(QLabel *caption, FieldEdit *field, int designedOffset) {
+  caption->adjustSize();
+  const int left = contentsRect().left();
+  const int x = std::max(left, std::min(caption->x(), field->x() + designedOffset));
+  const int textEnd = x + caption->fontMetrics().horizontalAdvance(caption->text());
+  const int latest = field->x() - kCaptionGap - (textEnd - x);
+  const int placed = std::max(left, std::min(x, latest));
+  caption->move(placed, caption->y());
+  const int push = placed + (textEnd - x) + kCaptionGap - field->x();
+  field->setTextMargins(std::max(0, push), 0, 0, 0);
+}
+
+void ChequeFacePanel::fitBeneficiary() {
+  const int right = contentsRect().right() + 1;
+  const int x = beneficiaryEdit->x();
+  const int eraserX = std::min(beneficiaryEraser->x(), right - kEraserSize);
+  beneficiaryEraser->move(eraserX, beneficiaryEraser->y());
+  beneficiaryEdit->resize(std::clamp(eraserX - kClearance - x, kShortestField, kBeneficiaryWidth),
+                          beneficiaryEdit->height());
+  // The rule starts within the border and ends before the eraser.
+  const int ruleX = std::max(contentsRect().left(), beneficiaryRule->x());
+  const int ruleEnd = std::min(eraserX - kClearance, right);
+  beneficiaryRule->setGeometry(ruleX, beneficiaryRule->y(),
+                               std::clamp(ruleEnd - ruleX, 1, kBeneficiaryRuleWidth),
+                               beneficiaryRule->height());
+}
+
+// The place and date fields with their rules end at the border, and the place
+// ends before the date's caption when both share a row.
+void ChequeFacePanel::fitPlaceAndDate() {
+  fitCaption(placeLabel, placeEdit, kCaptionBeforeField);
+  fitCaption(dateLabel, dateEdit, kDateCaptionBeforeField);
+  const int right = contentsRect().right() + 1;
+  int placeEnd = std::min(placeEdit->x() + kPlaceWidth, right);
+  const QRect placeRow = placeEdit->geometry().united(placeRule->geometry());
+  for (const QWidget *next : {static_cast<QWidget *>(dateLabel), static_cast<QWidget *>(dateEdit)}) {
+    if (next->x() > placeEdit->x() && sameRow(placeRow, next->geometry()))
+      placeEnd = std::min(placeEnd, next->x() - kCaptionGap);
+  }
+  const int dateEnd = std::min(dateEdit->x() + kDateWidth, right);
+  const auto fit = [](QWidget *field, QFrame *rule, int end) {
+    const int width = std::max(kShortestField, end - field->x());
+    field->resize(width, kFieldHeight);
+    rule->setGeometry(field->x() - 1, rule->y(), width, rule->height());
+  };
+  fit(placeEdit, placeRule, placeEnd);
+  fit(dateEdit, dateRule, dateEnd);
+}
+
+// The words are fitted to their line in millimetres; drawn with the screen's
+// font they may run further: they end before the figures and the border.
+void ChequeFacePanel::fitWords() {
+  const int right = contentsRect().right() + 1;
+  for (QLabel *words : {wordsLine1Label, wordsLine2Label, wordsLine3Label}) {
+    int end = std::min(words->x() + words->sizeHint().width(), right);
+    if (amountPanel->x() > words->x() && sameRow(words->geometry(), amountPanel->geometry()))
+      end = std::min(end, amountPanel->x() - kClearance);
+    words->resize(std::max(0, end - words->x()), words->height());
+  }
+}
+
+// "Valider" moves up, never down from its place, until the shown words are clear.
+void ChequeFacePanel::fitValidateButton() {
+  QRect button(amountPanel->pos() + kValidateAboveFigures, validateButton->size());
+  for (int pass = 0; pass < 3; ++pass) {
+    for (const QLabel *words : {wordsLine1Label, wordsLine2Label, wordsLine3Label}) {
+      if (words->isVisibleTo(this) && button.intersects(words->geometry()))
+        button.moveBottom(words->y() - kClearance);
+    }
+  }
+  button.moveTop(std::max(button.top(), contentsRect().top()));
+  validateButton->move(button.topLeft());
 }
 
 QFrame *ChequeFacePanel::line(int width) {

@@ -11,7 +11,11 @@ class QToolButton;
 
 // The drawn front of the cheque, 654 x 267 pixels, on which the amount,
 // beneficiary, place and date are typed in place and the words are shown.
-// The window places the fields from the current format's layout.
+// The window places the fields from the current format's layout; the face
+// keeps what follows them readable wherever they go: captions before their
+// text, rules and fields within the border and clear of the next caption, the
+// "Valider" button clear of the words, the words clear of the figures. A text field shows the start of its
+// text while the keyboard is elsewhere, as it prints.
 class ChequeFacePanel : public QFrame {
   Q_OBJECT
  public:
@@ -46,6 +50,19 @@ class ChequeFacePanel : public QFrame {
   // One picture per print placement, in the order of PrintPlacement.
   std::array<QLabel *, 6> placementIcons{};
 
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
  private:
   QFrame *line(int width);
+  void watchPlacing();
+  void showTextStarts();
+  void fitFollowers();
+  void fitCaption(QLabel *caption, FieldEdit *field, int designedOffset);
+  void fitBeneficiary();
+  void fitPlaceAndDate();
+  void fitWords();
+  void fitValidateButton();
+
+  bool m_fitting = false;
 };

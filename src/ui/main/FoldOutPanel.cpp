@@ -1,7 +1,9 @@
 #include "ui/main/FoldOutPanel.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/OptionsPanel.h"
@@ -25,17 +27,30 @@ FoldOutPanel::FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel 
   m_foldButton->setToolTip(QStringLiteral("Cacher ces options de réglages..."));
   m_foldButton->hide();
   connect(m_foldButton, &QToolButton::clicked, this, &FoldOutPanel::fold);
+  // A part shown or hidden, or grown, asks the window for a new layout.
+  m_window->installEventFilter(this);
 }
 
 bool FoldOutPanel::isOpen() const {
-  return m_window->height() >= ExpandedHeight;
+  return m_open;
 }
 
 void FoldOutPanel::setOpen(bool open) {
+  m_open = open;
   m_pages->setVisible(open);
   m_openButton->setVisible(!open);
   m_foldButton->setVisible(open);
-  m_window->setFixedHeight(open ? ExpandedHeight : CollapsedHeight);
+  fitHeight();
+}
+
+void FoldOutPanel::fitHeight() {
+  const int designed = m_open ? ExpandedHeight : CollapsedHeight;
+  m_window->setFixedHeight(std::max(designed, m_window->minimumSizeHint().height()));
+}
+
+bool FoldOutPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == m_window && event->type() == QEvent::LayoutRequest) fitHeight();
+  return QObject::eventFilter(watched, event);
 }
 
 void FoldOutPanel::fold() {

@@ -9,7 +9,8 @@ class QToolButton;
 class QWidget;
 
 // The fold-out area under the cheque: its pages, the buttons that open and
-// fold it, and the window's height that follows.
+// fold it, and the window's height that follows: the designed height, or more
+// while what the window holds needs more (the top stub, larger fonts or skin).
 class FoldOutPanel : public QObject {
   Q_OBJECT
  public:
@@ -29,12 +30,16 @@ class FoldOutPanel : public QObject {
   // gives the keyboard back to the amount.
   void fold();
 
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
  signals:
   // "Options" under the face: the control page.
   void openRequested();
 
  private:
   void setOpen(bool open);
+  void fitHeight();
 
   QWidget *m_window;
   QMenu *m_optionsMenu;
@@ -42,4 +47,5 @@ class FoldOutPanel : public QObject {
   OptionsPanel *m_pages;
   QToolButton *m_openButton;
   QToolButton *m_foldButton;
+  bool m_open = false;
 };

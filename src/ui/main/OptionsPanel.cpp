@@ -24,6 +24,11 @@ QLineEdit *limitedEdit(int maxLength, const char *name) {
   return edit;
 }
 
+// The pages share the fold-out area's height with the face: tight margins.
+void tighten(QBoxLayout *layout) {
+  layout->setContentsMargins(6, 4, 6, 4);
+}
+
 QPushButton *defaultButton(const char *name) {
   auto *button = new QPushButton(QStringLiteral("Libellé par défaut"));
   button->setObjectName(QString::fromLatin1(name));
@@ -34,6 +39,7 @@ QPushButton *defaultButton(const char *name) {
 
 ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {
   auto *layout = new QVBoxLayout(this);
+  tighten(layout);
   threeDecimalsBox = new QCheckBox(QStringLiteral("Forcer à trois décimales"));
   threeDecimalsBox->setObjectName(QStringLiteral("cb3decimal"));
   noDecimalsBox = new QCheckBox(QStringLiteral("Refuser les décimales"));
@@ -68,9 +74,11 @@ ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {
 
 PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
   auto *layout = new QHBoxLayout(this);
+  tighten(layout);
 
   auto *labels = new QGroupBox(QStringLiteral(" Libellés monétaires "));
   auto *form = new QFormLayout(labels);
+  form->setVerticalSpacing(2);
   unitEdit = limitedEdit(20, "EditUnite");
   unitPluralEdit = limitedEdit(20, "EditUnites");
   hundredthEdit = limitedEdit(20, "EditCentime");
@@ -86,6 +94,7 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
   auto *right = new QVBoxLayout;
   auto *prep = new QGroupBox(QStringLiteral(" Préposition "));
   auto *prepLayout = new QHBoxLayout(prep);
+  tighten(prepLayout);
   prepositionEdit = limitedEdit(3, "EditPreposition");
   prepLayout->addWidget(prepositionEdit);
   prepositionResetButton = defaultButton("BtnPrepositionDefaut");
@@ -94,6 +103,7 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
 
   auto *validateBox = new QGroupBox(QStringLiteral(" Bouton de validation "));
   auto *validateLayout = new QHBoxLayout(validateBox);
+  tighten(validateLayout);
   validateCaptionEdit = limitedEdit(10, "EditEuro2");
   validateFrameBox = new QCheckBox(QStringLiteral("Bordure"));
   validateFrameBox->setObjectName(QStringLiteral("cbFrameBtn"));
@@ -107,6 +117,7 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
 
   auto *variant = new QGroupBox(QStringLiteral(" Spécificités "));
   auto *variantLayout = new QHBoxLayout(variant);
+  tighten(variantLayout);
   belgianBox = new QCheckBox(QStringLiteral("Spécificités"));
   belgianBox->setObjectName(QStringLiteral("cbSeptante"));
   variantLayout->addWidget(belgianBox);
@@ -119,6 +130,7 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
 Preferences3Page::Preferences3Page(QWidget *parent) : QWidget(parent) {
   auto *box = new QGroupBox(QStringLiteral(" Conversion de la somme "), this);
   auto *outer = new QVBoxLayout(this);
+  tighten(outer);
   outer->addWidget(box);
   auto *form = new QFormLayout(box);
   rateEdit = new FieldEdit;
@@ -139,6 +151,7 @@ Preferences3Page::Preferences3Page(QWidget *parent) : QWidget(parent) {
 
 Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
   auto *layout = new QHBoxLayout(this);
+  tighten(layout);
   auto *lengths = new QGroupBox(QStringLiteral(" Longueurs mesurées "));
   auto *lengthsLayout = new QVBoxLayout(lengths);
   const std::array<std::pair<QLabel **, const char *>, 4> labels = {
@@ -149,6 +162,8 @@ Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
   for (const auto &[label, name] : labels) {
     *label = new QLabel;
     (*label)->setObjectName(QString::fromLatin1(name));
+    // The measured lengths are long sentences: they wrap within the group.
+    (*label)->setWordWrap(true);
     lengthsLayout->addWidget(*label);
   }
   lengthsLayout->addStretch();
@@ -167,6 +182,7 @@ Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
 
 FontPage::FontPage(QWidget *parent) : QWidget(parent) {
   auto *layout = new QHBoxLayout(this);
+  tighten(layout);
   auto *left = new QVBoxLayout;
   defaultFontBox = new QCheckBox(QStringLiteral("Fonte par défaut"));
   defaultFontBox->setObjectName(QStringLiteral("cbFontDefault"));

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTabBar>
+
+#include "WindowHarness.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/print/StubPanel.h"
+
+namespace {
+
+// The faults found, one string, empty when there is none.
+std::string listed(const QStringList &faults) {
+  return faults.join(QStringLiteral("; ")).toStdString();
+}
+
+QString nameOf(const QWidget *widget) {
+  return QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
+}
+
+// The parts of the window stand apart and inside it: the stub, the face, the
+// band "Format en cours" with its buttons, the account band, the fold-out pages.
+QStringList overlapsInWindow(const MainWindow &window) {
+  QStringList faults;
+  const QWidget *central = window.centralWidget();
+  QList<const QWidget *> parts;
+  for (const QWidget *part : central->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    if (part->isVisible() && !part->isWindow()) parts.append(part);
+  }
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (!central->rect().contains(parts[i]->geometry()))
+      faults.append(nameOf(parts[i]) + QStringLiteral(" out"));
+    for (qsizetype j = i + 1; j < parts.size(); ++j) {
+      if (parts[i]->geometry().intersects(parts[j]->geometry()))
+        faults.append(nameOf(parts[i]) + QStringLiteral(" over ") + nameOf(parts[j]));
+    }
+  }
+  return faults;
+}
+
+// Every widget of a page stands inside its parent, at least as large as it
+// must be, and a label's text fits its width (or its height, when it wraps).
+QStringList cutWidgets(const QWidget *page) {
+  QStringList faults;
+  for (const QWidget *widget : page->findChildren<QWidget *>()) {
+    if (!widget->isVisibleTo(page) || widget->isWindow()) continue;
+    if (qobject_cast<const QTabBar *>(widget->parentWidget())) continue;  // the tabs' scroll buttons
+    const QString name = nameOf(widget);
+    if (!widget->parentWidget()->rect().contains(widget->geometry()))
+      faults.append(name + QStringLiteral(" out"));
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+      const int width = label->contentsRect().width();
+      const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                          : label->fontMetrics().horizontalAdvance(label->text()) <= width;
+      if (!fits) faults.append(name + QStringLiteral(" cut: ") + label->text());
+    } else if (qobject_cast<const QAbstractButton *>(widget) &&
+               widget->width() < widget->minimumSizeHint().width()) {
+      faults.append(name + QStringLiteral(" narrow"));
+    }
+  }
+  return faults;
+}
+
+struct LayoutHarness : WindowHarness {
+  LayoutHarness() : WindowHarness("[CHOIX BANQUE]\r\nBanque=4\r\n") {
+    // Every message of the pages is written: the lengths measured, the figures.
+    fill(QStringLiteral("1234,56"), QStringLiteral("DUPONT"));
+    QCoreApplication::processEvents();
+  }
+  void includeStub(bool included) {
+    window->findChild<StubPanel *>()->setStubIncluded(included);
+    QCoreApplication::processEvents();
+  }
+  void open(QWidget *page) {
+    window->foldOutPanel()->toggle(page);
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST(WindowLayout, FoldedAndOpenWithOrWithoutTheStub) {
+  LayoutHarness h;
+  OptionsPanel *pages = h.window->optionsPanel();
+  for (const bool stub : {false, true}) {
+    h.includeStub(stub);
+    EXPECT_EQ(listed(overlapsInWindow(*h.window)), "") << "folded, stub " << stub;
+    for (int i = 0; i < pages->count(); ++i) {
+      h.open(pages->widget(i));
+      ASSERT_TRUE(h.window->foldOutPanel()->isOpen());
+      const std::string where = pages->tabText(i).toStdString() + (stub ? ", stub" : "");
+      EXPECT_EQ(listed(overlapsInWindow(*h.window)), "") << where;
+      EXPECT_EQ(listed(cutWidgets(pages->widget(i))), "") << where;
+      h.window->foldOutPanel()->fold();
+      QCoreApplication::processEvents();
+    }
+  }
+  // Without the stub the designed heights hold.
+  h.includeStub(false);
+  EXPECT_EQ(h.window->height(), FoldOutPanel::CollapsedHeight);
+  h.open(pages->control2);
+  EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);
+}
+
+}  // namespace
