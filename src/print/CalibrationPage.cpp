@@ -86,6 +86,10 @@ PrintOutcome printCalibrationPage(FormatId id, const ChequePrint &cheque, PageDe
   device.setOrientation(pageOrientation(cheque.placement));
   device.setTitle(printJobTitle());
   device.setCopies(1);
+  // Where a cheque of this placement would not print, its calibration page is refused too.
+  const QString offSheet =
+      offSheetRefusal(id, cheque, PageGeometry(device, cheque.placement, cheque.offsets, cheque.stub.on));
+  if (!offSheet.isEmpty()) return {PrintOutcome::Status::PrintFailed, offSheet};
   if (!device.begin()) return {PrintOutcome::Status::PrintFailed, device.errorText()};
   const PageGeometry geometry(device, cheque.placement, cheque.offsets, cheque.stub.on);
   drawGrid(geometry, device);

@@ -33,6 +33,7 @@ class FieldStarts final : public PageDevice {
   bool drawPicture(const QRect &, const QString &) override { return false; }
   void setClipRect(const std::optional<QRect> &) override {}
   void drawRichText(const QRect &, const QString &) override {}
+  void drawLine(QPoint, QPoint, DeviceColour, int) override {}
 
  private:
   const PageDevice &m_device;
@@ -118,7 +119,8 @@ QString resolutionText(const PageDevice &device) {
   return QStringLiteral("%1 × %2 points par pouce").arg(device.dpiX()).arg(device.dpiY());
 }
 
-// The refusal of a page on which a field would start off the printable area, or empty.
+}  // namespace
+
 QString offSheetRefusal(FormatId id, const ChequePrint &cheque, const PageGeometry &geometry) {
   const PageDevice &device = geometry.device();
   const QSize page = device.printableSize();
@@ -148,6 +150,8 @@ QString offSheetRefusal(FormatId id, const ChequePrint &cheque, const PageGeomet
   }
   return {};
 }
+
+namespace {
 
 PrintOutcome outcome(PrintOutcome::Status status, const QString &message = {}) {
   return {status, message};

@@ -58,6 +58,10 @@ QString printJobTitle();
 QString printCancelledText();
 // The first part of the refusal of a page on which a field would start off
 // the printable area; the offset to change follows it.
+// The refusal of a page of format id on which a field would start off the
+// device's printable area, naming the placement, the resolution and the offset
+// to change; empty when every field starts on the sheet.
+QString offSheetRefusal(FormatId id, const ChequePrint &cheque, const PageGeometry &geometry);
 QString offSheetText(const QString &field, QPoint start, QSize printable, const QString &placement,
                      const QString &resolution);
 
