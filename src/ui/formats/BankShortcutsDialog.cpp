@@ -124,7 +124,7 @@ QWidget *BankShortcutsDialog::buildPictureRow() {
     cell->hide();
     m_cells[size_t(position - 1)] = cell;
     column->addWidget(number);
-    column->addWidget(cell);
+    column->addWidget(cell, 0, Qt::AlignHCenter);
     row->addLayout(column);
   }
   return m_row;
