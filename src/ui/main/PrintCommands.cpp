@@ -166,9 +166,9 @@ void PrintCommands::report(const PrintOutcome &outcome, const PrintTarget &targe
       m_services.prompts->information(QStringLiteral("Ondrevo"), printCancelledText());
       break;
     case PrintOutcome::Status::PrintFailed:
-    case PrintOutcome::Status::JournalFailed:
       m_services.prompts->error(QStringLiteral("Ondrevo"), outcome.message);
       break;
+    case PrintOutcome::Status::JournalFailed:  // the journal has said why
     case PrintOutcome::Status::NothingToPrint:
       break;
   }

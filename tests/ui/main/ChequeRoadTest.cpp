@@ -73,6 +73,7 @@ TEST(ChequeRoad, AJournalThatCannotBeWrittenLeavesTheNumber) {
   h.window->printCommands()->printCheque();
   EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("77"));
   EXPECT_TRUE(h.prompts.texts().join(u'\n').contains(QStringLiteral("J_BABNP1.TXT")));
+  EXPECT_FALSE(h.prompts.texts().contains(QString()));  // one message, never an empty second one
 }
 
 }  // namespace
