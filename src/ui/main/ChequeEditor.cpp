@@ -158,7 +158,10 @@ AmountEditState ChequeEditor::amountEditState() const {
 void ChequeEditor::showAmountState(const AmountEditState &state) {
   QLineEdit *edit = m_face->amountEdit;
   const QSignalBlocker block(edit);
-  if (edit->text() != state.text) edit->setText(state.text);
+  if (edit->text() != state.text) {
+    edit->setText(state.text);
+    m_face->fitAmountFont();
+  }
   if (state.hasSelection()) {
     edit->setSelection(state.selectionStart, state.selectionLength);
   } else {

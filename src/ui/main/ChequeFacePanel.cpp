@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -116,6 +117,8 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   QFont amountFont = amountEdit->font();
   amountFont.setBold(true);
   amountEdit->setFont(amountFont);
+  m_amountFont = amountFont;
+  connect(amountEdit, &QLineEdit::textChanged, this, &ChequeFacePanel::fitAmountFont);
   amountEraser = eraser(amountPanel, "GommeEditSaisieSomme", QStringLiteral("Effacer la somme"));
   amountEraser->move(109, 4);
 
@@ -165,6 +168,26 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   }
   watchPlacing();
   showTextStarts();
+}
+
+void ChequeFacePanel::setAmountFont(const QFont &font) {
+  m_amountFont = font;
+  fitAmountFont();
+}
+
+void ChequeFacePanel::fitAmountFont() {
+  QFont font = m_amountFont;
+  const int room = amountEdit->contentsRect().width() - 4;  // the line edit's own margins
+  const auto tooWide = [this, room](const QFont &f) {
+    return QFontMetrics(f).horizontalAdvance(amountEdit->text()) > room;
+  };
+  if (font.pixelSize() > 0) {
+    while (font.pixelSize() > 8 && tooWide(font)) font.setPixelSize(font.pixelSize() - 1);
+  } else {
+    while (font.pointSize() > 6 && tooWide(font)) font.setPointSize(font.pointSize() - 1);
+  }
+  if (amountEdit->font() != font) amountEdit->setFont(font);
+  amountEdit->setCursorPosition(amountEdit->cursorPosition());
 }
 
 void ChequeFacePanel::watchPlacing() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <array>
 
@@ -25,6 +26,11 @@ class ChequeFacePanel : public QFrame {
   explicit ChequeFacePanel(QWidget *parent = nullptr);
 
   void setColours(int backWinColor, int frameWinColor);
+  // The figures font of the amount field; a text wider than the field shows
+  // in a smaller size of it, so that the whole amount stays visible.
+  void setAmountFont(const QFont &font);
+  // The amount field's size of that font, after its text changed without signals.
+  void fitAmountFont();
 
   // Fields and their followers, named as the window's controls.
   QLabel *wordsLine1Label = nullptr;  // words line 1
@@ -65,4 +71,5 @@ class ChequeFacePanel : public QFrame {
   void fitValidateButton();
 
   bool m_fitting = false;
+  QFont m_amountFont;
 };

@@ -154,7 +154,7 @@ void FormatCommands::applyFaceFonts() {
     label->adjustSize();
   }
   m_face->beneficiaryEdit->setFont(QtTextMeasure::toFont(fonts.beneficiary));
-  m_face->amountEdit->setFont(QtTextMeasure::toFont(fonts.figures));
+  m_face->setAmountFont(QtTextMeasure::toFont(fonts.figures));
   m_face->placeEdit->setFont(QtTextMeasure::toFont(fonts.placeDate));
   m_face->dateEdit->setFont(QtTextMeasure::toFont(fonts.placeDate));
 }

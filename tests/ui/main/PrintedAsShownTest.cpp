@@ -176,4 +176,15 @@ TEST(KeyboardRoad, TabGoesRoundTheFourFields) {
   EXPECT_FALSE(h.field()->hasSelectedText());
 }
 
+// The validated amount is whole in its field, not scrolled to its end.
+TEST(PrintedAsShown, TheValidatedAmountIsWhollyVisible) {
+  PrintHarness h;
+  h.fill(QStringLiteral("10000000"), QStringLiteral("Jean Dupont"));
+  ASSERT_EQ(h.field()->text(), QStringLiteral("10000000,00"));
+  const int needed = QFontMetrics(h.field()->font()).horizontalAdvance(h.field()->text());
+  const QRect room = h.field()->contentsRect().adjusted(2, 0, -2, 0);  // the line edit's own margins
+  EXPECT_LE(needed, room.width());
+  EXPECT_TRUE(h.face()->rect().contains(h.face()->amountPanel->geometry()));
+}
+
 }  // namespace
