@@ -281,7 +281,9 @@ QString chequeUsage() {
       "                   Statut : 0 imprimé ; 1 impression en échec (fichier PDF non écrit\n"
       "                   entièrement, champ hors de la feuille, imprimante en échec) ;\n"
       "                   2 arguments refusés (champ vide, blanc ou avec un caractère de contrôle) ;\n"
-      "                   3 somme en lettres trop longue pour les lignes du format.\n");
+      "                   3 champ trop long pour sa place : somme en lettres trop longue pour\n"
+      "                   les lignes du format, bénéficiaire plus long que sa ligne, lieu qui\n"
+      "                   atteindrait la date ou champ qui sortirait du chèque.\n");
 }
 
 int runCheque(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,

@@ -290,6 +290,32 @@ TEST_F(ChequeCommandTest, WordsThatDoNotFitAreRefused) {
   EXPECT_FALSE(QFileInfo::exists(pdf()));
 }
 
+// A field that would print across another or off the cheque is refused like
+// overflowing words, with the measured and the allowed millimetres.
+TEST_F(ChequeCommandTest, FieldsThatLeaveTheirRoomAreRefused) {
+  struct Case {
+    QString beneficiary;
+    QString place;
+    const char *expected;
+  };
+  const std::vector<Case> cases = {
+      {QStringLiteral("SOCIÉTÉ NATIONALE DES CHEMINS DE FER FRANÇAIS – RÉGION ÎLE-DE-FRANCE – DIRECTION "
+                      "RÉGIONALE DES ACHATS ET DES CONTRATS"),
+       QStringLiteral("Paris"), "millimètres permis sur sa ligne."},
+      {QStringLiteral("Dupont"), QStringLiteral("Saint-Rémy-de-Provence (13210)"),
+       "permis avant le début de la date."},
+  };
+  for (const Case &c : cases) {
+    const ProgramRun r = run({QStringLiteral("--format"), QStringLiteral("BNP"), QStringLiteral("--somme"),
+                              QStringLiteral("1234,56"), QStringLiteral("--beneficiaire"), c.beneficiary,
+                              QStringLiteral("--lieu"), c.place, QStringLiteral("--date"),
+                              QStringLiteral("5 mars 2025"), QStringLiteral("--pdf"), pdf()});
+    EXPECT_EQ(r.status, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.expected))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+  }
+}
+
 TEST(ChequeUsage, ListedInTheHelp) {
   QString text;
   QString none;
