@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/formats/AdaptableNamesPage.h"
 #include "ui/formats/FormatPage.h"
@@ -87,9 +88,12 @@ void AdjustmentPages::setAdaptableCaption(FormatId id, const QString &label) {
 // The user showed a letter page: its format becomes current, and its page
 // the one shown inside.
 void AdjustmentPages::letterShown(int index) {
-  if (m_showing || index < 0 || size_t(index) >= m_letters.size()) return;
-  const Letter &letter = m_letters[size_t(index)];
-  if (m_panel->widget(index) != letter.widget || !letter.page->selectedOnShow) return;
+  if (m_showing) return;
+  const QWidget *shown = m_panel->widget(index);
+  const auto found = std::find_if(m_letters.begin(), m_letters.end(),
+                                  [shown](const Letter &letter) { return letter.widget == shown; });
+  if (found == m_letters.end() || !found->page->selectedOnShow) return;
+  const Letter &letter = *found;
   const FormatId id = *letter.page->selectedOnShow;
   if (letter.tabs) {
     const QScopedValueRollback<bool> showing(m_showing, true);

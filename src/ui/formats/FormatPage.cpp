@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <array>
 
 #include "formats/BankFormat.h"
@@ -64,29 +66,37 @@ FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(2);
   }
-  // Two columns of rows in each group, so that a page stays low.
-  int shown = 0;
-  for (const FieldRow &row : kRows) {
-    if (!format.hasParameter(row.horizontal)) continue;
-    const int gridRow = shown % 4;
-    const int column = (shown / 4) * 4;
-    ++shown;
-    const QString label = QString::fromUtf16(row.label);
-    horizontalGrid->addWidget(new QLabel(label), gridRow, column);
-    horizontalGrid->addWidget(makeField(row.horizontal), gridRow, column + 1);
-    if (row.length != 0) {
-      horizontalGrid->addWidget(new QLabel(QStringLiteral("Longueur : ")), gridRow, column + 2);
-      horizontalGrid->addWidget(makeField(row.length), gridRow, column + 3);
+  int row = 0;
+  for (const FieldRow &field : kRows) {
+    if (!format.hasParameter(field.horizontal)) continue;
+    const QString label = QString::fromUtf16(field.label);
+    horizontalGrid->addWidget(new QLabel(label), row, 0);
+    horizontalGrid->addWidget(makeField(field.horizontal), row, 1);
+    if (field.length != 0) {
+      horizontalGrid->addWidget(new QLabel(QStringLiteral("Longueur : ")), row, 2);
+      horizontalGrid->addWidget(makeField(field.length), row, 3);
     }
-    verticalGrid->addWidget(new QLabel(label), gridRow, column);
-    verticalGrid->addWidget(makeField(row.vertical), gridRow, column + 1);
+    verticalGrid->addWidget(new QLabel(label), row, 0);
+    verticalGrid->addWidget(makeField(field.vertical), row, 1);
+    ++row;
   }
 
-  auto *layout = new QHBoxLayout(this);
-  layout->setContentsMargins(4, 2, 4, 2);
-  layout->addWidget(horizontal, 3);
-  layout->addWidget(vertical, 2);
-  layout->addWidget(m_reset, 0, Qt::AlignTop);
+  // The fields scroll within the fold-out panel's height.
+  auto *content = new QWidget;
+  auto *columns = new QHBoxLayout(content);
+  columns->setContentsMargins(4, 2, 4, 2);
+  columns->addWidget(horizontal, 0, Qt::AlignTop);
+  columns->addWidget(vertical, 0, Qt::AlignTop);
+  columns->addWidget(m_reset, 0, Qt::AlignTop);
+  columns->addStretch(1);
+  auto *scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(content);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
 }
 
 QSpinBox *FormatPage::makeField(int parameter) {

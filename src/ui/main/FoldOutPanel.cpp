@@ -21,7 +21,6 @@ FoldOutPanel::FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel 
   m_openButton->setObjectName(QStringLiteral("BtnReglagesChq"));
   m_openButton->setText(QStringLiteral("Options"));
   m_openButton->setToolTip(QStringLiteral("Options de réglages du format de chèques en cours..."));
-  connect(m_openButton, &QToolButton::clicked, this, &FoldOutPanel::openRequested);
   m_foldButton->setObjectName(QStringLiteral("BtnOngletsUp"));
   m_foldButton->setText(QStringLiteral("Relever ce volet"));
   m_foldButton->setToolTip(QStringLiteral("Cacher ces options de réglages..."));
@@ -65,5 +64,10 @@ void FoldOutPanel::toggle(QWidget *page) {
     return;
   }
   m_pages->setCurrentWidget(page);
+  setOpen(true);
+}
+
+void FoldOutPanel::openOn(QWidget *page) {
+  if (page) m_pages->setCurrentWidget(page);
   setOpen(true);
 }

@@ -26,16 +26,14 @@ class FoldOutPanel : public QObject {
   bool isOpen() const;
   // Opens the area on page, or folds it away when that page is already shown.
   void toggle(QWidget *page);
+  // Opens the area; on page when there is one, else on the page shown last.
+  void openOn(QWidget *page);
   // "Relever ce volet": folds the area, enables every options entry again and
   // gives the keyboard back to the amount.
   void fold();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-
- signals:
-  // "Options" under the face: the control page.
-  void openRequested();
 
  private:
   void setOpen(bool open);

@@ -39,7 +39,7 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
       m_menu(new FormatMenu(window)),
       m_caption(new ClickableLabel(QStringLiteral("Format en cours "))),
       m_currentLabel(new ClickableLabel(QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"))) {
-  m_menu->setLabelSource([this] { return AdaptableLabels::fromSettings(m_settings); });
+  setLabelSource([this] { return AdaptableLabels::fromSettings(m_settings); });
   connect(m_menu, &FormatMenu::formatChosen, this, &FormatCommands::select);
   connect(m_menu, &FormatMenu::homeChosen, this, &FormatCommands::chooseDefaultBank);
   for (ClickableLabel *label : {m_caption, m_currentLabel}) {
@@ -70,11 +70,16 @@ void FormatCommands::addCommands(QToolBar *toolBar) {
           [this] { m_menu->popup(FormatMenu::toolbarPopupPosition(QCursor::pos())); });
 }
 
+void FormatCommands::setLabelSource(std::function<AdaptableLabels()> source) {
+  m_labels = std::move(source);
+  m_menu->setLabelSource(m_labels);
+}
+
 SelectionContext FormatCommands::selectionContext() const {
   SelectionContext c;
   c.interfaceReady = m_editor.interfaceReady();
-  c.adjustmentPanelOpen = m_window->height() > 500;
-  c.labels = AdaptableLabels::fromSettings(m_settings);
+  c.adjustmentPanelOpen = m_panelOpen && m_panelOpen();
+  c.labels = m_labels();
   return c;
 }
 
@@ -108,6 +113,7 @@ void FormatCommands::applySelection(const FormatSelection &selection) {
                        selection.accountReset);
   accounts.toSettings(m_settings);
   emit accountsChanged();
+  if (selection.followWithAdjustmentPanel) emit adjustmentPageRequested(selection.format);
   placeFields();
 }
 

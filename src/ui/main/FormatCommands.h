@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
+#include "formats/BankFormat.h"
 #include "formats/FormatId.h"
 #include "ui/main/MainWindowServices.h"
 
@@ -44,10 +46,16 @@ class FormatCommands : public QObject {
   void placeFields();
   // The configured fonts on the face's fields.
   void applyFaceFonts();
+  // Whether the adjustment panel is open, for the follow-up of a selection.
+  void setPanelOpenQuery(std::function<bool()> query) { m_panelOpen = std::move(query); }
+  // The labels of the adaptable formats as their fields show them, validated or not.
+  void setLabelSource(std::function<AdaptableLabels()> source);
 
  signals:
   // A selection changed the current account: the account band must follow.
   void accountsChanged();
+  // The open adjustment panel follows a selection to the format's page (200 ms later).
+  void adjustmentPageRequested(FormatId id);
 
  private:
   SelectionContext selectionContext() const;
@@ -63,6 +71,8 @@ class FormatCommands : public QObject {
   ChequeFacePanel *m_face;
   OptionsPanel *m_panel;
   QWidget *m_window;
+  std::function<bool()> m_panelOpen;
+  std::function<AdaptableLabels()> m_labels;
   FormatMenu *m_menu;
   ClickableLabel *m_caption;
   ClickableLabel *m_currentLabel;

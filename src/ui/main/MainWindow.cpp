@@ -14,6 +14,7 @@
 
 #include "base/FirstRun.h"
 #include "ui/journal/AccountBand.h"
+#include "ui/main/AdjustmentCommands.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FoldOutPanel.h"
@@ -54,6 +55,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_journal = new JournalCommands(m_settings, m_services, m_formats, this);
   m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut,
                               m_face, m_optionsMenu, this);
+  m_adjustment = new AdjustmentCommands(m_settings, m_services, m_formats, m_layouts, *m_formatCommands,
+                                        *m_foldOut, this);
 
   m_centralLayout->addWidget(m_face, 0, Qt::AlignHCenter);
   buildBottomBand();
@@ -67,6 +70,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   buildShortcuts();
   readSettings();
   m_pages->showSettings();
+  m_adjustment->showSettings();
   m_pages->bind();
   m_editor->bindFields();
   m_stub = m_pages->addStubPanel(m_centralLayout, m_bottomBand);
@@ -83,8 +87,6 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
           &FormatCommands::chooseDefaultBank);
   connect(m_editor, &ChequeEditor::fontPageRequested, this,
           [this] { m_foldOut->toggle(m_foldOut->pages()->fontPage); });
-  connect(m_foldOut, &FoldOutPanel::openRequested, this,
-          [this] { m_foldOut->toggle(m_foldOut->pages()->control); });
   connect(m_formatCommands, &FormatCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
   connect(m_print, &PrintCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
   connect(m_print, &PrintCommands::formatChooserRequested, m_formatCommands,
@@ -187,6 +189,7 @@ void MainWindow::buildBottomBand() {
 void MainWindow::buildOptionsMenu() {
   OptionsPanel *pages = m_foldOut->pages();
   const auto toggle = [this](QWidget *page) { return [this, page] { m_foldOut->toggle(page); }; };
+  m_adjustment->addMenuEntry(m_optionsMenu);
   m_optionsMenu->addAction(QStringLiteral("Paramètres de contrôle"), this, toggle(pages->control))
       ->setObjectName(QStringLiteral("MenuParamCtrl"));
   m_optionsMenu->addAction(QStringLiteral("Préférences..."), this, toggle(pages->preferences))

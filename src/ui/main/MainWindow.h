@@ -11,6 +11,7 @@
 #include "ui/main/MainWindowServices.h"
 
 class AccountBand;
+class AdjustmentCommands;
 class ChequeEditor;
 class ChequeFacePanel;
 class FoldOutPanel;
@@ -44,6 +45,7 @@ class MainWindow : public QMainWindow {
   ChequeFacePanel *face() const { return m_face; }
   ChequeEditor *editor() const { return m_editor; }
   FoldOutPanel *foldOutPanel() const { return m_foldOut; }
+  AdjustmentCommands *adjustmentCommands() const { return m_adjustment; }
   OptionsPanel *optionsPanel() const;
   QMenu *optionsMenu() const { return m_optionsMenu; }
   PrintCommands *printCommands() const { return m_print; }
@@ -93,6 +95,7 @@ class MainWindow : public QMainWindow {
   FoldOutPanel *m_foldOut = nullptr;
   ChequeEditor *m_editor = nullptr;
   FormatCommands *m_formatCommands = nullptr;
+  AdjustmentCommands *m_adjustment = nullptr;
   JournalCommands *m_journal = nullptr;
   SettingsPages *m_pages = nullptr;
   StubPanel *m_stub = nullptr;

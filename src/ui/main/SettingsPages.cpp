@@ -283,8 +283,9 @@ void SettingsPages::addPrintPages() {
   const int afterControl2 = pages->indexOf(pages->control2) + 1;
   pages->insertTab(afterControl2, advanced2, QStringLiteral("Paramètres avancés 2"));
   pages->insertTab(afterControl2, advanced, QStringLiteral("Paramètres avancés"));
-  pages->insertTab(0, m_mentionPage, QStringLiteral("Libellé incliné"));
-  pages->insertTab(0, m_signaturePage, QStringLiteral("Signature"));
+  // After the format pages, before the control pages.
+  pages->insertTab(pages->indexOf(pages->control), m_signaturePage, QStringLiteral("Signature"));
+  pages->insertTab(pages->indexOf(pages->control), m_mentionPage, QStringLiteral("Libellé incliné"));
 
   m_optionsMenu->addSeparator();
   m_optionsMenu->addAction(QStringLiteral("Paramètres avancés"), this,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QTabBar>
 
@@ -48,7 +49,9 @@ QStringList cutWidgets(const QWidget *page) {
     if (!widget->isVisibleTo(page) || widget->isWindow()) continue;
     if (qobject_cast<const QTabBar *>(widget->parentWidget())) continue;  // the tabs' scroll buttons
     const QString name = nameOf(widget);
-    if (!widget->parentWidget()->rect().contains(widget->geometry()))
+    // What scrolls in a scroll area may be larger than its viewport.
+    const bool scrolled = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget()->parentWidget());
+    if (!scrolled && !widget->parentWidget()->rect().contains(widget->geometry()))
       faults.append(name + QStringLiteral(" out"));
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
       const int width = label->contentsRect().width();

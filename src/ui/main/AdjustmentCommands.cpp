@@ -1,0 +1,110 @@
+#include "ui/main/AdjustmentCommands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTimer>
+
+#include "base/Confirmations.h"
+#include "formats/FormatLayouts.h"
+#include "formats/FormatSelection.h"
+#include "formats/LayoutParameters.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsStore.h"
+#include "ui/formats/AdaptableNamesPage.h"
+#include "ui/formats/AdjustmentPages.h"
+#include "ui/formats/FormatPage.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/FormatCommands.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/FieldEdit.h"
+
+AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowServices &services,
+                                       FormatSelector &formats, FormatLayouts &layouts,
+                                       FormatCommands &formatCommands, FoldOutPanel &foldOut, QWidget *window)
+    : QObject(window),
+      m_settings(settings),
+      m_services(services),
+      m_formats(formats),
+      m_layouts(layouts),
+      m_formatCommands(formatCommands),
+      m_foldOut(foldOut),
+      m_window(window),
+      m_names(new AdaptableNamesPage(*services.sounds, *services.prompts,
+                                     [this] { return m_settings.boolean(Key::Wav); })),
+      m_pages(new AdjustmentPages(foldOut.pages(), m_names)) {
+  for (const BankFormat &format : bankFormats()) {
+    FormatPage *page = m_pages->formatPage(format.id);
+    connect(page, &FormatPage::parameterChanged, this, &AdjustmentCommands::parameterChanged);
+    connect(page, &FormatPage::resetRequested, this, &AdjustmentCommands::reset);
+  }
+  connect(m_pages, &AdjustmentPages::formatChosen, this, [this](FormatId id) {
+    if (m_formats.currentFormat() != id) m_formatCommands.select(id);
+  });
+  connect(m_names, &AdaptableNamesPage::labelEdited, m_pages, &AdjustmentPages::setAdaptableCaption);
+  connect(m_names, &AdaptableNamesPage::labelValidated, this, &AdjustmentCommands::labelValidated);
+  connect(&m_formatCommands, &FormatCommands::adjustmentPageRequested, this,
+          [this](FormatId id) { QTimer::singleShot(200, this, [this, id] { follow(id); }); });
+  connect(m_foldOut.openButton(), &QToolButton::clicked, this, &AdjustmentCommands::openOnCurrentFormat);
+  m_formatCommands.setPanelOpenQuery([this] { return m_foldOut.isOpen(); });
+  m_formatCommands.setLabelSource([this] { return labels(); });
+}
+
+void AdjustmentCommands::addMenuEntry(QMenu *optionsMenu) {
+  m_menuEntry = optionsMenu->addAction(QStringLiteral("Réglage des champs d'impression"), this,
+                                       &AdjustmentCommands::openOnCurrentFormat);
+  m_menuEntry->setObjectName(QStringLiteral("ItemReglage"));
+}
+
+void AdjustmentCommands::showSettings() {
+  m_pages->showLayouts(m_layouts);
+  const AdaptableLabels stored = AdaptableLabels::fromSettings(m_settings);
+  m_names->showLabels(stored.adaptable1, stored.adaptable2);
+  for (const FormatId id : {FormatId::Adaptable1, FormatId::Adaptable2})
+    m_pages->setAdaptableCaption(id, stored.label(id));
+}
+
+AdaptableLabels AdjustmentCommands::labels() const {
+  AdaptableLabels l;
+  l.adaptable1 = m_names->labelField(FormatId::Adaptable1)->text();
+  l.adaptable2 = m_names->labelField(FormatId::Adaptable2)->text();
+  return l;
+}
+
+void AdjustmentCommands::openOnCurrentFormat() {
+  if (const std::optional<FormatId> id = m_formats.currentFormat()) m_pages->showFormat(*id);
+  m_foldOut.openOn(nullptr);
+  if (m_menuEntry) m_menuEntry->setEnabled(false);
+}
+
+// A selection made elsewhere while the panel is open: it shows that format's page.
+void AdjustmentCommands::follow(FormatId id) {
+  if (m_foldOut.isOpen() && m_formats.currentFormat() == id) m_pages->showFormat(id);
+}
+
+void AdjustmentCommands::parameterChanged(FormatId id, int parameter, int value) {
+  m_layouts.setValue(id, parameter, value);
+  if (m_formats.currentFormat() == id) m_formatCommands.placeFields();
+}
+
+void AdjustmentCommands::reset(FormatId id) {
+  if (m_services.prompts->confirm(attentionTitle(), layoutResetQuestion(id))) {
+    m_layouts.resetToDefaults(id);
+    m_pages->formatPage(id)->showLayout(m_layouts.layout(id));
+  }
+  if (m_formats.currentFormat() == id) m_formatCommands.placeFields();
+}
+
+// "Valider" of an adaptable label: written at once, and shown wherever the
+// format's name shows.
+void AdjustmentCommands::labelValidated(FormatId id, const QString &label) {
+  const Key key = id == FormatId::Adaptable2 ? Key::Adaptable2 : Key::Adaptable1;
+  m_settings.setText(key, label);
+  SettingsStore store(m_services.folders.settingsFile());
+  const SettingDef &definition = AppSettings::definition(key);
+  store.writeString(QString::fromUtf16(definition.section), QString::fromUtf16(definition.name), label);
+  if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
+  if (m_formats.currentFormat() == id) m_formatCommands.currentFormatLabel()->setText(label);
+}

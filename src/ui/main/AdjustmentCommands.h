@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+#include "formats/BankFormat.h"
+#include "ui/main/MainWindowServices.h"
+
+class AdaptableNamesPage;
+class AdjustmentPages;
+class AppSettings;
+class FoldOutPanel;
+class FormatCommands;
+class FormatLayouts;
+class FormatSelector;
+class QAction;
+class QMenu;
+class QWidget;
+
+// Adjusting the formats in the fold-out panel: the letter pages and the page
+// of every format, whose fields move the face's fields at once, their reset,
+// the naming of the adaptable formats, and the panel opened on the current
+// format ("Réglage des champs d'impression") and following later selections.
+class AdjustmentCommands : public QObject {
+  Q_OBJECT
+ public:
+  AdjustmentCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
+                     FormatLayouts &layouts, FormatCommands &formatCommands, FoldOutPanel &foldOut,
+                     QWidget *window);
+
+  AdjustmentPages *pages() const { return m_pages; }
+  AdaptableNamesPage *namesPage() const { return m_names; }
+  // Adds "Réglage des champs d'impression" to the options menu.
+  void addMenuEntry(QMenu *optionsMenu);
+  // The layouts and labels read at start, shown on the pages.
+  void showSettings();
+  // Opens the panel on the current format's page (the home entry keeps the page shown).
+  void openOnCurrentFormat();
+
+ private:
+  void parameterChanged(FormatId id, int parameter, int value);
+  void reset(FormatId id);
+  void labelValidated(FormatId id, const QString &label);
+  void follow(FormatId id);
+  AdaptableLabels labels() const;
+
+  AppSettings &m_settings;
+  MainWindowServices m_services;
+  FormatSelector &m_formats;
+  FormatLayouts &m_layouts;
+  FormatCommands &m_formatCommands;
+  FoldOutPanel &m_foldOut;
+  QWidget *m_window;
+  AdaptableNamesPage *m_names;
+  AdjustmentPages *m_pages;
+  QAction *m_menuEntry = nullptr;
+};

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "WindowHarness.h"
+#include "formats/FormatLayouts.h"
+#include "settings/SettingsStore.h"
+#include "support/PdfWords.h"
+#include "support/WaitFor.h"
+#include "ui/formats/AdaptableNamesPage.h"
+#include "ui/formats/AdjustmentPages.h"
+#include "ui/formats/FormatMenu.h"
+#include "ui/formats/FormatPage.h"
+#include "ui/main/AdjustmentCommands.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/main/PrintCommands.h"
+
+namespace {
+
+QSpinBox *field(const WindowHarness &h, const char *name) {
+  return h.window->findChild<QSpinBox *>(QString::fromLatin1(name));
+}
+
+void typeInto(QSpinBox *spin, const QString &text) {
+  auto *edit = spin->findChild<QLineEdit *>();
+  spin->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+QString currentTabs(const WindowHarness &h) {
+  const OptionsPanel *panel = h.window->optionsPanel();
+  QString out = panel->tabText(panel->currentIndex());
+  if (auto *inner = panel->currentWidget()->findChild<QTabWidget *>())
+    out += QStringLiteral(" / ") + inner->tabText(inner->currentIndex());
+  return out;
+}
+
+double beneficiaryX(const QString &pdf) {
+  const std::optional<PdfWord> word = readPdfPage(pdf).find(QStringLiteral("Dupont"));
+  return word ? word->xMin : -1;
+}
+
+// With BNP current, "Options" opens the panel on "B" / "BNP Paribas "; 45 in
+// Edit3BqBNP moves the beneficiary on the face at once, is stored at close,
+// read at the next start and printed there.
+TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
+  WindowHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n");
+  QTest::mouseClick(h.window->foldOutPanel()->openButton(), Qt::LeftButton);
+  EXPECT_TRUE(h.window->foldOutPanel()->isOpen());
+  EXPECT_EQ(currentTabs(h), QStringLiteral("B / BNP Paribas "));
+  EXPECT_FALSE(h.window->findChild<QAction *>(QStringLiteral("ItemReglage"))->isEnabled());
+
+  h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
+  h.window->printCommands()->printCheque();
+  const QStringList before = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
+  ASSERT_EQ(before.size(), 1);
+  const double xBefore = beneficiaryX(h.folders().desktop + u'/' + before[0]);
+  QDir(h.folders().desktop).remove(before[0]);
+
+  const int faceX = h.window->face()->beneficiaryEdit->x();
+  typeInto(field(h, "Edit3BqBNP"), QStringLiteral("45"));
+  EXPECT_GT(h.window->face()->beneficiaryEdit->x(), faceX);
+  h.window->foldOutPanel()->fold();
+  EXPECT_TRUE(h.window->findChild<QAction *>(QStringLiteral("ItemReglage"))->isEnabled());
+  h.window->close();
+  EXPECT_EQ(SettingsStore(h.settingsFile()).readString(QStringLiteral("BANQUES"), QStringLiteral("BNP3")),
+            QStringLiteral("45"));
+
+  h.window = std::make_unique<MainWindow>(h.services());
+  h.window->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(field(h, "Edit3BqBNP")->value(), 45);
+  h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
+  h.window->printCommands()->printCheque();
+  const QStringList after = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
+  ASSERT_EQ(after.size(), 1);
+  // 45 − 5 mm further right: 40 mm, about 113 points.
+  EXPECT_NEAR(beneficiaryX(h.folders().desktop + u'/' + after[0]) - xBefore, 40 * 72 / 25.4, 1.0);
+}
+
+// The letter pages first, then the pages of the other settings, in order.
+TEST(AdjustmentPanel, PagesInTheirOrder) {
+  WindowHarness h;
+  const OptionsPanel *panel = h.window->optionsPanel();
+  QStringList tabs;
+  for (int i = 0; i < panel->count(); ++i) tabs << panel->tabText(i);
+  EXPECT_EQ(tabs.join(u'|'),
+            QStringLiteral("A|B|C|F|H|L|S|Adaptables|CESU|Signature|Libellé incliné|Paramètres de contrôle|"
+                           "Paramètres de contrôle 2|Paramètres avancés|Paramètres avancés 2|Préférences...|"
+                           "Préférences 3|Configuration de fonte"));
+}
+
+TEST(AdjustmentPanel, EmptiedFieldsAndResets) {
+  WindowHarness h("[CHOIX BANQUE]\r\nBanque=14\r\n");  // Kolb
+  QSpinBox *length = field(h, "Edit14BqK");
+  const int faceX = h.window->face()->wordsLine2Label->x();
+  typeInto(length, QString());
+  QTest::keyClick(length->findChild<QLineEdit *>(), Qt::Key_Delete);
+  EXPECT_EQ(length->text(), QStringLiteral("0"));
+  EXPECT_EQ(h.window->face()->wordsLine2Label->x(), faceX);
+
+  // No leaves every value; Yes puts back the reset values, not the first-start ones.
+  typeInto(field(h, "Edit16BqK"), QStringLiteral("77"));
+  h.prompts.answers = {PromptAnswer::No};
+  h.window->findChild<QPushButton *>(QStringLiteral("BtnKParDefaut"))->click();
+  EXPECT_EQ(field(h, "Edit16BqK")->value(), 77);
+  EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Votre attention s'il vous plaît..."));
+  EXPECT_TRUE(h.prompts.shown.last().text.contains(QStringLiteral("de chèques Banque Kolb :")));
+  h.prompts.answers = {PromptAnswer::Yes};
+  h.window->findChild<QPushButton *>(QStringLiteral("BtnKParDefaut"))->click();
+  EXPECT_EQ(field(h, "Edit14BqK")->value(), 113);
+  EXPECT_EQ(field(h, "Edit16BqK")->value(), 100);
+}
+
+// Open on "Banque Kolb", BNP chosen from the menu: the panel follows about
+// 200 ms later; folded, nothing opens. A letter page shown makes its format current.
+TEST(AdjustmentPanel, ThePanelFollowsSelectionsAndChoosesFormats) {
+  WindowHarness h("[CHOIX BANQUE]\r\nBanque=14\r\n");
+  h.window->adjustmentCommands()->openOnCurrentFormat();
+  EXPECT_EQ(currentTabs(h), QStringLiteral("B / Banque Kolb"));
+  h.window->findChild<QAction *>(QStringLiteral("BNP"))->trigger();
+  EXPECT_TRUE(waitFor([&] { return currentTabs(h) == QStringLiteral("B / BNP Paribas "); }, 2000,
+                      "the panel to follow"));
+  h.window->findChild<QAction *>(QStringLiteral("CreditMutuel"))->trigger();
+  EXPECT_TRUE(waitFor([&] { return currentTabs(h) == QStringLiteral("C / Crédit Mutuel"); }, 2000,
+                      "the panel to follow"));
+
+  OptionsPanel *panel = h.window->optionsPanel();
+  for (int i = 0; i < panel->count(); ++i) {
+    if (panel->tabText(i) == u"L") panel->setCurrentIndex(i);
+  }
+  EXPECT_EQ(h.window->formats().currentFormat(), FormatId::BanquePostale);
+
+  h.window->foldOutPanel()->fold();
+  h.window->findChild<QAction *>(QStringLiteral("Kolb"))->trigger();
+  QTest::qWait(300);
+  EXPECT_FALSE(h.window->foldOutPanel()->isOpen());
+}
+
+// A label typed without "Valider" shows in the menu until close only; a
+// validated one is written at once and names the current format.
+TEST(AdjustmentPanel, AdaptableLabels) {
+  WindowHarness h("[CHOIX BANQUE]\r\nBanque=27\r\n");  // Adaptable2
+  AdaptableNamesPage *names = h.window->adjustmentCommands()->namesPage();
+  FieldEdit *label = names->labelField(FormatId::Adaptable1);
+  label->selectAll();
+  QTest::keyClicks(label, QStringLiteral("Ma banque"));
+  auto *menu = h.window->findChild<FormatMenu *>();
+  menu->refreshAdaptableCaptions();
+  EXPECT_EQ(menu->formatAction(FormatId::Adaptable1)->text(), QStringLiteral("Format Ma banque"));
+  EXPECT_FALSE(TempHome::readFile(h.settingsFile()).contains("Ma banque"));
+
+  FieldEdit *second = names->labelField(FormatId::Adaptable2);
+  second->selectAll();
+  QTest::keyClicks(second, QStringLiteral("Banque du coin"));
+  names->validateButton(FormatId::Adaptable2)->click();
+  EXPECT_EQ(SettingsStore(h.settingsFile()).readString(QStringLiteral("SHOW"), QStringLiteral("Adaptable2")),
+            QStringLiteral("Banque du coin"));
+  EXPECT_EQ(h.window->findChild<QWidget *>(QStringLiteral("LabelBqChoisie"))->property("text").toString(),
+            QStringLiteral("Banque du coin"));
+  h.window->close();
+  h.window = std::make_unique<MainWindow>(h.services());
+  EXPECT_EQ(h.window->adjustmentCommands()->namesPage()->labelField(FormatId::Adaptable1)->text(),
+            QStringLiteral("Adaptable 1 [--  --]"));
+}
+
+}  // namespace
