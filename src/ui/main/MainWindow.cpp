@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "base/FirstRun.h"
+#include "ui/formats/BankShortcutBar.h"
 #include "ui/journal/AccountBand.h"
 #include "ui/main/AdjustmentCommands.h"
 #include "ui/main/ChequeEditor.h"
@@ -81,6 +82,13 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_journal->bindControlPage(m_foldOut->pages()->control);
   m_pages->addPrintPages();
   m_editor->addDateEntries(m_optionsMenu);
+  m_shortcutBar = new BankShortcutBar(
+      m_toolBar, m_services.folders.settingsFile(), m_services.folders.user,
+      [this](FormatId id) { m_formatCommands->select(id); }, *m_services.prompts, *m_services.sounds);
+  m_optionsMenu
+      ->addAction(BankShortcutBar::configurationEntryText(), this,
+                  [this] { m_shortcutBar->openConfiguration(this); })
+      ->setObjectName(QStringLiteral("ItemMemoryRaccourcisBq"));
 
   connect(m_editor, &ChequeEditor::closeRequested, this, &QWidget::close);
   connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,

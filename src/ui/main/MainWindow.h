@@ -12,6 +12,7 @@
 
 class AccountBand;
 class AdjustmentCommands;
+class BankShortcutBar;
 class ChequeEditor;
 class ChequeFacePanel;
 class FoldOutPanel;
@@ -46,6 +47,7 @@ class MainWindow : public QMainWindow {
   ChequeEditor *editor() const { return m_editor; }
   FoldOutPanel *foldOutPanel() const { return m_foldOut; }
   AdjustmentCommands *adjustmentCommands() const { return m_adjustment; }
+  BankShortcutBar *shortcutBar() const { return m_shortcutBar; }
   OptionsPanel *optionsPanel() const;
   QMenu *optionsMenu() const { return m_optionsMenu; }
   PrintCommands *printCommands() const { return m_print; }
@@ -96,6 +98,7 @@ class MainWindow : public QMainWindow {
   ChequeEditor *m_editor = nullptr;
   FormatCommands *m_formatCommands = nullptr;
   AdjustmentCommands *m_adjustment = nullptr;
+  BankShortcutBar *m_shortcutBar = nullptr;
   JournalCommands *m_journal = nullptr;
   SettingsPages *m_pages = nullptr;
   StubPanel *m_stub = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,6 +173,28 @@ TEST(AdjustmentPanel, AdaptableLabels) {
   h.window = std::make_unique<MainWindow>(h.services());
   EXPECT_EQ(h.window->adjustmentCommands()->namesPage()->labelField(FormatId::Adaptable1)->text(),
             QStringLiteral("Adaptable 1 [--  --]"));
+}
+
+// A configured shortcut shows on the toolbar at start and selects its format.
+TEST(BankShortcuts, AConfiguredShortcutSelectsItsFormat) {
+  WindowHarness h(WindowHarness::NoWindow{});
+  const QString picture = h.folders().inUser(QStringLiteral("banque.png"));
+  QDir().mkpath(h.folders().user);
+  QImage image(22, 22, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(picture));
+  TempHome::writeFile(h.settingsFile(), "[CHOIX BANQUE]\r\nBanque=4\r\n[RACTOOLBAR]\r\nRacBqBMP3=" +
+                                            picture.toUtf8() + "\r\nBqRac3BMP=27\r\n");
+  h.window = std::make_unique<MainWindow>(h.services());
+  h.window->show();
+  QCoreApplication::processEvents();
+  auto *button = h.window->findChild<QToolButton *>(QStringLiteral("btnRacBq3"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_FALSE(h.window->findChild<QToolButton *>(QStringLiteral("btnRacBq4"))->isVisible());
+  button->click();
+  EXPECT_EQ(h.window->formats().currentFormat(), FormatId::SocieteGeneraleV);
+  EXPECT_NE(h.window->findChild<QAction *>(QStringLiteral("ItemMemoryRaccourcisBq")), nullptr);
 }
 
 }  // namespace
