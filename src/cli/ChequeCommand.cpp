@@ -9,10 +9,12 @@
 #include "amount/AmountOptions.h"
 #include "amount/DateFields.h"
 #include "cheque/AmountFromText.h"
+#include "cheque/ChequePreparation.h"
 #include "cheque/ChequeRoad.h"
 #include "cli/UntrustedInput.h"
 #include "formats/BankFormat.h"
 #include "formats/FormatLayouts.h"
+#include "print/CalibrationPage.h"
 #include "print/PrintJob.h"
 #include "qtdevice/FontSubstitution.h"
 #include "qtdevice/QtPageDevice.h"
@@ -58,7 +60,13 @@ struct Refusal {
   bool showUsage = false;
 };
 
-std::optional<Refusal> parseArguments(const QStringList &arguments, ChequeArguments &a) {
+// The calibration page takes no amount, beneficiary, place nor date.
+bool isChequeContent(const ValueOption &option) {
+  return &option >= kValueOptions + 1 && &option < kValueOptions + kRequiredOptions;
+}
+
+std::optional<Refusal> parseArguments(const QStringList &arguments, ChequeArguments &a,
+                                      bool calibration = false) {
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString &arg = arguments.at(i);
     if (arg == u"--aide" || arg == u"--help") {
@@ -71,7 +79,7 @@ std::optional<Refusal> parseArguments(const QStringList &arguments, ChequeArgume
     }
     const ValueOption *option = nullptr;
     for (const ValueOption &o : kValueOptions) {
-      if (arg == QStringView(o.name)) option = &o;
+      if (arg == QStringView(o.name) && !(calibration && isChequeContent(o))) option = &o;
     }
     if (!option) return Refusal{QStringLiteral("option inconnue « %1 ».").arg(echoedInput(arg)), true};
     if (a.given.contains(arg)) return Refusal{QStringLiteral("l'option %1 est donnée deux fois.").arg(arg)};
@@ -80,7 +88,7 @@ std::optional<Refusal> parseArguments(const QStringList &arguments, ChequeArgume
     a.given << arg;
     a.*(option->field) = arguments.at(++i);
   }
-  for (int k = 0; k < kRequiredOptions; ++k) {
+  for (int k = 0; k < (calibration ? 1 : kRequiredOptions); ++k) {
     if (!a.has(kValueOptions[k].name)) {
       return Refusal{QStringLiteral("option %1 manquante.").arg(QString::fromUtf16(kValueOptions[k].name)),
                      true};
@@ -258,7 +266,7 @@ int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const Chequ
 }  // namespace
 
 bool commandNeedsFonts(const QString &command) {
-  return command == u"cheque";
+  return command == u"cheque" || command == u"etalonnage";
 }
 
 QString chequeUsage() {
@@ -315,4 +323,60 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
   installFontSubstitutions();
 
   return fitAndPrint(args, request, road, out, err);
+}
+
+QString calibrationUsage() {
+  return QStringLiteral(
+      "  etalonnage --format ID [--placement P] [--souche] [--resolution DPI]\n"
+      "         (--pdf FICHIER | --imprimante NOM)\n"
+      "                   imprime la page d'étalonnage du format sur papier blanc : le contour\n"
+      "                   du chèque, une grille millimétrée et, au départ de chaque champ, une\n"
+      "                   croix et son nom avec ses deux paramètres ; posez un vrai chèque dessus\n"
+      "                   et lisez de combien de millimètres corriger chaque champ.\n"
+      "                   Statut : 0 imprimé ; 1 impression en échec ; 2 arguments refusés.\n");
+}
+
+int runCalibration(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
+                   QTextStream &out, QTextStream &err) {
+  ChequeArguments args;
+  if (const auto refusal = parseArguments(arguments, args, true)) return refuse(*refusal, err);
+  if (args.help) {
+    out << QStringLiteral("Utilisation : ondrevo-cli etalonnage [options]\n") << calibrationUsage();
+    return ChequeStatus::Printed;
+  }
+  ChequeRequest request;
+  if (const auto refusal = checkChoices(args, request)) return refuse(*refusal, err);
+  if (!args.toPrinter()) {
+    if (const auto refusal = checkPdfPath(args.pdf)) return refuse(*refusal, err);
+  } else if (args.printer.trimmed().isEmpty()) {
+    return refuse({QStringLiteral("nom d'imprimante vide.")}, err);
+  }
+  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    err << errorPrefix()
+        << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
+    return ChequeStatus::PrintFailed;
+  }
+  if (args.toPrinter() && QPrinterInfo::printerInfo(args.printer).isNull()) {
+    return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.")
+                       .arg(echoedInput(args.printer))},
+                  err);
+  }
+  installFontSubstitutions();
+  const FormatId id = *request.draft.format;
+  ChequePrint page = buildChequePrint(layouts.layout(id), AmountWords{}, ChequeFields{},
+                                      FrontFaceFonts::fromSettings(settings), settings);
+  if (request.placement) page.placement = *request.placement;
+  if (args.stub) page.stub.on = true;
+  const std::unique_ptr<QtPageDevice> device = pageDevice(args, request.resolution);
+  const PrintOutcome outcome = printCalibrationPage(id, page, *device);
+  if (outcome.status != PrintOutcome::Status::Printed) {
+    err << errorPrefix() << forTerminal(outcome.message) << '\n';
+    return ChequeStatus::PrintFailed;
+  }
+  out << (args.toPrinter()
+              ? QStringLiteral("Page d'étalonnage envoyée à l'imprimante « %1 ».").arg(args.printer)
+              : QStringLiteral("Page d'étalonnage imprimée dans le fichier PDF « %1 ».")
+                    .arg(QDir::toNativeSeparators(QFileInfo(args.pdf).absoluteFilePath())))
+      << '\n';
+  return ChequeStatus::Printed;
 }

@@ -29,3 +29,10 @@ QString chequeUsage();
 
 // Whether a command draws with fonts, and so needs a QGuiApplication.
 bool commandNeedsFonts(const QString &command);
+
+// "ondrevo-cli etalonnage --format ID [--placement P] [--souche] [--resolution DPI]
+// (--pdf FICHIER | --imprimante NOM)": the calibration page of a format, with
+// the user's settings and layouts, through the page job of a cheque.
+int runCalibration(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
+                   QTextStream &out, QTextStream &err);
+QString calibrationUsage();

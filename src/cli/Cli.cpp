@@ -18,7 +18,7 @@ QString usage() {
              "Utilisation : ondrevo-cli <commande> [options]\n"
              "\n"
              "Commandes :\n") +
-         wordsCommandUsage() + chequeUsage() +
+         wordsCommandUsage() + chequeUsage() + calibrationUsage() +
          QStringLiteral(
              "  --version        affiche la version d'Ondrevo\n"
              "  --aide, --help   affiche cette aide\n");
@@ -59,6 +59,10 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
   if (command == u"cheque") {
     const UserSettings user = userSettings(arguments);
     return runCheque(arguments.mid(2), user.settings, user.layouts, out, err);
+  }
+  if (command == u"etalonnage") {
+    const UserSettings user = userSettings(arguments);
+    return runCalibration(arguments.mid(2), user.settings, user.layouts, out, err);
   }
   err << QStringLiteral("ondrevo-cli : commande inconnue « %1 ».\n").arg(echoedInput(command)) << usage();
   return 2;

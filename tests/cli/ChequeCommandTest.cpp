@@ -37,6 +37,10 @@ class ChequeCommandTest : public ::testing::Test {
 
   // childSetup runs in the child between fork and exec.
   ProgramRun run(const QStringList &args, const std::function<void()> &childSetup = {}) {
+    return runCommand(QStringLiteral("cheque"), args, childSetup);
+  }
+  ProgramRun runCommand(const QString &command, const QStringList &args,
+                        const std::function<void()> &childSetup = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
       env.remove(QString::fromLatin1(variable));
@@ -44,7 +48,7 @@ class ChequeCommandTest : public ::testing::Test {
     QProcess process;
     process.setProcessEnvironment(env);
     if (childSetup) process.setChildProcessModifier(childSetup);
-    process.start(QStringLiteral(ONDREVO_CLI_ENTRY), QStringList{QStringLiteral("cheque")} + args);
+    process.start(QStringLiteral(ONDREVO_CLI_ENTRY), QStringList{command} + args);
     ProgramRun r;
     if (!process.waitForStarted() || !process.waitForFinished(-1)) return r;
     r.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -314,6 +318,48 @@ TEST_F(ChequeCommandTest, FieldsThatLeaveTheirRoomAreRefused) {
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.expected))) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf()));
   }
+}
+
+// The calibration page's labels start where the cheque's fields do, on the PDF.
+TEST_F(ChequeCommandTest, TheCalibrationPageMarksWhereTheFieldsPrint) {
+  for (const QString &placement :
+       {QStringLiteral("Horizontal"), QStringLiteral("Vertical"), QStringLiteral("A4Bas")}) {
+    SCOPED_TRACE(placement.toStdString());
+    const QString chequePdf = pdf(QStringLiteral("cheque-") + placement + QStringLiteral(".pdf"));
+    const QString calibrationPdf = pdf(QStringLiteral("etalonnage-") + placement + QStringLiteral(".pdf"));
+    ASSERT_EQ(
+        printCheque({QStringLiteral("--placement"), placement, QStringLiteral("--souche")}, chequePdf).status,
+        0);
+    QStringList args = {QStringLiteral("--format"),
+                        QStringLiteral("BNP"),
+                        QStringLiteral("--placement"),
+                        placement,
+                        QStringLiteral("--souche"),
+                        QStringLiteral("--pdf"),
+                        calibrationPdf};
+    const ProgramRun r = runCommand(QStringLiteral("etalonnage"), args);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Page d'étalonnage imprimée")));
+    const PdfPage cheque = readPdfPage(chequePdf);
+    const PdfPage calibration = readPdfPage(calibrationPdf);
+    const std::vector<std::pair<QString, QString>> pairs = {
+        {QStringLiteral("Dupont"), QStringLiteral("Bénéficiaire")},
+        {QStringLiteral("Paris"), QStringLiteral("Lieu")},
+        {QStringLiteral("5"), QStringLiteral("Date")}};
+    for (const auto &[text, label] : pairs) {
+      const std::optional<PdfWord> field = cheque.find(text);
+      const std::optional<PdfWord> mark = calibration.find(label);
+      ASSERT_TRUE(field && mark) << label.toStdString();
+      EXPECT_NEAR(field->xMin, mark->xMin, 0.25) << label.toStdString();  // within a dot at 300 dpi
+      EXPECT_NEAR(field->yMin, mark->yMin, 0.25) << label.toStdString();
+    }
+  }
+  const ProgramRun refused =
+      runCommand(QStringLiteral("etalonnage"),
+                 {QStringLiteral("--format"), QStringLiteral("BNP"), QStringLiteral("--somme"),
+                  QStringLiteral("12"), QStringLiteral("--pdf"), pdf()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_TRUE(refused.err.contains(QStringLiteral("option inconnue « --somme »")));
 }
 
 TEST(ChequeUsage, ListedInTheHelp) {

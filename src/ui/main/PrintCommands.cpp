@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "formats/FormatSelection.h"
+#include "print/CalibrationPage.h"
 #include "print/PrintPlacement.h"
 #include "qtdevice/QtPageDevice.h"
 #include "settings/AppSettings.h"
@@ -94,6 +95,10 @@ void PrintCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu) {
     if (m_face->isVisible() && m_face->printButton->isVisible()) printCheque();
   });
   optionsMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::previewCheque);
+  optionsMenu
+      ->addAction(QStringLiteral("Imprimer une page d'étalonnage du format"), this,
+                  &PrintCommands::printCalibration)
+      ->setObjectName(QStringLiteral("ItemEtalonnage"));
 }
 
 void PrintCommands::popupAtPointer() {
@@ -137,6 +142,19 @@ void PrintCommands::printCheque() {
   m_printing = false;
   emit accountsChanged();
   report(outcome, target);
+}
+
+// The calibration page of the current format, with the placement, offsets and
+// stub of the settings; nothing is journalled.
+void PrintCommands::printCalibration() {
+  const std::optional<FormatId> id = m_formats.currentFormat();
+  if (!id) {
+    emit formatChooserRequested();
+    return;
+  }
+  const PrintTarget target = printTarget();
+  std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
+  report(printCalibrationPage(*id, chequePage(), *device), target);
 }
 
 // With no printer, a PDF file on the desktop, made when missing, or else in the user folder.

@@ -35,6 +35,8 @@ class PrintCommands : public QObject {
   void printCheque();
   // The exact page the print command would send; nothing is journalled and no number advances.
   void previewCheque();
+  // "Imprimer une page d'étalonnage du format": where each field of the current format prints.
+  void printCalibration();
   // The page of the cheque on the face, as it prints now.
   ChequePrint chequePage();
 

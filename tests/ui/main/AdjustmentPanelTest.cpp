@@ -175,6 +175,21 @@ TEST(AdjustmentPanel, AdaptableLabels) {
             QStringLiteral("Adaptable 1 [--  --]"));
 }
 
+// The options entry prints the current format's calibration page; nothing is journalled.
+TEST(AdjustmentPanel, TheCalibrationPageFromTheOptionsMenu) {
+  WindowHarness h(
+      "[CHOIX "
+      "BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR76\r\nCheque1BNP=77\r\n[SHOW]\r\nJournal=1\r\n");
+  h.window->findChild<QAction *>(QStringLiteral("ItemEtalonnage"))->trigger();
+  const QStringList pdfs = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
+  ASSERT_EQ(pdfs.size(), 1);
+  const PdfPage page = readPdfPage(h.folders().desktop + u'/' + pdfs[0]);
+  EXPECT_TRUE(page.find(QStringLiteral("Lieu")).has_value());
+  EXPECT_TRUE(page.find(QStringLiteral("p3=5")).has_value());
+  EXPECT_TRUE(h.prompts.texts().last().contains(pdfs[0]));
+  EXPECT_TRUE(QDir(h.folders().user).entryList({QStringLiteral("J_*")}).isEmpty());
+}
+
 // A configured shortcut shows on the toolbar at start and selects its format.
 TEST(BankShortcuts, AConfiguredShortcutSelectsItsFormat) {
   WindowHarness h(WindowHarness::NoWindow{});
