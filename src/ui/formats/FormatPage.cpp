@@ -86,8 +86,11 @@ FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format
   auto *columns = new QHBoxLayout(content);
   columns->setContentsMargins(4, 2, 4, 2);
   columns->addWidget(horizontal, 0, Qt::AlignTop);
-  columns->addWidget(vertical, 0, Qt::AlignTop);
-  columns->addWidget(m_reset, 0, Qt::AlignTop);
+  auto *right = new QVBoxLayout;
+  right->addWidget(vertical);
+  right->addWidget(m_reset, 0, Qt::AlignLeft);
+  right->addStretch(1);
+  columns->addLayout(right);
   columns->addStretch(1);
   auto *scroll = new QScrollArea;
   scroll->setFrameShape(QFrame::NoFrame);
