@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include "base/Confirmations.h"
 #include "formats/FormatLayouts.h"
