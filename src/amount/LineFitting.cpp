@@ -53,7 +53,7 @@ QString withoutTags(const QString &taggedBeneficiary, TagMode mode) {
     case TagMode::FromBeneficiary:
       // The shortest start whose own tags make up the rest.
       for (qsizetype k = 1; k < taggedBeneficiary.size(); ++k) {
-        const QString start = taggedBeneficiary.left(k);
+        QString start = taggedBeneficiary.left(k);
         const qsizetype rest = taggedBeneficiary.size() - k;
         if (rest <= 80 && taggedBeneficiary.mid(k) == beneficiaryTags(start).left(rest)) return start;
       }
