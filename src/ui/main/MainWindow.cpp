@@ -16,6 +16,7 @@
 #include "ui/formats/BankShortcutBar.h"
 #include "ui/journal/AccountBand.h"
 #include "ui/main/AdjustmentCommands.h"
+#include "ui/main/BackCommands.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FoldOutPanel.h"
@@ -89,6 +90,12 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
       ->addAction(BankShortcutBar::configurationEntryText(), this,
                   [this] { m_shortcutBar->openConfiguration(this); })
       ->setObjectName(QStringLiteral("ItemMemoryRaccourcisBq"));
+  m_back = new BackCommands(m_settings, m_services, m_formats,
+                            {m_face, m_stub, m_foldOut, m_print, m_shortcutBar,
+                             m_toolBar->findChild<QWidget *>(QStringLiteral("btnChoixBanque")),
+                             m_pages->signaturePage(), [this] { return m_interfaceReady; }},
+                            this);
+  m_back->addCommands(m_centralLayout, m_optionsMenu);
 
   connect(m_editor, &ChequeEditor::closeRequested, this, &QWidget::close);
   connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,
@@ -101,6 +108,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
           &FormatCommands::chooseDefaultBank);
   connect(m_pages, &SettingsPages::stubIncludedChanged, m_print, &PrintCommands::showStubIncluded);
   connect(m_journal, &JournalCommands::finished, this, [this] { m_face->amountEdit->setFocus(); });
+  connect(m_formatCommands, &FormatCommands::accountsChanged, m_back, &BackCommands::followCurrentSlot);
+  connect(m_journal, &JournalCommands::finished, m_back, &BackCommands::followCurrentSlot);
 
   m_formatCommands->finishStartUp();
   m_journal->showAccounts();
@@ -273,6 +282,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
   m_settings.setInteger(Key::Form1Top, position.y());
   hide();
   showFarewell();
+  m_back->saveBack();
   writeSettings();
   event->accept();
 }

@@ -12,6 +12,7 @@
 
 class AccountBand;
 class AdjustmentCommands;
+class BackCommands;
 class BankShortcutBar;
 class ChequeEditor;
 class ChequeFacePanel;
@@ -51,6 +52,7 @@ class MainWindow : public QMainWindow {
   OptionsPanel *optionsPanel() const;
   QMenu *optionsMenu() const { return m_optionsMenu; }
   PrintCommands *printCommands() const { return m_print; }
+  BackCommands *backCommands() const { return m_back; }
   JournalCommands *journalCommands() const { return m_journal; }
   AccountBand *accountBand() const;
 
@@ -103,4 +105,5 @@ class MainWindow : public QMainWindow {
   SettingsPages *m_pages = nullptr;
   StubPanel *m_stub = nullptr;
   PrintCommands *m_print = nullptr;
+  BackCommands *m_back = nullptr;
 };

@@ -92,7 +92,11 @@ void PrintCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu) {
   connect(m_face->printButton, &QPushButton::clicked, this, &PrintCommands::printCheque);
   auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), m_window);
   connect(print, &QShortcut::activated, this, [this] {
-    if (m_face->isVisible() && m_face->printButton->isVisible()) printCheque();
+    if (m_face->isHidden()) {
+      emit printKeyOffFront();
+    } else if (m_face->printButton->isVisible()) {
+      printCheque();
+    }
   });
   optionsMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::previewCheque);
   optionsMenu

@@ -39,12 +39,17 @@ class PrintCommands : public QObject {
   void printCalibration();
   // The page of the cheque on the face, as it prints now.
   ChequePrint chequePage();
+  // Where a page goes now, and what the user is told of a print's outcome.
+  PrintTarget printTarget() const;
+  void report(const PrintOutcome &outcome, const PrintTarget &target);
 
  signals:
   // The cheque was printed and recorded: the accounts shown must follow.
   void accountsChanged();
   // A preview was asked for with no bank format chosen.
   void formatChooserRequested();
+  // Ctrl+P while the front face is not on show.
+  void printKeyOffFront();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,8 +57,6 @@ class PrintCommands : public QObject {
  private:
   void buildPlacementMenu();
   void popupAtPointer();
-  PrintTarget printTarget() const;
-  void report(const PrintOutcome &outcome, const PrintTarget &target);
 
   AppSettings &m_settings;
   MainWindowServices m_services;

@@ -96,9 +96,10 @@ TEST(AdjustmentPanel, PagesInTheirOrder) {
   QStringList tabs;
   for (int i = 0; i < panel->count(); ++i) tabs << panel->tabText(i);
   EXPECT_EQ(tabs.join(u'|'),
-            QStringLiteral("A|B|C|F|H|L|S|Adaptables|CESU|Signature|Libellé incliné|Paramètres de contrôle|"
-                           "Paramètres de contrôle 2|Paramètres avancés|Paramètres avancés 2|Préférences...|"
-                           "Préférences 3|Configuration de fonte"));
+            QStringLiteral(
+                "A|B|C|F|H|L|S|Adaptables|CESU|Dos chèque|Signature|Libellé incliné|Paramètres de contrôle|"
+                "Paramètres de contrôle 2|Paramètres avancés|Paramètres avancés 2|Préférences...|"
+                "Préférences 3|Configuration de fonte"));
 }
 
 TEST(AdjustmentPanel, EmptiedFieldsAndResets) {

@@ -1,0 +1,442 @@
+#include "ui/main/BackCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/AtomicFile.h"
+#include "formats/BankFormat.h"
+#include "formats/BankShortcuts.h"
+#include "formats/FormatSelection.h"
+#include "print/BackFace.h"
+#include "print/CentralTemplatePage.h"
+#include "qtdevice/QtPageDevice.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsStore.h"
+#include "ui/formats/BankShortcutBar.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/main/PrintCommands.h"
+#include "ui/print/BackOptionsPage.h"
+#include "ui/print/BackPanel.h"
+#include "ui/print/StubPanel.h"
+#include "ui/widgets/FieldEdit.h"
+
+namespace {
+
+QString endName(LogoEnd end) {
+  return end == LogoEnd::Top ? QStringLiteral("haut") : QStringLiteral("bas");
+}
+
+QString pictureFilter() {
+  return QStringLiteral("Fichiers images (*.bmp *.png *.jpg *.jpeg)");
+}
+
+QString openPictureDialog(QWidget *parent, const QString &title, const QString &folder,
+                          const QString &filter) {
+  return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QString copiedNotice(LogoEnd end, const Folders &folders) {
+  return QStringLiteral(
+             "Une copie de l'image de ce logo %1, a été automatiquement déposée, dans votre dossier "
+             "utilisateur personnel d'Ondrevo, suivant ce chemin : \r\n\r\n%2")
+             .arg(endName(end), QDir::toNativeSeparators(folders.user + u'/')) +
+         QStringLiteral(
+             "\r\n\r\nMême en cas de désinstallation d'Ondrevo ; cette image sera précieusement conservée "
+             "exactement au même endroit. \r\n\r\n"
+             "Pour plus amples détails ; veuillez consulter la Foire Aux Questions d'Ondrevo au n°30.");
+}
+
+QString missingLogoText(LogoEnd end) {
+  const QString name = endName(end);
+  return QStringLiteral(
+             "Le chemin du logo %1 est introuvable !\r\n\r\nAfin de neutraliser ce message d'erreur :\r\n"
+             "veuillez affecter une image BMP en logo %1,\r\nsuivant ce chemin :\r\n"
+             "Clic droite dans cette interface du dos > Logos > Ouvrir > Logo %1\r\n"
+             "et enfin, de choisir une nouvelle image BMP...")
+      .arg(name);
+}
+
+const std::array<QString, ChequeBack::LineCount> &guidanceLines() {
+  static const std::array<QString, ChequeBack::LineCount> lines = {
+      QStringLiteral("Veuillez déjà choisir un format bancaire."),
+      QStringLiteral("Ensuite les options de ce dos de chèque,"),
+      QStringLiteral("seront toutes opérationnelles ; y compris"),
+      QStringLiteral("la disposition de deux logos, haut et bas."),
+  };
+  return lines;
+}
+
+QString helpText() {
+  return QStringLiteral(
+      "INFORMATIONS DOS DE CHEQUE\r\n\r\n"
+      "Si vous tapez au moins un caractère, le bouton \"Imprimer\" apparaîtra.\r\n\r\n"
+      "N'oubliez pas le menu contextuel (clic droite souris), afin de découvrir\r\n"
+      "les diverses possibilités de réglage de cette interface du dos de chèques.\r\n\r\n"
+      "Tous les formats bancaires et tous les comptes disposent de leurs\r\n"
+      "propres mémoires des quatre lignes de libellés du dos de chèques,\r\n"
+      "mais également valable ; pour le logo haut et le logo bas.\r\n\r\n"
+      "Vous avez réalisé un logo en image BMP, auquel figure également le numéro de votre compte bancaire "
+      "?\r\n"
+      "Et vous souhaitez tout de même, ne rien inscrire sur les lignes ; mais que le bouton \"Imprimer\" "
+      "soit "
+      "visible ?\r\n"
+      "Il vous suffit tout simplement d'ajouter un signe \"espace\" sur une seule des trois lignes en tapant "
+      " "
+      ": Alt + 0160.\r\n"
+      "Ce sera mémorisé lors du prochain lancement de ce programme, et le bouton \"Imprimer\" deviendra "
+      "visible.");
+}
+
+}  // namespace
+
+BackCommands::BackCommands(AppSettings &settings, const MainWindowServices &services,
+                           const FormatSelector &formats, Parts parts, QWidget *window)
+    : QObject(window),
+      m_settings(settings),
+      m_services(services),
+      m_formats(formats),
+      m_parts(std::move(parts)),
+      m_window(window),
+      m_choosePicture(openPictureDialog) {}
+
+void BackCommands::addCommands(QVBoxLayout *centralLayout, QMenu *optionsMenu) {
+  m_panel = new BackPanel;
+  m_panel->hide();
+  centralLayout->insertWidget(centralLayout->indexOf(m_parts.face) + 1, m_panel, 0, Qt::AlignHCenter);
+  m_page = new BackOptionsPage(*m_services.prompts);
+  OptionsPanel *pages = m_parts.foldOut->pages();
+  pages->insertTab(pages->indexOf(m_parts.signaturePage), m_page, QStringLiteral("Dos chèque"));
+
+  m_frontTurnButton = new QToolButton(m_parts.face);
+  m_frontTurnButton->setObjectName(QStringLiteral("btnRetournerVerso"));
+  m_frontTurnButton->setText(QStringLiteral("Verso"));
+  m_frontTurnButton->setToolTip(QStringLiteral("Retourner le chèque...       F2"));
+  m_frontTurnButton->setFocusPolicy(Qt::NoFocus);
+  m_frontTurnButton->setGeometry(6, ChequeFacePanel::Height - 30, 50, 24);
+  connect(m_frontTurnButton, &QToolButton::clicked, this, &BackCommands::showBack);
+
+  bindPanel();
+  addMenuEntries(optionsMenu);
+}
+
+void BackCommands::bindPanel() {
+  m_panel->fontBox->setChecked(m_settings.boolean(Key::FontDosCustom));
+  connect(m_panel->fontBox, &QCheckBox::toggled, this, [this](bool on) {
+    m_settings.setBoolean(Key::FontDosCustom, on);
+    m_panel->setLineFont(backFontName(on, m_settings.text(Key::FontName)));
+  });
+  connect(m_panel, &BackPanel::lineEdited, this, &BackCommands::lineEdited);
+  connect(m_panel, &BackPanel::keyTyped, this,
+          [this] { playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son007); });
+  connect(m_panel, &BackPanel::lineErased, this,
+          [this] { playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son003); });
+  connect(m_panel, &BackPanel::logoDoubleClicked, this, [this] { m_parts.foldOut->toggle(m_page); });
+  connect(m_panel->copiesSpin->findChild<QLineEdit *>(), &QLineEdit::textEdited, this,
+          [this](const QString &t) {
+            if (t.isEmpty()) m_panel->copiesSpin->setValue(1);
+          });
+  connect(m_panel->turnButton, &QToolButton::clicked, this, &BackCommands::showFront);
+  connect(m_panel->helpButton, &QToolButton::clicked, this, &BackCommands::showHelp);
+  connect(m_panel->printButton, &QPushButton::clicked, this, &BackCommands::printBack);
+  connect(m_panel->openTopLogoAction, &QAction::triggered, this, [this] { openLogo(LogoEnd::Top); });
+  connect(m_panel->openBottomLogoAction, &QAction::triggered, this, [this] { openLogo(LogoEnd::Bottom); });
+  connect(m_panel->removeTopLogoAction, &QAction::triggered, this, [this] { removeLogo(LogoEnd::Top); });
+  connect(m_panel->removeBottomLogoAction, &QAction::triggered, this,
+          [this] { removeLogo(LogoEnd::Bottom); });
+  connect(m_panel->settingsAction, &QAction::triggered, this, [this] { m_parts.foldOut->toggle(m_page); });
+  connect(m_panel->frontAction, &QAction::triggered, this, &BackCommands::showFront);
+  connect(m_page, &BackOptionsPage::logoChanged, this, &BackCommands::placeLogo);
+
+  // The print button and the placement pictures open the placement menu, whose choice shows here too.
+  QMenu *placements = m_parts.print->placementMenu();
+  QList<QWidget *> targets{m_panel->printButton};
+  for (QLabel *icon : m_panel->placementIcons) targets.append(icon);
+  for (QWidget *target : targets) {
+    target->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(target, &QWidget::customContextMenuRequested, this,
+            [placements, target](const QPoint &pos) { placements->popup(target->mapToGlobal(pos)); });
+  }
+  connect(placements, &QMenu::triggered, this, [this] {
+    if (backShown() && m_panel->printButton->isVisible()) showPrintControls();
+  });
+  connect(m_parts.print, &PrintCommands::printKeyOffFront, this, [this] {
+    if (backShown() && m_panel->printButton->isVisible()) printBack();
+  });
+}
+
+void BackCommands::addMenuEntries(QMenu *optionsMenu) {
+  optionsMenu->addSeparator();
+  QAction *back =
+      optionsMenu->addAction(QStringLiteral("Voir le dos du chèque"), this, &BackCommands::showBack);
+  back->setObjectName(QStringLiteral("MenuVoirDos"));
+  back->setShortcut(QKeySequence(Qt::Key_F2));
+  QAction *front =
+      optionsMenu->addAction(QStringLiteral("Revoir le recto du chèque"), this, &BackCommands::showFront);
+  front->setObjectName(QStringLiteral("MenuVoirRecto"));
+  front->setShortcut(QKeySequence(Qt::Key_F3));
+  QAction *toggle =
+      optionsMenu->addAction(QStringLiteral("Retourner le chèque"), this, &BackCommands::turnOver);
+  toggle->setObjectName(QStringLiteral("MenuRetourner"));
+  // The keys work while the menu is closed.
+  m_window->addAction(back);
+  m_window->addAction(front);
+  optionsMenu
+      ->addAction(QStringLiteral("Imprimer le gabarit d'impression centrale"), this,
+                  &BackCommands::printCentralTemplatePage)
+      ->setObjectName(QStringLiteral("ItemGabarit"));
+}
+
+bool BackCommands::backShown() const {
+  return m_panel && !m_panel->isHidden();
+}
+
+std::optional<BackCommands::Slot> BackCommands::currentSlot() const {
+  const std::optional<FormatId> id = m_formats.currentFormat();
+  if (!id) return std::nullopt;
+  return Slot{*id, m_settings.integer(Key::Compte)};
+}
+
+void BackCommands::setSwitchesEnabled(bool enabled) {
+  if (m_parts.bankChooser) m_parts.bankChooser->setEnabled(enabled);
+  if (!m_parts.shortcuts) return;
+  for (int position = 1; position <= BankShortcuts::Count; ++position) {
+    if (QToolButton *button = m_parts.shortcuts->button(position)) button->setEnabled(enabled);
+  }
+}
+
+void BackCommands::turnOver() {
+  if (backShown()) {
+    showFront();
+  } else {
+    showBack();
+  }
+}
+
+void BackCommands::showBack() {
+  if (backShown()) return;
+  // The page of the face being left folds away with it.
+  if (m_parts.foldOut->isOpen() && m_parts.foldOut->pages()->currentWidget() == m_parts.signaturePage)
+    m_parts.foldOut->fold();
+  m_parts.face->hide();
+  m_panel->show();
+  m_parts.stub->setFrontShown(false);
+  setSwitchesEnabled(false);
+  loadBack();
+}
+
+void BackCommands::showFront() {
+  if (!backShown()) return;
+  saveBack();
+  m_topPath.clear();
+  m_bottomPath.clear();
+  setSwitchesEnabled(true);
+  if (m_parts.foldOut->isOpen() && m_parts.foldOut->pages()->currentWidget() == m_page)
+    m_parts.foldOut->fold();
+  m_panel->hide();
+  m_parts.face->show();
+  m_parts.stub->setFrontShown(true);
+  m_parts.face->amountEdit->setFocus();
+}
+
+void BackCommands::loadBack() {
+  if (m_parts.interfaceReady && !m_parts.interfaceReady()) return;
+  m_panel->setLineFont(backFontName(m_panel->fontBox->isChecked(), m_settings.text(Key::FontName)));
+  m_panel->setLines({});
+  m_topPath.clear();
+  m_bottomPath.clear();
+  m_panel->lineEdits[0]->setFocus();
+  m_loaded = currentSlot();
+  if (!m_loaded) {
+    m_panel->formatLabel->setText(QStringLiteral("Format en cours : <non affecté>"));
+  } else {
+    const SettingsStore store(m_services.folders.settingsFile());
+    if (const std::optional<ChequeBack> back = readChequeBack(store, m_loaded->format, m_loaded->account)) {
+      m_panel->setLines(back->lines);
+      m_topPath = back->top.path;
+      m_bottomPath = back->bottom.path;
+      m_page->showLogos(*back);
+    }
+    m_panel->formatLabel->setText(QStringLiteral("Format en cours : ") +
+                                  displayName(m_loaded->format, AdaptableLabels::fromSettings(m_settings)));
+  }
+  if (!m_panel->anyLineHolds() && m_topPath.isEmpty() && m_bottomPath.isEmpty()) m_content = false;
+  showPrintControls();
+  refreshLogo(LogoEnd::Top, true);
+  refreshLogo(LogoEnd::Bottom, true);
+  updateLogoEntries();
+}
+
+void BackCommands::saveBack() {
+  if (m_parts.interfaceReady && !m_parts.interfaceReady()) return;
+  if (!m_loaded || (m_topPath.isEmpty() && m_bottomPath.isEmpty() && !m_content)) return;
+  ChequeBack back;
+  back.lines = m_panel->lines();
+  back.top = m_page->logo(LogoEnd::Top);
+  back.bottom = m_page->logo(LogoEnd::Bottom);
+  SettingsStore store(m_services.folders.settingsFile());
+  writeChequeBack(store, m_loaded->format, m_loaded->account, back);
+  if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
+}
+
+void BackCommands::followCurrentSlot() {
+  if (!backShown() || currentSlot() == m_loaded) return;
+  saveBack();
+  loadBack();
+}
+
+void BackCommands::lineEdited() {
+  if (!m_formats.currentFormat()) {
+    m_panel->setLines(guidanceLines());
+    m_content = false;
+    return;
+  }
+  m_content = true;
+  showPrintControls();
+}
+
+void BackCommands::showPrintControls() {
+  m_panel->showPrintControls(m_panel->anyLineHolds(),
+                             placementFromCode(m_settings.integer(Key::Orientation)));
+}
+
+// The picture of a logo path on the panel; a path whose file is gone is told.
+void BackCommands::refreshLogo(LogoEnd end, bool reportMissing) {
+  const QString &path = logoPath(end);
+  const QFileInfo file(path);
+  if (!path.isEmpty() && (!file.isFile() || file.size() == 0) && reportMissing) {
+    m_services.prompts->error(QStringLiteral("ERREUR FICHIER INTROUVABLE"), missingLogoText(end));
+  }
+  m_panel->setLogoPicture(end, path.isEmpty() ? QImage() : QImage(path));
+  placeLogo(end);
+}
+
+void BackCommands::placeLogo(LogoEnd end) {
+  m_panel->placeLogo(end, m_page->logo(end));
+}
+
+void BackCommands::updateLogoEntries() {
+  const bool chosen = m_formats.currentFormat().has_value();
+  m_panel->logosMenu->setEnabled(chosen);
+  m_panel->frontAction->setEnabled(chosen);
+  m_panel->removeTopLogoAction->setEnabled(!m_topPath.isEmpty());
+  m_panel->removeBottomLogoAction->setEnabled(!m_bottomPath.isEmpty());
+}
+
+void BackCommands::openLogo(LogoEnd end) {
+  if ((m_parts.interfaceReady && !m_parts.interfaceReady()) || !m_loaded) return;
+  const QString title = QStringLiteral("Ouvrir le fichier image .BMP du logo %1...").arg(endName(end));
+  const QString chosen = m_choosePicture(m_window, title, m_services.folders.desktop, pictureFilter());
+  if (chosen.isEmpty()) return;
+  QImageReader reader(chosen);
+  if (reader.read().isNull()) {
+    m_services.prompts->error(
+        QStringLiteral("Ouverture image logo..."),
+        QStringLiteral("Cette image ne peut être lue (BMP, PNG ou JPEG attendu) :\r\n\r\n") +
+            QDir::toNativeSeparators(chosen) + QStringLiteral("\r\n") + reader.errorString());
+    return;
+  }
+  const QString copy = m_services.folders.inUser(QFileInfo(chosen).fileName());
+  if (QFileInfo(copy).canonicalFilePath() != QFileInfo(chosen).canonicalFilePath()) {
+    QDir().mkpath(m_services.folders.user);
+    const FileWrite copied = copyFileAtomically(chosen, copy);
+    if (!copied.ok) {
+      m_services.prompts->error(
+          QStringLiteral("Ouverture image logo..."),
+          QStringLiteral("La copie de l'image dans votre dossier utilisateur a échoué :\r\n\r\n") +
+              QDir::toNativeSeparators(copy) + QStringLiteral("\r\n") + copied.reason + u'.');
+      return;
+    }
+  }
+  logoPath(end) = copy;
+  refreshLogo(end, false);
+  updateLogoEntries();
+  m_services.prompts->information(QStringLiteral("Ouverture image logo..."),
+                                  copiedNotice(end, m_services.folders));
+  SettingsStore store(m_services.folders.settingsFile());
+  writeLogoPath(store, m_loaded->format, m_loaded->account, end, copy);
+  if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
+}
+
+void BackCommands::removeLogo(LogoEnd end) {
+  logoPath(end).clear();
+  m_panel->setLogoPicture(end, QImage());
+  updateLogoEntries();
+  if (!m_loaded) return;
+  SettingsStore store(m_services.folders.settingsFile());
+  writeLogoPath(store, m_loaded->format, m_loaded->account, end, QString());
+  if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
+}
+
+void BackCommands::showHelp() {
+  m_services.prompts->information(QStringLiteral("Ondrevo"), helpText());
+}
+
+void BackCommands::printBack() {
+  if (m_printing) return;
+  m_services.sounds->beep(Beep::Information);
+  if (m_services.prompts->message(QStringLiteral("Lancement de l'Impression..."),
+                                  QStringLiteral("Votre chèque est-il correctement inséré sur son dos ?"),
+                                  PromptIcon::Question, PromptButtons::YesNo,
+                                  PromptAnswer::Yes) != PromptAnswer::Yes) {
+    return;
+  }
+  BackPrint print;
+  print.back.lines = m_panel->lines();
+  print.back.top = m_page->logo(LogoEnd::Top, m_topPath);
+  print.back.bottom = m_page->logo(LogoEnd::Bottom, m_bottomPath);
+  print.fontName = backFontName(m_panel->fontBox->isChecked(), m_settings.text(Key::FontName));
+  print.copies = m_panel->copiesSpin->value();
+  print.placement = placementFromCode(m_settings.integer(Key::Orientation));
+  print.offsets = PlacementOffsets::fromSettings(m_settings);
+  print.stub = m_parts.stub->stubIncluded();
+
+  const PrintTarget target = m_parts.print->printTarget();
+  std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
+  m_printing = true;
+  m_cancelRequested = false;
+  qApp->installEventFilter(this);
+  const PrintOutcome outcome = printBackPage(print, *device, [this] {
+    QApplication::processEvents();
+    return m_cancelRequested;
+  });
+  qApp->removeEventFilter(this);
+  m_printing = false;
+  m_panel->lineEdits[0]->setFocus();
+  m_parts.print->report(outcome, target);
+}
+
+void BackCommands::printCentralTemplatePage() {
+  m_services.sounds->beep(Beep::Information);
+  if (m_services.prompts->message(centralTemplateCaption(), centralTemplateQuestion(), PromptIcon::Question,
+                                  PromptButtons::YesNo, PromptAnswer::No) != PromptAnswer::Yes) {
+    return;
+  }
+  const PrintTarget target = m_parts.print->printTarget();
+  std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
+  m_parts.print->report(printCentralTemplate(*device), target);
+}
+
+// Escape while the back prints cancels it.
+bool BackCommands::eventFilter(QObject *watched, QEvent *event) {
+  if (m_printing && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    m_cancelRequested = true;
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}

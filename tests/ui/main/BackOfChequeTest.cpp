@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+
+#include "WindowHarness.h"
+#include "print/ChequeBackSettings.h"
+#include "settings/SettingsStore.h"
+#include "support/PdfWords.h"
+#include "ui/formats/BankShortcutBar.h"
+#include "ui/main/BackCommands.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/print/BackOptionsPage.h"
+#include "ui/print/BackPanel.h"
+
+namespace {
+
+constexpr int kDpi = 600;
+
+int dots(int mm) {
+  return int(std::lround(kDpi * mm * 10 / 254.0));
+}
+
+// A black picture of width × height pixels in the user folder; its path.
+QString blackPicture(const Folders &folders, const QString &name, int width, int height) {
+  QDir().mkpath(folders.user);
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  const QString path = folders.inUser(name);
+  picture.save(path, "BMP");
+  return path;
+}
+
+// The dark pixels' bounds, in page dots, of an area of page 1 rendered at 600 dpi.
+QRect inkBounds(const QString &pdf, const QRect &area, const QString &folder) {
+  const QString prefix = folder + QStringLiteral("/render");
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
+           QStringLiteral("-singlefile"), QStringLiteral("-x"), QString::number(area.x()),
+           QStringLiteral("-y"), QString::number(area.y()), QStringLiteral("-W"),
+           QString::number(area.width()), QStringLiteral("-H"), QString::number(area.height()), pdf, prefix});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+  const QImage image(prefix + QStringLiteral(".pgm"));
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds.translated(area.topLeft());
+}
+
+QByteArray bnpBack(const QString &top, const QString &bottom) {
+  return QStringLiteral(
+             "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\n"
+             "[DOS CHEQUE]\r\nBNPCpt1DosChqL1=Alpha\r\nBNPCpt1DosChqL2=Bravo\r\nBNPCpt1DosChqL3=Charlie\r\n"
+             "BNPCpt1DosChqL4=Delta\r\nBNPCpt1LogoH=%1\r\nBNPCpt1LogoB=%2\r\n")
+      .arg(top, bottom)
+      .toUtf8();
+}
+
+struct BackWindow : WindowHarness {
+  using WindowHarness::WindowHarness;
+  BackCommands &back() const { return *window->backCommands(); }
+  BackPanel &panel() const { return *back().panel(); }
+  void key(Qt::Key k) { QTest::keyClick(window.get(), k); }
+};
+
+TEST(BackOfCheque, LogosAndLinesPrintWhereThePageSays) {
+  BackWindow h(BackWindow::NoWindow{});
+  const QString top = blackPicture(h.folders(), QStringLiteral("haut.bmp"), 20, 10);
+  const QString bottom = blackPicture(h.folders(), QStringLiteral("bas.bmp"), 8, 6);
+  TempHome::writeFile(h.settingsFile(), bnpBack(top, bottom));
+  h.window = std::make_unique<MainWindow>(h.services());
+  h.window->show();
+  QCoreApplication::processEvents();
+
+  h.key(Qt::Key_F2);
+  ASSERT_TRUE(h.back().backShown());
+  EXPECT_FALSE(h.window->face()->isVisible());
+  ASSERT_TRUE(h.panel().printButton->isVisible());
+  EXPECT_TRUE(h.panel().topLogoPreview->isVisible());
+  h.prompts.answers = {PromptAnswer::Yes};
+  QTest::mouseClick(h.panel().printButton, Qt::LeftButton);
+
+  EXPECT_EQ(h.prompts.shown[0].title, QStringLiteral("Lancement de l'Impression..."));
+  EXPECT_EQ(h.prompts.shown[0].defaultAnswer, PromptAnswer::Yes);
+  const QStringList pdfs = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
+  ASSERT_EQ(pdfs.size(), 1);
+  const QString pdf = QDir(h.folders().desktop).filePath(pdfs[0]);
+  const PdfPage page = readPdfPage(pdf);
+  const QString lines[] = {QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Charlie"),
+                           QStringLiteral("Delta")};
+  const int tops[] = {23, 30, 37, 44};
+  for (int i = 0; i < 4; ++i) {
+    const auto word = page.find(lines[i]);
+    ASSERT_TRUE(word.has_value()) << lines[i].toStdString();
+    EXPECT_NEAR(word->xMin * kDpi / 72, dots(20), 1.0) << lines[i].toStdString();
+    EXPECT_NEAR(word->yMin * kDpi / 72, dots(tops[i]), 1.0) << lines[i].toStdString();
+  }
+  // Step 5 at 600 dpi: each picture pixel is a block of 5 × 5 dots (the rasteriser may add one dot of edge).
+  const auto expectLogo = [&](const QRect &area, const QRect &expected) {
+    const QRect ink = inkBounds(pdf, area, h.home.path());
+    EXPECT_EQ(ink.topLeft(), expected.topLeft());
+    EXPECT_NEAR(ink.width(), expected.width(), 1);
+    EXPECT_NEAR(ink.height(), expected.height(), 1);
+  };
+  expectLogo(QRect(0, 0, 1000, 500), QRect(dots(10), dots(10), 100, 50));
+  expectLogo(QRect(2000, 1000, 800, 600), QRect(dots(100), dots(55), 40, 30));
+}
+
+TEST(BackOfCheque, TurningOverSavesTheSlotAndLocksTheFormatSwitches) {
+  BackWindow h("[CHOIX BANQUE]\r\nBanque=4\r\nCompte=2\r\n");
+  QToolButton *chooser = h.window->findChild<QToolButton *>(QStringLiteral("btnChoixBanque"));
+  ASSERT_NE(chooser, nullptr);
+  h.key(Qt::Key_F3);  // the front is on show: nothing
+  EXPECT_FALSE(h.back().backShown());
+  h.key(Qt::Key_F2);
+  ASSERT_TRUE(h.back().backShown());
+  EXPECT_EQ(h.panel().formatLabel->text(), QStringLiteral("Format en cours : BNP PARIBAS"));
+  EXPECT_FALSE(chooser->isEnabled());
+  for (int position = 1; position <= 7; ++position)
+    EXPECT_FALSE(h.window->shortcutBar()->button(position)->isEnabled());
+  EXPECT_FALSE(h.panel().printButton->isVisible());
+
+  WindowHarness::typeText(h.panel().lineEdits[2], QStringLiteral("Trois"));
+  EXPECT_TRUE(h.panel().printButton->isVisible());
+  h.back().page()->topXSpin->setValue(42);
+  h.key(Qt::Key_F3);
+  EXPECT_FALSE(h.back().backShown());
+  EXPECT_TRUE(chooser->isEnabled());
+  for (int position = 1; position <= 7; ++position)
+    EXPECT_TRUE(h.window->shortcutBar()->button(position)->isEnabled());
+  {
+    const SettingsStore store(h.settingsFile());
+    EXPECT_EQ(store.readString(kChequeBackSection, QStringLiteral("BNPCpt2DosChqL3")),
+              QStringLiteral("Trois"));
+    EXPECT_EQ(store.readInteger(kChequeBackSection, QStringLiteral("BNPCpt2LogoXH"), 0), 42);
+  }
+  // Back again: the same slot comes back.
+  h.panel().lineEdits[2]->clear();
+  h.key(Qt::Key_F2);
+  EXPECT_EQ(h.panel().lineEdits[2]->text(), QStringLiteral("Trois"));
+  EXPECT_EQ(h.back().page()->topXSpin->value(), 42);
+}
+
+TEST(BackOfCheque, AccountWithoutKeysReadsAndSavesNothing) {
+  BackWindow h("[CHOIX BANQUE]\r\nBanque=4\r\nCompte=5\r\n[DOS CHEQUE]\r\nBNPCpt5DosChqL1=Ancien\r\n");
+  h.key(Qt::Key_F2);
+  EXPECT_TRUE(h.panel().lineEdits[0]->text().isEmpty());
+  WindowHarness::typeText(h.panel().lineEdits[0], QStringLiteral("Nouveau"));
+  h.window->close();
+  const SettingsStore store(h.settingsFile());
+  EXPECT_EQ(store.keys(kChequeBackSection), QStringList{QStringLiteral("BNPCpt5DosChqL1")});
+  EXPECT_EQ(store.readString(kChequeBackSection, QStringLiteral("BNPCpt5DosChqL1")),
+            QStringLiteral("Ancien"));
+}
+
+TEST(BackOfCheque, ClosingSavesTheBackOnShow) {
+  BackWindow h("[CHOIX BANQUE]\r\nBanque=12\r\nCompte=9\r\n");  // Société Générale: accounts 1 to 9
+  h.key(Qt::Key_F2);
+  WindowHarness::typeText(h.panel().lineEdits[3], QStringLiteral("Quatre"));
+  h.window->close();
+  const SettingsStore store(h.settingsFile());
+  EXPECT_EQ(store.readString(kChequeBackSection, QStringLiteral("SocGenerCpt9DosChqL4")),
+            QStringLiteral("Quatre"));
+}
+
+TEST(BackOfCheque, WithoutAFormatTheLinesGuide) {
+  BackWindow h("[CHOIX BANQUE]\r\nBanque=1\r\n");
+  h.prompts.shown.clear();
+  h.back().showBack();
+  EXPECT_EQ(h.panel().formatLabel->text(), QStringLiteral("Format en cours : <non affecté>"));
+  WindowHarness::typeText(h.panel().lineEdits[0], QStringLiteral("x"));
+  EXPECT_EQ(h.panel().lineEdits[0]->text(), QStringLiteral("Veuillez déjà choisir un format bancaire."));
+  EXPECT_EQ(h.panel().lineEdits[3]->text(), QStringLiteral("la disposition de deux logos, haut et bas."));
+  EXPECT_FALSE(h.panel().logosMenu->isEnabled());
+  h.back().showFront();
+  h.window->close();
+  const SettingsStore store(h.settingsFile());
+  EXPECT_FALSE(store.sectionExists(kChequeBackSection));
+}
+
+TEST(BackOfCheque, LogosOpenRemoveAndMissingFiles) {
+  BackWindow h(
+      "[CHOIX BANQUE]\r\nBanque=25\r\nCompte=2\r\n"
+      "[DOS CHEQUE]\r\nBRAlCpt2LogoB=/nulle/part/bas.bmp\r\n");  // Rhône-Alpes
+  h.key(Qt::Key_F2);
+  ASSERT_FALSE(h.prompts.shown.isEmpty());
+  EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("ERREUR FICHIER INTROUVABLE"));
+  EXPECT_TRUE(
+      h.prompts.shown.last().text.startsWith(QStringLiteral("Le chemin du logo bas est introuvable !")));
+
+  // A file that is no picture: said so, nothing stored.
+  const QString broken = h.home.path() + QStringLiteral("/faux.bmp");
+  TempHome::writeFile(broken, "pas une image");
+  h.back().setPictureChooser(
+      [&broken](QWidget *, const QString &, const QString &, const QString &) { return broken; });
+  h.back().openLogo(LogoEnd::Top);
+  EXPECT_TRUE(h.prompts.shown.last().text.startsWith(QStringLiteral("Cette image ne peut être lue")));
+  EXPECT_FALSE(
+      SettingsStore(h.settingsFile()).keyExists(kChequeBackSection, QStringLiteral("BRAlCpt2LogoH")));
+
+  // A PNG is taken: copied into the user folder, its copy's path stored.
+  QImage png(4, 4, QImage::Format_RGB32);
+  png.fill(Qt::red);
+  const QString source = h.home.path() + QStringLiteral("/logo.png");
+  ASSERT_TRUE(png.save(source, "PNG"));
+  h.back().setPictureChooser(
+      [&source](QWidget *, const QString &, const QString &, const QString &) { return source; });
+  h.back().openLogo(LogoEnd::Top);
+  EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Ouverture image logo..."));
+  const QString copy = h.folders().inUser(QStringLiteral("logo.png"));
+  EXPECT_TRUE(QFileInfo::exists(copy));
+  EXPECT_EQ(SettingsStore(h.settingsFile()).readString(kChequeBackSection, QStringLiteral("BRAlCpt2LogoH")),
+            copy);
+  EXPECT_TRUE(h.panel().removeTopLogoAction->isEnabled());
+
+  // Cancelling the dialog leaves it as it was.
+  h.back().setPictureChooser(
+      [](QWidget *, const QString &, const QString &, const QString &) { return QString(); });
+  h.back().openLogo(LogoEnd::Top);
+  EXPECT_EQ(SettingsStore(h.settingsFile()).readString(kChequeBackSection, QStringLiteral("BRAlCpt2LogoH")),
+            copy);
+
+  h.panel().removeTopLogoAction->trigger();
+  EXPECT_FALSE(
+      SettingsStore(h.settingsFile()).keyExists(kChequeBackSection, QStringLiteral("BRAlCpt2LogoH")));
+  EXPECT_FALSE(h.panel().removeTopLogoAction->isEnabled());
+  EXPECT_FALSE(h.panel().topLogoPreview->isVisible());
+}
+
+TEST(BackOfCheque, DosChequePageSitsBeforeSignature) {
+  BackWindow h;
+  OptionsPanel *pages = h.window->optionsPanel();
+  const int back = pages->indexOf(h.back().page());
+  ASSERT_GE(back, 1);
+  EXPECT_EQ(pages->tabText(back), QStringLiteral("Dos chèque"));
+  EXPECT_EQ(pages->tabText(back + 1), QStringLiteral("Signature"));
+  EXPECT_EQ(pages->tabText(back - 1), QStringLiteral("CESU"));
+}
+
+TEST(BackOfCheque, CentralTemplateAsksThenPrints) {
+  BackWindow h;
+  h.prompts.answers = {PromptAnswer::No};
+  h.back().printCentralTemplatePage();
+  EXPECT_TRUE(QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")}).isEmpty());
+  EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Gabarit d'impression..."));
+  EXPECT_EQ(h.prompts.shown.last().defaultAnswer, PromptAnswer::No);
+  EXPECT_EQ(h.prompts.shown.last().icon, PromptIcon::Question);
+
+  h.prompts.answers = {PromptAnswer::Yes};
+  h.back().printCentralTemplatePage();
+  const QStringList pdfs = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
+  ASSERT_EQ(pdfs.size(), 1);
+  const PdfPage page = readPdfPage(QDir(h.folders().desktop).filePath(pdfs[0]));
+  const auto ruler = page.find(u'|' + QString(74, u'_') + u'|');
+  ASSERT_TRUE(ruler.has_value());
+  EXPECT_NEAR(ruler->xMin * kDpi / 72, 402, 1.0);
+  EXPECT_NEAR(ruler->yMin * kDpi / 72, 4488, 1.0);
+  EXPECT_TRUE(page.find(QStringLiteral("DESSOUS")).has_value());
+}
+
+}  // namespace
