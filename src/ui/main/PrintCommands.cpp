@@ -315,11 +315,16 @@ void PrintCommands::selectRememberedPrinter() {
 }
 
 void PrintCommands::choosePrinter() {
+  // Opening the choice remembers the printer in use when none is remembered yet.
+  const QStringList names = m_printers->printerNames();
+  if (m_settings.text(Key::PrinterName).isEmpty() && names.contains(m_printer)) {
+    rememberPrinterAt(names, int(names.indexOf(m_printer))).toSettings(m_settings);
+  }
   PrinterDialog::Ports ports{m_printers, m_services.prompts, m_services.sounds, m_services.shell};
   PrinterDialog dialog(ports, m_printer, m_lastCheckedPrinter, m_window);
-  connect(&dialog, &PrinterDialog::printerChosen, this, [this](const QString &name, int position) {
+  connect(&dialog, &PrinterDialog::printerChosen, this, [this, names](const QString &name, int position) {
     m_printer = name;
-    rememberPrinterAt(m_printers->printerNames(), position).toSettings(m_settings);
+    rememberPrinterAt(names, position).toSettings(m_settings);
     updatePrinterHints();
   });
   dialog.exec();

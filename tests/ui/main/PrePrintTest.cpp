@@ -139,6 +139,23 @@ TEST(PrinterChoice, TheHintsNameThePrinterInUse) {
   EXPECT_EQ(store.readString(QStringLiteral("PRINT"), QStringLiteral("PrinterIndex")), QStringLiteral("1"));
 }
 
+// Opening the choice with nothing remembered remembers the printer in use,
+// by its name, even when the window is closed without a click.
+TEST(PrinterChoice, OpeningRemembersThePrinterInUse) {
+  WindowHarness h(kBnp + "[PRINT]\r\nPrinterIndex=1\r\n");
+  TwoPrinters printers;
+  PrintCommands *print = h.window->printCommands();
+  print->setPrinterSystem(&printers);
+  print->selectRememberedPrinter();
+  ASSERT_EQ(print->currentPrinter(), QStringLiteral("Laser"));
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+  print->choosePrinter();
+  h.window->close();
+  const SettingsStore store(h.settingsFile());
+  EXPECT_EQ(store.readString(QStringLiteral("PRINT"), QStringLiteral("PrinterName")),
+            QStringLiteral("Laser"));
+}
+
 // In placement A4Bas the letterhead prints at the top of the sheet, above the
 // cheque; a broken one leaves it out and says why once.
 TEST(Letterhead, PrintsAboveTheChequeInPlacementA4Bottom) {
