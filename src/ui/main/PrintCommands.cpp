@@ -156,10 +156,7 @@ void PrintCommands::printCommand() {
   if (!m_face->printButton->isVisible()) return;
   if (route == PrintRoute::Panel) {
     m_services.sounds->beep(Beep::Question);
-    const PrinterDetails details = m_printers->details(printerShownName());
-    const bool yes =
-        m_panel->ask(rememberedPrinterLabel(printerShownName(), printerResolution(details.resolutions)),
-                     m_face->palette().color(QPalette::Window));
+    const bool yes = m_panel->ask(panelPrinterLabel(), m_face->palette().color(QPalette::Window));
     if (!yes) {
       m_face->amountEdit->setFocus();
       return;
@@ -328,6 +325,14 @@ void PrintCommands::choosePrinter() {
     updatePrinterHints();
   });
   dialog.exec();
+}
+
+QString PrintCommands::panelPrinterLabel() const {
+  if (m_printer.isEmpty() && m_printers->printerNames().isEmpty()) {
+    return QStringLiteral("Imprimante mémorisée : aucune, le chèque sera enregistré au format PDF");
+  }
+  const PrinterDetails details = m_printers->details(printerShownName());
+  return rememberedPrinterLabel(printerShownName(), printerResolution(details.resolutions));
 }
 
 QString PrintCommands::printerShownName() const {

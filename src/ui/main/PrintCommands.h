@@ -80,6 +80,7 @@ class PrintCommands : public QObject {
   PrintControl letterheadControl();
   void updatePrinterHints();
   QString printerShownName() const;
+  QString panelPrinterLabel() const;
 
   AppSettings &m_settings;
   MainWindowServices m_services;
