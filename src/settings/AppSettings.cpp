@@ -84,6 +84,8 @@ constexpr std::array<SettingDef, static_cast<size_t>(Key::Count)> kTable = {{
     {Key::DirectAccept, kPrint, u"DirectAccept", T::Boolean, u"1", WrittenAtOnce},
     {Key::Form1Left, u"Form1", u"Left", T::Integer, u"0", SectionOptional | WrittenAtOnce},
     {Key::Form1Top, u"Form1", u"Top", T::Integer, u"0", SectionOptional | WrittenAtOnce},
+    // The remembered printer by name, beside its position in the list.
+    {Key::PrinterName, kPrint, u"PrinterName", T::String, u"", NoFlag},
 }};
 
 constexpr bool tableInKeyOrder() {
@@ -137,6 +139,7 @@ constexpr Key kClosing[] = {
     Key::ValueConvert,
     Key::LabelFrancConvert,
     Key::PrinterIndex,
+    Key::PrinterName,
     // the lists go here
     Key::Progr1Name,
     Key::Progr2Name,
@@ -163,7 +166,7 @@ constexpr Key kClosing[] = {
     Key::FontSizeSC,
     Key::FontSizeLD,
 };
-constexpr Key kLastBeforeLists = Key::PrinterIndex;
+constexpr Key kLastBeforeLists = Key::PrinterName;
 
 QString str(const char16_t *s) {
   return QString::fromUtf16(s);

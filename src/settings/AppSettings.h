@@ -90,6 +90,7 @@ enum class Key {
   DirectAccept,
   Form1Left,
   Form1Top,
+  PrinterName,
   Count
 };
 

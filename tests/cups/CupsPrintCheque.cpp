@@ -3,14 +3,32 @@
 //
 //   cups_print_cheque print <queue>   exit 0 when printed, 3 when refused (French message on stderr)
 //   cups_print_cheque check <file.pdf> exit 0 when every field is on the page
+//   cups_print_cheque choose <home> <queue>  in the main window, chooses the queue in the
+//                                            printer choice, then closes the window
+//   cups_print_cheque window <home>          in the main window, prints a cheque at once;
+//                                            exit 0 when printed, 3 when refused
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QFont>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <cmath>
 #include <cstdio>
 
+#include "base/FirstRun.h"
 #include "print/PrintJob.h"
 #include "qtdevice/QtPageDevice.h"
+#include "support/Fakes.h"
 #include "support/PdfWords.h"
+#include "support/TempHome.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/PrintCommands.h"
+#include "ui/widgets/FieldEdit.h"
 
 namespace {
 
@@ -70,6 +88,86 @@ int check(const QString &pdf) {
   return missing == 0 ? 0 : 1;
 }
 
+// The main window on a home folder kept between runs, as a user's program
+// from one start to the next.
+struct WindowRun {
+  FakePrompts prompts;
+  FakeSounds sounds;
+  FakeShell shell;
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
+  std::unique_ptr<MainWindow> window;
+
+  explicit WindowRun(const QString &home) {
+    MainWindowServices services{folders(home), &prompts, &sounds, &shell, &clock};
+    services.farewellMilliseconds = 0;
+    // The files an installation puts in the all-users folder for the first run.
+    for (const QString &name : firstRunFiles())
+      TempHome::writeFile(services.folders.common + u'/' + name, "x");
+    const QString settings = services.folders.settingsFile();
+    if (!QFileInfo::exists(settings)) {
+      TempHome::writeFile(settings,
+                          "[CHOIX BANQUE]\r\nBanque=4\r\n[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\n");
+    }
+    window = std::make_unique<MainWindow>(services);
+    window->show();
+    QCoreApplication::processEvents();
+  }
+  static Folders folders(const QString &home) {
+    Folders f;
+    f.user = home + QStringLiteral("/data/Ondrevo");
+    f.common = home + QStringLiteral("/common");
+    f.install = home + QStringLiteral("/install");
+    f.desktop = home + QStringLiteral("/Bureau");
+    f.temp = home + QStringLiteral("/tmp");
+    return f;
+  }
+  int errors() const {
+    int n = 0;
+    for (const FakePrompts::Shown &shown : prompts.shown) {
+      if (shown.icon == PromptIcon::Error) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(shown.text));
+        ++n;
+      }
+    }
+    return n;
+  }
+};
+
+int choose(const QString &home, const QString &queue) {
+  WindowRun run(home);
+  bool found = false;
+  QTimer::singleShot(0, [&found, &queue] {
+    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto *list = dialog->findChild<QListWidget *>();
+    const QList<QListWidgetItem *> items = list->findItems(queue, Qt::MatchExactly);
+    if (!items.isEmpty()) {
+      found = true;
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+    }
+    dialog->reject();
+  });
+  run.window->printCommands()->choosePrinter();
+  run.window->close();
+  std::printf("chosen: %s\n", qUtf8Printable(run.window->printCommands()->currentPrinter()));
+  return found && run.errors() == 0 ? 0 : 1;
+}
+
+int printFromWindow(const QString &home) {
+  WindowRun run(home);
+  ChequeFacePanel *face = run.window->face();
+  QTest::mouseClick(face->amountEraser, Qt::LeftButton);
+  QTest::keyClicks(face->amountEdit, QStringLiteral("12"));
+  QTest::keyClicks(face->beneficiaryEdit, QStringLiteral("Dupont"));
+  QTest::mouseClick(face->validateButton, Qt::LeftButton);
+  std::printf("printer: %s\n", qUtf8Printable(run.window->printCommands()->currentPrinter()));
+  if (!face->printButton->isVisible()) return 1;
+  run.window->printCommands()->printCommand();
+  const int errors = run.errors();
+  run.window->close();
+  return errors == 0 ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -78,6 +176,8 @@ int main(int argc, char **argv) {
   const QStringList args = QApplication::arguments();
   if (args.size() == 3 && args[1] == u"print") return print(args[2]);
   if (args.size() == 3 && args[1] == u"check") return check(args[2]);
+  if (args.size() == 4 && args[1] == u"choose") return choose(args[2], args[3]);
+  if (args.size() == 3 && args[1] == u"window") return printFromWindow(args[2]);
   std::fprintf(stderr, "usage : cups_print_cheque print <file d'attente> | check <fichier.pdf>\n");
   return 2;
 }

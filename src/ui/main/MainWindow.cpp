@@ -244,6 +244,7 @@ void MainWindow::onFirstShow() {
   m_face->dateEdit->setText(todayText(*m_services.clock, m_editor->dateStyle(), DateSource::Start));
   m_interfaceReady = true;
   m_editor->setInterfaceReady(true);
+  m_print->selectRememberedPrinter();
   // The first-run copies come once the window is on the screen.
   QTimer::singleShot(0, this, [this] {
     if (m_userFolderReady) copyFirstRunFiles(m_services.folders, *m_services.prompts);

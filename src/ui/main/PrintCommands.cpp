@@ -17,11 +17,17 @@
 
 #include "formats/FormatSelection.h"
 #include "print/CalibrationPage.h"
+#include "print/Letterhead.h"
 #include "print/PrintPlacement.h"
+#include "print/PrinterChoice.h"
 #include "qtdevice/QtPageDevice.h"
+#include "qtdevice/QtPrinterSystem.h"
 #include "settings/AppSettings.h"
+#include "settings/SettingsStore.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
+#include "ui/print/PrePrintPanel.h"
+#include "ui/print/PrinterDialog.h"
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/FieldEdit.h"
 
@@ -36,8 +42,13 @@ PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &se
       m_editor(editor),
       m_face(face),
       m_stub(stub),
-      m_window(window) {
+      m_window(window),
+      m_systemPrinters(std::make_unique<QtPrinterSystem>()),
+      m_printers(m_systemPrinters.get()) {
   qApp->installEventFilter(this);
+  m_panel = new PrePrintPanel({m_services.folders.settingsFile(), m_services.prompts, m_services.sounds,
+                               [this] { return m_settings.boolean(Key::Wav); }},
+                              window);
 }
 
 void PrintCommands::buildPlacementMenu() {
@@ -55,6 +66,12 @@ void PrintCommands::buildPlacementMenu() {
       m_settings.setInteger(Key::Orientation, code);
       if (m_face->printButton->isVisible()) m_editor.showPlacementIcon();
     });
+    if (info.placement == PrintPlacement::A4Bottom) {
+      m_placementMenu
+          ->addAction(QStringLiteral("      Editer le texte riche d'entête"), this,
+                      &PrintCommands::editLetterhead)
+          ->setObjectName(QStringLiteral("EditerEntete"));
+    }
   }
   // The stored code is kept as a valid one from now on, so that closing writes it.
   m_settings.setInteger(Key::Orientation, placementCode(current));
@@ -89,15 +106,28 @@ void PrintCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu) {
             [this, target](const QPoint &pos) { m_placementMenu->popup(target->mapToGlobal(pos)); });
   }
 
-  connect(m_face->printButton, &QPushButton::clicked, this, &PrintCommands::printCheque);
+  connect(m_face->printButton, &QPushButton::clicked, this, &PrintCommands::printCommand);
   auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), m_window);
   connect(print, &QShortcut::activated, this, [this] {
     if (m_face->isHidden()) {
       emit printKeyOffFront();
     } else if (m_face->printButton->isVisible()) {
-      printCheque();
+      printCommand();
     }
   });
+
+  m_printerButton = new QToolButton(toolBar);
+  m_printerButton->setObjectName(QStringLiteral("btnImprimantes"));
+  m_printerButton->setText(QStringLiteral("Imprimantes"));
+  m_printerButton->setToolTip(QStringLiteral("Imprimantes à mémoriser pour cette session      CTRL + I"));
+  connect(m_printerButton, &QToolButton::clicked, this, &PrintCommands::choosePrinter);
+  toolBar->addWidget(m_printerButton);
+  auto *printers = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), m_window);
+  connect(printers, &QShortcut::activated, this, &PrintCommands::choosePrinter);
+  optionsMenu
+      ->addAction(QStringLiteral("Replacer le panneau de pré-impression"), this,
+                  &PrintCommands::restorePrePrintPanel)
+      ->setObjectName(QStringLiteral("ReplacerPanneau"));
   optionsMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::previewCheque);
   optionsMenu
       ->addAction(QStringLiteral("Imprimer une page d'étalonnage du format"), this,
@@ -121,15 +151,59 @@ ChequePrint PrintCommands::chequePage() {
   return m_road.page(draft, m_editor.interfaceReady());
 }
 
+void PrintCommands::printCommand() {
+  if (m_printing) return;
+  const PrintRoute route =
+      choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile(),
+                       *m_services.sounds, m_settings.boolean(Key::Wav));
+  // The validation withdraws the print button when the cheque cannot be printed.
+  if (!m_face->printButton->isVisible()) return;
+  if (route == PrintRoute::Panel) {
+    m_services.sounds->beep(Beep::Question);
+    const bool yes = m_panel->ask(panelPrinterLabel(), m_face->palette().color(QPalette::Window));
+    if (!yes) {
+      m_face->amountEdit->setFocus();
+      return;
+    }
+    m_editor.draft().journalLine = m_panel->journalLine();
+  }
+  printPage();
+}
+
 void PrintCommands::printCheque() {
   if (m_printing) return;
   choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile(),
                    *m_services.sounds, m_settings.boolean(Key::Wav));
-  // The validation withdraws the print button when the cheque cannot be printed.
-  if (!m_face->printButton->isVisible()) return;
+  if (m_face->printButton->isVisible()) printPage();
+}
+
+// The letterhead of placement A4Bottom, read when the page is made; a file
+// that cannot be used leaves the letterhead out and is reported once.
+PrintControl PrintCommands::letterheadControl() {
+  PrintControl control;
+  if (placementFromCode(m_settings.integer(Key::Orientation)) != PrintPlacement::A4Bottom) return control;
+  const LetterheadHtml letterhead = readLetterhead(m_services.folders.inUser(letterheadFileName()));
+  if (letterhead.refused()) {
+    if (letterhead.reason != m_letterheadProblem) {
+      m_services.prompts->message(QStringLiteral("Ondrevo"), letterheadLeftOutText(letterhead.reason),
+                                  PromptIcon::Warning);
+    }
+    m_letterheadProblem = letterhead.reason;
+    return control;
+  }
+  m_letterheadProblem.clear();
+  if (!letterhead.html.isEmpty()) {
+    control.letterhead = [html = letterhead.html](PageDevice &device, const PageGeometry &) {
+      drawLetterhead(device, html);
+    };
+  }
+  return control;
+}
+
+void PrintCommands::printPage() {
   const PrintTarget target = printTarget();
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
-  PrintControl control;
+  PrintControl control = letterheadControl();
   control.record = true;
   control.cancelRequested = [this] {
     QApplication::processEvents();
@@ -165,7 +239,7 @@ void PrintCommands::printCalibration() {
 PrintTarget PrintCommands::printTarget() const {
   const Folders &folders = m_services.folders;
   const QDateTime now = m_services.clock->now();
-  PrintTarget target = systemPrintTarget(QString(), folders.desktop, now);
+  PrintTarget target = systemPrintTarget(m_printer, folders.desktop, now);
   if (target.kind != PrintTarget::Kind::PdfFile) return target;
   const QString folder = folders.desktopOrUser();
   if (!folder.isEmpty()) target.pdfPath = QDir(folder).filePath(pdfFileNameFor(folder, now));
@@ -224,7 +298,78 @@ void PrintCommands::previewCheque() {
     std::unique_ptr<QtPageDevice> device = QtPageDevice::forPreview(target);
     ChequeDraft draft = m_editor.draft();
     // The preview dialog shows the page itself; nothing follows from its outcome.
-    [[maybe_unused]] const PrintOutcome outcome = m_road.print(draft, cheque, *device, PrintControl{});
+    [[maybe_unused]] const PrintOutcome outcome = m_road.print(draft, cheque, *device, letterheadControl());
   });
   dialog.exec();
+}
+
+void PrintCommands::setPrinterSystem(const PrinterSystem *printers) {
+  m_printers = printers;
+}
+
+void PrintCommands::selectRememberedPrinter() {
+  const PrinterInUse use = printerToUse(RememberedPrinter::fromSettings(m_settings),
+                                        m_printers->printerNames(), m_printers->defaultPrinterName());
+  m_printer = use.name;
+  if (!use.notice.isEmpty()) m_services.prompts->notice(QStringLiteral("Ondrevo"), use.notice, 5000);
+  updatePrinterHints();
+}
+
+void PrintCommands::choosePrinter() {
+  // Opening the choice remembers the printer in use when none is remembered yet.
+  const QStringList names = m_printers->printerNames();
+  if (m_settings.text(Key::PrinterName).isEmpty() && names.contains(m_printer)) {
+    rememberPrinterAt(names, int(names.indexOf(m_printer))).toSettings(m_settings);
+  }
+  PrinterDialog::Ports ports{m_printers, m_services.prompts, m_services.sounds, m_services.shell};
+  PrinterDialog dialog(ports, m_printer, m_lastCheckedPrinter, m_window);
+  connect(&dialog, &PrinterDialog::printerChosen, this, [this, names](const QString &name, int position) {
+    m_printer = name;
+    rememberPrinterAt(names, position).toSettings(m_settings);
+    updatePrinterHints();
+  });
+  dialog.exec();
+}
+
+QString PrintCommands::panelPrinterLabel() const {
+  if (m_printer.isEmpty() && m_printers->printerNames().isEmpty()) {
+    return QStringLiteral("Imprimante mémorisée : aucune, le chèque sera enregistré au format PDF");
+  }
+  const PrinterDetails details = m_printers->details(printerShownName());
+  return rememberedPrinterLabel(printerShownName(), printerResolution(details.resolutions));
+}
+
+QString PrintCommands::printerShownName() const {
+  if (!m_printer.isEmpty()) return m_printer;
+  const QString fallback = m_printers->defaultPrinterName();
+  return fallback.isEmpty() ? QStringLiteral("un fichier PDF (aucune imprimante installée)") : fallback;
+}
+
+void PrintCommands::updatePrinterHints() {
+  if (m_printerButton) m_printerButton->setToolTip(printerButtonHint(printerShownName()));
+  m_face->printButton->setToolTip(printButtonHint(printerShownName()));
+}
+
+void PrintCommands::restorePrePrintPanel() {
+  SettingsStore store(m_services.folders.settingsFile());
+  store.writeBool(SettingSections::Print, QStringLiteral("DirectAccept"), false);
+  store.writeBool(SettingSections::Print, QStringLiteral("PanelShow"), false);
+  if (!store.close()) {
+    m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
+    return;
+  }
+  m_services.prompts->notice(QStringLiteral("Gestion du panneau de pré-impression..."),
+                             QStringLiteral("\r\nCe panneau reviendra, lors de la prochaine impression."),
+                             2010);  // 201 waits of 10 ms
+}
+
+void PrintCommands::editLetterhead() {
+  const QString path = m_services.folders.inUser(letterheadFileName());
+  if (QFileInfo::exists(path)) {
+    m_services.shell->openDocument(path);
+    return;
+  }
+  m_services.sounds->beep(Beep::Information);
+  m_services.prompts->information(QStringLiteral("Ondrevo"),
+                                  letterheadMissingText(QFileInfo(m_services.folders.user).absolutePath()));
 }

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
 #include "cheque/ChequeRoad.h"
 #include "print/PrintTarget.h"
+#include "print/PrinterChoice.h"
 #include "ui/main/MainWindowServices.h"
 
 class AppSettings;
 class ChequeEditor;
 class ChequeFacePanel;
 class FormatSelector;
+class PrePrintPanel;
 class QAction;
 class QMenu;
 class QToolBar;
+class QToolButton;
 class QWidget;
 class StubPanel;
 
@@ -31,7 +35,10 @@ class PrintCommands : public QObject {
   QMenu *placementMenu() const { return m_placementMenu; }
   void showStubIncluded(bool included);
 
-  // The print command: validate once more, then print at once.
+  // The print command of the print button and Ctrl+P: validate once more,
+  // then print at once or after the pre-print panel, as its flags say.
+  void printCommand();
+  // Validate once more, then print at once, without the pre-print panel.
   void printCheque();
   // The exact page the print command would send; nothing is journalled and no number advances.
   void previewCheque();
@@ -42,6 +49,21 @@ class PrintCommands : public QObject {
   // Where a page goes now, and what the user is told of a print's outcome.
   PrintTarget printTarget() const;
   void report(const PrintOutcome &outcome, const PrintTarget &target);
+
+  // The printer of this run, from the remembered one; a remembered printer
+  // that is gone gives way to the default one with a passing notice.
+  void selectRememberedPrinter();
+  // The printer choice window (Ctrl+I).
+  void choosePrinter();
+  // The printer of this run; empty for the system's default or the PDF file.
+  QString currentPrinter() const { return m_printer; }
+  // The printers the choice lists and the prints use; the system's by default.
+  void setPrinterSystem(const PrinterSystem *printers);
+  PrePrintPanel *prePrintPanel() const { return m_panel; }
+  // "Replacer le panneau de pré-impression": the panel shows at the next print.
+  void restorePrePrintPanel();
+  // "Editer le texte riche d'entête".
+  void editLetterhead();
 
  signals:
   // The cheque was printed and recorded: the accounts shown must follow.
@@ -57,6 +79,11 @@ class PrintCommands : public QObject {
  private:
   void buildPlacementMenu();
   void popupAtPointer();
+  void printPage();
+  PrintControl letterheadControl();
+  void updatePrinterHints();
+  QString printerShownName() const;
+  QString panelPrinterLabel() const;
 
   AppSettings &m_settings;
   MainWindowServices m_services;
@@ -70,4 +97,11 @@ class PrintCommands : public QObject {
   QAction *m_stubAction = nullptr;
   bool m_printing = false;
   bool m_cancelRequested = false;
+  std::unique_ptr<PrinterSystem> m_systemPrinters;
+  const PrinterSystem *m_printers = nullptr;
+  QString m_printer;
+  int m_lastCheckedPrinter = -1;  // kept across openings of the printer choice
+  PrePrintPanel *m_panel = nullptr;
+  QToolButton *m_printerButton = nullptr;
+  QString m_letterheadProblem;  // the reason last said of a letterhead left out
 };

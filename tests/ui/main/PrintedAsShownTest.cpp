@@ -21,7 +21,8 @@ namespace {
 
 constexpr char kBnpWithJournal[] =
     "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
-    "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[SHOW]\r\nJournal=1\r\n";
+    "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\n"
+    "[SHOW]\r\nJournal=1\r\n";  // prints at once, without the pre-print panel
 
 struct PrintHarness : WindowHarness {
   PrintHarness(const QByteArray &ini = kBnpWithJournal) : WindowHarness(ini) {}

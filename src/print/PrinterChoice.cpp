@@ -1,0 +1,110 @@
+#include "print/PrinterChoice.h"
+
+#include <QUrl>
+
+#include "print/PrintTarget.h"
+#include "settings/AppSettings.h"
+
+RememberedPrinter RememberedPrinter::fromSettings(const AppSettings &settings) {
+  return {settings.text(Key::PrinterName), settings.text(Key::PrinterIndex)};
+}
+
+void RememberedPrinter::toSettings(AppSettings &settings) const {
+  settings.setText(Key::PrinterName, name);
+  if (!index.isEmpty()) settings.setText(Key::PrinterIndex, index);
+}
+
+namespace {
+
+QString goneNotice(const QString &remembered, const QString &fallback) {
+  const QString instead =
+      fallback.isEmpty()
+          ? QStringLiteral(
+                "aucune autre imprimante n'étant installée, le chèque sera enregistré au format PDF.")
+          : QStringLiteral("le chèque sera imprimé sur l'imprimante par défaut « %1 ».").arg(fallback);
+  return QStringLiteral("L'imprimante mémorisée %1 n'existe plus sur ce système : %2")
+      .arg(remembered, instead);
+}
+
+}  // namespace
+
+PrinterInUse printerToUse(const RememberedPrinter &remembered, const QStringList &installed,
+                          const QString &defaultPrinter) {
+  const QString fallback = installed.contains(defaultPrinter)
+                               ? defaultPrinter
+                               : (installed.isEmpty() ? QString() : installed.first());
+  if (!remembered.name.isEmpty()) {
+    if (installed.contains(remembered.name)) return {remembered.name, {}};
+    return {fallback, goneNotice(QStringLiteral("« %1 »").arg(remembered.name), fallback)};
+  }
+  if (remembered.index.isEmpty() || installed.isEmpty()) return {fallback, {}};
+  bool ok = false;
+  const int position = remembered.index.toInt(&ok);
+  if (ok && position >= 0 && position < installed.size()) return {installed[position], {}};
+  return {fallback, goneNotice(QStringLiteral("en position %1 de liste").arg(remembered.index), fallback)};
+}
+
+RememberedPrinter rememberPrinterAt(const QStringList &installed, int position) {
+  if (position < 0 || position >= installed.size()) return {};
+  // Beyond the 100 positions that 2 characters hold, the name alone finds it.
+  return {installed[position], position < 100 ? QString::number(position) : QString()};
+}
+
+QString printerRememberedText(int position) {
+  return QStringLiteral(
+             "Votre imprimante en position %1 de liste est mémorisée.\r\n\r\n"
+             "A chaque session d'Ondrevo, cette imprimante\r\nsera AUTOMATIQUEMENT sélectionnée.\r\n\r\n"
+             "En quittant Ondrevo, votre imprimante par\r\ndéfaut, sera exactement la même qu'auparavant.")
+      .arg(position + 1);
+}
+
+QString printerChoiceHelpText() {
+  return QStringLiteral(
+      "   PRINCIPE DE FONCTIONNEMENT\r\n\r\n-  Cette interface gère le choix de vos imprimantes "
+      "disponibles.\r\n\r\n-  L'imprimante cochée sera utilisée pour l'édition de vos chèques.\r\n   Si "
+      "cette imprimante n'est pas celle par défaut, une fois quitté ce\r\n   programme ; vous retrouverez "
+      "votre imprimante par défaut.\r\n\r\n-  En cliquant sur le bouton \"Information imprimante "
+      "sélectionnée\",\r\n   vous obtiendrez toutes les informations inhérentes à cette\r\n   imprimante "
+      "sélectionnée, par exemple : papier disponible ; port ; etc.");
+}
+
+QString printerDetailsText(const PrinterDetails &d, int printingResolution) {
+  const auto orDash = [](const QString &text) { return text.isEmpty() ? QStringLiteral("—") : text; };
+  QStringList resolutions;
+  for (int dpi : d.resolutions) resolutions.append(QString::number(dpi));
+  QStringList lines{
+      QStringLiteral("Nom : %1").arg(d.name),
+      QStringLiteral("Description : %1").arg(orDash(d.description)),
+      QStringLiteral("Emplacement : %1").arg(orDash(d.location)),
+      QStringLiteral("Marque et modèle : %1").arg(orDash(d.makeAndModel)),
+      QStringLiteral("État : %1").arg(orDash(d.state)),
+      QStringLiteral("Résolutions : %1")
+          .arg(resolutions.isEmpty() ? QStringLiteral("non communiquées")
+                                     : resolutions.join(QStringLiteral(", ")) + QStringLiteral(" DPI")),
+      QStringLiteral("Résolution d'impression des chèques : %1 DPI").arg(printingResolution),
+      QStringLiteral("Recto verso : %1").arg(d.duplex ? QStringLiteral("oui") : QStringLiteral("non")),
+      QStringLiteral("Papier par défaut : %1").arg(orDash(d.defaultPaper)),
+  };
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+QString rememberedPrinterLabel(const QString &name, int dpi) {
+  return QStringLiteral("Imprimante mémorisée : %1 (%2 DPI)").arg(name).arg(dpi);
+}
+
+QString printerButtonHint(const QString &name) {
+  return QStringLiteral("Imprimante mémorisée : %1      CTRL + I").arg(name);
+}
+
+QString printButtonHint(const QString &name) {
+  return QStringLiteral(
+             "Imprimer avec %1, le chèque d'un clic sur ce bouton, ou bien du raccourci : CTRL + P")
+      .arg(name);
+}
+
+PrinterSettingsCommand printerSettingsCommand(const QString &printer, const QString &printerTool) {
+  if (!printerTool.isEmpty()) return {printerTool, {}};
+  const QString page = QStringLiteral("http://localhost:631/printers/") +
+                       QString::fromLatin1(QUrl::toPercentEncoding(printer));
+  return {QStringLiteral("xdg-open"), {page}};
+}

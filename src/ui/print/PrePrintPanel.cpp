@@ -1,0 +1,124 @@
+#include "ui/print/PrePrintPanel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/Prompts.h"
+#include "base/Sounds.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsStore.h"
+#include "ui/print/TypingAnimation.h"
+
+namespace {
+
+const QString kPanelShow = QStringLiteral("PanelShow");
+const QString kDirectAccept = QStringLiteral("DirectAccept");
+
+QLabel *redLabel(const QString &text, QWidget *parent) {
+  auto *label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  label->setStyleSheet(QStringLiteral("color: #FF0000;"));
+  return label;
+}
+
+}  // namespace
+
+PrePrintPanel::PrePrintPanel(const Ports &ports, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ports(ports) {
+  setObjectName(QStringLiteral("AlertePrint"));
+  setWindowTitle(QStringLiteral("Panneau de pré-impression..."));
+  setAutoFillBackground(true);
+  auto *layout = new QVBoxLayout(this);
+  messageBox = new QPlainTextEdit(this);
+  messageBox->setObjectName(QStringLiteral("Memo1"));
+  messageBox->setFocusPolicy(Qt::NoFocus);  // the focus never stays in the message
+  messageBox->setFixedHeight(messageBox->fontMetrics().height() * 2 + 12);
+  messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layout->addWidget(messageBox);
+  printerLabel = new QLabel(this);
+  printerLabel->setObjectName(QStringLiteral("LabelImprimante"));
+  layout->addWidget(printerLabel);
+  layout->addWidget(new QLabel(
+      QStringLiteral("Cette ligne optionnelle sera automatiquement insérée dans le journal des écritures :"),
+      this));
+  journalLineEdit = new QLineEdit(this);
+  journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
+  layout->addWidget(journalLineEdit);
+  auto *answers = new QHBoxLayout;
+  yesButton = new QPushButton(QStringLiteral("&Oui, je désire imprimer"), this);
+  yesButton->setObjectName(QStringLiteral("BtnOui"));
+  noButton = new QPushButton(QStringLiteral("&Non, je ne désire pas imprimer"), this);
+  noButton->setObjectName(QStringLiteral("BtnNon"));
+  for (QPushButton *b : {yesButton, noButton}) {
+    b->setAutoDefault(false);
+    answers->addWidget(b);
+  }
+  layout->addLayout(answers);
+  hideBox = new QCheckBox(QStringLiteral(" Ne plus revoir ce panneau de pré-impression"), this);
+  hideBox->setObjectName(QStringLiteral("CheckBoxPanel"));
+  layout->addWidget(hideBox);
+  layout->addWidget(redLabel(
+      QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ  LE  RISQUE  DE  FRAUDES  A  "
+                     "L'EFFACEMENT  D'ENCRE"),
+      this));
+  layout->addWidget(redLabel(
+      QStringLiteral("Afin de limiter ce risque, il est conseillé de consulter la question numéro 11 "
+                     "de la Foire Aux Questions (Clic sur F1)"),
+      this));
+
+  connect(hideBox, &QCheckBox::toggled, this, [this](bool on) {
+    if (!m_showingFlag) writeFlag(kPanelShow, on);
+  });
+  connect(yesButton, &QPushButton::clicked, this, [this] {
+    writeFlag(kDirectAccept, true);
+    accept();
+  });
+  connect(noButton, &QPushButton::clicked, this, &PrePrintPanel::answerNo);
+  connect(journalLineEdit, &QLineEdit::textEdited, this,
+          [this] { playUnlessMuted(*m_ports.sounds, m_ports.muted && m_ports.muted(), Sound::Son007); });
+}
+
+QString PrePrintPanel::reminderText() {
+  return QStringLiteral(
+      "Ne pas oublier... de placer un chèque correctement positionné dans votre imprimante.       ");
+}
+
+void PrePrintPanel::prepare(const QString &printer, const QColor &colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, colour);
+  setPalette(p);
+  messageBox->clear();
+  TypingAnimation::start(messageBox, reminderText());
+  printerLabel->setText(printer);
+  const SettingsStore store(m_ports.settingsFile);
+  m_showingFlag = true;
+  hideBox->setChecked(store.readBool(SettingSections::Print, kPanelShow, false));
+  m_showingFlag = false;
+  journalLineEdit->setFocus();
+}
+
+bool PrePrintPanel::ask(const QString &printer, const QColor &colour) {
+  prepare(printer, colour);
+  return exec() == QDialog::Accepted;
+}
+
+QString PrePrintPanel::journalLine() const {
+  return journalLineEdit->text();
+}
+
+void PrePrintPanel::answerNo() {
+  if (hideBox->isChecked()) hideBox->setChecked(false);  // writes "PanelShow" = false
+  writeFlag(kDirectAccept, false);
+  reject();
+}
+
+void PrePrintPanel::writeFlag(const QString &key, bool value) {
+  SettingsStore store(m_ports.settingsFile);
+  store.writeBool(SettingSections::Print, key, value);
+  if (!store.close()) m_ports.prompts->error(QStringLiteral("Ondrevo"), store.error());
+}

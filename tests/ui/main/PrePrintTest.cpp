@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "TestPaths.h"
+#include "WindowHarness.h"
+#include "print/PrinterChoice.h"
+#include "settings/SettingsStore.h"
+#include "settings/TextCodec.h"
+#include "support/PdfWords.h"
+#include "ui/journal/AccountBand.h"
+#include "ui/main/PrintCommands.h"
+#include "ui/print/PrePrintPanel.h"
+#include "ui/widgets/ClickableLabel.h"
+
+namespace {
+
+const QByteArray kBnp =
+    "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
+    "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[SHOW]\r\nJournal=1\r\n";
+const QByteArray kDirect = "[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\n";
+
+QStringList journalLines(const WindowHarness &h) {
+  return TextCodec::splitLines(
+      TextCodec::decode(TempHome::readFile(h.folders().inUser(QStringLiteral("J_BABNP1.TXT")))));
+}
+
+QStringList pdfs(const WindowHarness &h) {
+  return QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
+}
+
+// Prints with the print command; once the panel shows, answer runs on it.
+void printThroughPanel(WindowHarness &h, const std::function<void(PrePrintPanel &)> &answer) {
+  PrePrintPanel *panel = h.window->printCommands()->prePrintPanel();
+  QTimer::singleShot(0, panel, [panel, answer] { answer(*panel); });
+  h.window->printCommands()->printCommand();
+}
+
+// The panel's optional line is line 6 of the journal entry of the cheque it
+// let through; "Non" prints and records nothing.
+TEST(PrePrintPanel, TheOptionalLineIsLineSixOfTheJournalEntry) {
+  WindowHarness h(kBnp);
+  h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
+  printThroughPanel(h, [](PrePrintPanel &panel) {
+    EXPECT_TRUE(panel.isVisible());
+    panel.noButton->click();
+  });
+  EXPECT_TRUE(pdfs(h).isEmpty());
+  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("77"));
+
+  printThroughPanel(h, [](PrePrintPanel &panel) {
+    WindowHarness::typeText(panel.journalLineEdit, QStringLiteral("Facture n° 42"));
+    panel.yesButton->click();
+  });
+  EXPECT_EQ(pdfs(h).size(), 1);
+  const QStringList lines = journalLines(h);
+  qsizetype stamp = -1;
+  for (qsizetype n = 0; n < lines.size() && stamp < 0; ++n) {
+    if (lines[n].trimmed().startsWith(QStringLiteral("ÉDITÉ LE "))) stamp = n;
+  }
+  ASSERT_GE(stamp, 2) << lines.join(u'\n').toStdString();
+  const qsizetype entryStart = stamp - 2;  // the stamp is the entry's third line
+  EXPECT_EQ(lines[entryStart + 5], QStringLiteral("Ligne optionnelle : Facture n° 42"));
+  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("78"));
+  EXPECT_TRUE(h.sounds.beeps.contains(Beep::Question));
+}
+
+// "Replacer le panneau de pré-impression" brings the panel back at the next print.
+TEST(PrePrintPanel, TheMenuEntryBringsThePanelBack) {
+  WindowHarness h(kBnp + kDirect);
+  h.window->findChild<QAction *>(QStringLiteral("ReplacerPanneau"))->trigger();
+  const SettingsStore store(h.settingsFile());
+  EXPECT_FALSE(store.readBool(QStringLiteral("PRINT"), QStringLiteral("PanelShow"), true));
+  EXPECT_FALSE(store.readBool(QStringLiteral("PRINT"), QStringLiteral("DirectAccept"), true));
+  ASSERT_FALSE(h.prompts.shown.isEmpty());
+  EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Gestion du panneau de pré-impression..."));
+  EXPECT_EQ(h.prompts.shown.last().text,
+            QStringLiteral("\r\nCe panneau reviendra, lors de la prochaine impression."));
+
+  h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
+  bool shown = false;
+  printThroughPanel(h, [&shown](PrePrintPanel &panel) {
+    shown = panel.isVisible();
+    panel.reject();
+  });
+  EXPECT_TRUE(shown);
+}
+
+class TwoPrinters final : public PrinterSystem {
+ public:
+  QStringList printerNames() const override { return {QStringLiteral("Bureau"), QStringLiteral("Laser")}; }
+  QString defaultPrinterName() const override { return QStringLiteral("Bureau"); }
+  PrinterDetails details(const QString &name) const override {
+    return {name, {}, {}, {}, {}, {600}, false, {}};
+  }
+};
+
+// The print button and the toolbar button name the printer in use; a
+// remembered printer that is gone gives way to the default one, and a
+// passing notice names both.
+TEST(PrinterChoice, TheHintsNameThePrinterInUse) {
+  WindowHarness h(kBnp + "[PRINT]\r\nPrinterName=Ancienne\r\nPrinterIndex=1\r\n");
+  TwoPrinters printers;
+  PrintCommands *print = h.window->printCommands();
+  print->setPrinterSystem(&printers);
+  print->selectRememberedPrinter();
+  EXPECT_EQ(print->currentPrinter(), QStringLiteral("Bureau"));
+  EXPECT_EQ(h.prompts.shown.last().kind, QStringLiteral("notice"));
+  EXPECT_TRUE(h.prompts.shown.last().text.contains(QStringLiteral("« Ancienne »")));
+  EXPECT_TRUE(h.prompts.shown.last().text.contains(QStringLiteral("« Bureau »")));
+  EXPECT_EQ(h.window->face()->printButton->toolTip(), printButtonHint(QStringLiteral("Bureau")));
+  EXPECT_EQ(h.window->findChild<QToolButton *>(QStringLiteral("btnImprimantes"))->toolTip(),
+            QStringLiteral("Imprimante mémorisée : Bureau      CTRL + I"));
+
+  // Ctrl+I opens the choice; a click on "Laser" makes it the printer in use
+  // and the one written at closing.
+  QTimer::singleShot(0, [] {
+    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto *list = dialog->findChild<QListWidget *>();
+    emit list->itemClicked(list->item(1));
+    dialog->reject();
+  });
+  QTest::keyClick(h.window.get(), Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(print->currentPrinter(), QStringLiteral("Laser"));
+  EXPECT_EQ(h.window->face()->printButton->toolTip(), printButtonHint(QStringLiteral("Laser")));
+  h.window->close();
+  const SettingsStore store(h.settingsFile());
+  EXPECT_EQ(store.readString(QStringLiteral("PRINT"), QStringLiteral("PrinterName")),
+            QStringLiteral("Laser"));
+  EXPECT_EQ(store.readString(QStringLiteral("PRINT"), QStringLiteral("PrinterIndex")), QStringLiteral("1"));
+}
+
+// Opening the choice with nothing remembered remembers the printer in use,
+// by its name, even when the window is closed without a click.
+TEST(PrinterChoice, OpeningRemembersThePrinterInUse) {
+  WindowHarness h(kBnp + "[PRINT]\r\nPrinterIndex=1\r\n");
+  TwoPrinters printers;
+  PrintCommands *print = h.window->printCommands();
+  print->setPrinterSystem(&printers);
+  print->selectRememberedPrinter();
+  ASSERT_EQ(print->currentPrinter(), QStringLiteral("Laser"));
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+  print->choosePrinter();
+  h.window->close();
+  const SettingsStore store(h.settingsFile());
+  EXPECT_EQ(store.readString(QStringLiteral("PRINT"), QStringLiteral("PrinterName")),
+            QStringLiteral("Laser"));
+}
+
+// In placement A4Bas the letterhead prints at the top of the sheet, above the
+// cheque; a broken one leaves it out and says why once.
+TEST(Letterhead, PrintsAboveTheChequeInPlacementA4Bottom) {
+  WindowHarness h(kBnp + kDirect + "Orientation=6\r\n");
+  const QString letterhead = h.folders().inUser(QStringLiteral("Entete.rtf"));
+  TempHome::writeFile(letterhead, TempHome::readFile(QStringLiteral(ONDREVO_TEST_DATA_DIR
+                                                                    "/fuzz/letterhead/word_processor.rtf")));
+  h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
+  h.window->printCommands()->printCommand();
+  ASSERT_EQ(pdfs(h).size(), 1);
+  const PdfPage page = readPdfPage(QDir(h.folders().desktop).filePath(pdfs(h)[0]));
+  const auto title = page.find(QStringLiteral("SOCIÉTÉ"));
+  const auto accented = page.find(QStringLiteral("Café-théâtre"));
+  const auto beneficiary = page.find(QStringLiteral("Dupont"));
+  ASSERT_TRUE(title && accented && beneficiary);
+  EXPECT_LT(title->yMax, accented->yMin);
+  EXPECT_LT(accented->yMax, beneficiary->yMin);
+  EXPECT_LT(title->yMin, 100);  // at the top of the sheet
+  // Centred: as far from both edges, within a few points.
+  const auto dupont = page.find(QStringLiteral("DUPONT"));
+  ASSERT_TRUE(dupont);
+  EXPECT_NEAR(title->xMin, page.width - dupont->xMax, 30);
+
+  TempHome::writeFile(letterhead, "{\\rtf1 tronqué");
+  for (int n = 0; n < 2; ++n) {
+    h.fill(QStringLiteral("13"), QStringLiteral("Dupont"));
+    h.window->printCommands()->printCommand();
+  }
+  EXPECT_EQ(pdfs(h).size(), 3);
+  EXPECT_EQ(h.prompts.texts().filter(QStringLiteral("« Entete.rtf » n'a pas été imprimé")).size(), 1);
+}
+
+TEST(Letterhead, TheEditEntryOpensTheFileOrSaysWhereToMakeIt) {
+  WindowHarness h(kBnp);
+  QAction *edit = h.window->findChild<QAction *>(QStringLiteral("EditerEntete"));
+  ASSERT_NE(edit, nullptr);
+  const QString file = h.folders().inUser(QStringLiteral("Entete.rtf"));
+  QFile::remove(file);  // the first run's copy
+  edit->trigger();
+  ASSERT_FALSE(h.prompts.texts().isEmpty());
+  EXPECT_TRUE(h.prompts.texts().last().startsWith(
+      QStringLiteral("Votre fichier \"Entete.rtf\" est introuvable dans son dossier \"Ondrevo\" !")));
+  EXPECT_TRUE(h.prompts.texts().last().endsWith(QDir::toNativeSeparators(h.folders().user)));
+  EXPECT_TRUE(h.shell.opened.isEmpty());
+  TempHome::writeFile(file, "{\\rtf1 x}");
+  edit->trigger();
+  EXPECT_EQ(h.shell.opened, QStringList{file});
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "settings/SettingsStore.h"
+#include "support/Fakes.h"
+#include "support/TempHome.h"
+#include "support/WaitFor.h"
+#include "ui/print/PrePrintPanel.h"
+#include "ui/print/TypingAnimation.h"
+
+namespace {
+
+struct PanelHarness {
+  TempHome home;
+  FakePrompts prompts;
+  FakeSounds sounds;
+  bool muted = false;
+  QString settingsFile = home.path() + QStringLiteral("/Tesmar.ini");
+  PrePrintPanel panel{{settingsFile, &prompts, &sounds, [this] { return muted; }}};
+
+  // The flag as the file holds it: "absent", "0" or "1".
+  QString flag(const char *key) const {
+    const SettingsStore store(settingsFile);
+    const QString name = QString::fromLatin1(key);
+    if (!store.keyExists(QStringLiteral("PRINT"), name)) return QStringLiteral("absent");
+    return store.readString(QStringLiteral("PRINT"), name);
+  }
+  // Opens the panel and, once it shows, runs the answer.
+  bool askAndDo(const std::function<void()> &answer) {
+    QTimer::singleShot(0, &panel, answer);
+    return panel.ask(QStringLiteral("Imprimante mémorisée : Laser (600 DPI)"), QColor(0xFF, 0xF0, 0xF0));
+  }
+};
+
+TEST(PrePrintPanel, ShowsThePrinterTheLineAndTheWarning) {
+  PanelHarness h;
+  h.panel.prepare(QStringLiteral("Imprimante mémorisée : Laser (600 DPI)"), QColor(0xFF, 0xF0, 0xF0));
+  EXPECT_EQ(h.panel.windowTitle(), QStringLiteral("Panneau de pré-impression..."));
+  EXPECT_EQ(h.panel.printerLabel->text(), QStringLiteral("Imprimante mémorisée : Laser (600 DPI)"));
+  EXPECT_EQ(h.panel.palette().color(QPalette::Window), QColor(0xFF, 0xF0, 0xF0));
+  EXPECT_FALSE(h.panel.hideBox->isChecked());
+  bool warned = false;
+  for (QLabel *label : h.panel.findChildren<QLabel *>()) {
+    if (label->text().startsWith(QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ"))) {
+      warned = label->styleSheet().contains(QStringLiteral("#FF0000"));
+    }
+  }
+  EXPECT_TRUE(warned);
+  EXPECT_EQ(h.panel.messageBox->focusPolicy(), Qt::NoFocus);
+}
+
+// "Oui" writes DirectAccept = 1 and keeps the line for the next print; "Non"
+// unticks the box (PanelShow = 0) and writes DirectAccept = 0; Escape writes
+// nothing.
+TEST(PrePrintPanel, TheAnswersWriteTheFlags) {
+  PanelHarness h;
+  EXPECT_FALSE(h.askAndDo([&h] { QTest::keyClick(&h.panel, Qt::Key_Escape); }));
+  EXPECT_EQ(h.flag("PanelShow"), QStringLiteral("absent"));
+  EXPECT_EQ(h.flag("DirectAccept"), QStringLiteral("absent"));
+
+  EXPECT_TRUE(h.askAndDo([&h] {
+    QTest::keyClicks(h.panel.journalLineEdit, QStringLiteral("Loyer"));
+    h.panel.hideBox->click();
+    h.panel.yesButton->click();
+  }));
+  EXPECT_EQ(h.flag("PanelShow"), QStringLiteral("1"));
+  EXPECT_EQ(h.flag("DirectAccept"), QStringLiteral("1"));
+  EXPECT_EQ(h.panel.journalLine(), QStringLiteral("Loyer"));
+  EXPECT_EQ(h.sounds.played.count(Sound::Son007), 5);
+
+  EXPECT_FALSE(h.askAndDo([&h] {
+    EXPECT_TRUE(h.panel.hideBox->isChecked());  // as the file says
+    EXPECT_EQ(h.panel.journalLineEdit->text(), QStringLiteral("Loyer"));
+    h.panel.noButton->click();
+  }));
+  EXPECT_EQ(h.flag("PanelShow"), QStringLiteral("0"));
+  EXPECT_EQ(h.flag("DirectAccept"), QStringLiteral("0"));
+}
+
+TEST(PrePrintPanel, TypingTheLineIsSilentWhenSoundsAreMuted) {
+  PanelHarness h;
+  h.muted = true;
+  h.panel.prepare(QString(), Qt::white);
+  QTest::keyClicks(h.panel.journalLineEdit, QStringLiteral("abc"));
+  EXPECT_TRUE(h.sounds.played.isEmpty());
+}
+
+// The reminder is typed on the window's thread, ends with a line break and
+// frees the box; a second start while it types does nothing.
+TEST(TypingAnimation, TypesTheMessageOnceAtATime) {
+  QPlainTextEdit memo;
+  ASSERT_TRUE(TypingAnimation::start(&memo, QStringLiteral("Abc.")));
+  EXPECT_TRUE(memo.isReadOnly());
+  EXPECT_FALSE(TypingAnimation::start(&memo, QStringLiteral("Autre")));
+  ASSERT_TRUE(waitFor([&memo] { return !memo.isReadOnly(); }, 5000, "the typing to end"));
+  EXPECT_EQ(memo.toPlainText(), QStringLiteral("Abc.\n"));
+
+  // The panel empties its box at each opening; the animation still running
+  // keeps it, and no second one starts.
+  PanelHarness h;
+  h.panel.prepare(QString(), Qt::white);
+  ASSERT_TRUE(h.panel.messageBox->isReadOnly());
+  h.panel.prepare(QString(), Qt::white);
+  ASSERT_TRUE(waitFor([&h] { return !h.panel.messageBox->isReadOnly(); }, 20000, "the reminder"));
+  EXPECT_EQ(h.panel.messageBox->toPlainText().count(QStringLiteral("Ne pas oublier")), 1);
+}
+
+TEST(TypingAnimation, Delays) {
+  EXPECT_EQ(TypingAnimation::delayAfter(u'a', 1, 7), 50);
+  EXPECT_EQ(TypingAnimation::delayAfter(u'é', 1, 7), 200);
+  EXPECT_EQ(TypingAnimation::delayAfter(u'.', 1, 7), 200);
+  EXPECT_EQ(TypingAnimation::delayAfter(u'a', 6, 0), 200);  // every third rank with the step 0
+  EXPECT_EQ(TypingAnimation::delayAfter(u'a', 7, 0), 50);
+}
+
+}  // namespace
