@@ -6,6 +6,7 @@
 #include "cheque/ChequeRoad.h"
 #include "formats/FormatLayouts.h"
 #include "formats/FormatSelection.h"
+#include "lists/KeptLists.h"
 #include "qtdevice/QtTextMeasure.h"
 #include "settings/AppSettings.h"
 #include "ui/main/MainWindowServices.h"
@@ -18,6 +19,7 @@ class ChequeFacePanel;
 class FoldOutPanel;
 class FormatCommands;
 class JournalCommands;
+class ListCommands;
 class OptionsPanel;
 class PrintCommands;
 class QHBoxLayout;
@@ -52,6 +54,7 @@ class MainWindow : public QMainWindow {
   QMenu *optionsMenu() const { return m_optionsMenu; }
   PrintCommands *printCommands() const { return m_print; }
   JournalCommands *journalCommands() const { return m_journal; }
+  ListCommands *listCommands() const { return m_listCommands; }
   AccountBand *accountBand() const;
 
   // Brings the window to the front (a second start asked for it).
@@ -81,6 +84,7 @@ class MainWindow : public QMainWindow {
   FormatSelector m_formats;
   FormatLayouts m_layouts;
   FrontFaceFonts m_fonts;
+  KeptLists m_lists;
   QtTextMeasure m_measure;
   ChequeRoad m_road;
   QString m_designedCaption;
@@ -103,4 +107,5 @@ class MainWindow : public QMainWindow {
   SettingsPages *m_pages = nullptr;
   StubPanel *m_stub = nullptr;
   PrintCommands *m_print = nullptr;
+  ListCommands *m_listCommands = nullptr;
 };

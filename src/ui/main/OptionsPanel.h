@@ -45,7 +45,7 @@ class PreferencesPage : public QWidget {
   QCheckBox *belgianBox = nullptr;  // "Spécificités"
 };
 
-// "Préférences 3": the currency equivalent line.
+// "Préférences 3": the currency equivalent line and the default beneficiary.
 class Preferences3Page : public QWidget {
   Q_OBJECT
  public:
@@ -54,6 +54,12 @@ class Preferences3Page : public QWidget {
   QLineEdit *convertedCurrencyEdit = nullptr;
   QCheckBox *conversionOffBox = nullptr;
   QPushButton *conversionResetButton = nullptr;
+  FieldEdit *defaultBeneficiaryEdit = nullptr;  // up to 50 characters
+  QPushButton *defaultBeneficiaryEraser = nullptr;
+  QCheckBox *defaultBeneficiaryBox = nullptr;  // " Activer cette option"
+
+ private:
+  QGroupBox *defaultBeneficiaryGroup();
 };
 
 // "Paramètres de contrôle 2": the measured lengths and the tag mode.
