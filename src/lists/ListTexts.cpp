@@ -36,8 +36,9 @@ QString confirmationQuestion(ListKind kind) {
 }
 
 QString emptiedText(ListKind kind) {
-  return QStringLiteral("Validation acceptée de l'effacement de la liste de %1.\r\n\r\n"
-                        "Votre liste de %1 est effacée.")
+  return QStringLiteral(
+             "Validation acceptée de l'effacement de la liste de %1.\r\n\r\n"
+             "Votre liste de %1 est effacée.")
       .arg(listName(kind));
 }
 
@@ -55,14 +56,15 @@ QString longAmountWarning(const QString &line) {
 }
 
 QString tooLongAmountError(const QString &line) {
-  return QStringLiteral("Le nombre de chiffres dépasse la capacité de traitement d'Ondrevo :\r\n\r\n") + line +
-         QStringLiteral("\r\n\r\n\r\n\r\n") + kRectify;
+  return QStringLiteral("Le nombre de chiffres dépasse la capacité de traitement d'Ondrevo :\r\n\r\n") +
+         line + QStringLiteral("\r\n\r\n\r\n\r\n") + kRectify;
 }
 
 QString forbiddenCharacterError(QChar character, const QString &wholeFile) {
   return QStringLiteral("CONTENU DE FICHIER NON CONFORME\r\n\r\nLe caractère '") + character +
-         QStringLiteral("' est non autorisé en liste de sommes.\r\n\r\n"
-                        "Voici le contenu entier de votre fichier de la liste de sommes :\r\n\r\n") +
+         QStringLiteral(
+             "' est non autorisé en liste de sommes.\r\n\r\n"
+             "Voici le contenu entier de votre fichier de la liste de sommes :\r\n\r\n") +
          wholeFile + QStringLiteral("\r\n\r\n") + kRectify;
 }
 

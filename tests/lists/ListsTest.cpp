@@ -25,7 +25,8 @@ TEST(AmountOrder, NumbersAscendWithNonNumbersLastInTheirOrder) {
       {list({"abc", "5", "", "1,", "3,2,1"}), list({"1,", "5", "abc", "", "3,2,1"})},
       {list({"12,00", "12"}), list({"12,00", "12"})},
   };
-  for (const Case &c : cases) EXPECT_EQ(inNumericOrder(c.given), c.expected) << c.given.join(u'|').toStdString();
+  for (const Case &c : cases)
+    EXPECT_EQ(inNumericOrder(c.given), c.expected) << c.given.join(u'|').toStdString();
 }
 
 TEST(BeneficiaryOrder, OneEntryPerNameWithoutRegardToCaseInFrenchOrder) {
@@ -72,11 +73,12 @@ TEST(ImportFileReading, DecodesTextFilesAndRefusesTheRest) {
   struct Case {
     const char *name;
     QByteArray bytes;
-    QStringList lines;  // when read
+    QStringList lines;   // when read
     const char *reason;  // in the error otherwise
   };
   const std::vector<Case> cases = {
-      {"UTF-8 with BOM, CR LF", "\xEF\xBB\xBF\xC3\x89lodie\r\nZo\xC3\xA9\r\n", list({"Élodie", "Zoé"}), nullptr},
+      {"UTF-8 with BOM, CR LF", "\xEF\xBB\xBF\xC3\x89lodie\r\nZo\xC3\xA9\r\n", list({"Élodie", "Zoé"}),
+       nullptr},
       {"UTF-8, LF", "\xC3\x89lodie\nZo\xC3\xA9", list({"Élodie", "Zoé"}), nullptr},
       {"Windows-1252, CR LF", "\xC9lodie\r\nZo\xE9\r\n", list({"Élodie", "Zoé"}), nullptr},
       {"empty lines kept", "A\r\n\r\nB\r\n", list({"A", "", "B"}), nullptr},

@@ -111,7 +111,8 @@ bool ListDialog::amountKey(QKeyEvent *event) {
   const QString text = event->text();
   if (text.size() != 1 || !text.at(0).isPrint() || (event->modifiers() & Qt::ControlModifier)) return false;
   const qsizetype remaining = m_entry->text().size() - m_entry->selectedText().size();
-  if (const std::optional<QChar> c = AmountBoxRules::typedCharacter(text.at(0), remaining)) m_entry->insert(*c);
+  if (const std::optional<QChar> c = AmountBoxRules::typedCharacter(text.at(0), remaining))
+    m_entry->insert(*c);
   return true;
 }
 

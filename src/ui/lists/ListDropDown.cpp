@@ -11,7 +11,8 @@ constexpr int kTextLeft = 7;
 constexpr int kTextTop = 2;
 }  // namespace
 
-ListRowDelegate::ListRowDelegate(ListKind kind, QObject *parent) : QStyledItemDelegate(parent), m_kind(kind) {}
+ListRowDelegate::ListRowDelegate(ListKind kind, QObject *parent)
+    : QStyledItemDelegate(parent), m_kind(kind) {}
 
 QColor ListRowDelegate::oddRowColour(ListKind kind) {
   return kind == ListKind::Beneficiaries ? QColor(0xDD, 0xEE, 0xFF) : QColor(0xFF, 0xE8, 0xCC);

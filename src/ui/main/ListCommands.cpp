@@ -24,8 +24,9 @@ struct EntryTexts {
 };
 
 constexpr EntryTexts kBeneficiaryEntries = {
-    "Voir la liste de bénéficiaires", "Ajouter à la liste de bénéficiaires", "Gérer la liste de bénéficiaires",
-    "Importer une liste de bénéficiaires", "Vider la liste de bénéficiaires"};
+    "Voir la liste de bénéficiaires", "Ajouter à la liste de bénéficiaires",
+    "Gérer la liste de bénéficiaires", "Importer une liste de bénéficiaires",
+    "Vider la liste de bénéficiaires"};
 constexpr EntryTexts kAmountEntries = {"Voir la liste de sommes", "Ajouter à la liste de sommes",
                                        "Gérer la liste de sommes ", "Importer une liste de sommes",
                                        "Vider la liste de sommes"};

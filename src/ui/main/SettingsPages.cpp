@@ -115,7 +115,8 @@ void SettingsPages::bindDefaultBeneficiary() {
   keep();
   connect(edit, &QLineEdit::textChanged, this, keep);
   connect(box, &QCheckBox::toggled, this, keep);
-  connect(edit, &QLineEdit::textEdited, this, [this](const QString &text) { m_editor.chooseBeneficiary(text); });
+  connect(edit, &QLineEdit::textEdited, this,
+          [this](const QString &text) { m_editor.chooseBeneficiary(text); });
   edit->setKeyHandler([this](QKeyEvent *event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return true;
     if (!event->text().isEmpty() && event->text().at(0).isPrint())

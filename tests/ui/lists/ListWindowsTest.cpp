@@ -35,7 +35,8 @@ struct ListWindow {
 TEST(ListWindows, OpenWithTheirPromptAndTheSortedList) {
   ListWindow names(ListKind::Beneficiaries, list({"Martin", "dupont"}));
   EXPECT_EQ(names.dialog.windowTitle(), QStringLiteral("Gestion liste de bénéficiaires"));
-  EXPECT_EQ(names.box()->text(), QStringLiteral(" Saisir un nom de bénéficiaire à ajouter et ensuite validez ==>"));
+  EXPECT_EQ(names.box()->text(),
+            QStringLiteral(" Saisir un nom de bénéficiaire à ajouter et ensuite validez ==>"));
   EXPECT_EQ(names.shown(), list({"dupont", "Martin"}));
   EXPECT_FALSE(names.dialog.deleteButton()->isEnabled());
   names.clickBox();
@@ -44,7 +45,8 @@ TEST(ListWindows, OpenWithTheirPromptAndTheSortedList) {
 
   ListWindow amounts(ListKind::Amounts, {});
   EXPECT_EQ(amounts.dialog.windowTitle(), QStringLiteral("Gestion liste de sommes"));
-  EXPECT_EQ(amounts.box()->text(), QStringLiteral("        Saisir une somme à ajouter et ensuite validez ==>"));
+  EXPECT_EQ(amounts.box()->text(),
+            QStringLiteral("        Saisir une somme à ajouter et ensuite validez ==>"));
 }
 
 // The prompt and an empty box are refused with a beep; a name is added with
