@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTest>
 
 #include "support/Fakes.h"
 #include "ui/lists/ListDialog.h"
+#include "ui/lists/ListDropDown.h"
 #include "ui/widgets/FieldEdit.h"
 
 namespace {
@@ -121,6 +125,48 @@ TEST(ListWindows, TheAmountBoxTakesAmountsOnly) {
       EXPECT_TRUE(w.prompts.texts().isEmpty());
     }
   }
+}
+
+// Rows drawn by the program: odd rows tinted per list, even rows white, the
+// selected row yellow, black text 7 pixels in and 2 down.
+TEST(ListRows, AreDrawnTintedAndSelectedInYellow) {
+  struct Case {
+    ListKind kind;
+    QColor odd;
+  };
+  const std::vector<Case> cases = {{ListKind::Beneficiaries, QColor(0xDD, 0xEE, 0xFF)},
+                                   {ListKind::Amounts, QColor(0xFF, 0xE8, 0xCC)}};
+  for (const Case &c : cases) {
+    QStringListModel model(list({"MMMM", "MMMM", "MMMM"}));
+    ListRowDelegate delegate(c.kind, nullptr);
+    QImage image(200, 60, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter painter(&image);
+    for (int row = 0; row < 3; ++row) {
+      QStyleOptionViewItem option;
+      option.rect = QRect(0, row * 20, 200, 20);
+      option.state = row == 2 ? QStyle::State_Selected : QStyle::State_None;
+      delegate.paint(&painter, option, model.index(row));
+    }
+    painter.end();
+    EXPECT_EQ(image.pixelColor(190, 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(190, 30), c.odd);
+    EXPECT_EQ(image.pixelColor(190, 50), QColor(Qt::yellow));
+    // Nothing of the text left of 7 pixels or above 2; some of it just after.
+    for (int row = 0; row < 3; ++row) {
+      const int top = row * 20;
+      const QColor back = image.pixelColor(190, top + 10);
+      for (int x = 0; x < 7; ++x) EXPECT_EQ(image.pixelColor(x, top + 10), back) << x;
+      for (int x = 0; x < 200; ++x) EXPECT_EQ(image.pixelColor(x, top + 1), back) << x;
+      bool inked = false;
+      for (int x = 7; x < 40 && !inked; ++x) inked = image.pixelColor(x, top + 8) != back;
+      EXPECT_TRUE(inked) << row;
+    }
+  }
+  ListDropDown dropDown(ListKind::Amounts, nullptr);
+  EXPECT_EQ(dropDown.maxVisibleItems(), 17);
+  EXPECT_EQ(dropDown.objectName(), QStringLiteral("cbbListSom"));
+  EXPECT_FALSE(dropDown.isVisible());
 }
 
 }  // namespace
