@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/widgets/FieldEdit.h"
@@ -134,9 +135,9 @@ QGroupBox *Preferences3Page::defaultBeneficiaryGroup() {
   defaultBeneficiaryEdit = new FieldEdit;
   defaultBeneficiaryEdit->setObjectName(QStringLiteral("EditBenefPrioritaire"));
   defaultBeneficiaryEdit->setMaxLength(50);
-  defaultBeneficiaryEraser = new QPushButton(QStringLiteral("X"));
+  defaultBeneficiaryEraser = new QToolButton;
+  defaultBeneficiaryEraser->setText(QStringLiteral("X"));
   defaultBeneficiaryEraser->setObjectName(QStringLiteral("GommeEditBenefPrioritaire"));
-  defaultBeneficiaryEraser->setFixedWidth(24);
   defaultBeneficiaryEraser->setFocusPolicy(Qt::NoFocus);
   row->addWidget(defaultBeneficiaryEdit, 1);
   row->addWidget(defaultBeneficiaryEraser);

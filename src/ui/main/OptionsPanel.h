@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 // "Paramètres de contrôle": decimal modes, reset zones, printed form of the figures.
 class ControlPage : public QWidget {
@@ -55,7 +56,7 @@ class Preferences3Page : public QWidget {
   QCheckBox *conversionOffBox = nullptr;
   QPushButton *conversionResetButton = nullptr;
   FieldEdit *defaultBeneficiaryEdit = nullptr;  // up to 50 characters
-  QPushButton *defaultBeneficiaryEraser = nullptr;
+  QToolButton *defaultBeneficiaryEraser = nullptr;
   QCheckBox *defaultBeneficiaryBox = nullptr;  // " Activer cette option"
 
  private:

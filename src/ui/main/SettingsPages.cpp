@@ -123,7 +123,7 @@ void SettingsPages::bindDefaultBeneficiary() {
       playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son007);
     return false;
   });
-  connect(p3->defaultBeneficiaryEraser, &QPushButton::clicked, this, [this, edit] {
+  connect(p3->defaultBeneficiaryEraser, &QToolButton::clicked, this, [this, edit] {
     edit->clear();
     edit->setFocus();
     playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son003);

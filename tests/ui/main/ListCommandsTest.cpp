@@ -174,6 +174,17 @@ TEST(ListAdditions, KeepOneEntryPerNameAndAmountsInNumericOrder) {
   }
 }
 
+// Once fitted, the beneficiary field may carry fill tags; the list keeps the
+// beneficiary as typed.
+TEST(ListAdditions, KeepTheBeneficiaryWithoutItsTags) {
+  ListsHarness h(QByteArray(kBnpWithJournal) + "[PRINT]\r\nTags=1\r\n");
+  h.fill(QStringLiteral("12"), QStringLiteral("BENEFTEST"));
+  ASSERT_TRUE(h.window->face()->beneficiaryEdit->text().startsWith(QStringLiteral("BENEFTEST **")));
+  h.trigger("PPMAjoutListeBenef");
+  h.restart();
+  EXPECT_EQ(h.stored(QStringLiteral("LISTBENEF"), QStringLiteral("LB0")), QStringLiteral("BENEFTEST"));
+}
+
 // An import adds every line or, for amounts, nothing when one line fails.
 TEST(ListImports, AddEveryLineOrNothing) {
   struct Case {
