@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -37,10 +39,15 @@ struct ListsHarness : WindowHarness {
   ListCommands *lists() const { return window->listCommands(); }
   QMenu *menu() const { return lists()->contextMenu(); }
   QAction *entry(const char *name) const { return menu()->findChild<QAction *>(QString::fromLatin1(name)); }
-  // The menu as it opens on a right click of the cheque.
+  // The menu as it opens on a right click of the cheque, here on the caption
+  // of the place.
   void openMenu() {
-    emit window->face()->customContextMenuRequested(QPoint(20, 20));
+    QLabel *caption = window->face()->placeLabel;
+    const QPoint at = caption->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, caption->mapToGlobal(at));
+    QApplication::sendEvent(caption, &click);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(menu()->isVisible());
   }
   // Chooses an entry as a click does: the menu closes, then the entry runs.
   void trigger(const char *name) {
