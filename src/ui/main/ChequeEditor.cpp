@@ -139,6 +139,7 @@ void ChequeEditor::bindAmountField() {
     QAction *paste = menu.addAction(AmountTexts::pasteCaption(), this,
                                     [this] { pasteAmount(QApplication::clipboard()->text()); });
     paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    if (m_extendAmountMenu) m_extendAmountMenu(&menu);
     menu.exec(edit->mapToGlobal(pos));
   });
 }
@@ -250,6 +251,12 @@ void ChequeEditor::pasteAmount(const QString &clipboardText) {
   }
   if (paste.outcome != PasteOutcome::Accepted) return;
   const AmountEditState state = AmountEditState::caretAtEnd(paste.text);
+  showAmountState(state);
+  handleAmountChange(state);
+}
+
+void ChequeEditor::chooseAmount(const QString &text) {
+  const AmountEditState state = AmountEditState::caretAtEnd(text);
   showAmountState(state);
   handleAmountChange(state);
 }
@@ -471,6 +478,12 @@ void ChequeEditor::eraseBeneficiary() {
   if (erase.resetAmount) resetAmountField();
   if (erase.clearTypedBeneficiary) m_draft.typedBeneficiary.clear();
   if (erase.focusBeneficiary) m_face->beneficiaryEdit->setFocus();
+}
+
+void ChequeEditor::chooseBeneficiary(const QString &text) {
+  m_face->beneficiaryEdit->setText(text);
+  m_face->beneficiaryEdit->home(false);
+  m_draft.typedBeneficiary = TypedBeneficiary(text);
 }
 
 void ChequeEditor::reenterBeneficiary() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 
 #include "amount/AmountEntry.h"
 #include "amount/DateFields.h"
@@ -61,6 +62,11 @@ class ChequeEditor : public QObject {
   DateStyle dateStyle() const;
   // Gives the amount field the focus with its whole text selected.
   void focusAmount();
+  // A beneficiary or an amount chosen from a list, as if typed.
+  void chooseBeneficiary(const QString &text);
+  void chooseAmount(const QString &text);
+  // Entries appended to the amount field's own menu after "Couper" and "Coller".
+  void setAmountMenuExtension(std::function<void(QMenu *)> extend) { m_extendAmountMenu = std::move(extend); }
 
  signals:
   void closeRequested();
@@ -99,4 +105,5 @@ class ChequeEditor : public QObject {
   ChequeDraft m_draft;
   bool m_interfaceReady = false;
   bool m_showingValidatedAmount = false;  // the field changes without it being an edit
+  std::function<void(QMenu *)> m_extendAmountMenu;
 };

@@ -22,6 +22,7 @@
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/FormatCommands.h"
 #include "ui/main/JournalCommands.h"
+#include "ui/main/ListCommands.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/main/SettingsPages.h"
@@ -75,6 +76,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_adjustment->showSettings();
   m_pages->bind();
   m_editor->bindFields();
+  m_listCommands = new ListCommands(m_lists, m_settings, m_services, *m_editor, m_face, this);
+  m_editor->setAmountMenuExtension([this](QMenu *menu) { m_listCommands->addAmountEntries(menu); });
   m_stub = m_pages->addStubPanel(m_centralLayout, m_bottomBand);
   m_editor->setStubPanel(m_stub);
   m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, m_face, m_stub, this);
@@ -139,6 +142,7 @@ void MainWindow::readSettings() {
     if (!store.loadError().isEmpty()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.loadError());
     m_layouts.read(store);
     m_settings.readAll(store);
+    m_lists.read(store);
   }
   m_formats.readStartCode(m_settings.integer(Key::Banque));
   m_fonts = FrontFaceFonts::fromSettings(m_settings);
@@ -305,6 +309,7 @@ void MainWindow::writeSettings() {
   m_fonts.toSettings(m_settings);
   AppSettings::CloseHooks hooks;
   hooks.bankPositions = [this](SettingsStore &s) { m_layouts.write(s); };
+  hooks.lists = [this](SettingsStore &s) { m_lists.write(s); };
   m_settings.writeAll(store, hooks);
   if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
 }

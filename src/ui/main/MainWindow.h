@@ -6,6 +6,7 @@
 #include "cheque/ChequeRoad.h"
 #include "formats/FormatLayouts.h"
 #include "formats/FormatSelection.h"
+#include "lists/KeptLists.h"
 #include "qtdevice/QtTextMeasure.h"
 #include "settings/AppSettings.h"
 #include "ui/main/MainWindowServices.h"
@@ -19,6 +20,7 @@ class ChequeFacePanel;
 class FoldOutPanel;
 class FormatCommands;
 class JournalCommands;
+class ListCommands;
 class OptionsPanel;
 class PrintCommands;
 class QHBoxLayout;
@@ -54,6 +56,7 @@ class MainWindow : public QMainWindow {
   PrintCommands *printCommands() const { return m_print; }
   BackCommands *backCommands() const { return m_back; }
   JournalCommands *journalCommands() const { return m_journal; }
+  ListCommands *listCommands() const { return m_listCommands; }
   AccountBand *accountBand() const;
 
   // Brings the window to the front (a second start asked for it).
@@ -83,6 +86,7 @@ class MainWindow : public QMainWindow {
   FormatSelector m_formats;
   FormatLayouts m_layouts;
   FrontFaceFonts m_fonts;
+  KeptLists m_lists;
   QtTextMeasure m_measure;
   ChequeRoad m_road;
   QString m_designedCaption;
@@ -106,4 +110,5 @@ class MainWindow : public QMainWindow {
   StubPanel *m_stub = nullptr;
   PrintCommands *m_print = nullptr;
   BackCommands *m_back = nullptr;
+  ListCommands *m_listCommands = nullptr;
 };

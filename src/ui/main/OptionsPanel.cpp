@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/widgets/FieldEdit.h"
@@ -127,11 +128,35 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
   layout->addLayout(right);
 }
 
+QGroupBox *Preferences3Page::defaultBeneficiaryGroup() {
+  auto *group = new QGroupBox(QStringLiteral(" Bénéficiaire par défaut "), this);
+  auto *layout = new QVBoxLayout(group);
+  auto *row = new QHBoxLayout;
+  defaultBeneficiaryEdit = new FieldEdit;
+  defaultBeneficiaryEdit->setObjectName(QStringLiteral("EditBenefPrioritaire"));
+  defaultBeneficiaryEdit->setMaxLength(50);
+  defaultBeneficiaryEraser = new QToolButton;
+  defaultBeneficiaryEraser->setText(QStringLiteral("X"));
+  defaultBeneficiaryEraser->setObjectName(QStringLiteral("GommeEditBenefPrioritaire"));
+  defaultBeneficiaryEraser->setFocusPolicy(Qt::NoFocus);
+  row->addWidget(defaultBeneficiaryEdit, 1);
+  row->addWidget(defaultBeneficiaryEraser);
+  layout->addLayout(row);
+  defaultBeneficiaryBox = new QCheckBox(QStringLiteral(" Activer cette option"));
+  defaultBeneficiaryBox->setObjectName(QStringLiteral("CheckBoxActiveBenef"));
+  layout->addWidget(defaultBeneficiaryBox);
+  layout->addStretch();
+  return group;
+}
+
 Preferences3Page::Preferences3Page(QWidget *parent) : QWidget(parent) {
   auto *box = new QGroupBox(QStringLiteral(" Conversion de la somme "), this);
   auto *outer = new QVBoxLayout(this);
   tighten(outer);
-  outer->addWidget(box);
+  auto *row = new QHBoxLayout;
+  row->addWidget(box);
+  row->addWidget(defaultBeneficiaryGroup());
+  outer->addLayout(row);
   auto *form = new QFormLayout(box);
   rateEdit = new FieldEdit;
   rateEdit->setObjectName(QStringLiteral("EditSaisieValeurConversion"));

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 // "Paramètres de contrôle": decimal modes, reset zones, printed form of the figures.
 class ControlPage : public QWidget {
@@ -45,7 +46,7 @@ class PreferencesPage : public QWidget {
   QCheckBox *belgianBox = nullptr;  // "Spécificités"
 };
 
-// "Préférences 3": the currency equivalent line.
+// "Préférences 3": the currency equivalent line and the default beneficiary.
 class Preferences3Page : public QWidget {
   Q_OBJECT
  public:
@@ -54,6 +55,12 @@ class Preferences3Page : public QWidget {
   QLineEdit *convertedCurrencyEdit = nullptr;
   QCheckBox *conversionOffBox = nullptr;
   QPushButton *conversionResetButton = nullptr;
+  FieldEdit *defaultBeneficiaryEdit = nullptr;  // up to 50 characters
+  QToolButton *defaultBeneficiaryEraser = nullptr;
+  QCheckBox *defaultBeneficiaryBox = nullptr;  // " Activer cette option"
+
+ private:
+  QGroupBox *defaultBeneficiaryGroup();
 };
 
 // "Paramètres de contrôle 2": the measured lengths and the tag mode.

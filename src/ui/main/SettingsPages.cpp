@@ -84,6 +84,9 @@ void SettingsPages::showSettings() {
   p3->rateEdit->setText(s.text(Key::ValueConvert));
   p3->convertedCurrencyEdit->setText(s.text(Key::LabelFrancConvert));
   p3->conversionOffBox->setChecked(s.boolean(Key::Convert));
+  p3->defaultBeneficiaryEdit->setText(s.text(Key::BenefPriorText));
+  p3->defaultBeneficiaryBox->setChecked(s.boolean(Key::BenefPrior));
+  if (s.boolean(Key::BenefPrior)) m_editor.chooseBeneficiary(s.text(Key::BenefPriorText));
   pages->fontPage->capitalsBox->setChecked(s.boolean(Key::FontMaj));
   m_face->validateDefaultButton->setText(s.text(Key::Devise));
   m_face->validateButton->setText(s.text(Key::LabelBtnValid));
@@ -96,6 +99,39 @@ void SettingsPages::bind() {
   bindLabelPages();
   bindAmountPages();
   bindFontPages();
+  bindDefaultBeneficiary();
+}
+
+// The default beneficiary fills the cheque's beneficiary as it is typed, and
+// at start when it is active. It is kept active only with a text.
+void SettingsPages::bindDefaultBeneficiary() {
+  Preferences3Page *p3 = m_panel.pages()->preferences3;
+  FieldEdit *edit = p3->defaultBeneficiaryEdit;
+  QCheckBox *box = p3->defaultBeneficiaryBox;
+  const auto keep = [this, edit, box] {
+    m_settings.setText(Key::BenefPriorText, edit->text());
+    m_settings.setBoolean(Key::BenefPrior, box->isChecked() && !edit->text().isEmpty());
+  };
+  keep();
+  connect(edit, &QLineEdit::textChanged, this, keep);
+  connect(box, &QCheckBox::toggled, this, keep);
+  connect(edit, &QLineEdit::textEdited, this,
+          [this](const QString &text) { m_editor.chooseBeneficiary(text); });
+  edit->setKeyHandler([this](QKeyEvent *event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return true;
+    if (!event->text().isEmpty() && event->text().at(0).isPrint())
+      playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son007);
+    return false;
+  });
+  connect(p3->defaultBeneficiaryEraser, &QToolButton::clicked, this, [this, edit] {
+    edit->clear();
+    edit->setFocus();
+    playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son003);
+  });
+  connect(box, &QCheckBox::clicked, this, [this, edit](bool on) {
+    if (on && m_face->beneficiaryEdit->text().isEmpty() && !edit->text().isEmpty())
+      m_editor.chooseBeneficiary(edit->text());
+  });
 }
 
 void SettingsPages::bindLabelPages() {

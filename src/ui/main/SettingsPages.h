@@ -45,6 +45,7 @@ class SettingsPages : public QObject {
   void bindLabelPages();
   void bindAmountPages();
   void bindFontPages();
+  void bindDefaultBeneficiary();
   void applyFontReaction(const FontConfigReaction &reaction);
 
   AppSettings &m_settings;

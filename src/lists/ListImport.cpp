@@ -1,0 +1,99 @@
+#include "lists/ListImport.h"
+
+#include <cerrno>
+
+#include "base/FileErrors.h"
+#include "base/FileRead.h"
+#include "base/Sounds.h"
+#include "lists/KeptLists.h"
+#include "lists/ListOrder.h"
+#include "settings/TextCodec.h"
+
+namespace {
+
+constexpr qsizetype kWarnAbove = 8;
+constexpr qsizetype kRefuseAbove = 10;
+
+bool allowedInAmount(QChar c) {
+  return (c >= u'0' && c <= u'9') || c == u',';
+}
+
+}  // namespace
+
+ImportFile readImportFile(const QString &path) {
+  ImportFile file;
+  const FileRead read = readRegularFile(path, ImportFile::SizeLimit);
+  if (!read.ok()) {
+    const QString reason =
+        read.status == FileRead::Status::Missing ? FileErrors::reasonForErrno(ENOENT) : read.reason;
+    file.error = ListTexts::unreadableImport(path, reason);
+    return file;
+  }
+  if (read.bytes.contains('\0')) {
+    file.error = ListTexts::unreadableImport(path, ListTexts::notTextReason());
+    return file;
+  }
+  file.text = TextCodec::decode(read.bytes);
+  file.lines = TextCodec::splitLines(file.text);
+  file.ok = true;
+  return file;
+}
+
+AmountImportCheck checkAmountImport(const ImportFile &file) {
+  AmountImportCheck check;
+  for (const QString &line : file.lines) {
+    if (line.size() > kWarnAbove)
+      check.messages.append({PromptIcon::Warning, ListTexts::longAmountWarning(line)});
+    if (line.size() > kRefuseAbove) {
+      check.messages.append({PromptIcon::Error, ListTexts::tooLongAmountError(line)});
+      check.accepted = false;
+      return check;
+    }
+    for (const QChar c : line) {
+      if (allowedInAmount(c)) continue;
+      check.messages.append({PromptIcon::Error, ListTexts::forbiddenCharacterError(c, file.text)});
+      check.accepted = false;
+      return check;
+    }
+  }
+  return check;
+}
+
+QStringList &listOf(ListKind kind, KeptLists &lists) {
+  return kind == ListKind::Beneficiaries ? lists.beneficiaries : lists.amounts;
+}
+
+bool importIntoList(ListKind kind, const QString &path, KeptLists &lists, Prompts &prompts, Sounds &sounds) {
+  sounds.beep(Beep::Information);
+  const ImportFile file = readImportFile(path);
+  if (!file.ok) {
+    prompts.error(ListTexts::importTitle(), file.error);
+    return false;
+  }
+  if (kind == ListKind::Amounts) {
+    const AmountImportCheck check = checkAmountImport(file);
+    for (const ImportMessage &m : check.messages) prompts.message(ListTexts::importTitle(), m.text, m.icon);
+    if (!check.accepted) return false;
+    lists.amounts = inNumericOrder(withoutDuplicates(lists.amounts + file.lines));
+    return true;
+  }
+  lists.beneficiaries = withoutDuplicates(lists.beneficiaries + file.lines);
+  return true;
+}
+
+bool emptyListOnConfirmation(ListKind kind, KeptLists &lists, Prompts &prompts, Sounds &sounds, bool muted) {
+  if (!muted) sounds.beep(Beep::Information);
+  std::optional<QString> answer;
+  do {
+    answer = prompts.input(ListTexts::confirmationTitle(), ListTexts::confirmationQuestion(kind), QString());
+    if (!answer) return false;
+  } while (answer->isEmpty());
+  const QString title = ListTexts::messageTitle(kind);
+  if (*answer != QStringLiteral("accord") && *answer != QStringLiteral("ACCORD")) {
+    prompts.information(title, ListTexts::emptyingRefusedText(kind));
+    return false;
+  }
+  listOf(kind, lists).clear();
+  prompts.information(title, ListTexts::emptiedText(kind));
+  return true;
+}

@@ -1,0 +1,100 @@
+#include "lists/ListTexts.h"
+
+#include <QDir>
+
+namespace ListTexts {
+
+namespace {
+QString listName(ListKind kind) {
+  return kind == ListKind::Beneficiaries ? QStringLiteral("bénéficiaires") : QStringLiteral("sommes");
+}
+const QString kRectify =
+    QStringLiteral("Merci de rectifier la validité de ce fichier.\r\nSon importation est donc refusée.");
+}  // namespace
+
+QString windowCaption(ListKind kind) {
+  return QStringLiteral("Gestion liste de ") + listName(kind);
+}
+
+QString messageTitle(ListKind kind) {
+  return windowCaption(kind) + QStringLiteral("...");
+}
+
+QString entryPrompt(ListKind kind) {
+  return kind == ListKind::Beneficiaries
+             ? QStringLiteral(" Saisir un nom de bénéficiaire à ajouter et ensuite validez ==>")
+             : QStringLiteral("        Saisir une somme à ajouter et ensuite validez ==>");
+}
+
+QString confirmationTitle() {
+  return QStringLiteral("DEMANDE DE CONFIRMATION...");
+}
+
+QString confirmationQuestion(ListKind kind) {
+  return QStringLiteral("Pour confirmer l'effacement de la liste de\r\n") + listName(kind) +
+         QStringLiteral(", merci de taper le mot suivant :\r\naccord");
+}
+
+QString emptiedText(ListKind kind) {
+  return QStringLiteral(
+             "Validation acceptée de l'effacement de la liste de %1.\r\n\r\n"
+             "Votre liste de %1 est effacée.")
+      .arg(listName(kind));
+}
+
+QString emptyingRefusedText(ListKind kind) {
+  return QStringLiteral("Saisie incorrecte !\r\n\r\nValidation refusée de l'effacement de la liste de ") +
+         listName(kind) + u'.';
+}
+
+QString longAmountWarning(const QString &line) {
+  return QStringLiteral(
+             "La capacité d'Ondrevo est volontairement limitée à 8 chiffres + séparateur décimal.\r\n\r\n"
+             "En cas de somme sans décimale : capacité forcée à 11 chiffres + séparateur décimal.\r\n\r\n"
+             "Merci de vérifier, si la somme ci-dessous est bien conforme à vos souhaits :\r\n\r\n") +
+         line;
+}
+
+QString tooLongAmountError(const QString &line) {
+  return QStringLiteral("Le nombre de chiffres dépasse la capacité de traitement d'Ondrevo :\r\n\r\n") +
+         line + QStringLiteral("\r\n\r\n\r\n\r\n") + kRectify;
+}
+
+QString forbiddenCharacterError(QChar character, const QString &wholeFile) {
+  return QStringLiteral("CONTENU DE FICHIER NON CONFORME\r\n\r\nLe caractère '") + character +
+         QStringLiteral(
+             "' est non autorisé en liste de sommes.\r\n\r\n"
+             "Voici le contenu entier de votre fichier de la liste de sommes :\r\n\r\n") +
+         wholeFile + QStringLiteral("\r\n\r\n") + kRectify;
+}
+
+QString unreadableImport(const QString &path, const QString &reason) {
+  return QStringLiteral("Le fichier %1 ne peut pas être importé : %2.")
+      .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString notTextReason() {
+  return QStringLiteral("ce n'est pas un fichier texte");
+}
+
+QString importTitle() {
+  return QStringLiteral("Ondrevo");
+}
+
+QString leadingZeroRefused() {
+  return QStringLiteral("Saisie non valide : \"0\" au début d'une somme !");
+}
+
+QString leadingCommaRefused() {
+  return QStringLiteral("Saisie non valide : \",\" au début d'une somme !");
+}
+
+QString twoCommasRefused() {
+  return QStringLiteral("Saisie incorrecte !");
+}
+
+QString fileFilter() {
+  return QStringLiteral("Fichier texte (*.txt *.TXT)");
+}
+
+}  // namespace ListTexts

@@ -1,0 +1,168 @@
+#include "ui/main/ListCommands.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+
+#include "lists/ListImport.h"
+#include "lists/ListOrder.h"
+#include "settings/AppSettings.h"
+#include "ui/lists/ListDialog.h"
+#include "ui/lists/ListDropDown.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/widgets/FieldEdit.h"
+
+namespace {
+
+struct EntryTexts {
+  const char *see;
+  const char *add;
+  const char *manage;
+  const char *import;
+  const char *empty;
+};
+
+constexpr EntryTexts kBeneficiaryEntries = {
+    "Voir la liste de bénéficiaires", "Ajouter à la liste de bénéficiaires",
+    "Gérer la liste de bénéficiaires", "Importer une liste de bénéficiaires",
+    "Vider la liste de bénéficiaires"};
+constexpr EntryTexts kAmountEntries = {"Voir la liste de sommes", "Ajouter à la liste de sommes",
+                                       "Gérer la liste de sommes ", "Importer une liste de sommes",
+                                       "Vider la liste de sommes"};
+
+const EntryTexts &entriesOf(ListKind kind) {
+  return kind == ListKind::Beneficiaries ? kBeneficiaryEntries : kAmountEntries;
+}
+
+// The names of the menu entries, as the window's controls are named.
+QString entryName(ListKind kind, const char *what) {
+  return QString::fromLatin1(what) +
+         (kind == ListKind::Beneficiaries ? QStringLiteral("Benef") : QStringLiteral("Sommes"));
+}
+
+}  // namespace
+
+ListCommands::ListCommands(KeptLists &lists, AppSettings &settings, const MainWindowServices &services,
+                           ChequeEditor &editor, ChequeFacePanel *face, QWidget *window)
+    : QObject(window),
+      m_lists(lists),
+      m_settings(settings),
+      m_services(services),
+      m_editor(editor),
+      m_face(face),
+      m_window(window) {
+  m_chooseFile = [this](ListKind kind) {
+    return QFileDialog::getOpenFileName(m_window, QString::fromUtf8(entriesOf(kind).import),
+                                        m_services.folders.desktop, ListTexts::fileFilter());
+  };
+  m_beneficiaryList = new ListDropDown(ListKind::Beneficiaries, face);
+  m_amountList = new ListDropDown(ListKind::Amounts, face);
+  connect(m_beneficiaryList, &ListDropDown::chosen, this, [this](const QString &entry) {
+    m_editor.chooseBeneficiary(entry);
+    m_face->beneficiaryEdit->setFocus();
+  });
+  // The big digits display, once it exists, converts the chosen amount at once.
+  connect(m_amountList, &ListDropDown::chosen, this, [this](const QString &entry) {
+    m_editor.chooseAmount(entry);
+    m_face->amountEdit->setFocus();
+  });
+  buildMenu();
+}
+
+bool ListCommands::muted() const {
+  return m_settings.boolean(Key::Wav);
+}
+
+void ListCommands::buildMenu() {
+  m_menu = new QMenu(m_window);
+  m_menu->setObjectName(QStringLiteral("cbMenuContextuel"));
+  addEntries(m_menu, ListKind::Beneficiaries);
+  m_menu->addSeparator();
+  addEntries(m_menu, ListKind::Amounts);
+  connect(m_menu, &QMenu::aboutToShow, this, &ListCommands::enableEntries);
+  m_face->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_face, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &pos) { m_menu->popup(m_face->mapToGlobal(pos)); });
+}
+
+void ListCommands::addAmountEntries(QMenu *menu) {
+  addEntries(menu, ListKind::Amounts);
+  enableEntries();
+}
+
+void ListCommands::addEntries(QMenu *menu, ListKind kind) {
+  const EntryTexts &texts = entriesOf(kind);
+  menu->addAction(QString::fromUtf8(texts.see), this, [this, kind] { showList(kind); })
+      ->setObjectName(entryName(kind, "PPMVoirListe"));
+  menu->addAction(QString::fromUtf8(texts.add), this, [this, kind] { addFromCheque(kind); })
+      ->setObjectName(entryName(kind, "PPMAjoutListe"));
+  menu->addAction(QString::fromUtf8(texts.manage), this, [this, kind] { manageList(kind); })
+      ->setObjectName(entryName(kind, "GestionListe"));
+  menu->addAction(QString::fromUtf8(texts.import), this, [this, kind] { importList(kind); })
+      ->setObjectName(entryName(kind, "ImportListe"));
+  menu->addAction(QString::fromUtf8(texts.empty), this, [this, kind] { emptyList(kind); })
+      ->setObjectName(entryName(kind, "CleanListe"));
+}
+
+// Before a menu opens: what can be seen or added now.
+void ListCommands::enableEntries() {
+  const QString amount = m_face->amountEdit->text();
+  const bool zero =
+      amount == QStringLiteral("0") || amount == QStringLiteral("0,00") || amount == QStringLiteral("0,000");
+  const struct {
+    const char *name;
+    bool enabled;
+  } rules[] = {
+      {"PPMVoirListeBenef", !m_lists.beneficiaries.isEmpty()},
+      {"PPMAjoutListeBenef", !m_face->beneficiaryEdit->text().isEmpty()},
+      {"PPMVoirListeSommes", !m_lists.amounts.isEmpty()},
+      {"PPMAjoutListeSommes", !zero},
+  };
+  for (const auto &rule : rules) {
+    for (QAction *action : m_window->findChildren<QAction *>(QString::fromLatin1(rule.name)))
+      action->setEnabled(rule.enabled);
+  }
+}
+
+void ListCommands::showList(ListKind kind) {
+  if (kind == ListKind::Beneficiaries) {
+    m_beneficiaryList->setGeometry(m_face->beneficiaryEdit->geometry());
+    m_beneficiaryList->showEntries(m_lists.beneficiaries);
+  } else {
+    m_amountList->setGeometry(m_face->amountPanel->geometry());
+    m_amountList->showEntries(m_lists.amounts);
+  }
+}
+
+// The beneficiary as typed: the tags a fitting appended are not part of it.
+QString ListCommands::beneficiaryToAdd() const {
+  const QString field = m_face->beneficiaryEdit->text();
+  const QString typed = m_editor.draft().typedBeneficiary;
+  return !typed.isEmpty() && field.startsWith(typed) ? typed : field;
+}
+
+void ListCommands::addFromCheque(ListKind kind) {
+  m_services.sounds->beep(Beep::Information);
+  if (kind == ListKind::Beneficiaries) {
+    m_lists.addBeneficiary(beneficiaryToAdd());
+  } else {
+    m_lists.addAmount(m_face->amountEdit->text());
+  }
+}
+
+void ListCommands::manageList(ListKind kind) {
+  ListDialog dialog(kind, listOf(kind, m_lists), *m_services.sounds, *m_services.prompts, m_window);
+  dialog.exec();
+  listOf(kind, m_lists) = kind == ListKind::Amounts ? inNumericOrder(dialog.list()) : dialog.list();
+}
+
+void ListCommands::importList(ListKind kind) {
+  const QString path = m_chooseFile(kind);
+  if (path.isEmpty()) return;
+  importIntoList(kind, path, m_lists, *m_services.prompts, *m_services.sounds);
+}
+
+void ListCommands::emptyList(ListKind kind) {
+  emptyListOnConfirmation(kind, m_lists, *m_services.prompts, *m_services.sounds, muted());
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "lists/KeptLists.h"
+#include "lists/ListImport.h"
+#include "lists/ListOrder.h"
+#include "settings/SettingsStore.h"
+#include "support/TempHome.h"
+
+namespace {
+
+QStringList list(std::initializer_list<const char *> items) {
+  QStringList result;
+  for (const char *item : items) result.append(QString::fromUtf8(item));
+  return result;
+}
+
+TEST(AmountOrder, NumbersAscendWithNonNumbersLastInTheirOrder) {
+  struct Case {
+    QStringList given;
+    QStringList expected;
+  };
+  const std::vector<Case> cases = {
+      {list({"100", "25,50", "7"}), list({"7", "25,50", "100"})},
+      {list({"10", "9,99", "10,5", "2"}), list({"2", "9,99", "10", "10,5"})},
+      {list({"abc", "5", "", "1,", "3,2,1"}), list({"1,", "5", "abc", "", "3,2,1"})},
+      {list({"12,00", "12"}), list({"12,00", "12"})},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(inNumericOrder(c.given), c.expected) << c.given.join(u'|').toStdString();
+}
+
+TEST(BeneficiaryOrder, OneEntryPerNameWithoutRegardToCaseInFrenchOrder) {
+  EXPECT_EQ(withoutDuplicates(list({"MARTIN", "Martin", "dupont", "Élodie", "Eric", "martin"})),
+            list({"dupont", "Élodie", "Eric", "MARTIN"}));
+  // Accents make another name; only the case is ignored.
+  EXPECT_EQ(withoutDuplicates(list({"Zoé", "Zoe", "ZOÉ"})).size(), 2);
+}
+
+// Each list is read up to its first missing key and written back whole,
+// numbered from 0 in its order, with nothing left of a longer list.
+TEST(KeptListsStore, ReadsToTheFirstGapAndRewritesEachSection) {
+  TempHome home;
+  const QString file = home.folders().settingsFile();
+  TempHome::writeFile(file,
+                      "[LISTBENEF]\r\nLB0=Dupont\r\nLB1=Martin\r\nLB3=Perdu\r\n"
+                      "[LISTSOMMES]\r\nLS1=5\r\n[SHOW]\r\nWav=1\r\n");
+  KeptLists lists;
+  {
+    const SettingsStore store(file);
+    lists.read(store);
+  }
+  EXPECT_EQ(lists.beneficiaries, list({"Dupont", "Martin"}));
+  EXPECT_TRUE(lists.amounts.isEmpty());
+
+  lists.beneficiaries = list({"Zoé", "Albert", "Martin"});
+  lists.amounts = list({"7"});
+  {
+    SettingsStore store(file);
+    lists.write(store);
+    ASSERT_TRUE(store.close());
+  }
+  const SettingsStore store(file);
+  EXPECT_EQ(store.keys(ListSections::Beneficiaries), list({"LB0", "LB1", "LB2"}));
+  EXPECT_EQ(store.readString(ListSections::Beneficiaries, QStringLiteral("LB0")), QStringLiteral("Zoé"));
+  EXPECT_EQ(store.readString(ListSections::Beneficiaries, QStringLiteral("LB2")), QStringLiteral("Martin"));
+  EXPECT_EQ(store.keys(ListSections::Amounts), list({"LS0"}));
+  EXPECT_TRUE(store.readBool(QStringLiteral("SHOW"), QStringLiteral("Wav"), false));
+}
+
+// Import files from Windows and from Linux editors read the same; what is not
+// text is refused with a reason.
+TEST(ImportFileReading, DecodesTextFilesAndRefusesTheRest) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QStringList lines;   // when read
+    const char *reason;  // in the error otherwise
+  };
+  const std::vector<Case> cases = {
+      {"UTF-8 with BOM, CR LF", "\xEF\xBB\xBF\xC3\x89lodie\r\nZo\xC3\xA9\r\n", list({"Élodie", "Zoé"}),
+       nullptr},
+      {"UTF-8, LF", "\xC3\x89lodie\nZo\xC3\xA9", list({"Élodie", "Zoé"}), nullptr},
+      {"Windows-1252, CR LF", "\xC9lodie\r\nZo\xE9\r\n", list({"Élodie", "Zoé"}), nullptr},
+      {"empty lines kept", "A\r\n\r\nB\r\n", list({"A", "", "B"}), nullptr},
+      {"NUL bytes", QByteArray("A\0B\r\n", 5), {}, "ce n'est pas un fichier texte"},
+      {"over 1 MB", QByteArray(1024 * 1024 + 1, 'a'), {}, "le fichier dépasse 1 Mo"},
+  };
+  TempHome home;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = home.folders().desktop + QStringLiteral("/liste.txt");
+    TempHome::writeFile(path, c.bytes);
+    const ImportFile file = readImportFile(path);
+    if (c.reason) {
+      EXPECT_FALSE(file.ok);
+      EXPECT_TRUE(file.error.contains(QString::fromUtf8(c.reason))) << file.error.toStdString();
+      EXPECT_TRUE(file.error.contains(QStringLiteral("liste.txt")));
+    } else {
+      ASSERT_TRUE(file.ok) << file.error.toStdString();
+      EXPECT_EQ(file.lines, c.lines);
+    }
+  }
+  EXPECT_FALSE(readImportFile(home.folders().desktop + QStringLiteral("/absent.txt")).ok);
+  EXPECT_FALSE(readImportFile(home.folders().desktop).ok);
+}
+
+}  // namespace
