@@ -23,8 +23,10 @@
 
 namespace {
 
+// Prints go at once, without the pre-print panel.
 constexpr char kBnpWithJournal[] =
-    "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
+    "[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\n[CHOIX "
+    "BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
     "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[SHOW]\r\nJournal=1\r\n";
 
 QStringList list(std::initializer_list<const char *> items) {
