@@ -190,6 +190,13 @@ std::optional<Refusal> checkChoices(const ChequeArguments &a, ChequeRequest &r) 
   return std::nullopt;
 }
 
+// Where the page goes: a PDF file that can be created, or a named printer.
+std::optional<Refusal> checkTarget(const ChequeArguments &a) {
+  if (!a.toPrinter()) return checkPdfPath(a.pdf);
+  if (a.printer.trimmed().isEmpty()) return Refusal{QStringLiteral("nom d'imprimante vide.")};
+  return std::nullopt;
+}
+
 // The amount, the fields and where the page goes.
 std::optional<Refusal> checkContents(const ChequeArguments &a, const ChequeRoad &road, ChequeRequest &r) {
   QString reason = road.enterAmount(r.draft, a.amount);
@@ -203,9 +210,7 @@ std::optional<Refusal> checkContents(const ChequeArguments &a, const ChequeRoad 
   }
   if (auto refusal = checkField(a.place, FieldLimits::Place, QStringLiteral("le lieu"))) return refusal;
   if (auto refusal = checkField(a.date, FieldLimits::Date, QStringLiteral("la date"))) return refusal;
-  if (!a.toPrinter()) return checkPdfPath(a.pdf);
-  if (a.printer.trimmed().isEmpty()) return Refusal{QStringLiteral("nom d'imprimante vide.")};
-  return std::nullopt;
+  return checkTarget(a);
 }
 
 std::unique_ptr<QtPageDevice> pageDevice(const ChequeArguments &a, int resolution) {
@@ -235,6 +240,23 @@ int refuse(const Refusal &refusal, QTextStream &err) {
   err << errorPrefix() << forTerminal(refusal.reason) << '\n';
   if (refusal.showUsage) err << chequeUsage();
   return ChequeStatus::BadArguments;
+}
+
+// Fonts and the printer, once the arguments are accepted: the status when the
+// page cannot be made here, nothing when it can.
+std::optional<int> prepareDevice(const ChequeArguments &args, QTextStream &err) {
+  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    err << errorPrefix()
+        << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
+    return ChequeStatus::PrintFailed;
+  }
+  if (args.toPrinter() && QPrinterInfo::printerInfo(args.printer).isNull()) {
+    return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.")
+                       .arg(echoedInput(args.printer))},
+                  err);
+  }
+  installFontSubstitutions();
+  return std::nullopt;
 }
 
 // Fits the words into the format's lines with the printed fonts, then runs
@@ -310,17 +332,7 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
   if (const auto refusal = checkChoices(args, request)) return refuse(*refusal, err);
   if (const auto refusal = checkContents(args, road, request)) return refuse(*refusal, err);
 
-  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-    err << errorPrefix()
-        << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
-    return ChequeStatus::PrintFailed;
-  }
-  if (args.toPrinter() && QPrinterInfo::printerInfo(args.printer).isNull()) {
-    return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.")
-                       .arg(echoedInput(args.printer))},
-                  err);
-  }
-  installFontSubstitutions();
+  if (const std::optional<int> status = prepareDevice(args, err)) return *status;
 
   return fitAndPrint(args, request, road, out, err);
 }
@@ -346,22 +358,8 @@ int runCalibration(const QStringList &arguments, const AppSettings &settings, co
   }
   ChequeRequest request;
   if (const auto refusal = checkChoices(args, request)) return refuse(*refusal, err);
-  if (!args.toPrinter()) {
-    if (const auto refusal = checkPdfPath(args.pdf)) return refuse(*refusal, err);
-  } else if (args.printer.trimmed().isEmpty()) {
-    return refuse({QStringLiteral("nom d'imprimante vide.")}, err);
-  }
-  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-    err << errorPrefix()
-        << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
-    return ChequeStatus::PrintFailed;
-  }
-  if (args.toPrinter() && QPrinterInfo::printerInfo(args.printer).isNull()) {
-    return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.")
-                       .arg(echoedInput(args.printer))},
-                  err);
-  }
-  installFontSubstitutions();
+  if (const auto refusal = checkTarget(args)) return refuse(*refusal, err);
+  if (const std::optional<int> status = prepareDevice(args, err)) return *status;
   const FormatId id = *request.draft.format;
   ChequePrint page = buildChequePrint(layouts.layout(id), AmountWords{}, ChequeFields{},
                                       FrontFaceFonts::fromSettings(settings), settings);
