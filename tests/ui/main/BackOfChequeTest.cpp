@@ -17,6 +17,7 @@
 #include "WindowHarness.h"
 #include "print/ChequeBackSettings.h"
 #include "settings/SettingsStore.h"
+#include "support/PdfInk.h"
 #include "support/PdfWords.h"
 #include "ui/formats/BankShortcutBar.h"
 #include "ui/main/BackCommands.h"
@@ -41,26 +42,6 @@ QString blackPicture(const Folders &folders, const QString &name, int width, int
   const QString path = folders.inUser(name);
   picture.save(path, "BMP");
   return path;
-}
-
-// The dark pixels' bounds, in page dots, of an area of page 1 rendered at 600 dpi.
-QRect inkBounds(const QString &pdf, const QRect &area, const QString &folder) {
-  const QString prefix = folder + QStringLiteral("/render");
-  QProcess p;
-  p.start(QStringLiteral("pdftoppm"),
-          {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
-           QStringLiteral("-singlefile"), QStringLiteral("-x"), QString::number(area.x()),
-           QStringLiteral("-y"), QString::number(area.y()), QStringLiteral("-W"),
-           QString::number(area.width()), QStringLiteral("-H"), QString::number(area.height()), pdf, prefix});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-  const QImage image(prefix + QStringLiteral(".pgm"));
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (qGray(image.pixel(x, y)) < 128) bounds |= QRect(x, y, 1, 1);
-    }
-  }
-  return bounds.translated(area.topLeft());
 }
 
 QByteArray bnpBack(const QString &top, const QString &bottom) {
@@ -113,7 +94,7 @@ TEST(BackOfCheque, LogosAndLinesPrintWhereThePageSays) {
   }
   // Step 5 at 600 dpi: each picture pixel is a block of 5 × 5 dots (the rasteriser may add one dot of edge).
   const auto expectLogo = [&](const QRect &area, const QRect &expected) {
-    const QRect ink = inkBounds(pdf, area, h.home.path());
+    const QRect ink = inkBounds(pdf, area, kDpi, h.home.path());
     EXPECT_EQ(ink.topLeft(), expected.topLeft());
     EXPECT_NEAR(ink.width(), expected.width(), 1);
     EXPECT_NEAR(ink.height(), expected.height(), 1);

@@ -6,29 +6,10 @@
 
 #include "print/BackFace.h"
 #include "qtdevice/QtPageDevice.h"
+#include "support/PdfInk.h"
 #include "support/PdfWords.h"
 
 namespace {
-
-// The dark pixels' bounds of an area of page 1 rendered at dpi.
-QRect inkBounds(const QString &pdf, const QRect &area, int dpi, const QString &folder) {
-  const QString prefix = folder + QStringLiteral("/render");
-  QProcess p;
-  p.start(QStringLiteral("pdftoppm"),
-          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-           QStringLiteral("-x"), QString::number(area.x()), QStringLiteral("-y"), QString::number(area.y()),
-           QStringLiteral("-W"), QString::number(area.width()), QStringLiteral("-H"),
-           QString::number(area.height()), pdf, prefix});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-  const QImage image(prefix + QStringLiteral(".pgm"));
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (qGray(image.pixel(x, y)) < 128) bounds |= QRect(x, y, 1, 1);
-    }
-  }
-  return bounds.translated(area.topLeft());
-}
 
 // At 300 dpi step 5 gives 2 dots per picture pixel (5 × 300 / 600 = 2.5, truncated).
 TEST(BackPdf, LogoCornersAndLineStartsAt300Dpi) {
