@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 
