@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -20,12 +21,14 @@
 #include "formats/BankFormat.h"
 #include "formats/BankShortcuts.h"
 #include "formats/FormatSelection.h"
+#include "lists/RecordLists.h"
 #include "print/BackFace.h"
 #include "print/CentralTemplatePage.h"
 #include "qtdevice/QtPageDevice.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 #include "ui/formats/BankShortcutBar.h"
+#include "ui/lists/RecordListWindow.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
@@ -160,6 +163,7 @@ void BackCommands::bindPanel() {
           [this] { removeLogo(LogoEnd::Bottom); });
   connect(m_panel->settingsAction, &QAction::triggered, this, [this] { m_parts.foldOut->toggle(m_page); });
   connect(m_panel->frontAction, &QAction::triggered, this, &BackCommands::showFront);
+  connect(m_panel->profilesAction, &QAction::triggered, this, &BackCommands::chooseProfile);
   connect(m_page, &BackOptionsPage::logoChanged, this, &BackCommands::placeLogo);
 
   // The print button and the placement pictures open the placement menu, whose choice shows here too.
@@ -307,6 +311,19 @@ void BackCommands::lineEdited() {
   }
   m_content = true;
   showPrintControls();
+}
+
+// A profile chosen while the back shows becomes its four endorsement lines,
+// dated today.
+void BackCommands::chooseProfile() {
+  const std::optional<ListRecord> profile = chooseFromRecordList(
+      RecordListKind::EncashmentProfiles, m_services.folders.inUser(RecordListFile::FileName),
+      *m_services.sounds, *m_services.prompts, false, m_parts.face->window());
+  if (!profile || !backShown()) return;
+  const QString today = QLocale(QLocale::French, QLocale::France)
+                            .toString(m_services.clock->now().date(), QLocale::ShortFormat);
+  m_panel->setLines(endorsementLines(*profile, m_panel->fontBox->isChecked(), today));
+  lineEdited();
 }
 
 void BackCommands::showPrintControls() {

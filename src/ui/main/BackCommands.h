@@ -86,6 +86,7 @@ class BackCommands : public QObject {
   void loadBack();
   void setSwitchesEnabled(bool enabled);
   void lineEdited();
+  void chooseProfile();
   void showPrintControls();
   void refreshLogo(LogoEnd end, bool reportMissing);
   void placeLogo(LogoEnd end);

@@ -486,6 +486,13 @@ void ChequeEditor::chooseBeneficiary(const QString &text) {
   m_draft.typedBeneficiary = TypedBeneficiary(text);
 }
 
+void ChequeEditor::chooseRecurringPayment(const QString &beneficiary, const QString &amount) {
+  chooseBeneficiary(beneficiary);
+  m_face->beneficiaryEdit->setFocus();
+  chooseAmount(amount);
+  m_draft.typedBeneficiary = TypedBeneficiary(m_face->beneficiaryEdit->text());
+}
+
 void ChequeEditor::reenterBeneficiary() {
   m_face->beneficiaryEdit->setText(m_draft.typedBeneficiary);
 }

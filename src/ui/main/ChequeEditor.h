@@ -65,6 +65,9 @@ class ChequeEditor : public QObject {
   // A beneficiary or an amount chosen from a list, as if typed.
   void chooseBeneficiary(const QString &text);
   void chooseAmount(const QString &text);
+  // A recurring payment: the beneficiary (which takes the focus) and the
+  // amount, not yet validated.
+  void chooseRecurringPayment(const QString &beneficiary, const QString &amount);
   // Entries appended to the amount field's own menu after "Couper" and "Coller".
   void setAmountMenuExtension(std::function<void(QMenu *)> extend) { m_extendAmountMenu = std::move(extend); }
 

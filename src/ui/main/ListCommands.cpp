@@ -4,11 +4,14 @@
 #include <QFileDialog>
 #include <QMenu>
 
+#include "amount/AmountOptions.h"
 #include "lists/ListImport.h"
 #include "lists/ListOrder.h"
+#include "lists/RecordLists.h"
 #include "settings/AppSettings.h"
 #include "ui/lists/ListDialog.h"
 #include "ui/lists/ListDropDown.h"
+#include "ui/lists/RecordListWindow.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/widgets/FieldEdit.h"
@@ -80,6 +83,11 @@ void ListCommands::buildMenu() {
   addEntries(m_menu, ListKind::Beneficiaries);
   m_menu->addSeparator();
   addEntries(m_menu, ListKind::Amounts);
+  m_menu->addSeparator();
+  m_menu
+      ->addAction(QStringLiteral("Liste de paiements récurrents"), this,
+                  &ListCommands::chooseRecurringPayment)
+      ->setObjectName(QStringLiteral("ListPaieRecur"));
   connect(m_menu, &QMenu::aboutToShow, this, &ListCommands::enableEntries);
   m_face->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_face, &QWidget::customContextMenuRequested, this,
@@ -165,4 +173,12 @@ void ListCommands::importList(ListKind kind) {
 
 void ListCommands::emptyList(ListKind kind) {
   emptyListOnConfirmation(kind, m_lists, *m_services.prompts, *m_services.sounds, muted());
+}
+
+void ListCommands::chooseRecurringPayment() {
+  const bool threeDecimals = AmountOptions::fromSettings(m_settings).decimals == DecimalMode::Three;
+  const std::optional<ListRecord> record = chooseFromRecordList(
+      RecordListKind::RecurringPayments, m_services.folders.inUser(RecordListFile::FileName),
+      *m_services.sounds, *m_services.prompts, threeDecimals, m_window);
+  if (record) m_editor.chooseRecurringPayment(record->second, record->third);
 }

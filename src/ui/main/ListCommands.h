@@ -42,6 +42,8 @@ class ListCommands : public QObject {
   void manageList(ListKind kind);
   void importList(ListKind kind);
   void emptyList(ListKind kind);
+  // The recurring payments window; a chosen record fills the beneficiary and the amount.
+  void chooseRecurringPayment();
 
  private:
   void buildMenu();

@@ -133,6 +133,8 @@ void BackPanel::buildPrintControls() {
 void BackPanel::buildContextMenu() {
   contextMenu = new QMenu(this);
   contextMenu->setObjectName(QStringLiteral("ppmDos"));
+  profilesAction = contextMenu->addAction(QStringLiteral("Liste des profils d'encaissement"));
+  profilesAction->setObjectName(QStringLiteral("ppmListProfEncais"));
   logosMenu = contextMenu->addMenu(QStringLiteral("Logos"));
   QMenu *open = logosMenu->addMenu(QStringLiteral("Ouvrir..."));
   openTopLogoAction = open->addAction(QStringLiteral("Logo haut..."));

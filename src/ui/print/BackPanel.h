@@ -61,6 +61,7 @@ class BackPanel final : public QFrame {
   QLabel *bottomLogoPreview = nullptr;
 
   QMenu *contextMenu = nullptr;
+  QAction *profilesAction = nullptr;  // "Liste des profils d'encaissement"
   QMenu *logosMenu = nullptr;
   QAction *openTopLogoAction = nullptr;
   QAction *openBottomLogoAction = nullptr;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include "support/PdfInk.h"
 #include "support/PdfWords.h"
 #include "ui/formats/BankShortcutBar.h"
+#include "ui/lists/RecordListWindow.h"
 #include "ui/main/BackCommands.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
@@ -222,6 +225,45 @@ TEST(BackOfCheque, LogosOpenRemoveAndMissingFiles) {
       SettingsStore(h.settingsFile()).keyExists(kChequeBackSection, QStringLiteral("BRAlCpt2LogoH")));
   EXPECT_FALSE(h.panel().removeTopLogoAction->isEnabled());
   EXPECT_FALSE(h.panel().topLogoPreview->isVisible());
+}
+
+// A profile chosen while the back shows fills the four lines, dated today;
+// with the fixed-pitch font the colons line up. On the front it changes nothing.
+TEST(BackOfCheque, AnEncashmentProfileFillsTheEndorsementLines) {
+  struct Case {
+    bool backShown;
+    bool proportionalFont;
+    std::array<const char *, 4> lines;
+  };
+  const Case cases[] = {
+      {true,
+       false,
+       {"Nom          : Jeanne Martin", "N° de compte : FR76 3000", "Date         : 12/12/2026",
+        "Signature    :"}},
+      {true, true, {"Nom : Jeanne Martin", "N° de compte : FR76 3000", "Date : 12/12/2026", "Signature :"}},
+      {false, false, {"Alpha", "Bravo", "Charlie", "Delta"}},
+  };
+  for (const Case &c : cases) {
+    BackWindow h(bnpBack({}, {}));
+    TempHome::writeFile(h.folders().inUser(QStringLiteral("Listrec.cfg")),
+                        "[GESTILISTDOS]\r\nCol10=Perso\r\nCol20=Jeanne Martin\r\nCol30=FR76 3000\r\n"
+                        "ListDosDirect=1\r\n");
+    h.key(Qt::Key_F2);
+    h.panel().fontBox->setChecked(c.proportionalFont);
+    if (!c.backShown) h.key(Qt::Key_F3);
+    whenModal([](QWidget *modal) {
+      auto *profiles = qobject_cast<RecordListWindow *>(modal);
+      ASSERT_NE(profiles, nullptr);
+      QComboBox *names = profiles->choosePicker().titles;
+      names->setFocus();
+      QTest::keyClick(names, Qt::Key_Down);  // direct: chosen at once
+    });
+    ASSERT_EQ(h.panel().profilesAction->text(), QStringLiteral("Liste des profils d'encaissement"));
+    h.panel().profilesAction->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(h.panel().lineEdits.at(i)->text(), QString::fromUtf8(c.lines.at(i)));
+  }
 }
 
 TEST(BackOfCheque, DosChequePageSitsBeforeSignature) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "settings/TextCodec.h"
 #include "ui/lists/ListDialog.h"
 #include "ui/lists/ListDropDown.h"
+#include "ui/lists/RecordListWindow.h"
 #include "ui/main/ListCommands.h"
 #include "ui/main/OptionsPanel.h"
 
@@ -86,17 +88,6 @@ struct ListsHarness : WindowHarness {
     return TextCodec::decode(TempHome::readFile(folders().inUser(QStringLiteral("J_BABNP1.TXT"))));
   }
 };
-
-// Runs `act` on the modal window once one shows.
-void whenModal(std::function<void(QWidget *)> act) {
-  QTimer::singleShot(10, [act = std::move(act)]() mutable {
-    if (QWidget *modal = QApplication::activeModalWidget()) {
-      act(modal);
-    } else {
-      whenModal(std::move(act));
-    }
-  });
-}
 
 TEST(ChequeContextMenu, ListsTheEntriesInOrderEnabledByWhatTheyNeed) {
   ListsHarness h;
@@ -375,6 +366,53 @@ TEST(ListsOnTheRoad, APickedBeneficiaryIsPrintedAndJournalled) {
   EXPECT_TRUE(h.journal().contains(QStringLiteral("Bénéficiaire : Société des Eaux\r\n")))
       << h.journal().toStdString();
   EXPECT_TRUE(h.journal().contains(QStringLiteral("Somme en euros : 42,00\r\n")));
+}
+
+// A record added to the recurring payments is kept in "Listrec.cfg" across a
+// restart; chosen, it fills the beneficiary and the amount, which the user
+// then validates and prints as any cheque.
+TEST(RecurringPayments, ARecordKeptAcrossARestartFillsTheChequeWhenChosen) {
+  ListsHarness h;
+  h.openMenu();
+  QStringList texts;
+  for (const QAction *a : h.menu()->actions()) texts.append(a->text());
+  h.menu()->close();
+  EXPECT_EQ(texts.mid(11, 2), list({"", "Liste de paiements récurrents"}));
+  whenModal([](QWidget *modal) {
+    auto *recurring = qobject_cast<RecordListWindow *>(modal);
+    ASSERT_NE(recurring, nullptr);
+    recurring->tabs()->setCurrentIndex(RecordListWindow::AddTab);
+    recurring->addEdit(0)->insert(QStringLiteral("Loyer"));
+    recurring->addEdit(1)->insert(QStringLiteral("Société Immobilière"));
+    QTest::keyClicks(recurring->addEdit(2), QStringLiteral("650.5"));
+    QTest::keyClick(recurring->addEdit(2), Qt::Key_Return);
+  });
+  h.trigger("ListPaieRecur");
+  h.restart();
+  const QByteArray file = TempHome::readFile(h.folders().inUser(QStringLiteral("Listrec.cfg")));
+  EXPECT_TRUE(file.contains("Col10=Loyer\r\nCol20=Soci\xe9t\xe9 Immobili\xe8re\r\nCol30=650,5\r\n"))
+      << file.toStdString();
+
+  whenModal([](QWidget *modal) {
+    auto *recurring = qobject_cast<RecordListWindow *>(modal);
+    ASSERT_NE(recurring, nullptr);
+    QComboBox *titles = recurring->choosePicker().titles;
+    titles->setFocus();
+    QTest::keyClick(titles, Qt::Key_Down);
+    recurring->choosePicker().button->click();
+  });
+  h.trigger("ListPaieRecur");
+  h.window->activateWindow();  // as the desktop does when the modal window closes
+  EXPECT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
+  EXPECT_EQ(h.window->face()->beneficiaryEdit->text(), QStringLiteral("Société Immobilière"));
+  EXPECT_TRUE(h.window->face()->beneficiaryEdit->hasFocus());
+  EXPECT_EQ(h.field()->text(), QStringLiteral("650,5"));
+  EXPECT_FALSE(h.window->face()->printButton->isVisible());  // not validated yet
+  h.validate();
+  QTest::keyClick(h.window.get(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(h.journal().contains(QStringLiteral("Bénéficiaire : Société Immobilière\r\n")))
+      << h.journal().toStdString();
+  EXPECT_TRUE(h.journal().contains(QStringLiteral("Somme en euros : 650,50\r\n")));
 }
 
 // The default beneficiary of "Préférences 3" fills the cheque as it is

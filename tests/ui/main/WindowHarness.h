@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "base/FirstRun.h"
@@ -73,3 +76,14 @@ struct WindowHarness {
     for (const QString &name : firstRunFiles()) TempHome::writeFile(home.folders().common + u'/' + name, "x");
   }
 };
+
+// Runs `act` on the modal window once one shows.
+inline void whenModal(std::function<void(QWidget *)> act) {
+  QTimer::singleShot(10, [act = std::move(act)]() mutable {
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+      act(modal);
+    } else {
+      whenModal(std::move(act));
+    }
+  });
+}
