@@ -9,6 +9,11 @@
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
 
+namespace {
+// A journal grows by some 400 bytes a cheque; the export reads it whole.
+constexpr qint64 kJournalExportLimit = qint64(1) << 30;
+}  // namespace
+
 namespace CsvLayout {
 
 int effective(int stored) {
@@ -78,65 +83,210 @@ QString removeAll(QString text, QChar c) {
 
 // The line that closes a record. Only lines that begin with "Date" count: a
 // beneficiary, place or optional line that merely contains the word is data.
-bool closesRecord(const QString &line) {
+bool closesRecord(QStringView line) {
   qsizetype i = 0;
   while (i < line.size() && line.at(i).isSpace()) ++i;
-  return QStringView(line).mid(i).startsWith(u"Date");
+  return line.mid(i).startsWith(u"Date");
 }
 
 struct Record {
   QString date, place, beneficiary, amount, cheque, account, optionalLine;
 };
 
-Record recordBefore(const QStringList &lines, qsizetype at, bool withOptional) {
+// A record from the lines above its date line: above(0) is the date line,
+// above(k) the k-th line over it.
+template <typename LineAbove>
+Record recordOf(const LineAbove &above, bool withOptional) {
   Record r;
-  r.date = removeFirst(lines.at(at), QStringLiteral("Date :"), Qt::CaseInsensitive);
-  r.place = removeFirst(lines.at(at - 1), QStringLiteral("Lieu :"));
-  r.beneficiary = removeFirst(removeAll(lines.at(at - 2), u','), QStringLiteral("Bénéficiaire :"));
-  r.amount =
-      removeFirst(removeAll(lines.at(at - 3), u'.'), QStringLiteral("Somme en EUROS :"), Qt::CaseInsensitive);
-  r.cheque = removeFirst(lines.at(at - 6), QStringLiteral("Chèque n°"));
-  r.account = removeFirst(lines.at(at - 7), QStringLiteral("Compte"));
+  r.date = removeFirst(above(0), QStringLiteral("Date :"), Qt::CaseInsensitive);
+  r.place = removeFirst(above(1), QStringLiteral("Lieu :"));
+  r.beneficiary = removeFirst(removeAll(above(2), u','), QStringLiteral("Bénéficiaire :"));
+  r.amount = removeFirst(removeAll(above(3), u'.'), QStringLiteral("Somme en EUROS :"), Qt::CaseInsensitive);
+  r.cheque = removeFirst(above(6), QStringLiteral("Chèque n°"));
+  r.account = removeFirst(above(7), QStringLiteral("Compte"));
   if (withOptional) {
-    r.optionalLine = removeAll(
-        removeAll(removeFirst(lines.at(at - 8), QStringLiteral("Ligne optionnelle :")), u','), u';');
+    r.optionalLine =
+        removeAll(removeAll(removeFirst(above(8), QStringLiteral("Ligne optionnelle :")), u','), u';');
   }
   return r;
 }
 
-void appendRecord(QStringList &out, const Record &r, int number, int layout) {
+template <typename Put>
+void emitRecord(const Put &put, const Record &r, int number, int layout) {
   const QChar s = CsvLayout::separatorChar(layout);
   const QString n = QStringLiteral("N° ") + QString::number(number);
   const QString amount = u'"' + r.amount + u'"';
   if (layout == CsvLayout::Compact) {
-    out.append(n + s + r.date + s + r.cheque + s + r.beneficiary + s + amount + s + r.optionalLine);
+    put(n + s + r.date + s + r.cheque + s + r.beneficiary + s + amount + s + r.optionalLine);
     return;
   }
-  out.append(n + s + r.date + s + r.place + s + r.account + s + r.cheque + s + r.beneficiary + s + amount);
-  if (CsvLayout::exportsOptionalLine(layout)) out.append(s + r.optionalLine);
+  put(n + s + r.date + s + r.place + s + r.account + s + r.cheque + s + r.beneficiary + s + amount);
+  if (CsvLayout::exportsOptionalLine(layout)) put(s + r.optionalLine);
+}
+
+// How a layout reads the journal.
+struct Reading {
+  int layout;
+  bool withOptional;
+  qsizetype firstEnd;  // a record needs this many lines above its date line
+};
+
+Reading readingOf(int storedLayout) {
+  const int layout = CsvLayout::effective(storedLayout);
+  const bool withOptional = CsvLayout::exportsOptionalLine(layout);
+  // A "Date" higher up than a whole record (a hand edit) closes nothing.
+  return {layout, withOptional, withOptional ? 8 : 7};
+}
+
+template <typename Put>
+void emitHead(const Put &put, int layout) {
+  put(CsvTexts::header(layout));
+  put(QString());
+}
+
+template <typename Put>
+void emitTail(const Put &put, int layout) {
+  const bool compact = layout == CsvLayout::Compact;
+  const QChar s = CsvLayout::separatorChar(layout);
+  put(QString(compact ? 4 : 6, s) + QString(19, u'_'));
+  put(QString(compact ? 3 : 5, s) + QString(42, u' ') + QStringLiteral("Total à effectuer :"));
+}
+
+bool isOptionalLine(QStringView line) {
+  return line.contains(u"optionnelle");
 }
 
 }  // namespace
 
 std::optional<QStringList> csvLines(const QStringList &journalLines, int storedLayout) {
-  const int layout = CsvLayout::effective(storedLayout);
-  const bool withOptional = CsvLayout::exportsOptionalLine(layout);
-  const bool compact = layout == CsvLayout::Compact;
-  const QChar s = CsvLayout::separatorChar(layout);
-
-  QStringList out{CsvTexts::header(layout), QString()};
-  // A record needs its 7 (8 with the optional line) lines above its date line;
-  // a "Date" higher up (a hand edit) closes nothing.
-  const qsizetype firstEnd = withOptional ? 8 : 7;
+  const Reading reading = readingOf(storedLayout);
+  QStringList out;
+  const auto put = [&out](const QString &line) { out.append(line); };
+  emitHead(put, reading.layout);
   int number = 0;
-  for (qsizetype at = firstEnd; at < journalLines.size(); ++at) {
+  for (qsizetype at = reading.firstEnd; at < journalLines.size(); ++at) {
     if (!closesRecord(journalLines.at(at))) continue;
-    if (withOptional && !journalLines.at(at - 8).contains(QStringLiteral("optionnelle"))) return std::nullopt;
-    appendRecord(out, recordBefore(journalLines, at, withOptional), ++number, layout);
+    if (reading.withOptional && !isOptionalLine(journalLines.at(at - 8))) return std::nullopt;
+    const auto above = [&journalLines, at](qsizetype k) { return journalLines.at(at - k); };
+    emitRecord(put, recordOf(above, reading.withOptional), ++number, reading.layout);
   }
-  out.append(QString(compact ? 4 : 6, s) + QString(19, u'_'));
-  out.append(QString(compact ? 3 : 5, s) + QString(42, u' ') + QStringLiteral("Total à effectuer :"));
+  emitTail(put, reading.layout);
   return out;
+}
+
+namespace {
+
+// The journal's bytes as the decoder reads them: UTF-8 after a BOM or when
+// valid, Windows-1252 otherwise (the BOM's bytes included then).
+struct JournalBytes {
+  QByteArrayView text;
+  bool utf8 = false;
+
+  explicit JournalBytes(QByteArrayView bytes) : text(bytes) {
+    static constexpr QByteArrayView kBom("\xEF\xBB\xBF");
+    if (bytes.startsWith(kBom) && bytes.sliced(kBom.size()).isValidUtf8()) {
+      text = bytes.sliced(kBom.size());
+      utf8 = true;
+    } else {
+      utf8 = bytes.isValidUtf8();
+    }
+  }
+  QString decode(QByteArrayView line) const {
+    return utf8 ? QString::fromUtf8(line) : TextCodec::decodeWindows1252(line);
+  }
+  // closesRecord() on undecoded bytes: a line that starts with a visible
+  // ASCII character is told at once; others are decoded first.
+  bool closes(QByteArrayView line) const {
+    if (line.isEmpty()) return false;
+    const auto first = static_cast<unsigned char>(line.front());
+    if (first < 0x80 && first > 0x20 && first != 0x7F) return line.startsWith("Date");
+    return closesRecord(decode(line));
+  }
+};
+
+// Calls visit(line) for each line of the bytes, split on CR LF, LF or a lone
+// CR as TextCodec::splitLines() does; stops when visit returns false.
+template <typename Visit>
+bool forEachLine(QByteArrayView bytes, const Visit &visit) {
+  const char *const begin = bytes.data();
+  const char *const end = begin + bytes.size();
+  const char *start = begin;
+  for (const char *p = begin; p < end; ++p) {
+    if (*p != '\r' && *p != '\n') continue;
+    if (!visit(QByteArrayView(start, p - start))) return false;
+    if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
+    start = p + 1;
+  }
+  if (start < end) return visit(QByteArrayView(start, end - start));
+  return true;
+}
+
+// The CSV lines of a journal's bytes, given to put one by one, reading the
+// bytes once and decoding only the lines of records. False on a structure error.
+template <typename Put>
+bool emitCsv(const JournalBytes &journal, const Reading &reading, const Put &put) {
+  std::array<QByteArrayView, 9> recent;  // the last lines, by line number modulo 9
+  qsizetype at = 0;
+  int number = 0;
+  bool structured = true;
+  emitHead(put, reading.layout);
+  forEachLine(journal.text, [&](QByteArrayView line) {
+    recent[static_cast<size_t>(at % 9)] = line;
+    if (at >= reading.firstEnd && journal.closes(line)) {
+      const auto above = [&](qsizetype k) {
+        return journal.decode(recent[static_cast<size_t>((at - k) % 9)]);
+      };
+      if (reading.withOptional && !isOptionalLine(above(8))) {
+        structured = false;
+        return false;
+      }
+      emitRecord(put, recordOf(above, reading.withOptional), ++number, reading.layout);
+    }
+    ++at;
+    return true;
+  });
+  if (!structured) return false;
+  emitTail(put, reading.layout);
+  return true;
+}
+
+constexpr qsizetype kFlushBytes = qsizetype(256) * 1024;
+
+}  // namespace
+
+CsvStreamStatus streamCsv(QByteArrayView journalBytes, int storedLayout,
+                          const std::function<bool(QByteArrayView)> &write) {
+  const JournalBytes journal(journalBytes);
+  const Reading reading = readingOf(storedLayout);
+  // Text read as Windows-1252 always fits it back. The CSV header's "È"
+  // followed by a letter is never UTF-8, so such a file reads back as written.
+  bool fits = true;
+  if (journal.utf8) {
+    const bool structured = emitCsv(journal, reading, [&fits](const QString &line) {
+      if (fits && !TextCodec::fitsWindows1252(line)) fits = false;
+    });
+    if (!structured) return CsvStreamStatus::StructureError;
+  }
+  QByteArray buffer;
+  buffer.reserve(kFlushBytes + 4096);
+  if (!fits) buffer.append("\xEF\xBB\xBF");
+  bool writeFailed = false;
+  const auto flush = [&] {
+    if (!writeFailed && !buffer.isEmpty() && !write(buffer)) writeFailed = true;
+    buffer.clear();
+  };
+  const bool structured = emitCsv(journal, reading, [&](const QString &line) {
+    if (fits) {
+      TextCodec::appendWindows1252(buffer, line);
+    } else {
+      buffer.append(line.toUtf8());
+    }
+    buffer.append("\r\n");
+    if (buffer.size() >= kFlushBytes) flush();
+  });
+  if (!structured) return CsvStreamStatus::StructureError;
+  flush();
+  return writeFailed ? CsvStreamStatus::WriteFailed : CsvStreamStatus::Written;
 }
 
 QByteArray csvBytes(const QStringList &lines) {
@@ -159,7 +309,7 @@ CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolde
                           bool soundsMuted, Prompts &prompts, Sounds &sounds) {
   const QString source = place.filePath();
   if (source.isEmpty()) return CsvExportStatus::NoJournal;  // no format: no journal to export
-  const FileRead journal = readRegularFile(source);
+  const FileRead journal = readRegularFile(source, kJournalExportLimit);
   if (journal.status == FileRead::Status::Refused) {
     prompts.error(CsvTexts::writeErrorTitle(), JournalTexts::readError(source, journal.reason));
     return CsvExportStatus::NoJournal;
@@ -176,18 +326,23 @@ CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolde
     return CsvExportStatus::Cancelled;
   }
 
-  const std::optional<QStringList> lines =
-      csvLines(TextCodec::splitLines(TextCodec::decode(journal.bytes)), storedLayout);
-  if (!lines) {
+  QDir().mkpath(desktopFolder);
+  AtomicFile file(target);
+  if (!file.open()) {
+    prompts.error(CsvTexts::writeErrorTitle(),
+                  CsvTexts::writeError(QDir::toNativeSeparators(target), file.reason()));
+    return CsvExportStatus::WriteFailed;
+  }
+  const CsvStreamStatus streamed =
+      streamCsv(journal.bytes, storedLayout, [&file](QByteArrayView bytes) { return file.write(bytes); });
+  if (streamed == CsvStreamStatus::StructureError) {
+    file.discard();
     prompts.error(CsvTexts::structureErrorTitle(), CsvTexts::structureError());
     return CsvExportStatus::StructureError;
   }
-
-  QDir().mkpath(desktopFolder);
-  const FileWrite written = writeFileAtomically(target, csvBytes(*lines));
-  if (!written.ok) {
+  if (streamed == CsvStreamStatus::WriteFailed || !file.commit()) {
     prompts.error(CsvTexts::writeErrorTitle(),
-                  CsvTexts::writeError(QDir::toNativeSeparators(target), written.reason));
+                  CsvTexts::writeError(QDir::toNativeSeparators(target), file.reason()));
     return CsvExportStatus::WriteFailed;
   }
   reportCsvExported(csvName, soundsMuted, prompts, sounds);

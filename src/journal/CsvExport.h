@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "base/Prompts.h"
@@ -43,6 +44,13 @@ std::optional<QStringList> csvLines(const QStringList &journalLines, int layout)
 // The lines with CR LF after each, in Windows-1252, or in UTF-8 with a BOM
 // when a character does not fit.
 QByteArray csvBytes(const QStringList &lines);
+enum class CsvStreamStatus { Written, StructureError, WriteFailed };
+// The CSV of a journal file's bytes, the same as csvBytes(csvLines()) of its
+// decoded lines, handed to write() piece by piece as it is made: the journal
+// is read once and only its records are decoded, so memory stays bounded
+// whatever its size. write() returns false when it fails.
+CsvStreamStatus streamCsv(QByteArrayView journalBytes, int layout,
+                          const std::function<bool(QByteArrayView)> &write);
 // Writes csvBytes() to a device; false when the device fails.
 [[nodiscard]] bool writeCsv(QIODevice &device, const QStringList &lines);
 

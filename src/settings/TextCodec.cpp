@@ -1,6 +1,5 @@
 #include "settings/TextCodec.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 #include <array>
 
@@ -38,28 +37,37 @@ bool isAscii(const QByteArray &bytes) {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-bool isValidUtf8(const QByteArray &bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = decoder.decode(bytes);
-  return !decoder.hasError();
+bool isValidUtf8(QByteArrayView bytes) {
+  return bytes.isValidUtf8();
 }
 
 }  // namespace
 
 namespace TextCodec {
 
-QString decodeWindows1252(const QByteArray &bytes) {
-  QString out;
-  out.reserve(bytes.size());
-  for (const char byte : bytes) {
-    const auto b = static_cast<unsigned char>(byte);
-    if (b >= 0x80 && b < 0xA0 && kHighTable[b - 0x80] != 0) {
-      out.append(QChar(kHighTable[b - 0x80]));
-    } else {
-      out.append(QChar(char16_t(b)));
+QString decodeWindows1252(QByteArrayView bytes) {
+  static const std::array<char16_t, 256> kTable = [] {
+    std::array<char16_t, 256> table{};
+    for (size_t b = 0; b < table.size(); ++b) table[b] = static_cast<char16_t>(b);
+    for (size_t i = 0; i < kHighTable.size(); ++i) {
+      if (kHighTable[i] != 0) table[0x80 + i] = kHighTable[i];
     }
-  }
+    return table;
+  }();
+  QString out(bytes.size(), Qt::Uninitialized);
+  char16_t *to = reinterpret_cast<char16_t *>(out.data());
+  for (const char byte : bytes) *to++ = kTable[static_cast<unsigned char>(byte)];
   return out;
+}
+
+void appendWindows1252(QByteArray &out, QStringView text) {
+  const qsizetype at = out.size();
+  out.resize(at + text.size());
+  char *to = out.data() + at;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    *to++ = u < 0x80 ? static_cast<char>(u) : encodeChar(u);
+  }
 }
 
 Decoded decodeDetected(const QByteArray &bytes) {
@@ -94,8 +102,7 @@ QByteArray encode(QStringView text, Encoding encoding) {
       break;
   }
   QByteArray out;
-  out.reserve(text.size());
-  for (const QChar c : text) out.append(encodeChar(c.unicode()));
+  appendWindows1252(out, text);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The program's text files have CR LF line ends and are Windows-1252 while
@@ -36,7 +37,9 @@ QByteArray encode(QStringView text, Encoding encoding);
 QByteArray encodeWindows1252(const QString &text);
 
 // Decodes Windows-1252 bytes.
-QString decodeWindows1252(const QByteArray &bytes);
+QString decodeWindows1252(QByteArrayView bytes);
+// Appends text in Windows-1252 ("?" for what does not fit).
+void appendWindows1252(QByteArray &out, QStringView text);
 
 // Splits text into lines on CR LF, LF or a lone CR.
 QStringList splitLines(const QString &text);

@@ -1,4 +1,5 @@
-// The journal-to-CSV parser on any journal text, in every layout.
+// The journal-to-CSV parser on any journal text, in every layout, streamed
+// and line by line alike.
 #include <cstdint>
 
 #include "journal/CsvExport.h"
@@ -10,9 +11,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const int layout = kLayouts[data[0] % std::size(kLayouts)];
   const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
   const std::optional<QStringList> lines = csvLines(TextCodec::splitLines(TextCodec::decode(bytes)), layout);
-  if (lines) {
-    const QByteArray csv = csvBytes(*lines);
-    static_cast<void>(csv);
+  QByteArray streamed;
+  const CsvStreamStatus status = streamCsv(bytes, layout, [&streamed](QByteArrayView part) {
+    streamed.append(part);
+    return true;
+  });
+  // The streamed export is the line-by-line one.
+  if (lines ? status != CsvStreamStatus::Written || streamed != csvBytes(*lines)
+            : status != CsvStreamStatus::StructureError) {
+    __builtin_trap();
   }
   return 0;
 }

@@ -182,6 +182,50 @@ TEST_F(CsvExportTest, UnwritableDesktopFileIsReportedWithoutNotice) {
   EXPECT_TRUE(prompts.shown[1].text.contains(QStringLiteral("JournalUnique.csv")));
 }
 
+// The streamed export gives the bytes of the line-by-line one, whatever the
+// journal's encoding and line ends, and refuses what it refuses.
+TEST(CsvStream, GivesTheBytesOfTheJournalsLines) {
+  const QByteArray fixture = journalFixture(QStringLiteral("deux_ecritures.TXT"));
+  const QString text = TextCodec::decode(fixture);
+  QByteArray lfOnly = fixture;
+  lfOnly.replace("\r\n", "\n");
+  QByteArray noFinalLineEnd = fixture;
+  noFinalLineEnd.chop(2);
+  const QByteArray journals[] = {
+      fixture,
+      lfOnly,
+      noFinalLineEnd,
+      QByteArray("\xEF\xBB\xBF") + text.toUtf8(),                                       // fits Windows-1252
+      QString(text).replace(QStringLiteral("Paris"), QStringLiteral("Łódź")).toUtf8(),  // does not
+      QByteArray("\xEF\xBB\xBF") + fixture,  // a BOM before Windows-1252 bytes
+      "Date : 1\r\n\xA0 Date\r\nLieu\rDate\n\n",
+      QByteArray(),
+  };
+  for (const QByteArray &journal : journals) {
+    for (const int layout : {1, 2, 3, 4, 5, 6, CsvLayout::Compact}) {
+      SCOPED_TRACE(journal.left(40).toStdString() + " layout " + std::to_string(layout));
+      const std::optional<QStringList> lines =
+          csvLines(TextCodec::splitLines(TextCodec::decode(journal)), layout);
+      QByteArray streamed;
+      const CsvStreamStatus status = streamCsv(journal, layout, [&streamed](QByteArrayView bytes) {
+        streamed.append(bytes);
+        return true;
+      });
+      if (!lines) {
+        EXPECT_EQ(status, CsvStreamStatus::StructureError);
+      } else {
+        EXPECT_EQ(status, CsvStreamStatus::Written);
+        EXPECT_EQ(streamed, csvBytes(*lines));
+      }
+    }
+  }
+}
+
+TEST(CsvStream, AFailedWriteIsReported) {
+  const QByteArray fixture = journalFixture(QStringLiteral("deux_ecritures.TXT"));
+  EXPECT_EQ(streamCsv(fixture, 1, [](QByteArrayView) { return false; }), CsvStreamStatus::WriteFailed);
+}
+
 TEST(CsvWrite, BufferGetsWindows1252WithCrLf) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);

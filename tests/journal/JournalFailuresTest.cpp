@@ -137,16 +137,21 @@ TEST_F(JournalFailures, JournalThatIsNotAFileIsRefusedWithoutWaiting) {
   const auto fifo = [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); };
   const auto zero = [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); };
   const auto huge = [&] { TempHome::writeFile(path, QByteArray(17 * 1024 * 1024, 'x')); };
-  const std::function<void()> makers[] = {fifo, zero, huge};
-  for (const auto &make : makers) {
+  // The export streams the journal, so only its reading limit is far higher:
+  // a large journal exports.
+  const std::pair<std::function<void()>, bool> makers[] = {{fifo, false}, {zero, false}, {huge, true}};
+  for (const auto &[make, exports] : makers) {
     QFile::remove(path);
     make();
     prompts.shown.clear();
     EXPECT_FALSE(journalView(place, prompts, sounds).has_value());
-    EXPECT_EQ(exportCsv(place, home.desktop(), 1, true, prompts, sounds), CsvExportStatus::NoJournal);
+    EXPECT_EQ(exportCsv(place, home.desktop(), 1, true, prompts, sounds),
+              exports ? CsvExportStatus::Exported : CsvExportStatus::NoJournal);
     EXPECT_FALSE(appendJournalEntry(true, place, firstEntry(), prompts, sounds).ok());
-    ASSERT_EQ(prompts.shown.size(), 3);
-    for (const FakePrompts::Shown &shown : prompts.shown) {
+    QList<FakePrompts::Shown> refusals = prompts.shown;
+    refusals.removeIf([](const FakePrompts::Shown &shown) { return shown.kind == QStringLiteral("notice"); });
+    ASSERT_EQ(refusals.size(), exports ? 2 : 3);
+    for (const FakePrompts::Shown &shown : refusals) {
       EXPECT_EQ(shown.icon, PromptIcon::Error);
       EXPECT_TRUE(shown.text.contains(QStringLiteral("Journal.TXT")));
     }
