@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "accessories/ProgramRestart.h"
 #include "base/FirstRun.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
@@ -22,6 +23,7 @@ struct WindowHarness {
   FakePrompts prompts;
   FakeSounds sounds;
   FakeShell shell;
+  ProgramRestart restart;
   FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
   std::unique_ptr<MainWindow> window;
 
@@ -45,6 +47,7 @@ struct WindowHarness {
   MainWindowServices services() {
     MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
     s.farewellMilliseconds = 0;
+    s.restart = &restart;
     return s;
   }
   Folders folders() const { return home.folders(); }
