@@ -1,9 +1,11 @@
 #include "ui/main/Application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLocale>
 
+#include "accessories/ProgramRestart.h"
 #include "qtdevice/FontSubstitution.h"
 #include "ui/main/MainWindow.h"
 #include "ui/platform/QtPorts.h"
@@ -27,11 +29,22 @@ int runOndrevo(int argc, char *argv[]) {
   QtSounds sounds(folders);
   QtShell shell;
   SystemClock clock;
+  ProgramRestart restart;
   MainWindowServices services{folders, &prompts, &sounds, &shell, &clock};
+  services.restart = &restart;
 
   MainWindow window(services);
   prompts.setParent(&window);
   QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &MainWindow::raiseFromSecondStart);
   window.show();
-  return app.exec();
+  const int status = app.exec();
+  if (restart.requested()) {
+    // The settings are written by now; the new program takes the instance name over.
+    instance.stopListening();
+    if (!restart.startAgain(shell, QCoreApplication::applicationFilePath(),
+                            QCoreApplication::arguments().mid(1)))
+      prompts.error(QStringLiteral("Ondrevo"),
+                    QStringLiteral("Ondrevo n'a pas pu redémarrer de lui-même : veuillez le relancer."));
+  }
+  return status;
 }

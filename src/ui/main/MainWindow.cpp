@@ -12,9 +12,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "accessories/ProgramRestart.h"
 #include "base/FirstRun.h"
 #include "ui/formats/BankShortcutBar.h"
 #include "ui/journal/AccountBand.h"
+#include "ui/main/AccessoryCommands.h"
 #include "ui/main/AdjustmentCommands.h"
 #include "ui/main/BackCommands.h"
 #include "ui/main/ChequeEditor.h"
@@ -99,6 +101,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
                              m_pages->signaturePage(), [this] { return m_interfaceReady; }},
                             this);
   m_back->addCommands(m_centralLayout, m_optionsMenu);
+  m_accessories = new AccessoryCommands(m_settings, m_services, this, m_face);
+  m_accessories->addCommands(m_toolBar, m_optionsMenu, m_listCommands->contextMenu());
 
   connect(m_editor, &ChequeEditor::closeRequested, this, &QWidget::close);
   connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,
@@ -193,9 +197,6 @@ void MainWindow::buildShortcuts() {
   connect(quit, &QShortcut::activated, this, &QWidget::close);
   auto *options = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
   connect(options, &QShortcut::activated, this, [this] { popupAtPointer(m_optionsMenu); });
-  auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this,
-          [this] { m_services.shell->openDocument(m_services.folders.html(QStringLiteral("Faq.html"))); });
 }
 
 void MainWindow::buildBottomBand() {
@@ -281,6 +282,11 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     return;
   }
   m_closing = true;
+  // A restored settings file must not be overwritten by the settings in memory.
+  if (m_services.restart && m_services.restart->skipsClosingSave()) {
+    event->accept();
+    return;
+  }
   // The frame's corner, as move() takes it back at the next start.
   const QPoint position = isMaximized() || isMinimized() ? normalGeometry().topLeft() : pos();
   m_settings.setInteger(Key::Form1Left, position.x());

@@ -11,6 +11,7 @@
 #include "settings/AppSettings.h"
 #include "ui/main/MainWindowServices.h"
 
+class AccessoryCommands;
 class AccountBand;
 class AdjustmentCommands;
 class BackCommands;
@@ -57,6 +58,7 @@ class MainWindow : public QMainWindow {
   BackCommands *backCommands() const { return m_back; }
   JournalCommands *journalCommands() const { return m_journal; }
   ListCommands *listCommands() const { return m_listCommands; }
+  AccessoryCommands *accessoryCommands() const { return m_accessories; }
   AccountBand *accountBand() const;
 
   // Brings the window to the front (a second start asked for it).
@@ -111,4 +113,5 @@ class MainWindow : public QMainWindow {
   PrintCommands *m_print = nullptr;
   BackCommands *m_back = nullptr;
   ListCommands *m_listCommands = nullptr;
+  AccessoryCommands *m_accessories = nullptr;
 };

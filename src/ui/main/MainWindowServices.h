@@ -6,6 +6,8 @@
 #include "base/Shell.h"
 #include "base/Sounds.h"
 
+class ProgramRestart;
+
 // The ports the main window works through, passed in so tests can fake them.
 struct MainWindowServices {
   Folders folders;
@@ -13,5 +15,6 @@ struct MainWindowServices {
   Sounds *sounds = nullptr;
   Shell *shell = nullptr;
   Clock *clock = nullptr;
-  int farewellMilliseconds = 2010;  // 201 waits of 10 ms
+  int farewellMilliseconds = 2010;    // 201 waits of 10 ms
+  ProgramRestart *restart = nullptr;  // where a restart the user asks for is recorded
 };

@@ -40,3 +40,7 @@ bool SingleInstance::listen() {
   });
   return true;
 }
+
+void SingleInstance::stopListening() {
+  if (m_server) m_server->close();
+}

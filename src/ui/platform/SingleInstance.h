@@ -16,6 +16,8 @@ class SingleInstance : public QObject {
   bool notifyRunning();
   // Starts answering later starts; returns false when the name cannot be taken.
   bool listen();
+  // Stops answering, so that a program started next takes the name over.
+  void stopListening();
 
   static QString defaultName();
 

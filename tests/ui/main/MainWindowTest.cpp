@@ -132,6 +132,7 @@ TEST(MainWindow, UnwritableUserFolderIsReportedAndTheWindowOpens) {
 
 TEST(MainWindow, EscapeInAFieldAndF1) {
   WindowHarness h(WindowHarness::NoWindow{});
+  TempHome::writeFile(h.folders().html(QStringLiteral("Faq.html")), "<html/>");
   MainWindow window(h.services());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -21,4 +21,20 @@ TEST(SingleInstance, ASecondStartAsksTheFirstToRaise) {
   EXPECT_EQ(raised, 1);
 }
 
+// A restart: the ending program lets the name go before the new one starts,
+// which then runs instead of raising the old window.
+TEST(SingleInstance, ARestartedProgramTakesTheNameOver) {
+  const QString name = QStringLiteral("ondrevo-test-") + QUuid::createUuid().toString(QUuid::Id128);
+  SingleInstance ending(name);
+  ASSERT_TRUE(ending.listen());
+  int raised = 0;
+  QObject::connect(&ending, &SingleInstance::raiseRequested, [&] { ++raised; });
+  ending.stopListening();
+
+  SingleInstance restarted(name);
+  EXPECT_FALSE(restarted.notifyRunning());
+  EXPECT_TRUE(restarted.listen());
+  EXPECT_EQ(raised, 0);
+}
+
 }  // namespace

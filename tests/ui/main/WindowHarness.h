@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "accessories/ProgramRestart.h"
 #include "base/FirstRun.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
@@ -25,6 +26,7 @@ struct WindowHarness {
   FakePrompts prompts;
   FakeSounds sounds;
   FakeShell shell;
+  ProgramRestart restart;
   FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
   std::unique_ptr<MainWindow> window;
 
@@ -48,6 +50,7 @@ struct WindowHarness {
   MainWindowServices services() {
     MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
     s.farewellMilliseconds = 0;
+    s.restart = &restart;
     return s;
   }
   Folders folders() const { return home.folders(); }

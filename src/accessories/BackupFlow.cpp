@@ -1,0 +1,128 @@
+#include "accessories/BackupFlow.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "accessories/SettingsBackups.h"
+#include "base/Folders.h"
+#include "base/Prompts.h"
+#include "base/Sounds.h"
+
+namespace BackupFlow {
+namespace {
+
+const QString kBackupsTitle = QStringLiteral("Gestion des sauvegardes...");
+const QString kRestoreTitle = QStringLiteral("Restauration d'un fichier de sauvegarde...");
+const QString kCopyTitle = QStringLiteral("Ondrevo et copie de dossier...");
+
+QString quoted(const QString &text) {
+  return u'"' + text + u'"';
+}
+
+}  // namespace
+
+QString backupQuestion(const QString &backupName) {
+  return QStringLiteral(
+             " CRÉATION AUTOMATIQUE D'UN FICHIER DE SAUVEGARDE\r\n\r\n"
+             " Vous allez générer la création du fichier nommé ") +
+         quoted(backupName) +
+         QStringLiteral(
+             ".\r\n\r\n"
+             " Chaque fichier de sauvegarde sera précieusement conservé.\r\n"
+             " Aucun de ces fichiers ne seront écrasés, ni supprimés.\r\n"
+             " Vous pourrez à votre guise, par la suite choisir ce fichier, ou bien un\r\n"
+             " autre disponible en interface \"Restauration des paramètres de réglage\".\r\n"
+             " Cette méthode, se veut la plus souple, et pratique possible.\r\n\r\n"
+             " IMPORTANT : pour des raisons d'enregistrement des dernières"
+             "  modifications apportées au fichier de configuration ; auparavant"
+             "  il est indispensable de redémarrer Ondrevo !\r\n\r\n"
+             " ONDREVO VIENT-T'IL D'ÊTRE REDÉMARRÉ À CET EFFET ?");
+}
+
+QString backupConfirmation(const QString &backupName) {
+  return QStringLiteral("CONFIRMATION DE CRÉATION\r\n\r\nLe fichier de sauvegarde nommé ") +
+         quoted(backupName) + QStringLiteral(",\r\nvient d'être généré avec succès.");
+}
+
+BackupStep backUp(const Folders &folders, Prompts &prompts, Sounds &sounds) {
+  const QString name = SettingsBackups::nextBackupName(folders.user);
+  if (!prompts.confirm(QStringLiteral("Sauvegarde non exclusive..."), backupQuestion(name)))
+    return BackupStep::RestartWanted;
+  const SettingsBackups::Outcome made =
+      SettingsBackups::makeBackup(folders.settingsFile(), folders.inUser(name));
+  if (!made.ok) {
+    prompts.error(kBackupsTitle, QStringLiteral("ÉCHEC DE LA SAUVEGARDE\r\n\r\nLe fichier ") + quoted(name) +
+                                     QStringLiteral(" n'a pas pu être créé : ") + made.reason + u'.');
+    return BackupStep::Failed;
+  }
+  sounds.beep(Beep::Information);
+  prompts.notice(kBackupsTitle, backupConfirmation(name), ConfirmationMilliseconds);
+  return BackupStep::Made;
+}
+
+void showRestartNotice(Prompts &prompts, Sounds &sounds, bool muted) {
+  if (!muted) sounds.beep(Beep::Information);
+  prompts.notice(
+      kBackupsTitle,
+      QStringLiteral("Vous pourrez juste après ce redémarrage, effectuer directement votre sauvegarde,\r\n"
+                     "en cliquant sur le bouton \"Oui\", de cette même option de sauvegarde.\r\n\r\n"
+                     "Redémarrage d'Ondrevo dans quelques secondes..."),
+      RestartNoticeMilliseconds);
+}
+
+bool confirmRestore(Prompts &prompts, const QString &backupName) {
+  return prompts.confirm(
+      kRestoreTitle,
+      QStringLiteral(" DEMANDE DE CONFIRMATION\r\n\r\n Vous venez de choisir le fichier nommé ") +
+          quoted(backupName) +
+          QStringLiteral(".\r\n\r\n"
+                         " Ce fichier va directement remplacer le fichier de configuration\r\n"
+                         " d'Ondrevo, nommé \"Tesmar.ini\", étant actuellement utilisé.\r\n\r\n"
+                         " Ondrevo va se fermer et se relancer automatiquement,\r\n"
+                         " afin de prendre en compte ce remplacement de fichier.\r\n\r\n"
+                         " VALIDEZ-VOUS CE CHOIX ?"));
+}
+
+bool restore(const Folders &folders, const QString &backupName, Prompts &prompts) {
+  const SettingsBackups::Outcome restored =
+      SettingsBackups::restoreBackup(folders.inUser(backupName), folders.settingsFile());
+  if (!restored.ok) {
+    prompts.error(kRestoreTitle,
+                  QStringLiteral("LA RESTAURATION N'A PAS EU LIEU\r\n\r\nLe fichier ") + quoted(backupName) +
+                      QStringLiteral(" ne peut pas remplacer \"Tesmar.ini\" : ") + restored.reason +
+                      QStringLiteral(".\r\n\r\nVos réglages actuels restent en place."));
+    return false;
+  }
+  if (!restored.reason.isEmpty()) {
+    prompts.message(kRestoreTitle,
+                    QStringLiteral("Les réglages du fichier ") + quoted(backupName) +
+                        QStringLiteral(" sont restaurés, mais son nom n'a pas pu y être inscrit : ") +
+                        restored.reason + u'.',
+                    PromptIcon::Warning);
+  }
+  return true;
+}
+
+void copyUserFolderToDesktop(const Folders &folders, Prompts &prompts) {
+  const QString target = QDir(folders.desktop).filePath(QStringLiteral("Ondrevo"));
+  const bool present = QFileInfo::exists(target);
+  if (present &&
+      !prompts.confirm(
+          QStringLiteral("Dossier présent sur votre Bureau..."),
+          QStringLiteral("Un dossier nommé \"Ondrevo\" est déjà présent sur votre Bureau !\r\n\r\n"
+                         "Vous pouvez cliquer sur \"NON\" afin d'annuler cette opération.\r\n"
+                         "Ensuite, renommer ce dossier par exemple en \"Ondrevo_1\".\r\n"
+                         "Puis, recommencer cette opération de copie du dossier utilisateur\r\n"
+                         "personnel d'Ondrevo.\r\n"
+                         "Ainsi, vous pourrez sauvegarder plusieurs copies de ce dossier...\r\n\r\n"
+                         "DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE DOSSIER ?")))
+    return;
+  const SettingsBackups::Outcome copied = SettingsBackups::copyFolder(folders.user, target);
+  if (copied.ok) return;
+  const QString failure = present ? QStringLiteral("Le dossier nommé \"Ondrevo\", n'a pas été copié !")
+                                  : QStringLiteral("Le dossier Ondrevo n'a pas été copié !");
+  prompts.error(kCopyTitle, QStringLiteral("ECHEC A LA PROCEDURE DE CETTE COPIE\r\n\r\n") + failure +
+                                QStringLiteral("\r\n\r\n") + copied.reason);
+}
+
+}  // namespace BackupFlow

@@ -1,0 +1,59 @@
+#include "accessories/HelpFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "base/Folders.h"
+#include "base/Prompts.h"
+#include "base/Shell.h"
+#include "base/Sounds.h"
+
+namespace HelpFiles {
+
+QString principlePage() {
+  return QStringLiteral("Principe.html");
+}
+
+QString faqPage() {
+  return QStringLiteral("Faq.html");
+}
+
+QString notesFile() {
+  return QStringLiteral("Notes.txt");
+}
+
+void openHelpPage(const Folders &folders, const QString &fileName, Shell &shell, Prompts &prompts) {
+  const QString page = folders.html(fileName);
+  if (!QFileInfo(page).isFile()) {
+    prompts.error(QStringLiteral("Ondrevo"), missingHelpPageMessage(fileName));
+    return;
+  }
+  if (!shell.openDocument(page))
+    prompts.error(QStringLiteral("Ondrevo"),
+                  QStringLiteral("Aucun navigateur n'a pu ouvrir la page suivante :\r\n") + page);
+}
+
+void openNotes(const Folders &folders, Shell &shell, Prompts &prompts, Sounds &sounds) {
+  const QString notes = folders.inUser(notesFile());
+  if (!QFileInfo(notes).isFile()) {
+    sounds.beep(Beep::Information);
+    prompts.information(QStringLiteral("Ondrevo"), missingNotesMessage(folders.user));
+    return;
+  }
+  if (!shell.openDocument(notes))
+    prompts.error(QStringLiteral("Ondrevo"),
+                  QStringLiteral("Aucun éditeur de texte n'a pu ouvrir le fichier suivant :\r\n") + notes);
+}
+
+QString missingHelpPageMessage(const QString &fileName) {
+  return QStringLiteral("Dans le dossier \"Html\" manque le fichier \"%1\" !").arg(fileName);
+}
+
+QString missingNotesMessage(const QString &userFolder) {
+  return QStringLiteral(
+             "LE FICHIER TEXTE NOMMÉ  \"Notes.txt\"  EST INTROUVABLE !\r\n\r\n"
+             "Vous pouvez le recréer dans le dossier du chemin suivant :\r\n") +
+         QDir::toNativeSeparators(userFolder);
+}
+
+}  // namespace HelpFiles

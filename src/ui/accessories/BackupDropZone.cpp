@@ -1,0 +1,48 @@
+#include "ui/accessories/BackupDropZone.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QListWidget>
+
+BackupDropZone::BackupDropZone(QListWidget *source, QWidget *parent) : QLabel(parent), m_source(source) {
+  setObjectName(QStringLiteral("EditDropZone"));
+  setAcceptDrops(true);
+  setMinimumHeight(22);
+  setStyleSheet(
+      QStringLiteral("QLabel { background: yellow; color: black; border: 1px solid gray; padding: 2px; }"));
+}
+
+void BackupDropZone::setPath(const QString &path) {
+  m_path = path;
+  setText(QDir::toNativeSeparators(path));
+  emit pathChanged();
+}
+
+bool BackupDropZone::acceptsFrom(const QDropEvent *event) const {
+  return event->source() == m_source;
+}
+
+void BackupDropZone::dragEnterEvent(QDragEnterEvent *event) {
+  if (acceptsFrom(event))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void BackupDropZone::dragMoveEvent(QDragMoveEvent *event) {
+  if (acceptsFrom(event))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void BackupDropZone::dropEvent(QDropEvent *event) {
+  if (!acceptsFrom(event)) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  const QListWidgetItem *item = m_source->currentItem();
+  const QString path = item ? item->data(Qt::UserRole).toString() : QString();
+  setPath(path);
+}

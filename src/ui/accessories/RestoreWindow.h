@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+#include "base/Folders.h"
+
+class Prompts;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+class Shell;
+class BackupDropZone;
+
+// The restore window: the backups of the user folder, a yellow zone that
+// takes the one to restore (dragged from the list, double-clicked or chosen
+// with a button), a read-only look at it, and its restore after a question.
+// Rename and delete are in the list's context menu.
+class RestoreWindow : public QDialog {
+  Q_OBJECT
+ public:
+  RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, QWidget *parent = nullptr);
+
+  // The backup put in place of the settings file; empty when none was.
+  QString restoredBackup() const { return m_restored; }
+
+  QListWidget *fileList() const { return m_list; }
+  BackupDropZone *dropZone() const { return m_zone; }
+  // Puts the backup selected in the list into the yellow zone.
+  void chooseSelected();
+
+ private:
+  void buildIndicator(class QVBoxLayout *layout);
+  void fillList();
+  void zoneChanged();
+  void showProperties();
+  void showReadOnly();
+  void validate();
+  void renameSelected();
+  void deleteSelected();
+  void showHelp();
+  QString selectedName() const;
+
+  Folders m_folders;
+  Prompts &m_prompts;
+  Shell &m_shell;
+  QListWidget *m_list = nullptr;
+  BackupDropZone *m_zone = nullptr;
+  QPushButton *m_properties = nullptr;
+  QPushButton *m_reading = nullptr;
+  QPushButton *m_validate = nullptr;
+  QLabel *m_lamp = nullptr;
+  QTimer *m_blink = nullptr;
+  QString m_restored;
+};

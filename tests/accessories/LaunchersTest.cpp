@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "accessories/HelpFiles.h"
+#include "accessories/Launchers.h"
+#include "support/Fakes.h"
+#include "support/TempHome.h"
+
+namespace {
+
+using Launchers::LaunchKind;
+
+struct LauncherFiles : ::testing::Test {
+  TempHome home;
+  Folders folders = home.folders();
+  FakePrompts prompts;
+  FakeSounds sounds;
+  FakeShell shell;
+
+  QString makeFile(const QString &name, bool executable) const {
+    const QString path = home.path() + QStringLiteral("/progs/") + name;
+    TempHome::writeFile(path, "#!/bin/sh\n");
+    if (executable) QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+    return path;
+  }
+  void storePaths(const QByteArray &pathSection) const {
+    TempHome::writeFile(folders.settingsFile(), "[PATH]\r\n" + pathSection);
+  }
+};
+
+TEST_F(LauncherFiles, APathIsStartedOrOpenedWholeWhateverItsCharacters) {
+  const QString odd = makeFile(QStringLiteral("-rf \"mes comptes\" ; ls"), true);
+  const QString sheet = makeFile(QStringLiteral("Budget 2026.ods"), false);
+  const struct {
+    QString stored;
+    bool present;
+    LaunchKind kind;
+  } cases[] = {
+      {{}, false, LaunchKind::NoPath},
+      {{}, true, LaunchKind::Missing},
+      {QStringLiteral("-rf"), true, LaunchKind::Missing},  // relative: never looked up
+      {home.path() + QStringLiteral("/progs/parti"), true, LaunchKind::Missing},
+      {odd, true, LaunchKind::Program},
+      {sheet, true, LaunchKind::Document},
+      {home.path() + QStringLiteral("/progs"), true, LaunchKind::Document},
+  };
+  for (const auto &c : cases) {
+    const auto plan = Launchers::planLaunch(c.stored, c.present);
+    EXPECT_EQ(plan.kind, c.kind) << c.stored.toStdString();
+  }
+
+  storePaths("Progr1=" + odd.toUtf8() + "\r\nProgr2=" + sheet.toUtf8() + "\r\n");
+  Launchers::launch(1, folders.settingsFile(), shell, prompts, sounds);
+  Launchers::launch(2, folders.settingsFile(), shell, prompts, sounds);
+  EXPECT_EQ(shell.started, QStringList{odd});  // the program alone, no argument
+  EXPECT_EQ(shell.opened, QStringList{sheet});
+  EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(LauncherFiles, AMissingOrVanishedPathIsToldWithItsNumber) {
+  storePaths("Progr2=" + (home.path() + QStringLiteral("/progs/parti")).toUtf8() + "\r\n");
+  Launchers::launch(1, folders.settingsFile(), shell, prompts, sounds);
+  Launchers::launch(2, folders.settingsFile(), shell, prompts, sounds);
+  EXPECT_TRUE(shell.started.isEmpty());
+  EXPECT_TRUE(shell.opened.isEmpty());
+  ASSERT_EQ(prompts.shown.size(), 2);
+  EXPECT_EQ(prompts.shown[0].text, Launchers::noPathMessage(1));
+  EXPECT_TRUE(
+      prompts.shown[0].text.startsWith(QStringLiteral("   AUCUN CHEMIN N°1 N'EST ENCORE MÉMORISÉ !")));
+  EXPECT_TRUE(prompts.shown[1].text.contains(QStringLiteral("LE CHEMIN N°2 MÉMORISÉ EST INTROUVABLE")));
+  EXPECT_TRUE(prompts.shown[1].text.contains(home.path() + QStringLiteral("/progs/parti")));
+  EXPECT_EQ(sounds.beeps, (QList<Beep>{Beep::Information, Beep::Information}));
+}
+
+TEST_F(LauncherFiles, HelpPagesAndNotesOpenOrNameWhatIsMissing) {
+  HelpFiles::openHelpPage(folders, HelpFiles::principlePage(), shell, prompts);
+  HelpFiles::openNotes(folders, shell, prompts, sounds);
+  ASSERT_EQ(prompts.shown.size(), 2);
+  EXPECT_EQ(prompts.shown[0].text,
+            QStringLiteral("Dans le dossier \"Html\" manque le fichier \"Principe.html\" !"));
+  EXPECT_TRUE(prompts.shown[1].text.startsWith(QStringLiteral(
+      "LE FICHIER TEXTE NOMMÉ  \"Notes.txt\"  EST INTROUVABLE !\r\n\r\nVous pouvez le recréer dans le "
+      "dossier du chemin suivant :\r\n")));
+  EXPECT_TRUE(prompts.shown[1].text.endsWith(folders.user));
+  EXPECT_TRUE(shell.opened.isEmpty());
+
+  TempHome::writeFile(folders.html(QStringLiteral("Faq.html")), "<html/>");
+  TempHome::writeFile(folders.inUser(QStringLiteral("Notes.txt")), "x");
+  HelpFiles::openHelpPage(folders, HelpFiles::faqPage(), shell, prompts);
+  HelpFiles::openNotes(folders, shell, prompts, sounds);
+  EXPECT_EQ(shell.opened, (QStringList{folders.html(QStringLiteral("Faq.html")),
+                                       folders.inUser(QStringLiteral("Notes.txt"))}));
+}
+
+}  // namespace
