@@ -49,7 +49,7 @@ bool isText(const QByteArray &bytes) {
 QString nextBackupName(const QString &userFolder) {
   const QDir folder(userFolder);
   for (int n = 1;; ++n) {
-    const QString name = QStringLiteral("Tesmar%1.bak").arg(n);
+    QString name = QStringLiteral("Tesmar%1.bak").arg(n);
     if (!QFileInfo::exists(folder.filePath(name)) && !QFileInfo(folder.filePath(name)).isSymLink())
       return name;
   }
@@ -82,7 +82,7 @@ Outcome checkSettingsFile(const QString &path) {
 }
 
 Outcome restoreBackup(const QString &backupFile, const QString &settingsFile) {
-  const Outcome checked = checkSettingsFile(backupFile);
+  Outcome checked = checkSettingsFile(backupFile);
   if (!checked.ok) return checked;
   const FileWrite copied = copyFileAtomically(backupFile, settingsFile);
   if (!copied.ok) return failed(copied.reason);

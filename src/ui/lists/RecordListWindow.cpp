@@ -274,20 +274,21 @@ void RecordListWindow::enableAddButton() {
 // Enter moves on (the last box adds), Up and Down go round the three boxes.
 bool RecordListWindow::addEditKey(int column, QKeyEvent *event) {
   const int count = static_cast<int>(m_addEdits.size());
+  const auto edit = [this](int index) { return m_addEdits.at(static_cast<size_t>(index)); };
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (column == count - 1) {
         addRecord();
       } else {
-        m_addEdits.at(static_cast<size_t>(column + 1))->setFocus();
+        edit(column + 1)->setFocus();
       }
       return true;
     case Qt::Key_Down:
-      m_addEdits.at(static_cast<size_t>((column + 1) % count))->setFocus();
+      edit((column + 1) % count)->setFocus();
       return true;
     case Qt::Key_Up:
-      m_addEdits.at(static_cast<size_t>((column + count - 1) % count))->setFocus();
+      edit((column + count - 1) % count)->setFocus();
       return true;
     default:
       break;
