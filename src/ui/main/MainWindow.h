@@ -28,6 +28,7 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
+class SeriesCommands;
 class SettingsPages;
 class StubPanel;
 
@@ -57,6 +58,7 @@ class MainWindow : public QMainWindow {
   BackCommands *backCommands() const { return m_back; }
   JournalCommands *journalCommands() const { return m_journal; }
   ListCommands *listCommands() const { return m_listCommands; }
+  SeriesCommands *seriesCommands() const { return m_series; }
   AccountBand *accountBand() const;
 
   // Brings the window to the front (a second start asked for it).
@@ -111,4 +113,5 @@ class MainWindow : public QMainWindow {
   PrintCommands *m_print = nullptr;
   BackCommands *m_back = nullptr;
   ListCommands *m_listCommands = nullptr;
+  SeriesCommands *m_series = nullptr;
 };

@@ -202,6 +202,10 @@ PrintControl PrintCommands::letterheadControl() {
 
 void PrintCommands::printPage() {
   const PrintTarget target = printTarget();
+  report(printPageTo(target), target);
+}
+
+PrintOutcome PrintCommands::printPageTo(const PrintTarget &target) {
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
   PrintControl control = letterheadControl();
   control.record = true;
@@ -219,7 +223,7 @@ void PrintCommands::printPage() {
   draft.account.toSettings(m_settings);
   m_printing = false;
   emit accountsChanged();
-  report(outcome, target);
+  return outcome;
 }
 
 // The calibration page of the current format, with the placement, offsets and
