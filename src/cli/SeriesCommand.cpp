@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "amount/AmountOptions.h"
 #include "amount/DateFields.h"
@@ -14,7 +16,6 @@
 #include "qtdevice/QtTextMeasure.h"
 #include "series/SeriesCheck.h"
 #include "series/SeriesDesk.h"
-#include "series/SeriesRun.h"
 #include "settings/AppSettings.h"
 
 namespace {
@@ -135,22 +136,35 @@ int verify(const SeriesCheck &check, const QString &file, QTextStream &out) {
   return SeriesStatus::Done;
 }
 
-// Every cheque of the series through the road, each on a page of one PDF file.
-int printPages(const SeriesArguments &a, const PageChoices &choices, const QStringList &lines, RoadDesk &desk,
-               QtPageDevice &device, QTextStream &out, QTextStream &err) {
-  const SeriesStructure s = SeriesStructure::of(lines);
-  desk.setPageAdjustment([&](ChequePrint &page) {
+// The cheque of every line, made once through the road: typed, validated and
+// fitted; a line refused by the road joins the check's problems.
+std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &start,
+                                     const QStringList &lines, SeriesCheck &check) {
+  std::vector<ChequeDraft> cheques;
+  if (!check.ok()) return cheques;
+  const SeriesStructure &s = check.structure;
+  for (int i = s.firstCheque(); i < *s.end; ++i) {
+    ChequeDraft draft = start;
+    const QString refusal = RoadDesk::makeCheque(road, draft, extractSeriesLine(lines.at(i)));
+    if (!refusal.isEmpty()) check.problems.append({i, refusal});
+    cheques.push_back(std::move(draft));
+  }
+  return cheques;
+}
+
+// Every cheque, each on a page of one PDF file; nothing is recorded.
+int printPages(const SeriesArguments &a, const PageChoices &choices, const ChequeRoad &road,
+               std::vector<ChequeDraft> &cheques, int firstLine, QtPageDevice &device, QTextStream &out,
+               QTextStream &err) {
+  for (std::size_t k = 0; k < cheques.size(); ++k) {
+    ChequeDraft &draft = cheques[k];
+    ChequePrint page = road.page(draft);
     if (choices.placement) page.placement = *choices.placement;
     if (a.stub) page.stub.on = true;
-  });
-  for (int i = s.firstCheque(); i < *s.end; ++i) {
-    desk.fill(extractSeriesLine(lines.at(i)));
-    if (!desk.convert())
-      return refuse(QStringLiteral("ligne %1 : %2").arg(i + 1).arg(desk.lastRefusal()), err);
-    const PrintOutcome outcome = desk.print();
+    const PrintOutcome outcome = road.print(draft, page, device, PrintControl{});
     if (outcome.status != PrintOutcome::Status::Printed) {
       device.abort();
-      err << errorPrefix() << QStringLiteral("ligne %1 : ").arg(i + 1)
+      err << errorPrefix() << QStringLiteral("ligne %1 : ").arg(firstLine + int(k) + 1)
           << ChequeCommandParts::terminalText(outcome.message) << '\n';
       return SeriesStatus::PrintFailed;
     }
@@ -160,7 +174,7 @@ int printPages(const SeriesArguments &a, const PageChoices &choices, const QStri
     return SeriesStatus::PrintFailed;
   }
   out << QStringLiteral("%1 chèques imprimés dans le fichier PDF « %2 ».")
-             .arg(s.total())
+             .arg(cheques.size())
              .arg(QDir::toNativeSeparators(QFileInfo(a.pdf).absoluteFilePath()))
       << '\n';
   return SeriesStatus::Done;
@@ -212,16 +226,17 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
   const QtTextMeasure measure;
   const ChequeRoad road({settings, layouts, fonts, measure, {}, nullptr, nullptr, nullptr, false});
-  std::unique_ptr<QtPageDevice> device;
-  if (!args.verify)
-    device = QtPageDevice::forPdfPages(QFileInfo(args.pdf).absoluteFilePath(), choices.resolution);
-  RoadDesk desk(road, start, [&device]() -> PageDevice & { return *device; });
   const bool threeDecimals = AmountOptions::fromSettings(settings).decimals == DecimalMode::Three;
-  const SeriesCheck check = SeriesCheck::of(read.lines, threeDecimals, desk.chequeRefusal());
+  SeriesCheck check = SeriesCheck::of(read.lines, threeDecimals);
+  std::vector<ChequeDraft> cheques = makeCheques(road, start, read.lines, check);
+  std::sort(check.problems.begin(), check.problems.end(),
+            [](const SeriesProblem &x, const SeriesProblem &y) { return x.line < y.line; });
   if (args.verify) return verify(check, args.file, out);
   if (!check.ok()) {
     for (const QString &text : check.texts()) err << ChequeCommandParts::terminalText(text) << '\n';
     return refuse(QStringLiteral("fichier refusé, aucun PDF n'est écrit."), err);
   }
-  return printPages(args, choices, read.lines, desk, *device, out, err);
+  const std::unique_ptr<QtPageDevice> device =
+      QtPageDevice::forPdfPages(QFileInfo(args.pdf).absoluteFilePath(), choices.resolution);
+  return printPages(args, choices, road, cheques, check.structure.firstCheque(), *device, out, err);
 }

@@ -169,12 +169,13 @@ void QtPageDevice::setOrientation(PageOrientation orientation) {
   useMinimumMargins();
 }
 
+// A file of several pages keeps the title and copies of its first page.
 void QtPageDevice::setTitle(const QString &title) {
-  m_printer->setDocName(title);
+  if (!m_pagesPainter) m_printer->setDocName(title);
 }
 
 void QtPageDevice::setCopies(int copies) {
-  m_printer->setCopyCount(qMax(1, copies));
+  if (!m_pagesPainter) m_printer->setCopyCount(qMax(1, copies));
 }
 
 bool QtPageDevice::begin() {
