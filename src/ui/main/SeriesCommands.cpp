@@ -42,7 +42,7 @@ void SeriesCommands::openSeriesWindow() {
   };
   ports.printerLabel = [this] { return m_print.panelPrinterLabel(); };
   ports.setJournalLine = [this](const QString &line) { m_editor.draft().journalLine = line; };
-  ports.waitingNotice = m_services.farewellMilliseconds > 0;  // no waiting in tests
+  ports.waitingNotice = m_waitingNotice;
   SeriesWindow window(ports, *this, m_parent);
   m_window = &window;
   QTimer::singleShot(0, this, &SeriesCommands::seriesWindowShown);

@@ -30,6 +30,8 @@ class SeriesCommands : public QObject, public SeriesDesk {
   // "Module de séries automatiques": the series window, modal; the face's
   // beneficiary and amount are emptied when it closes.
   void openSeriesWindow();
+  // The "Veuillez patienter..." notice at each launch; on by default.
+  void setWaitingNotice(bool on) { m_waitingNotice = on; }
   // The window while it is open, so that tests can drive it.
   SeriesWindow *seriesWindow() const { return m_window; }
 
@@ -57,4 +59,5 @@ class SeriesCommands : public QObject, public SeriesDesk {
   QWidget *m_parent;
   SeriesWindow *m_window = nullptr;
   QString m_beneficiary;  // the series line's, what the journal records
+  bool m_waitingNotice = true;
 };

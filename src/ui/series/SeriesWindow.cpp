@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -225,11 +225,12 @@ void SeriesWindow::showWaitingNotice() {
   layout->addWidget(bar, 0, Qt::AlignCenter);
   notice.move(geometry().center() - notice.rect().center());
   notice.show();
+  // 71 waits of 10 ms, the bar full after 17; the window keeps painting meanwhile.
   for (int step = 0; step < 71; ++step) {
     bar->setValue(qMin(step + 1, 17));
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 10) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop wait;
+    QTimer::singleShot(10, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
   }
 }
 

@@ -45,6 +45,7 @@ void withSeriesWindow(WindowHarness &h, const QByteArray &file,
   TempHome::writeFile(path, file);
   h.window->face()->placeEdit->setText(QStringLiteral("Paris"));
   SeriesCommands *series = h.window->seriesCommands();
+  series->setWaitingNotice(false);
   bool driven = false;
   const QMetaObject::Connection shown = QObject::connect(series, &SeriesCommands::seriesWindowShown, [&] {
     SeriesWindow &w = *series->seriesWindow();
