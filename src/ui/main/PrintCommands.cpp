@@ -219,7 +219,7 @@ PrintOutcome PrintCommands::printPageTo(const PrintTarget &target) {
   const ChequePrint cheque = chequePage();
   ChequeDraft &draft = m_editor.draft();
   draft.account = AccountSelection::fromSettings(m_settings);
-  const PrintOutcome outcome = m_road.print(draft, cheque, *device, control);
+  PrintOutcome outcome = m_road.print(draft, cheque, *device, control);
   draft.account.toSettings(m_settings);
   m_printing = false;
   emit accountsChanged();

@@ -73,7 +73,7 @@ PrintOutcome SeriesCommands::print() {
   ChequeDraft &draft = m_editor.draft();
   draft.typedBeneficiary = m_beneficiary;  // the journal records the series line's
   const PrintTarget target = m_print.printTarget();
-  const PrintOutcome outcome = m_print.printPageTo(target);
+  PrintOutcome outcome = m_print.printPageTo(target);
   // A PDF file is not announced at each cheque: the series would wait for each notice.
   if (outcome.status != PrintOutcome::Status::Printed) m_print.report(outcome, target);
   return outcome;
