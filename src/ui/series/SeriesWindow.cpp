@@ -236,8 +236,10 @@ void SeriesWindow::showWaitingNotice() {
 
 void SeriesWindow::runTick() {
   runTimer->stop();  // a message shown during the tick must not see another one
-  gauge->setRange(0, m_run.total());
-  gauge->show();
+  if (m_run.running()) {
+    gauge->setRange(0, m_run.total());
+    gauge->show();
+  }
   m_run.tick();
   showRun();
 }
