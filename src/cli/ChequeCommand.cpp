@@ -244,12 +244,15 @@ int refuse(const Refusal &refusal, QTextStream &err) {
 
 // Fonts and the printer, once the arguments are accepted: the status when the
 // page cannot be made here, nothing when it can.
+// Fonts need a QGuiApplication; false after saying so.
+bool canLoadFonts(QTextStream &err, const QString &prefix) {
+  if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return true;
+  err << prefix << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
+  return false;
+}
+
 std::optional<int> prepareDevice(const ChequeArguments &args, QTextStream &err) {
-  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-    err << errorPrefix()
-        << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
-    return ChequeStatus::PrintFailed;
-  }
+  if (!canLoadFonts(err, errorPrefix())) return ChequeStatus::PrintFailed;
   if (args.toPrinter() && QPrinterInfo::printerInfo(args.printer).isNull()) {
     return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.")
                        .arg(echoedInput(args.printer))},
@@ -334,10 +337,7 @@ QString pdfTargetRefusal(const QString &path) {
 }
 
 bool fontsReady(QTextStream &err, const QString &prefix) {
-  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-    err << prefix << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
-    return false;
-  }
+  if (!canLoadFonts(err, prefix)) return false;
   installFontSubstitutions();
   return true;
 }
