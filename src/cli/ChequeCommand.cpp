@@ -244,12 +244,15 @@ int refuse(const Refusal &refusal, QTextStream &err) {
 
 // Fonts and the printer, once the arguments are accepted: the status when the
 // page cannot be made here, nothing when it can.
+// Fonts need a QGuiApplication; false after saying so.
+bool canLoadFonts(QTextStream &err, const QString &prefix) {
+  if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return true;
+  err << prefix << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
+  return false;
+}
+
 std::optional<int> prepareDevice(const ChequeArguments &args, QTextStream &err) {
-  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-    err << errorPrefix()
-        << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
-    return ChequeStatus::PrintFailed;
-  }
+  if (!canLoadFonts(err, errorPrefix())) return ChequeStatus::PrintFailed;
   if (args.toPrinter() && QPrinterInfo::printerInfo(args.printer).isNull()) {
     return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.")
                        .arg(echoedInput(args.printer))},
@@ -288,8 +291,62 @@ int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const Chequ
 }  // namespace
 
 bool commandNeedsFonts(const QString &command) {
-  return command == u"cheque" || command == u"etalonnage";
+  return command == u"cheque" || command == u"etalonnage" || command == u"serie";
 }
+
+namespace ChequeCommandParts {
+
+std::optional<FormatId> formatNamed(const QString &name, QString *refusal) {
+  const std::optional<FormatId> format = formatFromName(name);
+  if (!format) {
+    *refusal = QStringLiteral("format inconnu « %1 ». Formats : %2.").arg(echoedInput(name), formatNames());
+  }
+  return format;
+}
+
+std::optional<PrintPlacement> placementNamed(const QString &name, QString *refusal) {
+  const std::optional<PrintPlacement> placement = placementFromName(name);
+  if (!placement) {
+    *refusal =
+        QStringLiteral("placement inconnu « %1 ». Placements : %2.").arg(echoedInput(name), placementNames());
+  }
+  return placement;
+}
+
+std::optional<int> resolutionNamed(const QString &text, QString *refusal) {
+  bool ok = false;
+  const int dpi = text.toInt(&ok);
+  if (ok && dpi >= kMinResolution && dpi <= kMaxResolution) return dpi;
+  *refusal = QStringLiteral("résolution « %1 » refusée : un nombre entier de %2 à %3 points par pouce.")
+                 .arg(echoedInput(text))
+                 .arg(kMinResolution)
+                 .arg(kMaxResolution);
+  return std::nullopt;
+}
+
+QString fieldRefusal(const QString &value, int maxLength, const QString &what) {
+  const auto refusal = checkField(value, maxLength, what);
+  return refusal ? refusal->reason : QString();
+}
+
+QString pdfTargetRefusal(const QString &path) {
+  ChequeArguments a;
+  a.pdf = path;
+  const auto refusal = checkTarget(a);
+  return refusal ? refusal->reason : QString();
+}
+
+bool fontsReady(QTextStream &err, const QString &prefix) {
+  if (!canLoadFonts(err, prefix)) return false;
+  installFontSubstitutions();
+  return true;
+}
+
+QString terminalText(const QString &message) {
+  return forTerminal(message);
+}
+
+}  // namespace ChequeCommandParts
 
 QString chequeUsage() {
   return QStringLiteral(

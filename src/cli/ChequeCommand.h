@@ -2,6 +2,10 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
+
+#include "formats/FormatId.h"
+#include "print/PrintPlacement.h"
 
 class AppSettings;
 class FormatLayouts;
@@ -36,3 +40,17 @@ bool commandNeedsFonts(const QString &command);
 int runCalibration(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
                    QTextStream &out, QTextStream &err);
 QString calibrationUsage();
+
+// The checks of the cheque command's page options, shared with the series
+// command: a refusal's French reason goes into *refusal, or is returned.
+namespace ChequeCommandParts {
+std::optional<FormatId> formatNamed(const QString &name, QString *refusal);
+std::optional<PrintPlacement> placementNamed(const QString &name, QString *refusal);
+std::optional<int> resolutionNamed(const QString &text, QString *refusal);
+QString fieldRefusal(const QString &value, int maxLength, const QString &what);
+QString pdfTargetRefusal(const QString &path);
+// The fonts of a page, once a QGuiApplication is there; false after saying why.
+bool fontsReady(QTextStream &err, const QString &prefix);
+// A message as the terminal shows it: one line per line, no control character.
+QString terminalText(const QString &message);
+}  // namespace ChequeCommandParts

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "base/Clock.h"
 #include "base/Folders.h"
 #include "cli/ChequeCommand.h"
+#include "cli/SeriesCommand.h"
 #include "cli/UntrustedInput.h"
 #include "cli/WordsCommand.h"
 #include "formats/FormatLayouts.h"
@@ -18,7 +20,7 @@ QString usage() {
              "Utilisation : ondrevo-cli <commande> [options]\n"
              "\n"
              "Commandes :\n") +
-         wordsCommandUsage() + chequeUsage() + calibrationUsage() +
+         wordsCommandUsage() + chequeUsage() + calibrationUsage() + seriesUsage() +
          QStringLiteral(
              "  --version        affiche la version d'Ondrevo\n"
              "  --aide, --help   affiche cette aide\n");
@@ -63,6 +65,11 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
   if (command == u"etalonnage") {
     const UserSettings user = userSettings(arguments);
     return runCalibration(arguments.mid(2), user.settings, user.layouts, out, err);
+  }
+  if (command == u"serie") {
+    const UserSettings user = userSettings(arguments);
+    const SystemClock clock;
+    return runSeries(arguments.mid(2), user.settings, user.layouts, clock, out, err);
   }
   err << QStringLiteral("ondrevo-cli : commande inconnue « %1 ».\n").arg(echoedInput(command)) << usage();
   return 2;

@@ -68,7 +68,9 @@ bool lastCupsRequestFailed(QString *message) {
 
 QtPageDevice::QtPageDevice() = default;
 
-QtPageDevice::~QtPageDevice() = default;
+QtPageDevice::~QtPageDevice() {
+  if (m_manyPages) dropPages();
+}
 
 std::unique_ptr<QtPageDevice> QtPageDevice::forPrinter(const QString &name) {
   std::unique_ptr<QtPageDevice> device(new QtPageDevice);
@@ -106,6 +108,12 @@ std::unique_ptr<QtPageDevice> QtPageDevice::forPdf(const QString &path, int dpi)
   printer.setResolution(dpi > 0 ? dpi : kDefaultPdfDpi);
   printer.setPageSize(QPageSize(QPageSize::A4));
   device->useMinimumMargins();
+  return device;
+}
+
+std::unique_ptr<QtPageDevice> QtPageDevice::forPdfPages(const QString &path, int dpi) {
+  std::unique_ptr<QtPageDevice> device = forPdf(path, dpi);
+  device->m_manyPages = true;
   return device;
 }
 
@@ -161,12 +169,13 @@ void QtPageDevice::setOrientation(PageOrientation orientation) {
   useMinimumMargins();
 }
 
+// A file of several pages keeps the title and copies of its first page.
 void QtPageDevice::setTitle(const QString &title) {
-  m_printer->setDocName(title);
+  if (!m_pagesPainter) m_printer->setDocName(title);
 }
 
 void QtPageDevice::setCopies(int copies) {
-  m_printer->setCopyCount(qMax(1, copies));
+  if (!m_pagesPainter) m_printer->setCopyCount(qMax(1, copies));
 }
 
 bool QtPageDevice::begin() {
@@ -196,6 +205,7 @@ bool QtPageDevice::end() {
   m_open = false;
   const auto page = std::move(m_page);
   m_page.clear();
+  if (m_manyPages) return addPage(page);
   // A PDF file is drawn under a temporary name and moved into place once checked whole.
   std::optional<PdfFileCommit> file;
   if (m_pdf) {
@@ -234,6 +244,62 @@ bool QtPageDevice::drawPage(const std::vector<std::function<void(QPainter &)>> &
   return true;
 }
 
+// A page of a file of several pages, drawn at once into the temporary file.
+bool QtPageDevice::addPage(const std::vector<std::function<void(QPainter &)>> &page) {
+  if (!m_pagesPainter) {
+    m_pagesFile = std::make_unique<PdfFileCommit>(m_pdfPath);
+    if (!m_pagesFile->reserve()) {
+      m_error = m_pagesFile->errorText();
+      m_pagesFile.reset();
+      return false;
+    }
+    m_printer->setOutputFileName(m_pagesFile->temporaryPath());
+    m_pagesPainter = std::make_unique<QPainter>();
+    if (!m_pagesPainter->begin(m_printer)) {
+      m_error = QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit.")
+                    .arg(QDir::toNativeSeparators(m_pdfPath));
+      dropPages();
+      return false;
+    }
+  } else if (!m_printer->newPage()) {
+    m_error = QStringLiteral("L'impression a échoué en cours de travail.");
+    dropPages();
+    return false;
+  }
+  m_pagesPainter->save();
+  for (const auto &draw : page) draw(*m_pagesPainter);
+  m_pagesPainter->restore();
+  return true;
+}
+
+bool QtPageDevice::finishPages() {
+  if (!m_pagesPainter) {
+    m_error = QStringLiteral("Aucune page n'a été imprimée.");
+    return false;
+  }
+  const bool ended = m_pagesPainter->end() && m_printer->printerState() != QPrinter::Error;
+  m_pagesPainter.reset();
+  m_printer->setOutputFileName(m_pdfPath);
+  const std::unique_ptr<PdfFileCommit> file = std::move(m_pagesFile);
+  if (!ended) {
+    m_error = QStringLiteral("L'impression a échoué en cours de travail.");
+    return false;
+  }
+  if (!file->commit()) {
+    m_error = file->errorText();
+    return false;
+  }
+  return true;
+}
+
+// Drops a file of several pages under way: its temporary file goes with it.
+void QtPageDevice::dropPages() {
+  if (m_pagesPainter && m_pagesPainter->isActive()) m_pagesPainter->end();
+  m_pagesPainter.reset();
+  m_pagesFile.reset();
+  m_printer->setOutputFileName(m_pdfPath);
+}
+
 bool QtPageDevice::checkSubmission() {
   QString reason;
   if (!lastCupsRequestFailed(&reason)) return true;
@@ -245,6 +311,7 @@ bool QtPageDevice::checkSubmission() {
 void QtPageDevice::abort() {
   m_page.clear();
   m_open = false;
+  if (m_manyPages) dropPages();
 }
 
 void QtPageDevice::drawText(QPoint topLeft, const QString &text, const DeviceFont &font,

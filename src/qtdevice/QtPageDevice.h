@@ -9,6 +9,7 @@
 #include "print/PageDevice.h"
 #include "print/PrintTarget.h"
 
+class PdfFileCommit;
 class QPainter;
 class QPrinter;
 
@@ -28,6 +29,11 @@ class QtPageDevice final : public PageDevice {
   static std::unique_ptr<QtPageDevice> forPrinter(const QString &name);
   // An A4 PDF file at a resolution in dots per inch.
   static std::unique_ptr<QtPageDevice> forPdf(const QString &path, int dpi = kDefaultPdfDpi);
+  // An A4 PDF file of several pages: each job from begin() to end() adds a
+  // page, and finishPages() writes the file, checked whole; abort() or a
+  // failure leaves no file.
+  static std::unique_ptr<QtPageDevice> forPdfPages(const QString &path, int dpi = kDefaultPdfDpi);
+  [[nodiscard]] bool finishPages();
   // The printer of a print preview: the page is drawn on it as on paper, at
   // the printer's own resolution, and nothing is submitted to the system.
   static std::unique_ptr<QtPageDevice> forPreview(QPrinter *printer);
@@ -71,6 +77,8 @@ class QtPageDevice final : public PageDevice {
   void useMinimumMargins();
   QPoint printableOffset() const;
   bool drawPage(const std::vector<std::function<void(QPainter &)>> &page);
+  bool addPage(const std::vector<std::function<void(QPainter &)>> &page);
+  void dropPages();
   bool checkSubmission();
 
   std::unique_ptr<QPrinter> m_owned;
@@ -82,6 +90,9 @@ class QtPageDevice final : public PageDevice {
   QString m_error;       // set at creation when the printer is unknown, or by a failed job
   QString m_setupError;  // the creation's error, reported at every begin()
   std::vector<std::function<void(QPainter &)>> m_page;
+  bool m_manyPages = false;
+  std::unique_ptr<QPainter> m_pagesPainter;  // open from the first page to finishPages()
+  std::unique_ptr<PdfFileCommit> m_pagesFile;
 };
 
 // The target of a print: the chosen printer, the default one, or with no

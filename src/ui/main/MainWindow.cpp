@@ -27,6 +27,7 @@
 #include "ui/main/ListCommands.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/main/PrintCommands.h"
+#include "ui/main/SeriesCommands.h"
 #include "ui/main/SettingsPages.h"
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/ClickableLabel.h"
@@ -84,6 +85,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_editor->setStubPanel(m_stub);
   m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, m_face, m_stub, this);
   m_print->addCommands(m_toolBar, m_optionsMenu);
+  m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, m_face, this);
+  m_series->addMenuEntry(m_optionsMenu);
   m_journal->addMenuEntries(m_optionsMenu);
   m_journal->bindControlPage(m_foldOut->pages()->control);
   m_pages->addPrintPages();

@@ -29,6 +29,7 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
+class SeriesCommands;
 class SettingsPages;
 class StubPanel;
 
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow {
   JournalCommands *journalCommands() const { return m_journal; }
   ListCommands *listCommands() const { return m_listCommands; }
   AccessoryCommands *accessoryCommands() const { return m_accessories; }
+  SeriesCommands *seriesCommands() const { return m_series; }
   AccountBand *accountBand() const;
 
   // Brings the window to the front (a second start asked for it).
@@ -114,4 +116,5 @@ class MainWindow : public QMainWindow {
   BackCommands *m_back = nullptr;
   ListCommands *m_listCommands = nullptr;
   AccessoryCommands *m_accessories = nullptr;
+  SeriesCommands *m_series = nullptr;
 };

@@ -202,6 +202,10 @@ PrintControl PrintCommands::letterheadControl() {
 
 void PrintCommands::printPage() {
   const PrintTarget target = printTarget();
+  report(printPageTo(target), target);
+}
+
+PrintOutcome PrintCommands::printPageTo(const PrintTarget &target) {
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
   PrintControl control = letterheadControl();
   control.record = true;
@@ -215,11 +219,11 @@ void PrintCommands::printPage() {
   const ChequePrint cheque = chequePage();
   ChequeDraft &draft = m_editor.draft();
   draft.account = AccountSelection::fromSettings(m_settings);
-  const PrintOutcome outcome = m_road.print(draft, cheque, *device, control);
+  PrintOutcome outcome = m_road.print(draft, cheque, *device, control);
   draft.account.toSettings(m_settings);
   m_printing = false;
   emit accountsChanged();
-  report(outcome, target);
+  return outcome;
 }
 
 // The calibration page of the current format, with the placement, offsets and

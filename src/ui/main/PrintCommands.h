@@ -49,6 +49,11 @@ class PrintCommands : public QObject {
   // Where a page goes now, and what the user is told of a print's outcome.
   PrintTarget printTarget() const;
   void report(const PrintOutcome &outcome, const PrintTarget &target);
+  // Prints the cheque on the face to target at once, journals it and advances
+  // its number; nothing is reported.
+  [[nodiscard]] PrintOutcome printPageTo(const PrintTarget &target);
+  // "Imprimante mémorisée : ..." as the pre-print panel shows it.
+  QString panelPrinterLabel() const;
 
   // The printer of this run, from the remembered one; a remembered printer
   // that is gone gives way to the default one with a passing notice.
@@ -83,7 +88,6 @@ class PrintCommands : public QObject {
   PrintControl letterheadControl();
   void updatePrinterHints();
   QString printerShownName() const;
-  QString panelPrinterLabel() const;
 
   AppSettings &m_settings;
   MainWindowServices m_services;

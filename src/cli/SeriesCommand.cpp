@@ -1,0 +1,242 @@
+#include "cli/SeriesCommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "amount/AmountOptions.h"
+#include "amount/DateFields.h"
+#include "cheque/ChequeRoad.h"
+#include "cli/ChequeCommand.h"
+#include "cli/UntrustedInput.h"
+#include "formats/FormatLayouts.h"
+#include "qtdevice/QtPageDevice.h"
+#include "qtdevice/QtTextMeasure.h"
+#include "series/SeriesCheck.h"
+#include "series/SeriesDesk.h"
+#include "settings/AppSettings.h"
+
+namespace {
+
+struct SeriesArguments {
+  QString file, format, place, date, placement, resolution, pdf;
+  bool verify = false;
+  bool stub = false;
+  bool help = false;
+  QStringList given;
+  bool has(const char16_t *option) const { return given.contains(QString::fromUtf16(option)); }
+};
+
+struct ValueOption {
+  const char16_t *name;
+  QString SeriesArguments::*field;
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {u"--format", &SeriesArguments::format},
+    {u"--lieu", &SeriesArguments::place},
+    {u"--date", &SeriesArguments::date},
+    {u"--placement", &SeriesArguments::placement},
+    {u"--resolution", &SeriesArguments::resolution},
+    {u"--pdf", &SeriesArguments::pdf},
+};
+
+QString errorPrefix() {
+  return QStringLiteral("ondrevo-cli serie : ");
+}
+
+// The reason of a refusal; empty when the arguments are accepted.
+QString parseArguments(const QStringList &arguments, SeriesArguments &a) {
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString &arg = arguments.at(i);
+    if (arg == u"--aide" || arg == u"--help") {
+      a.help = true;
+      return {};
+    }
+    if (arg == u"--verifier" || arg == u"--souche") {
+      (arg == u"--verifier" ? a.verify : a.stub) = true;
+      continue;
+    }
+    if (!arg.startsWith(u'-') && !a.has(u"FICHIER")) {
+      a.given << QStringLiteral("FICHIER");
+      a.file = arg;
+      continue;
+    }
+    const ValueOption *option = nullptr;
+    for (const ValueOption &o : kValueOptions) {
+      if (arg == QStringView(o.name)) option = &o;
+    }
+    if (!option) return QStringLiteral("option inconnue « %1 ».").arg(echoedInput(arg));
+    if (a.given.contains(arg)) return QStringLiteral("l'option %1 est donnée deux fois.").arg(arg);
+    if (i + 1 >= arguments.size()) return QStringLiteral("l'option %1 attend une valeur.").arg(arg);
+    a.given << arg;
+    a.*(option->field) = arguments.at(++i);
+  }
+  if (!a.has(u"FICHIER")) return QStringLiteral("indiquez le fichier de série.");
+  if (a.verify == a.has(u"--pdf")) return QStringLiteral("indiquez soit --verifier, soit --pdf SORTIE.pdf.");
+  if (!a.verify && !a.has(u"--format")) return QStringLiteral("option --format manquante.");
+  return {};
+}
+
+int refuse(const QString &reason, QTextStream &err, bool usage = false) {
+  err << errorPrefix() << ChequeCommandParts::terminalText(reason) << '\n';
+  if (usage) err << seriesUsage();
+  return SeriesStatus::Refused;
+}
+
+// The cheque every line starts from: format, place and date, with their defaults.
+QString startDraft(const SeriesArguments &a, const AppSettings &settings, const Clock &clock,
+                   ChequeDraft &draft) {
+  QString refusal;
+  if (a.has(u"--format")) {
+    const auto format = ChequeCommandParts::formatNamed(a.format, &refusal);
+    if (!format) return refusal;
+    draft.format = *format;
+  }
+  draft.place = a.has(u"--lieu") ? a.place : settings.text(Key::Lieu);
+  draft.date = a.has(u"--date")
+                   ? a.date
+                   : todayText(clock, dateStyleFromSetting(settings.integer(Key::Datage)), DateSource::Start);
+  if (a.verify) return {};
+  refusal = ChequeCommandParts::fieldRefusal(draft.place, FieldLimits::Place, QStringLiteral("le lieu"));
+  if (refusal.isEmpty()) {
+    refusal = ChequeCommandParts::fieldRefusal(draft.date, FieldLimits::Date, QStringLiteral("la date"));
+  }
+  return refusal;
+}
+
+struct PageChoices {
+  std::optional<PrintPlacement> placement;
+  int resolution = QtPageDevice::kDefaultPdfDpi;
+};
+
+QString pageChoices(const SeriesArguments &a, PageChoices &choices) {
+  QString refusal;
+  if (a.has(u"--placement")) {
+    choices.placement = ChequeCommandParts::placementNamed(a.placement, &refusal);
+    if (!choices.placement) return refusal;
+  }
+  if (a.has(u"--resolution")) {
+    const auto dpi = ChequeCommandParts::resolutionNamed(a.resolution, &refusal);
+    if (!dpi) return refusal;
+    choices.resolution = *dpi;
+  }
+  return ChequeCommandParts::pdfTargetRefusal(a.pdf);
+}
+
+int verify(const SeriesCheck &check, const QString &file, QTextStream &out) {
+  for (const QString &text : check.texts()) out << ChequeCommandParts::terminalText(text) << '\n';
+  if (!check.ok()) return SeriesStatus::Refused;
+  out << QStringLiteral("Fichier de série « %1 » correct : %2 chèques.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()))
+             .arg(check.structure.total())
+      << '\n';
+  return SeriesStatus::Done;
+}
+
+// The cheque of every line, made once through the road: typed, validated and
+// fitted; a line refused by the road joins the check's problems.
+std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &start,
+                                     const QStringList &lines, SeriesCheck &check) {
+  std::vector<ChequeDraft> cheques;
+  if (!check.ok()) return cheques;
+  const SeriesStructure &s = check.structure;
+  for (int i = s.firstCheque(); i < *s.end; ++i) {
+    ChequeDraft draft = start;
+    const QString refusal = RoadDesk::makeCheque(road, draft, extractSeriesLine(lines.at(i)));
+    if (!refusal.isEmpty()) check.problems.append({i, refusal});
+    cheques.push_back(std::move(draft));
+  }
+  return cheques;
+}
+
+// Every cheque, each on a page of one PDF file; nothing is recorded.
+int printPages(const SeriesArguments &a, const PageChoices &choices, const ChequeRoad &road,
+               std::vector<ChequeDraft> &cheques, int firstLine, QtPageDevice &device, QTextStream &out,
+               QTextStream &err) {
+  for (std::size_t k = 0; k < cheques.size(); ++k) {
+    ChequeDraft &draft = cheques[k];
+    ChequePrint page = road.page(draft);
+    if (choices.placement) page.placement = *choices.placement;
+    if (a.stub) page.stub.on = true;
+    const PrintOutcome outcome = road.print(draft, page, device, PrintControl{});
+    if (outcome.status != PrintOutcome::Status::Printed) {
+      device.abort();
+      err << errorPrefix() << QStringLiteral("ligne %1 : ").arg(firstLine + int(k) + 1)
+          << ChequeCommandParts::terminalText(outcome.message) << '\n';
+      return SeriesStatus::PrintFailed;
+    }
+  }
+  if (!device.finishPages()) {
+    err << errorPrefix() << ChequeCommandParts::terminalText(device.errorText()) << '\n';
+    return SeriesStatus::PrintFailed;
+  }
+  out << QStringLiteral("%1 chèques imprimés dans le fichier PDF « %2 ».")
+             .arg(cheques.size())
+             .arg(QDir::toNativeSeparators(QFileInfo(a.pdf).absoluteFilePath()))
+      << '\n';
+  return SeriesStatus::Done;
+}
+
+}  // namespace
+
+QString seriesUsage() {
+  return QStringLiteral(
+      "  serie FICHIER --verifier [--format ID]\n"
+      "                   vérifie tout le fichier de série comme avant une impression directe\n"
+      "                   et affiche chaque ligne refusée avec son numéro et sa raison ;\n"
+      "                   avec --format, vérifie aussi que chaque somme tient dans les lignes\n"
+      "                   Statut : 0 fichier correct ; 2 ligne refusée ou fichier illisible\n"
+      "  serie FICHIER --format ID [--lieu L] [--date D] [--placement P] [--souche]\n"
+      "         [--resolution DPI] --pdf SORTIE.pdf\n"
+      "                   écrit chaque chèque de la série sur une page d'un même fichier PDF,\n"
+      "                   après la même vérification ; rien n'est inscrit au journal et les\n"
+      "                   numéros de chèque ne changent pas. Lieu et date : ceux de vos\n"
+      "                   réglages et d'aujourd'hui par défaut ; autres options comme « cheque »\n"
+      "                   Statut : 0 imprimé ; 1 impression en échec ; 2 fichier refusé\n"
+      "                   (aucun PDF n'est écrit) ou arguments refusés\n");
+}
+
+int runSeries(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
+              const Clock &clock, QTextStream &out, QTextStream &err) {
+  SeriesArguments args;
+  if (const QString refusal = parseArguments(arguments, args); !refusal.isEmpty())
+    return refuse(refusal, err, true);
+  if (args.help) {
+    out << QStringLiteral("Utilisation : ondrevo-cli serie FICHIER [options]\n") << seriesUsage();
+    return SeriesStatus::Done;
+  }
+  ChequeDraft start;
+  if (const QString refusal = startDraft(args, settings, clock, start); !refusal.isEmpty())
+    return refuse(refusal, err);
+  PageChoices choices;
+  if (!args.verify) {
+    if (const QString refusal = pageChoices(args, choices); !refusal.isEmpty()) return refuse(refusal, err);
+  }
+  const SeriesFileRead read = readSeriesFile(args.file);
+  if (read.status == SeriesFileRead::Status::Missing) {
+    return refuse(QStringLiteral("le fichier « %1 » n'existe pas.").arg(echoedInput(args.file)), err);
+  }
+  if (!read.ok()) return refuse(read.reason, err);
+  // Fitting measures the printed fonts: only with a format, in a graphical application.
+  if (start.format && !ChequeCommandParts::fontsReady(err, errorPrefix())) return SeriesStatus::PrintFailed;
+
+  const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
+  const QtTextMeasure measure;
+  const ChequeRoad road({settings, layouts, fonts, measure, {}, nullptr, nullptr, nullptr, false});
+  const bool threeDecimals = AmountOptions::fromSettings(settings).decimals == DecimalMode::Three;
+  SeriesCheck check = SeriesCheck::of(read.lines, threeDecimals);
+  std::vector<ChequeDraft> cheques = makeCheques(road, start, read.lines, check);
+  std::sort(check.problems.begin(), check.problems.end(),
+            [](const SeriesProblem &x, const SeriesProblem &y) { return x.line < y.line; });
+  if (args.verify) return verify(check, args.file, out);
+  if (!check.ok()) {
+    for (const QString &text : check.texts()) err << ChequeCommandParts::terminalText(text) << '\n';
+    return refuse(QStringLiteral("fichier refusé, aucun PDF n'est écrit."), err);
+  }
+  const std::unique_ptr<QtPageDevice> device =
+      QtPageDevice::forPdfPages(QFileInfo(args.pdf).absoluteFilePath(), choices.resolution);
+  return printPages(args, choices, road, cheques, check.structure.firstCheque(), *device, out, err);
+}

@@ -1,0 +1,143 @@
+#include "series/SeriesFile.h"
+
+#include <QDir>
+#include <algorithm>
+#include <array>
+
+#include "base/FileErrors.h"
+#include "base/FileRead.h"
+#include "settings/TextCodec.h"
+
+using SeriesTexts::AmountRule;
+
+bool hasTag(const QString &line, QLatin1StringView tag) {
+  return line.contains(tag, Qt::CaseInsensitive);
+}
+
+bool anyLineHasTag(const QStringList &lines, QLatin1StringView tag) {
+  return std::any_of(lines.begin(), lines.end(), [tag](const QString &line) { return hasTag(line, tag); });
+}
+
+namespace {
+
+QString between(const QString &line, QLatin1StringView open, QLatin1StringView close) {
+  const qsizetype from = line.indexOf(open, 0, Qt::CaseInsensitive);
+  const qsizetype to = line.indexOf(close, 0, Qt::CaseInsensitive);
+  if (from < 0 || to < 0) return {};
+  const qsizetype start = from + open.size();
+  return to > start ? line.mid(start, to - start) : QString();
+}
+
+bool isAsciiLetter(QChar c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Rule 6: decimals after a comma at position 2 to 6 (from 1), in the first 16 characters.
+std::optional<AmountRule> decimalsRule(const QString &head, bool threeDecimals) {
+  const qsizetype comma = head.indexOf(u',');
+  if (comma < 1 || comma > 5) return std::nullopt;
+  const qsizetype allowed = threeDecimals ? 3 : 2;
+  if (comma + allowed + 1 < head.size())
+    return threeDecimals ? AmountRule::ThreeDecimals : AmountRule::TwoDecimals;
+  return std::nullopt;
+}
+
+}  // namespace
+
+SeriesLine extractSeriesLine(const QString &line) {
+  return {between(line, SeriesTags::Beneficiary, SeriesTags::BeneficiaryEnd),
+          between(line, SeriesTags::Amount, SeriesTags::AmountEnd)};
+}
+
+std::optional<AmountRule> brokenAmountRule(const QString &amount, bool threeDecimals) {
+  if (amount.isEmpty()) return std::nullopt;
+  if (isAsciiLetter(amount.front())) return AmountRule::Letter;
+  if (amount.contains(u'.')) return AmountRule::Point;
+  if (amount.front() == u'0') return AmountRule::LeadingZero;
+  if (amount.front() == u',') return AmountRule::LeadingComma;
+  const QString head = amount.left(16);
+  if (head.mid(1, 8).count(u',') > 1) return AmountRule::TwoCommas;
+  if (const auto rule = decimalsRule(head, threeDecimals)) return rule;
+  if (std::any_of(amount.begin(), amount.end(), isAsciiLetter)) return AmountRule::Letter;
+  return std::nullopt;
+}
+
+QStringList firstLineTagProblems(const QString &line) {
+  const std::array<QLatin1StringView, 5> tags{SeriesTags::Beneficiary, SeriesTags::BeneficiaryEnd,
+                                              SeriesTags::Amount, SeriesTags::AmountEnd, SeriesTags::Print};
+  QStringList problems;
+  for (int i = 0; i < int(tags.size()); ++i) {
+    if (!hasTag(line, tags.at(std::size_t(i)))) problems << SeriesTexts::firstLineTagMissing(i);
+  }
+  return problems;
+}
+
+std::optional<QString> lineTagProblem(const QString &line, FieldlessLine fieldless) {
+  if (hasTag(line, SeriesTags::Start) || hasTag(line, SeriesTags::End)) return std::nullopt;
+  const std::array<QLatin1StringView, 5> tags{SeriesTags::Beneficiary, SeriesTags::BeneficiaryEnd,
+                                              SeriesTags::Amount, SeriesTags::AmountEnd, SeriesTags::Print};
+  const bool anyField = std::any_of(tags.begin(), tags.begin() + 4,
+                                    [&line](QLatin1StringView tag) { return hasTag(line, tag); });
+  if (!anyField) {
+    if (fieldless == FieldlessLine::Pass) return std::nullopt;
+    return SeriesTexts::noFieldTag();
+  }
+  if (line.contains(QLatin1StringView("></")) || line.contains(QLatin1StringView(">>"))) {
+    return SeriesTexts::greaterSignError();
+  }
+  if (line.contains(QLatin1StringView("<<"))) return SeriesTexts::lowerSignError();
+  for (int i = 0; i < int(tags.size()); ++i) {
+    if (!hasTag(line, tags.at(std::size_t(i)))) return SeriesTexts::lineTagMissing(i);
+  }
+  return std::nullopt;
+}
+
+SeriesStructure SeriesStructure::of(const QStringList &lines) {
+  SeriesStructure s;
+  for (int i = 0; i < int(lines.size()); ++i) {
+    const QString &line = lines.at(i);
+    if (!s.start && i < kStartLines && hasTag(line, SeriesTags::Start)) s.start = i;
+    if (!s.end && hasTag(line, SeriesTags::End)) s.end = i;
+    if (s.firstComment == 0 && line.contains(SeriesTags::Comment)) s.firstComment = i;
+    if (hasTag(line, SeriesTags::EndWithoutSlash)) s.endWithoutSlash = true;
+  }
+  return s;
+}
+
+namespace {
+
+// Bytes a text file does not hold: NUL and the control characters other than
+// tab, line ends, form feed and the old end-of-file mark.
+bool looksLikeText(const QByteArray &bytes) {
+  return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != 0x1A;
+  });
+}
+
+QString unreadable(const QString &path, const QString &reason) {
+  return QStringLiteral("Le fichier de série « %1 » ne peut pas être lu : %2.")
+      .arg(QDir::toNativeSeparators(path), reason);
+}
+
+}  // namespace
+
+SeriesFileRead readSeriesFile(const QString &path) {
+  SeriesFileRead result;
+  const FileRead read = readRegularFile(path, SeriesFileRead::kSizeLimit);
+  if (read.status == FileRead::Status::Missing) return result;
+  result.status = SeriesFileRead::Status::Refused;
+  if (!read.ok()) {
+    result.reason = unreadable(path, read.reason);
+    return result;
+  }
+  if (!looksLikeText(read.bytes)) {
+    result.reason = unreadable(path, QStringLiteral("ce n'est pas un fichier texte"));
+    return result;
+  }
+  result.status = SeriesFileRead::Status::Read;
+  QString text = TextCodec::decode(read.bytes);
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  result.lines = TextCodec::splitLines(text);
+  return result;
+}

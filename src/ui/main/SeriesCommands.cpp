@@ -1,0 +1,99 @@
+#include "ui/main/SeriesCommands.h"
+
+#include <QMenu>
+#include <QTimer>
+
+#include "amount/AmountOptions.h"
+#include "formats/FormatSelection.h"
+#include "settings/AppSettings.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/PrintCommands.h"
+#include "ui/series/SeriesWindow.h"
+#include "ui/widgets/FieldEdit.h"
+
+SeriesCommands::SeriesCommands(AppSettings &settings, const MainWindowServices &services,
+                               const FormatSelector &formats, const ChequeRoad &road, ChequeEditor &editor,
+                               PrintCommands &print, ChequeFacePanel *face, QWidget *window)
+    : QObject(window),
+      m_settings(settings),
+      m_services(services),
+      m_formats(formats),
+      m_road(road),
+      m_editor(editor),
+      m_print(print),
+      m_face(face),
+      m_parent(window) {}
+
+void SeriesCommands::addMenuEntry(QMenu *menu) {
+  menu->addAction(QStringLiteral("Module de séries automatiques"), this, &SeriesCommands::openSeriesWindow)
+      ->setObjectName(QStringLiteral("SerieAuto"));
+}
+
+void SeriesCommands::openSeriesWindow() {
+  SeriesWindow::Ports ports;
+  ports.folders = m_services.folders;
+  ports.prompts = m_services.prompts;
+  ports.sounds = m_services.sounds;
+  ports.shell = m_services.shell;
+  ports.muted = [this] { return m_settings.boolean(Key::Wav); };
+  ports.threeDecimals = [this] {
+    return AmountOptions::fromSettings(m_settings).decimals == DecimalMode::Three;
+  };
+  ports.printerLabel = [this] { return m_print.panelPrinterLabel(); };
+  ports.setJournalLine = [this](const QString &line) { m_editor.draft().journalLine = line; };
+  ports.waitingNotice = m_waitingNotice;
+  SeriesWindow window(ports, *this, m_parent);
+  m_window = &window;
+  QTimer::singleShot(0, this, &SeriesCommands::seriesWindowShown);
+  window.exec();
+  m_window = nullptr;
+  afterClose();
+}
+
+void SeriesCommands::afterClose() {
+  m_face->beneficiaryEdit->clear();
+  m_editor.chooseAmount(QStringLiteral("0"));
+  m_editor.draft().journalLine.clear();
+  m_beneficiary.clear();
+}
+
+void SeriesCommands::fill(const SeriesLine &line) {
+  m_beneficiary = line.beneficiary;
+  m_editor.chooseBeneficiary(line.beneficiary);
+  m_editor.chooseAmount(line.amount);
+}
+
+bool SeriesCommands::convert() {
+  m_editor.validateCheque();
+  return m_editor.draft().readyToPrint();
+}
+
+PrintOutcome SeriesCommands::print() {
+  ChequeDraft &draft = m_editor.draft();
+  draft.typedBeneficiary = m_beneficiary;  // the journal records the series line's
+  const PrintTarget target = m_print.printTarget();
+  PrintOutcome outcome = m_print.printPageTo(target);
+  // A PDF file is not announced at each cheque: the series would wait for each notice.
+  if (outcome.status != PrintOutcome::Status::Printed) m_print.report(outcome, target);
+  return outcome;
+}
+
+QString SeriesCommands::unreadyReason() const {
+  if (!m_formats.currentFormat()) return QStringLiteral("aucun format bancaire n'est choisi.");
+  if (m_face->placeEdit->text().trimmed().isEmpty()) return QStringLiteral("le lieu du chèque est vide.");
+  if (m_face->dateEdit->text().trimmed().isEmpty()) return QStringLiteral("la date du chèque est vide.");
+  return {};
+}
+
+ChequeRefusal SeriesCommands::chequeRefusal() const {
+  return [this](const SeriesLine &line) {
+    ChequeDraft scratch = m_editor.draft();
+    scratch.format = m_formats.currentFormat();
+    return RoadDesk::makeCheque(m_road, scratch, line);
+  };
+}
+
+void SeriesCommands::clearJournalLine() {
+  m_editor.draft().journalLine.clear();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class Sounds;
+
+// The confirmation asked once before a direct run: the printer in use, a
+// reminder typed into its message box, the optional journal line of the
+// whole series, and the two answers. Escape closes it as "Non".
+class SeriesConfirmation : public QDialog {
+  Q_OBJECT
+ public:
+  SeriesConfirmation(Sounds &sounds, std::function<bool()> muted, QWidget *parent = nullptr);
+
+  // Prepares the window as it shows: the printer label, the reminder typed anew.
+  void prepare(const QString &printerLabel);
+  QString journalLine() const;
+
+  static QString reminderText();
+
+  QPlainTextEdit *messageBox = nullptr;
+  QLabel *printerLabel = nullptr;
+  QLineEdit *journalLineEdit = nullptr;
+  QPushButton *yesButton = nullptr;
+  QPushButton *noButton = nullptr;
+
+ private:
+  Sounds &m_sounds;
+  std::function<bool()> m_muted;
+};

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "WindowHarness.h"
+#include "settings/TextCodec.h"
+#include "ui/journal/AccountBand.h"
+#include "ui/main/ChequeEditor.h"
+#include "ui/main/SeriesCommands.h"
+#include "ui/series/SeriesConfirmation.h"
+#include "ui/series/SeriesWindow.h"
+#include "ui/widgets/ClickableLabel.h"
+
+namespace {
+
+const QByteArray kBnp =
+    "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
+    "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[SHOW]\r\nJournal=1\r\n";
+
+const QByteArray kThreeCheques =
+    "<START>\r\n<BEN>Soci\xe9t\xe9 Durand</BEN> <SOM>48,75</SOM> <PRINT>\r\n"
+    "<BEN>Garage Martin</BEN> <SOM>1250</SOM> <PRINT>\r\n<BEN>Mme Leroy</BEN> <SOM>300,50</SOM> <PRINT>\r\n"
+    "</END>\r\n";
+
+QStringList pdfs(const WindowHarness &h) {
+  return QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
+}
+
+QString journal(const WindowHarness &h) {
+  return TextCodec::decode(TempHome::readFile(h.folders().inUser(QStringLiteral("J_BABNP1.TXT"))));
+}
+
+// Opens the series window from the menu with a series file of the user
+// folder chosen; drive runs on it, then the window closes.
+void withSeriesWindow(WindowHarness &h, const QByteArray &file,
+                      const std::function<void(SeriesWindow &)> &drive) {
+  const QString path = h.folders().inUser(QStringLiteral("Loyers.txt"));
+  TempHome::writeFile(path, file);
+  h.window->face()->placeEdit->setText(QStringLiteral("Paris"));
+  SeriesCommands *series = h.window->seriesCommands();
+  series->setWaitingNotice(false);
+  bool driven = false;
+  const QMetaObject::Connection shown = QObject::connect(series, &SeriesCommands::seriesWindowShown, [&] {
+    SeriesWindow &w = *series->seriesWindow();
+    w.setFileChooser([path](const QString &, const QString &) { return path; });
+    w.chooseButton->click();
+    drive(w);
+    w.reject();
+    driven = true;
+  });
+  h.window->findChild<QAction *>(QStringLiteral("SerieAuto"))->trigger();
+  QObject::disconnect(shown);
+  EXPECT_TRUE(driven);
+}
+
+void tick(SeriesWindow &w, int times) {
+  for (int i = 0; i < times; ++i) w.runTick();
+}
+
+TEST(SeriesWindow, DebugThenDirectRunOfThreeLines) {
+  WindowHarness h(kBnp);
+  withSeriesWindow(h, kThreeCheques, [&h](SeriesWindow &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Mode séries automatiques"));
+    EXPECT_TRUE(w.debugButton->isVisible());
+    EXPECT_TRUE(w.directButton->isVisible());
+    h.prompts.answers.push_back(PromptAnswer::Yes);
+    w.debugButton->click();
+    EXPECT_EQ(h.prompts.shown.last().text, QStringLiteral("Lancer le mode de débuggage rapide ?"));
+    EXPECT_EQ(w.titleLabel->text(), QStringLiteral("Débuggage rapide d'une série de 3 chèques"));
+    EXPECT_TRUE(w.runTimer->isActive());
+    EXPECT_EQ(w.runTimer->interval(), 1000);
+    EXPECT_EQ(w.beneficiaryBox->text(), QStringLiteral("Société Durand"));
+    EXPECT_EQ(h.window->face()->beneficiaryEdit->text(), QStringLiteral("Société Durand"));
+    tick(w, 3);
+    EXPECT_EQ(h.prompts.shown.last().text,
+              QStringLiteral("Félicitations !\r\n\r\nMode débug terminé avec succès "
+                             "simulant l'impression de 3 chèques."));
+    EXPECT_TRUE(pdfs(h).isEmpty());
+    EXPECT_FALSE(w.debugButton->isVisible());
+    EXPECT_TRUE(w.directButton->isVisible());  // after a rehearsal, the real run
+    EXPECT_EQ(w.titleLabel->text(), QStringLiteral("Imprimer automatiquement une série de chèques"));
+
+    w.setConfirm([](SeriesConfirmation &c) {
+      EXPECT_EQ(c.objectName(), QStringLiteral("Lancer_Serie_Auto"));
+      EXPECT_TRUE(c.printerLabel->text().startsWith(QStringLiteral("Imprimante mémorisée : ")));
+      WindowHarness::typeText(c.journalLineEdit, QStringLiteral("Loyers de janvier"));
+      return true;
+    });
+    w.directButton->click();
+    EXPECT_EQ(w.titleLabel->text(), QStringLiteral("Imprimer automatiquement une série de 3 chèques"));
+    EXPECT_EQ(w.runTimer->interval(), 1000);  // the first cheque waits what the debug run left
+    w.runTick();
+    EXPECT_EQ(w.runTimer->interval(), 10000);
+    EXPECT_EQ(w.processedLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.gauge->value(), 1);
+    tick(w, 2);
+    EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("MODE IMPRESSION DIRECTE"));
+    EXPECT_EQ(h.prompts.shown.last().text, QStringLiteral("Gestion terminée de l'impression de 3 chèques."));
+    EXPECT_FALSE(w.runTimer->isActive());
+  });
+  EXPECT_EQ(pdfs(h).size(), 3);
+  EXPECT_EQ(journal(h).count(QStringLiteral("Ligne optionnelle : Loyers de janvier")), 3);
+  EXPECT_TRUE(journal(h).contains(QStringLiteral("Bénéficiaire : Garage Martin\r\n")));
+  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("80"));
+  // Closing empties the face's beneficiary and sets its amount to 0.
+  EXPECT_TRUE(h.window->face()->beneficiaryEdit->text().isEmpty());
+  EXPECT_EQ(h.window->face()->amountEdit->text(), QStringLiteral("0"));
+  EXPECT_TRUE(h.window->editor()->draft().journalLine.isEmpty());
+}
+
+TEST(SeriesWindow, ABadFifthLinePrintsNothingInDirectMode) {
+  WindowHarness h(kBnp);
+  withSeriesWindow(h,
+                   "<START>\r\n<BEN>A</BEN> <SOM>10</SOM> <PRINT>\r\n<BEN>B</BEN> <SOM>20</SOM> <PRINT>\r\n"
+                   "<BEN>C</BEN> <SOM>30</SOM> <PRINT>\r\n<BEN>D</BEN> <SOM>4.0</SOM> <PRINT>\r\n</END>\r\n",
+                   [&h](SeriesWindow &w) {
+                     w.setConfirm([](SeriesConfirmation &) { return true; });
+                     w.directButton->click();
+                     EXPECT_TRUE(h.prompts.shown.last().text.contains(QStringLiteral("Ligne 5 :")));
+                     EXPECT_FALSE(w.runTimer->isActive());
+                     EXPECT_EQ(w.blinkLabel->text(), QStringLiteral("Erreur détectée..."));
+                     EXPECT_TRUE(w.chooseButton->isEnabled());
+                     EXPECT_FALSE(w.pauseButton->isEnabled());
+                     tick(w, 2);
+                   });
+  EXPECT_TRUE(pdfs(h).isEmpty());
+  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("77"));
+}
+
+TEST(SeriesWindow, PauseWaitsThenStopEndsTheRun) {
+  WindowHarness h(kBnp);
+  withSeriesWindow(h, kThreeCheques, [&h](SeriesWindow &w) {
+    w.setConfirm([](SeriesConfirmation &) { return true; });
+    w.directButton->click();
+    w.pauseButton->click();
+    EXPECT_FALSE(w.pauseButton->isEnabled());
+    EXPECT_EQ(w.blinkLabel->text(), QStringLiteral("Séquence en pause..."));
+    w.runTick();
+    EXPECT_TRUE(h.prompts.titles().contains(QStringLiteral("Pause en cours d'impression...")));
+    EXPECT_EQ(pdfs(h).size(), 1);  // OK given: the cheque of that tick printed
+    EXPECT_TRUE(w.pauseButton->isEnabled());
+    w.stopButton->click();
+    EXPECT_FALSE(w.runTimer->isActive());
+    EXPECT_EQ(w.blinkLabel->text(), QStringLiteral("Séquence stoppée..."));
+    EXPECT_FALSE(w.stopButton->isVisible());
+    tick(w, 2);
+    EXPECT_EQ(pdfs(h).size(), 1);
+  });
+  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("78"));
+}
+
+TEST(SeriesWindow, NoStartsNothingAndHelpAndEditAnswer) {
+  WindowHarness h(kBnp);
+  withSeriesWindow(h, kThreeCheques, [&h](SeriesWindow &w) {
+    w.setConfirm([](SeriesConfirmation &c) {
+      WindowHarness::typeText(c.journalLineEdit, QStringLiteral("x"));
+      return false;
+    });
+    w.directButton->click();
+    EXPECT_FALSE(w.run().running());
+    EXPECT_TRUE(w.directButton->isVisible());
+    EXPECT_EQ(h.window->editor()->draft().journalLine, QStringLiteral("x"));  // handed whatever the answer
+    w.helpButton->click();
+    EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Module Séries Automatiques d'Ondrevo"));
+    EXPECT_TRUE(h.prompts.shown.last().text.startsWith(QStringLiteral("PRINCIPE DE FONCTIONNEMENT\r\n")));
+    w.editButton->click();
+    EXPECT_EQ(h.shell.opened.size(), 1);
+    EXPECT_FALSE(w.directButton->isVisible());
+  });
+  EXPECT_TRUE(pdfs(h).isEmpty());
+}
+
+}  // namespace
