@@ -6,6 +6,7 @@
 
 #include "qtdevice/FontSubstitution.h"
 #include "ui/main/MainWindow.h"
+#include "ui/platform/QtHttp.h"
 #include "ui/platform/QtPorts.h"
 #include "ui/platform/QtTranslations.h"
 #include "ui/platform/SingleInstance.h"
@@ -27,7 +28,8 @@ int runOndrevo(int argc, char *argv[]) {
   QtSounds sounds(folders);
   QtShell shell;
   SystemClock clock;
-  MainWindowServices services{folders, &prompts, &sounds, &shell, &clock};
+  QtHttp http;
+  MainWindowServices services{folders, &prompts, &sounds, &shell, &clock, &http};
 
   MainWindow window(services);
   prompts.setParent(&window);

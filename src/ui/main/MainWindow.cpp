@@ -16,6 +16,7 @@
 #include "ui/formats/BankShortcutBar.h"
 #include "ui/journal/AccountBand.h"
 #include "ui/main/AdjustmentCommands.h"
+#include "ui/main/AppearanceCommands.h"
 #include "ui/main/BackCommands.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
@@ -26,6 +27,7 @@
 #include "ui/main/OptionsPanel.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/main/SettingsPages.h"
+#include "ui/main/UpdateCommands.h"
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
@@ -99,6 +101,14 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
                              m_pages->signaturePage(), [this] { return m_interfaceReady; }},
                             this);
   m_back->addCommands(m_centralLayout, m_optionsMenu);
+  m_appearance =
+      new AppearanceCommands(m_settings, m_services, {this, m_face, m_foldOut, m_optionsMenu, m_toolBar});
+  m_appearance->currentPrinter = [this] { return m_print->currentPrinter(); };
+  m_appearance->showSettings();
+  if (auto *faceMenu = findChild<QMenu *>(QStringLiteral("cbMenuContextuel")))
+    m_appearance->addTipEntry(faceMenu);
+  m_update = new UpdateCommands(m_settings, m_services, this, m_designedCaption, m_toolBar);
+  connect(m_editor, &ChequeEditor::amountChanged, m_appearance, &AppearanceCommands::showAmount);
 
   connect(m_editor, &ChequeEditor::closeRequested, this, &QWidget::close);
   connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,
@@ -253,6 +263,7 @@ void MainWindow::onFirstShow() {
   QTimer::singleShot(0, this, [this] {
     if (m_userFolderReady) copyFirstRunFiles(m_services.folders, *m_services.prompts);
   });
+  QTimer::singleShot(0, m_appearance, &AppearanceCommands::openTipAtStart);
 }
 
 void MainWindow::changeEvent(QEvent *event) {
@@ -264,8 +275,8 @@ void MainWindow::changeEvent(QEvent *event) {
 
 void MainWindow::onFirstActivation() {
   m_firstActivationDone = true;
-  // The new-version check runs here; until it exists the caption comes back at once.
-  setWindowTitle(m_designedCaption);
+  m_update->check();
+  m_appearance->applySkinAtStart();
 }
 
 void MainWindow::raiseFromSecondStart() {
@@ -286,6 +297,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
   m_settings.setInteger(Key::Form1Left, position.x());
   m_settings.setInteger(Key::Form1Top, position.y());
   hide();
+  m_appearance->closeBigDigits();
   showFarewell();
   m_back->saveBack();
   writeSettings();

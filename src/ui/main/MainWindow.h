@@ -13,6 +13,7 @@
 
 class AccountBand;
 class AdjustmentCommands;
+class AppearanceCommands;
 class BackCommands;
 class BankShortcutBar;
 class ChequeEditor;
@@ -30,6 +31,7 @@ class QToolButton;
 class QVBoxLayout;
 class SettingsPages;
 class StubPanel;
+class UpdateCommands;
 
 // The main window: it holds the settings while the program runs, reads them at
 // creation and writes them back when it closes, and wires its parts together:
@@ -57,6 +59,8 @@ class MainWindow : public QMainWindow {
   BackCommands *backCommands() const { return m_back; }
   JournalCommands *journalCommands() const { return m_journal; }
   ListCommands *listCommands() const { return m_listCommands; }
+  AppearanceCommands *appearanceCommands() const { return m_appearance; }
+  UpdateCommands *updateCommands() const { return m_update; }
   AccountBand *accountBand() const;
 
   // Brings the window to the front (a second start asked for it).
@@ -111,4 +115,6 @@ class MainWindow : public QMainWindow {
   PrintCommands *m_print = nullptr;
   BackCommands *m_back = nullptr;
   ListCommands *m_listCommands = nullptr;
+  AppearanceCommands *m_appearance = nullptr;
+  UpdateCommands *m_update = nullptr;
 };

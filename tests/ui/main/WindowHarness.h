@@ -45,6 +45,7 @@ struct WindowHarness {
   MainWindowServices services() {
     MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
     s.farewellMilliseconds = 0;
+    s.tipAtStart = false;  // tests of the tip window ask for it
     return s;
   }
   Folders folders() const { return home.folders(); }
