@@ -34,7 +34,7 @@ BigDigitsFont fontAtCreation(SettingsStore &store) {
   const BigDigitsFont defaults;
   if (!store.keyExists(kShow, kName)) {
     writeFont(store, defaults);
-    return defaults;
+    return BigDigitsFont();
   }
   BigDigitsFont font;
   font.name = store.readString(kShow, kName, defaults.name);

@@ -6,7 +6,7 @@
 // application's style sheet, removing it clears it.
 namespace Skin {
 
-inline constexpr qint64 FileLimit = 1024 * 1024;
+inline constexpr qint64 FileLimit = qint64(1024) * 1024;
 
 // The skin file of the setting "PathSkin": a relative path (as the default
 // "Data\Longhorn Slate-Plex-SLATE.skn") is taken from the install folder.

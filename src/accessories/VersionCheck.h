@@ -11,7 +11,7 @@
 // section "info") and what the main window shows of the answer.
 namespace VersionCheck {
 
-inline constexpr qint64 FileLimit = 64 * 1024;
+inline constexpr qint64 FileLimit = qint64(64) * 1024;
 inline constexpr int NewsLineCount = 7;  // "line2" to "line8"
 
 // "4.10.0" -> 4010000 (major × 1 000 000 + minor × 1 000 + release); 0 when
