@@ -280,7 +280,9 @@ void AppearanceCommands::createBigDigits() {
   m_bigDigits = new BigDigitsWindow(m_parts.window);
   writeAtOnce([this](SettingsStore &store) {
     m_bigFont = BigDigits::fontAtCreation(store);
-    if (const std::optional<QPoint> place = BigDigits::storedPosition(store)) m_bigDigits->move(*place);
+    const std::optional<QPoint> place = BigDigits::storedPosition(store);
+    // The designed place: under the main window, clear of the cheque.
+    m_bigDigits->move(place ? *place : m_parts.window->frameGeometry().bottomLeft() + QPoint(0, 8));
   });
   m_bigDigits->setAlpha(m_page->alphaSlider->value());
   connect(m_bigDigits, &BigDigitsWindow::closedByUser, this, [this](QPoint place) {
