@@ -75,6 +75,18 @@ const QStringList &tips() {
                      "dossier ; un clic droit l'ouvre."),
       QStringLiteral("Tous vos réglages sont dans le fichier « Tesmar.ini » de votre dossier utilisateur "
                      "personnel."),
+      QStringLiteral("« Aperçu avant impression », dans le menu des options, montre la page du chèque telle "
+                     "qu'elle sortira de l'imprimante."),
+      QStringLiteral("« Imprimer le gabarit d'impression centrale » aide à poser le chèque au centre d'une "
+                     "feuille A4."),
+      QStringLiteral(
+          "Le sous-menu « Format date » des options offre quatre écritures de la date, comme « 14 mai "
+          "2007 » ou « 14/05/2007 »."),
+      QStringLiteral(
+          "« Coller la somme en lettres dans le presse-papiers » vous la laisse pour un courrier ou "
+          "un tableur."),
+      QStringLiteral("Un clic sur la ligne de conversion ouvre directement ses réglages."),
+      QStringLiteral("Un clic sur l'affichage géant ouvre ou referme l'onglet de ses réglages."),
       QStringLiteral("Cette astuce revient quand vous le voulez par un clic droit sur le chèque, entrée "
                      "« Astuce du jour »."),
   };
