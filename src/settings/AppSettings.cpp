@@ -86,6 +86,8 @@ constexpr std::array<SettingDef, static_cast<size_t>(Key::Count)> kTable = {{
     {Key::Form1Top, u"Form1", u"Top", T::Integer, u"0", SectionOptional | WrittenAtOnce},
     // The remembered printer by name, beside its position in the list.
     {Key::PrinterName, kPrint, u"PrinterName", T::String, u"", NoFlag},
+    // The update server of the new-version check ("https://..."); no check while empty.
+    {Key::UpdateServer, kShow, u"UpdateServer", T::String, u"", WrittenAtOnce},
 }};
 
 constexpr bool tableInKeyOrder() {

@@ -91,6 +91,7 @@ enum class Key {
   Form1Left,
   Form1Top,
   PrinterName,
+  UpdateServer,
   Count
 };
 

@@ -8,6 +8,7 @@
 #include "accessories/ProgramRestart.h"
 #include "qtdevice/FontSubstitution.h"
 #include "ui/main/MainWindow.h"
+#include "ui/platform/QtHttp.h"
 #include "ui/platform/QtPorts.h"
 #include "ui/platform/QtTranslations.h"
 #include "ui/platform/SingleInstance.h"
@@ -30,7 +31,8 @@ int runOndrevo(int argc, char *argv[]) {
   QtShell shell;
   SystemClock clock;
   ProgramRestart restart;
-  MainWindowServices services{folders, &prompts, &sounds, &shell, &clock};
+  QtHttp http;
+  MainWindowServices services{folders, &prompts, &sounds, &shell, &clock, &http};
   services.restart = &restart;
 
   MainWindow window(services);

@@ -226,6 +226,7 @@ void ChequeEditor::handleAmountChange(const AmountEditState &state) {
   if (change.refusedDecimalsNotice) {
     m_services.prompts->information(AmountTexts::refusedDecimalsTitle(), AmountTexts::refusedDecimalsText());
   }
+  emit amountChanged(m_face->amountEdit->text());
 }
 
 // The amount back to "0", selected, as an ordinary change.

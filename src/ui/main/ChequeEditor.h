@@ -75,6 +75,8 @@ class ChequeEditor : public QObject {
   void closeRequested();
   void bankChooserRequested();
   void fontPageRequested();
+  // The amount field changed by the user, after its normalisation.
+  void amountChanged(const QString &text);
 
  private:
   void bindAmountField();

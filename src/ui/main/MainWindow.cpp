@@ -18,6 +18,7 @@
 #include "ui/journal/AccountBand.h"
 #include "ui/main/AccessoryCommands.h"
 #include "ui/main/AdjustmentCommands.h"
+#include "ui/main/AppearanceCommands.h"
 #include "ui/main/BackCommands.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
@@ -29,6 +30,7 @@
 #include "ui/main/PrintCommands.h"
 #include "ui/main/SeriesCommands.h"
 #include "ui/main/SettingsPages.h"
+#include "ui/main/UpdateCommands.h"
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
@@ -106,6 +108,14 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_back->addCommands(m_centralLayout, m_optionsMenu);
   m_accessories = new AccessoryCommands(m_settings, m_services, this, m_face);
   m_accessories->addCommands(m_toolBar, m_optionsMenu, m_listCommands->contextMenu());
+  m_appearance =
+      new AppearanceCommands(m_settings, m_services, {this, m_face, m_foldOut, m_optionsMenu, m_toolBar});
+  m_appearance->currentPrinter = [this] { return m_print->currentPrinter(); };
+  m_appearance->showSettings();
+  m_appearance->addTipEntry(m_listCommands->contextMenu());
+  m_appearance->addTipEntry(m_accessories->helpMenu());
+  m_update = new UpdateCommands(m_settings, m_services, this, m_designedCaption, m_toolBar);
+  connect(m_editor, &ChequeEditor::amountChanged, m_appearance, &AppearanceCommands::showAmount);
 
   connect(m_editor, &ChequeEditor::closeRequested, this, &QWidget::close);
   connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,
@@ -257,6 +267,7 @@ void MainWindow::onFirstShow() {
   QTimer::singleShot(0, this, [this] {
     if (m_userFolderReady) copyFirstRunFiles(m_services.folders, *m_services.prompts);
   });
+  QTimer::singleShot(0, m_appearance, &AppearanceCommands::openTipAtStart);
 }
 
 void MainWindow::changeEvent(QEvent *event) {
@@ -268,8 +279,8 @@ void MainWindow::changeEvent(QEvent *event) {
 
 void MainWindow::onFirstActivation() {
   m_firstActivationDone = true;
-  // The new-version check runs here; until it exists the caption comes back at once.
-  setWindowTitle(m_designedCaption);
+  m_update->check();
+  m_appearance->applySkinAtStart();
 }
 
 void MainWindow::raiseFromSecondStart() {
@@ -295,6 +306,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
   m_settings.setInteger(Key::Form1Left, position.x());
   m_settings.setInteger(Key::Form1Top, position.y());
   hide();
+  m_appearance->closeBigDigits();
   showFarewell();
   m_back->saveBack();
   writeSettings();

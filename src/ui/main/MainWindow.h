@@ -14,6 +14,7 @@
 class AccessoryCommands;
 class AccountBand;
 class AdjustmentCommands;
+class AppearanceCommands;
 class BackCommands;
 class BankShortcutBar;
 class ChequeEditor;
@@ -32,6 +33,7 @@ class QVBoxLayout;
 class SeriesCommands;
 class SettingsPages;
 class StubPanel;
+class UpdateCommands;
 
 // The main window: it holds the settings while the program runs, reads them at
 // creation and writes them back when it closes, and wires its parts together:
@@ -61,6 +63,8 @@ class MainWindow : public QMainWindow {
   ListCommands *listCommands() const { return m_listCommands; }
   AccessoryCommands *accessoryCommands() const { return m_accessories; }
   SeriesCommands *seriesCommands() const { return m_series; }
+  AppearanceCommands *appearanceCommands() const { return m_appearance; }
+  UpdateCommands *updateCommands() const { return m_update; }
   AccountBand *accountBand() const;
 
   // Brings the window to the front (a second start asked for it).
@@ -117,4 +121,6 @@ class MainWindow : public QMainWindow {
   ListCommands *m_listCommands = nullptr;
   AccessoryCommands *m_accessories = nullptr;
   SeriesCommands *m_series = nullptr;
+  AppearanceCommands *m_appearance = nullptr;
+  UpdateCommands *m_update = nullptr;
 };

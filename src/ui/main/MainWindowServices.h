@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Folders.h"
+#include "base/Http.h"
 #include "base/Prompts.h"
 #include "base/Shell.h"
 #include "base/Sounds.h"
@@ -15,6 +16,8 @@ struct MainWindowServices {
   Sounds *sounds = nullptr;
   Shell *shell = nullptr;
   Clock *clock = nullptr;
+  Http *http = nullptr;               // none: no new-version check
   int farewellMilliseconds = 2010;    // 201 waits of 10 ms
   ProgramRestart *restart = nullptr;  // where a restart the user asks for is recorded
+  bool tipAtStart = true;             // the tip of the day may open at start
 };

@@ -90,7 +90,7 @@ void SettingsPages::showSettings() {
   pages->fontPage->capitalsBox->setChecked(s.boolean(Key::FontMaj));
   m_face->validateDefaultButton->setText(s.text(Key::Devise));
   m_face->validateButton->setText(s.text(Key::LabelBtnValid));
-  m_face->validateButton->setFlat(!s.boolean(Key::FrameBtnValidate));
+  m_face->validateButton->setFlat(s.boolean(Key::FrameBtnValidate));
   m_face->placeEdit->setText(s.text(Key::Lieu));
   m_face->setColours(s.integer(Key::Back), s.integer(Key::Frame));
 }
@@ -145,8 +145,7 @@ void SettingsPages::bindLabelPages() {
   bindText(p->validateCaptionEdit, m_settings, Key::LabelBtnValid,
            [this] { m_face->validateButton->setText(m_settings.text(Key::LabelBtnValid)); });
   bindBool(p->validateFrameBox, m_settings, Key::FrameBtnValidate, [this] {
-    if (m_editor.interfaceReady())
-      m_face->validateButton->setFlat(!m_settings.boolean(Key::FrameBtnValidate));
+    if (m_editor.interfaceReady()) m_face->validateButton->setFlat(m_settings.boolean(Key::FrameBtnValidate));
   });
   bindBool(p->belgianBox, m_settings, Key::Septante);
   connect(p->labelsResetButton, &QPushButton::clicked, this, [this, p] {

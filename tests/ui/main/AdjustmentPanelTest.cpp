@@ -99,7 +99,7 @@ TEST(AdjustmentPanel, PagesInTheirOrder) {
             QStringLiteral(
                 "A|B|C|F|H|L|S|Adaptables|CESU|Dos chèque|Signature|Libellé incliné|Paramètres de contrôle|"
                 "Paramètres de contrôle 2|Paramètres avancés|Paramètres avancés 2|Préférences...|"
-                "Préférences 3|Configuration de fonte"));
+                "Préférences 3|Configuration de fonte|Affichage géant"));
 }
 
 TEST(AdjustmentPanel, EmptiedFieldsAndResets) {

@@ -51,6 +51,7 @@ struct WindowHarness {
     MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
     s.farewellMilliseconds = 0;
     s.restart = &restart;
+    s.tipAtStart = false;  // tests of the tip window ask for it
     return s;
   }
   Folders folders() const { return home.folders(); }

@@ -1,0 +1,95 @@
+#include "accessories/BigDigits.h"
+
+#include "settings/SettingsStore.h"
+
+namespace BigDigits {
+
+namespace {
+
+const QString kShow = QStringLiteral("SHOW");
+const QString kPlace = QStringLiteral("BigDigits");
+const QString kName = QStringLiteral("BigChiffres_Name");
+const QString kSize = QStringLiteral("BigChiffres_Size");
+const QString kColor = QStringLiteral("BigChiffres_Color");
+const QString kStyle = QStringLiteral("BigChiffres_Style");
+// The colour a stored font without its colour key takes.
+constexpr int kColorWhenMissing = 12615680;
+
+int validStyle(int style) {
+  return style >= 0 && style <= 3 ? style : 0;
+}
+
+}  // namespace
+
+QString shownText(const QString &amountText) {
+  if (amountText == u"0") return {};
+  return amountText.left(ShownLength);
+}
+
+int styleOf(bool bold, bool italic) {
+  return (bold ? 1 : 0) + (italic ? 2 : 0);
+}
+
+BigDigitsFont fontAtCreation(SettingsStore &store) {
+  const BigDigitsFont defaults;
+  if (!store.keyExists(kShow, kName)) {
+    writeFont(store, defaults);
+    return BigDigitsFont();
+  }
+  BigDigitsFont font;
+  font.name = store.readString(kShow, kName, defaults.name);
+  font.size = store.readInteger(kShow, kSize, defaults.size);
+  font.color = store.readInteger(kShow, kColor, kColorWhenMissing);
+  font.style = validStyle(store.readInteger(kShow, kStyle, 0));
+  if (font.size <= 0 || font.size > 500) font.size = defaults.size;
+  return font;
+}
+
+BigDigitsFont storedFont(const SettingsStore &store, const BigDigitsFont &fallback) {
+  BigDigitsFont font;
+  font.name = store.readString(kShow, kName, fallback.name);
+  font.size = store.readInteger(kShow, kSize, fallback.size);
+  font.color = store.readInteger(kShow, kColor, fallback.color);
+  font.style = validStyle(store.readInteger(kShow, kStyle, fallback.style));
+  if (font.size <= 0 || font.size > 500) font.size = fallback.size;
+  return font;
+}
+
+void writeFont(SettingsStore &store, const BigDigitsFont &font) {
+  store.writeString(kShow, kName, font.name);
+  store.writeInteger(kShow, kSize, font.size);
+  store.writeInteger(kShow, kColor, font.color);
+  store.writeInteger(kShow, kStyle, validStyle(font.style));
+}
+
+void writeDefaultFont(SettingsStore &store) {
+  BigDigitsFont font;
+  font.name = QStringLiteral(" Courier New");
+  writeFont(store, font);
+}
+
+std::optional<QPoint> storedPosition(const SettingsStore &store) {
+  if (!store.sectionExists(kPlace)) return std::nullopt;
+  return QPoint(store.readInteger(kPlace, QStringLiteral("Left"), 0),
+                store.readInteger(kPlace, QStringLiteral("Top"), 0));
+}
+
+void writePosition(SettingsStore &store, QPoint position) {
+  store.writeInteger(kPlace, QStringLiteral("Left"), position.x());
+  store.writeInteger(kPlace, QStringLiteral("Top"), position.y());
+}
+
+QString printerLine(const QString &printerName, int dotsPerInch) {
+  return QStringLiteral("Imprimante mémorisée : %1 (%2 DPI)").arg(printerName).arg(dotsPerInch);
+}
+
+QString resetTitle() {
+  return QStringLiteral("Remise aux paramètres par défaut...");
+}
+
+QString resetQuestion() {
+  return QStringLiteral(
+      "Souhaitez-vous remettre les valeurs d'origines,\r\nde la fonte de l'afficheur géant ?");
+}
+
+}  // namespace BigDigits

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// A skin is a file holding a Qt style sheet; applying it sets the
+// application's style sheet, removing it clears it.
+namespace Skin {
+
+inline constexpr qint64 FileLimit = qint64(1024) * 1024;
+
+// The skin file of the setting "PathSkin": a relative path (as the default
+// "Data\Longhorn Slate-Plex-SLATE.skn") is taken from the install folder.
+QString filePath(const QString &stored, const QString &installFolder);
+// Whether a text is a style sheet: rules of selectors and braced
+// declarations, comments allowed, at least one rule.
+bool isStyleSheet(const QString &text);
+
+struct Loaded {
+  QString styleSheet;  // empty when refused
+  QString error;       // French, naming the file, when refused
+  bool ok() const { return error.isEmpty(); }
+};
+Loaded load(const QString &path);
+
+QString chooserTitle();  // "Changer le skin d'Ondrevo..."
+QString errorTitle();
+
+}  // namespace Skin

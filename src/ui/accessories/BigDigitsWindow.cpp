@@ -1,0 +1,115 @@
+#include "ui/accessories/BigDigitsWindow.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QWindow>
+
+#include "ui/widgets/WinColor.h"
+
+BigDigitsWindow::BigDigitsWindow(QWidget *parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
+  setObjectName(QStringLiteral("BigDigits"));
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFixedSize(Width, Height);
+  setCursor(Qt::SizeAllCursor);
+  setToolTip(
+      QStringLiteral("Déplacer et mémoriser la position de cet afficheur : clic gauche maintenu dessus en "
+                     "déplaçant votre curseur..."));
+  closeButton = new QToolButton(this);
+  closeButton->setObjectName(QStringLiteral("btnClose"));
+  closeButton->setText(QStringLiteral("x"));
+  closeButton->setToolTip(QStringLiteral("Fermer provisoirement cet affichage géant"));
+  closeButton->setCursor(Qt::ArrowCursor);
+  closeButton->setFocusPolicy(Qt::NoFocus);
+  closeButton->setStyleSheet(
+      QStringLiteral("QToolButton { color: white; background: #d02020; border: none; "
+                     "border-radius: 3px; font-weight: bold; }"));
+  closeButton->setGeometry(Width - 44, 12, 18, 18);
+  connect(closeButton, &QToolButton::clicked, this, [this] {
+    const QPoint place = isMaximized() || isMinimized() ? normalGeometry().topLeft() : pos();
+    hide();
+    emit closedByUser(place);
+  });
+  printerLabel = new QLabel(this);
+  printerLabel->setObjectName(QStringLiteral("lblPrinter"));
+  printerLabel->setGeometry(24, Height - 24, Width - 60, 18);
+  setDigitsFont(BigDigitsFont());
+  setAlpha(BigDigits::DefaultAlpha);
+}
+
+void BigDigitsWindow::setDigitsFont(const BigDigitsFont &font) {
+  m_font = QFont(font.name.trimmed());
+  m_font.setPointSize(font.size);
+  m_font.setBold(font.bold());
+  m_font.setItalic(font.italic());
+  m_colour = fromWinColor(font.color);
+  // The printer line in the display's colour, greyed.
+  QColor grey = m_colour;
+  grey.setAlpha(150);
+  printerLabel->setStyleSheet(
+      QStringLiteral("QLabel { color: %1; background: transparent; }").arg(grey.name(QColor::HexArgb)));
+  update();
+}
+
+void BigDigitsWindow::setText(const QString &text) {
+  if (text == m_text) return;
+  m_text = text;
+  update();
+}
+
+void BigDigitsWindow::setAlpha(int alpha) {
+  setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
+}
+
+void BigDigitsWindow::setPrinterLine(const QString &line) {
+  printerLabel->setText(line);
+}
+
+void BigDigitsWindow::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(245, 247, 250));
+  painter.setFont(m_font);
+  painter.setPen(m_colour);
+  painter.drawText(QRect(10, 10, width() - 20, height() - 20), Qt::AlignLeft | Qt::AlignTop, m_text);
+}
+
+void BigDigitsWindow::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton) return;
+  m_pressed = true;
+  m_dragging = false;
+  m_pressAt = event->globalPosition().toPoint();
+  m_windowAt = pos();
+}
+
+void BigDigitsWindow::mouseMoveEvent(QMouseEvent *event) {
+  if (!m_pressed) return;
+  const QPoint moved = event->globalPosition().toPoint() - m_pressAt;
+  if (!m_dragging && moved.manhattanLength() < 4) return;
+  if (!m_dragging) {
+    m_dragging = true;
+    // The system moves the window where it can (Wayland, most X11 window
+    // managers); elsewhere the window follows the pointer itself.
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+      m_pressed = false;
+      return;
+    }
+  }
+  move(m_windowAt + moved);
+}
+
+void BigDigitsWindow::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton || !m_pressed) return;
+  m_pressed = false;
+  if (!m_dragging) emit clicked();
+}
+
+void BigDigitsWindow::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  QPainterPath outline;
+  outline.addRoundedRect(QRectF(rect()), 25, 25);
+  setMask(QRegion(outline.toFillPolygon().toPolygon()));
+}

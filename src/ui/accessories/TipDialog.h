@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// "Astuce du jour": one tip at a time, "Suivant" for the next, and whether it
+// opens again at the next start.
+class TipDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TipDialog(int firstTip, QWidget *parent = nullptr);
+
+  int tipIndex() const { return m_index; }
+  bool showAgain() const;
+
+  QLabel *tipLabel = nullptr;
+  QCheckBox *showAgainBox = nullptr;   // "Revoir au prochain lancement"
+  QPushButton *nextButton = nullptr;   // "Suivant"
+  QPushButton *closeButton = nullptr;  // "Fermer"
+
+ private:
+  void showTip(int index);
+  int m_index = 0;
+};

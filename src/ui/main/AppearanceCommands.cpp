@@ -1,0 +1,343 @@
+#include "ui/main/AppearanceCommands.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMenu>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "accessories/Appearance.h"
+#include "accessories/Skin.h"
+#include "settings/AppSettings.h"
+#include "ui/accessories/BigDigitsPage.h"
+#include "ui/accessories/BigDigitsWindow.h"
+#include "ui/accessories/TipDialog.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/WinColor.h"
+
+namespace {
+
+std::optional<BigDigitsFont> fontFromDialogs(QWidget *parent, const BigDigitsFont &initial) {
+  QFont start(initial.name.trimmed());
+  start.setPointSize(initial.size);
+  start.setBold(initial.bold());
+  start.setItalic(initial.italic());
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, start, parent, QStringLiteral("Fonte de l'afficheur géant"));
+  if (!ok) return std::nullopt;
+  const QColor colour = QColorDialog::getColor(fromWinColor(initial.color), parent,
+                                               QStringLiteral("Couleur de l'afficheur géant"));
+  if (!colour.isValid()) return std::nullopt;
+  BigDigitsFont chosen;
+  chosen.name = font.family();
+  chosen.size = font.pointSize() > 0 ? font.pointSize() : initial.size;
+  chosen.style = BigDigits::styleOf(font.bold(), font.italic());
+  chosen.color = toWinColor(colour);
+  return chosen;
+}
+
+}  // namespace
+
+AppearanceCommands::AppearanceCommands(AppSettings &settings, const MainWindowServices &services,
+                                       const Parts &parts)
+    : QObject(parts.window),
+      m_settings(settings),
+      m_services(services),
+      m_parts(parts),
+      m_page(new BigDigitsPage) {
+  QWidget *window = parts.window;
+  chooseColour = [window](const QColor &initial, const QString &title) -> std::optional<QColor> {
+    const QColor colour = QColorDialog::getColor(initial, window, title);
+    if (!colour.isValid()) return std::nullopt;
+    return colour;
+  };
+  chooseSkinFile = [window](const QString &folder) {
+    return QFileDialog::getOpenFileName(window, Skin::chooserTitle(), folder,
+                                        QStringLiteral("Fichiers skin (*.skn *.SKN)"));
+  };
+  chooseBigDigitsFont = [window](const BigDigitsFont &initial) { return fontFromDialogs(window, initial); };
+  m_parts.foldOut->pages()->addTab(m_page, BigDigitsPage::tabTitle());
+  buildMenu();
+}
+
+void AppearanceCommands::buildMenu() {
+  QMenu *options = m_parts.optionsMenu;
+  m_bigDigitsEntry =
+      options->addAction(QStringLiteral("Affichage géant de la somme en chiffres"), this, [this] {
+        m_parts.foldOut->openOn(m_page);
+        m_bigDigitsEntry->setEnabled(false);
+      });
+  m_bigDigitsEntry->setObjectName(QStringLiteral("ppmBigAffichage"));
+
+  QMenu *skins = options->addMenu(QStringLiteral("Habillage et skins"));
+  skins->setObjectName(QStringLiteral("MenuHabillage"));
+  skins->addAction(QStringLiteral("Changer de skin"), this, &AppearanceCommands::changeSkin)
+      ->setObjectName(QStringLiteral("ChangerSkin"));
+  skins->addAction(QStringLiteral("Retirer ou restituer le skin"), this, &AppearanceCommands::toggleSkin)
+      ->setObjectName(QStringLiteral("VoirSkin"));
+  QMenu *face = skins->addMenu(QStringLiteral("Couleur du fond central"));
+  face->addAction(QStringLiteral("Personnaliser la couleur du fond"), this,
+                  &AppearanceCommands::customiseFaceColour)
+      ->setObjectName(QStringLiteral("PersonnaliserFond"));
+  face->addAction(QStringLiteral("Annuler cette personnalisation"), this,
+                  &AppearanceCommands::resetFaceColour)
+      ->setObjectName(QStringLiteral("AnnulColorPerso"));
+  QMenu *frame = skins->addMenu(QStringLiteral("Couleur du cadre"));
+  frame
+      ->addAction(QStringLiteral("Personnaliser la couleur du cadre"), this,
+                  &AppearanceCommands::customiseFrameColour)
+      ->setObjectName(QStringLiteral("PersoColorFrame"));
+  frame
+      ->addAction(QStringLiteral("Annuler cette personnalisation"), this,
+                  &AppearanceCommands::resetFrameColour)
+      ->setObjectName(QStringLiteral("AnnulColorPersoFrame"));
+
+  auto *skinButton = new QToolButton(m_parts.toolBar);
+  skinButton->setObjectName(QStringLiteral("BtnLoadSkin"));
+  skinButton->setText(QStringLiteral("Skins"));
+  skinButton->setToolTip(QStringLiteral("Réserve directe de skins"));
+  connect(skinButton, &QToolButton::clicked, this, &AppearanceCommands::changeSkin);
+  m_parts.toolBar->addWidget(skinButton);
+
+  if (QAction *sounds = options->findChild<QAction *>(QStringLiteral("MenuSons"))) {
+    connect(sounds, &QAction::triggered, this, &AppearanceCommands::switchSounds);
+  }
+}
+
+void AppearanceCommands::showSettings() {
+  applyColours();
+  m_page->offButton->setChecked(m_settings.boolean(Key::BigChiffres_Show));
+  m_page->onButton->setChecked(!m_settings.boolean(Key::BigChiffres_Show));
+  m_page->alphaSlider->setValue(std::clamp(m_settings.integer(Key::BigChiffres_TranspAlpha), 0, 255));
+  bindPage();
+}
+
+void AppearanceCommands::bindPage() {
+  connect(m_page->offButton, &QRadioButton::toggled, this, [this](bool off) {
+    m_settings.setBoolean(Key::BigChiffres_Show, off);
+    if (off && m_bigDigits) m_bigDigits->hide();
+  });
+  connect(m_page->alphaSlider, &QSlider::valueChanged, this, [this](int alpha) {
+    m_settings.setInteger(Key::BigChiffres_TranspAlpha, alpha);
+    if (m_bigDigits) m_bigDigits->setAlpha(alpha);
+  });
+  connect(m_page->fontButton, &QPushButton::clicked, this, &AppearanceCommands::configureBigDigitsFont);
+  connect(m_page->fontResetButton, &QPushButton::clicked, this, &AppearanceCommands::resetBigDigitsFont);
+}
+
+void AppearanceCommands::writeAtOnce(const std::function<void(SettingsStore &)> &write) {
+  SettingsStore store(m_services.folders.settingsFile());
+  write(store);
+  if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
+}
+
+// Skins
+
+bool AppearanceCommands::applySkin(const QString &path, bool quietWhenMissing) {
+  const Skin::Loaded loaded = Skin::load(path);
+  if (!loaded.ok()) {
+    const bool missing = !QFileInfo::exists(path);
+    if (!(missing && quietWhenMissing)) m_services.prompts->error(Skin::errorTitle(), loaded.error);
+    return false;
+  }
+  qApp->setStyleSheet(loaded.styleSheet);
+  m_skinActive = true;
+  m_settings.setBoolean(Key::Skin, true);
+  return true;
+}
+
+void AppearanceCommands::applySkinAtStart() {
+  if (!m_settings.boolean(Key::Skin)) return;
+  // A skin missing from the installation leaves the default look in silence.
+  applySkin(Skin::filePath(m_settings.text(Key::PathSkin), m_services.folders.install), true);
+}
+
+void AppearanceCommands::toggleSkin() {
+  if (m_skinActive) {
+    qApp->setStyleSheet(QString());
+    m_skinActive = false;
+    m_settings.setBoolean(Key::Skin, false);
+    return;
+  }
+  applySkin(Skin::filePath(m_settings.text(Key::PathSkin), m_services.folders.install), false);
+}
+
+void AppearanceCommands::changeSkin() {
+  const QString path = chooseSkinFile(m_services.folders.data(QString()));
+  if (path.isEmpty()) return;
+  if (!applySkin(path, false)) return;
+  m_settings.setText(Key::PathSkin, path);
+  writeAtOnce([this](SettingsStore &store) { m_settings.writeKey(store, Key::PathSkin); });
+}
+
+// Colours
+
+void AppearanceCommands::applyColours() {
+  m_parts.face->setColours(m_settings.integer(Key::Back), m_settings.integer(Key::Frame));
+}
+
+void AppearanceCommands::customiseFaceColour() {
+  const std::optional<QColor> colour =
+      chooseColour(fromWinColor(m_settings.integer(Key::Back)), QStringLiteral("Couleur du fond central"));
+  if (colour) {
+    m_settings.setInteger(Key::Back, toWinColor(*colour));
+    writeAtOnce([this](SettingsStore &store) { m_settings.writeKey(store, Key::Back); });
+  } else {
+    const SettingsStore store(m_services.folders.settingsFile());
+    m_settings.setInteger(Key::Back, store.readInteger(SettingSections::Show, QStringLiteral("Back"),
+                                                       m_settings.integer(Key::Back)));
+  }
+  applyColours();
+}
+
+void AppearanceCommands::resetFaceColour() {
+  m_settings.setInteger(Key::Back, Appearance::FaceColourWithoutCustom);
+  applyColours();
+}
+
+void AppearanceCommands::customiseFrameColour() {
+  const std::optional<QColor> colour =
+      chooseColour(fromWinColor(m_settings.integer(Key::Frame)), QStringLiteral("Couleur du cadre"));
+  if (colour) {
+    m_settings.setInteger(Key::Frame, toWinColor(*colour));
+    writeAtOnce([this](SettingsStore &store) { m_settings.writeKey(store, Key::Frame); });
+  } else {
+    const SettingsStore store(m_services.folders.settingsFile());
+    m_settings.setInteger(Key::Frame, store.readInteger(SettingSections::Show, QStringLiteral("Frame"),
+                                                        m_settings.integer(Key::Frame)));
+  }
+  applyColours();
+}
+
+void AppearanceCommands::resetFrameColour() {
+  m_settings.setInteger(Key::Frame, Appearance::FrameColourWithoutCustom);
+  applyColours();
+}
+
+// Sounds
+
+void AppearanceCommands::switchSounds(bool off) {
+  m_settings.setBoolean(Key::Wav, off);
+  if (off) {
+    m_services.sounds->stop();
+    m_services.prompts->notice(Appearance::soundsTitle(), Appearance::soundsOffText(),
+                               Appearance::SoundsNoticeMilliseconds);
+  } else {
+    m_services.sounds->beep(Beep::Information);
+    m_services.prompts->notice(Appearance::soundsTitle(), Appearance::soundsOnText(),
+                               Appearance::SoundsNoticeMilliseconds);
+  }
+}
+
+// Tip of the day
+
+void AppearanceCommands::openTipAtStart() {
+  if (m_services.tipAtStart && m_settings.boolean(Key::TipOfDay_Show)) openTip();
+}
+
+void AppearanceCommands::addTipEntry(QMenu *menu) {
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("Astuce du jour"), this, &AppearanceCommands::openTip)
+      ->setObjectName(QStringLiteral("ppmAstuceDuJour"));
+}
+
+void AppearanceCommands::openTip() {
+  auto *dialog = new TipDialog(m_services.clock->now().date().dayOfYear(), m_parts.window);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::finished, this, [this, dialog] {
+    m_settings.setBoolean(Key::TipOfDay_Show, dialog->showAgain());
+    writeAtOnce([this](SettingsStore &store) { m_settings.writeKey(store, Key::TipOfDay_Show); });
+  });
+  dialog->open();
+}
+
+// Big digits
+
+void AppearanceCommands::showAmount(const QString &amountText) {
+  if (m_settings.boolean(Key::BigChiffres_Show)) return;
+  if (!m_bigDigits) createBigDigits();
+  m_bigDigits->setDigitsFont(m_bigFont);
+  m_bigDigits->setText(BigDigits::shownText(amountText));
+  if (!m_bigDigits->isVisible()) {
+    m_bigDigits->setPrinterLine(printerLine());
+    m_bigDigits->show();
+  }
+}
+
+void AppearanceCommands::createBigDigits() {
+  m_bigDigits = new BigDigitsWindow(m_parts.window);
+  writeAtOnce([this](SettingsStore &store) {
+    m_bigFont = BigDigits::fontAtCreation(store);
+    const std::optional<QPoint> place = BigDigits::storedPosition(store);
+    // The designed place: under the main window, clear of the cheque.
+    m_bigDigits->move(place ? *place : m_parts.window->frameGeometry().bottomLeft() + QPoint(0, 8));
+  });
+  m_bigDigits->setAlpha(m_page->alphaSlider->value());
+  connect(m_bigDigits, &BigDigitsWindow::closedByUser, this, [this](QPoint place) {
+    writeAtOnce([place](SettingsStore &store) { BigDigits::writePosition(store, place); });
+  });
+  connect(m_bigDigits, &BigDigitsWindow::clicked, this, &AppearanceCommands::toggleFoldOutFromDisplay);
+}
+
+void AppearanceCommands::toggleFoldOutFromDisplay() {
+  if (m_parts.foldOut->isOpen()) {
+    m_parts.foldOut->fold();
+    return;
+  }
+  m_parts.foldOut->openOn(m_page);
+  m_bigDigitsEntry->setEnabled(false);
+}
+
+void AppearanceCommands::closeBigDigits() {
+  if (m_bigDigits && m_bigDigits->isVisible()) m_bigDigits->closeButton->click();
+}
+
+void AppearanceCommands::configureBigDigitsFont() {
+  const QFont own = m_parts.window->font();
+  BigDigitsFont fallback;
+  fallback.name = own.family();
+  fallback.size = own.pointSize() > 0 ? own.pointSize() : fallback.size;
+  fallback.color = 0;
+  fallback.style = BigDigits::styleOf(own.bold(), own.italic());
+  BigDigitsFont start;
+  {
+    const SettingsStore store(m_services.folders.settingsFile());
+    start = BigDigits::storedFont(store, fallback);
+  }
+  if (const std::optional<BigDigitsFont> chosen = chooseBigDigitsFont(start)) {
+    m_bigFont = *chosen;
+    writeAtOnce([this](SettingsStore &store) { BigDigits::writeFont(store, m_bigFont); });
+  } else {
+    m_bigFont = start;
+  }
+}
+
+void AppearanceCommands::resetBigDigitsFont() {
+  if (!m_services.prompts->confirm(BigDigits::resetTitle(), BigDigits::resetQuestion())) return;
+  writeAtOnce([](SettingsStore &store) { BigDigits::writeDefaultFont(store); });
+  m_bigFont = BigDigitsFont();
+  m_services.sounds->beep(Beep::Information);
+}
+
+QString AppearanceCommands::printerLine() const {
+  QString name = currentPrinter ? currentPrinter() : QString();
+  if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
+  const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+  if (info.isNull())
+    return BigDigits::printerLine(QStringLiteral("fichier PDF"),
+                                  QPrinter(QPrinter::HighResolution).resolution());
+  const QPrinter printer(info, QPrinter::HighResolution);
+  return BigDigits::printerLine(name, printer.resolution());
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "accessories/BigDigits.h"
+#include "settings/SettingsStore.h"
+#include "ui/main/MainWindowServices.h"
+
+class AppSettings;
+class BigDigitsPage;
+class BigDigitsWindow;
+class ChequeFacePanel;
+class FoldOutPanel;
+class QAction;
+class QMenu;
+class QToolBar;
+class QWidget;
+
+// The look of the program and its small companions: skins, the colours of the
+// cheque face and its frame, the sounds switch, the tip of the day and the
+// big-digits display of the amount with its fold-out page.
+class AppearanceCommands : public QObject {
+  Q_OBJECT
+ public:
+  struct Parts {
+    QWidget *window;
+    ChequeFacePanel *face;
+    FoldOutPanel *foldOut;
+    QMenu *optionsMenu;
+    QToolBar *toolBar;
+  };
+  AppearanceCommands(AppSettings &settings, const MainWindowServices &services, const Parts &parts);
+
+  // The dialogs, replaced in tests: a colour (none when cancelled), a skin file
+  // (empty when cancelled), a big-digits font (none when cancelled).
+  std::function<std::optional<QColor>(const QColor &initial, const QString &title)> chooseColour;
+  std::function<QString(const QString &folder)> chooseSkinFile;
+  std::function<std::optional<BigDigitsFont>(const BigDigitsFont &initial)> chooseBigDigitsFont;
+  // The remembered printer's name; empty for the system's default.
+  std::function<QString()> currentPrinter;
+
+  // At start, from the settings read: colours, sounds mark, page values.
+  void showSettings();
+  void applySkinAtStart();
+  void openTipAtStart();
+  // "Astuce du jour" in the cheque face's context menu.
+  void addTipEntry(QMenu *menu);
+
+  bool skinActive() const { return m_skinActive; }
+  void toggleSkin();
+  void changeSkin();
+  void customiseFaceColour();
+  void resetFaceColour();
+  void customiseFrameColour();
+  void resetFrameColour();
+  void switchSounds(bool off);
+  void openTip();
+
+  // The amount changed: the display shows it while it is switched on.
+  void showAmount(const QString &amountText);
+  // Closing the program: the display closes first and keeps its place.
+  void closeBigDigits();
+  BigDigitsWindow *bigDigits() const { return m_bigDigits; }
+  BigDigitsPage *bigDigitsPage() const { return m_page; }
+  BigDigitsFont bigDigitsFont() const { return m_bigFont; }
+  void configureBigDigitsFont();
+  void resetBigDigitsFont();
+
+ private:
+  void buildMenu();
+  void bindPage();
+  bool applySkin(const QString &path, bool quietWhenMissing);
+  void applyColours();
+  void writeAtOnce(const std::function<void(SettingsStore &)> &write);
+  void createBigDigits();
+  void toggleFoldOutFromDisplay();
+  QString printerLine() const;
+
+  AppSettings &m_settings;
+  MainWindowServices m_services;
+  Parts m_parts;
+  BigDigitsPage *m_page;
+  QAction *m_bigDigitsEntry = nullptr;
+  BigDigitsWindow *m_bigDigits = nullptr;  // a child of the main window
+  BigDigitsFont m_bigFont;
+  bool m_skinActive = false;
+};

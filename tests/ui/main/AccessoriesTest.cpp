@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include "TestPaths.h"
+#include "WindowHarness.h"
+#include "accessories/Appearance.h"
+#include "support/LocalHttpServer.h"
+#include "support/WaitFor.h"
+#include "ui/accessories/BigDigitsPage.h"
+#include "ui/accessories/BigDigitsWindow.h"
+#include "ui/accessories/TipDialog.h"
+#include "ui/accessories/UpdateVersionDialog.h"
+#include "ui/main/AppearanceCommands.h"
+#include "ui/main/UpdateCommands.h"
+#include "ui/platform/QtHttp.h"
+#include "ui/widgets/WinColor.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Ondrevo 4.10.0 - Impression de chèques");
+const QString kSearching =
+    kCaption + QStringLiteral(" - Recherche mise à jour d'Ondrevo, veuillez patienter...");
+
+// The real fetches, and the pages the browser was asked to open.
+class RecordingHttp final : public Http {
+ public:
+  QtHttp http{2000};
+  QList<QUrl> opened;
+  void get(const QUrl &url, qint64 limit, QObject *context,
+           std::function<void(const HttpReply &)> done) override {
+    http.get(url, limit, context, std::move(done));
+  }
+  bool openInBrowser(const QUrl &url) override {
+    opened.append(url);
+    return true;
+  }
+};
+
+// A main window asking the update server at `server`, with every caption it showed.
+struct UpdateWindow {
+  WindowHarness h{WindowHarness::NoWindow{}};
+  RecordingHttp http;
+  std::unique_ptr<MainWindow> window;
+  QStringList captions;
+
+  explicit UpdateWindow(const QString &server) {
+    TempHome::writeFile(h.settingsFile(),
+                        "[SHOW]\r\nUpdateServer=" + server.toUtf8() + "\r\n[CHOIX BANQUE]\r\nBanque=4\r\n");
+    MainWindowServices services = h.services();
+    services.http = &http;
+    window = std::make_unique<MainWindow>(services);
+    QObject::connect(window.get(), &QWidget::windowTitleChanged,
+                     [this](const QString &title) { captions.append(title); });
+    window->show();
+  }
+  ~UpdateWindow() {
+    if (window->isVisible()) window->close();
+  }
+  bool offered() const { return window->updateCommands()->newVersionOffered(); }
+};
+
+TEST(NewVersionCheck, TheAnswerShowsInTheCaptionForAMomentThenTheCaptionComesBack) {
+  LocalHttpServer server;
+  struct Case {
+    QByteArray file;  // empty: no file on the server
+    int status;
+    const char *suffix;  // empty: no temporary caption
+    bool offered;
+  } cases[] = {
+      {"[version]\r\ndispo=4010000\r\n", 200, " - Votre version est à jour", false},
+      {"[version]\r\ndispo=4010001\r\n[info]\r\nline1=4.10.1\r\n", 200, " - Nouvelle version disponible !",
+       true},
+      {"", 404, "", false},
+      {"[version]\r\ndispo=quatre\r\n", 200, " - Votre version est à jour", false},
+      {QByteArray(70 * 1024, '9'), 200, "", false},
+      {QByteArray("[version]\r\ndispo=5000000\0\0\0", 28), 200, "", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.suffix);
+    server.answers.insert(QStringLiteral("/version/v_od.txt"), {c.status, c.file});
+    UpdateWindow w(server.address());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    ASSERT_TRUE(waitFor([&] { return w.window->windowTitle() == kCaption; }, 5000, "the caption back"));
+    QStringList expected;
+    if (*c.suffix) expected.append(kCaption + QString::fromUtf8(c.suffix));
+    expected.append(kCaption);
+    EXPECT_EQ(w.captions, expected);
+    EXPECT_EQ(w.offered(), c.offered);
+  }
+}
+
+TEST(NewVersionCheck, WithoutServerOrWhenItIsDownNothingButTheCaption) {
+  for (const QString &address :
+       {QString(), QStringLiteral("http://exemple.fr"), LocalHttpServer::closedAddress()}) {
+    UpdateWindow w(address);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    ASSERT_TRUE(waitFor([&] { return w.window->windowTitle() == kCaption; }, 5000, "the caption back"));
+    const bool down = address.startsWith(QStringLiteral("http://127"));
+    const QStringList expected =
+        down ? QStringList{kCaption + QStringLiteral(" - Mode non connecté..."), kCaption}
+             : QStringList{kCaption};
+    EXPECT_EQ(w.captions, expected) << address.toStdString();
+    EXPECT_FALSE(w.offered());
+    EXPECT_TRUE(w.h.prompts.shown.isEmpty());
+  }
+}
+
+TEST(NewVersionCheck, ASlowServerLeavesTheWindowAtWork) {
+  LocalHttpServer server;
+  server.answers.insert(QStringLiteral("/version/v_od.txt"), {200, "x", 0, true});
+  auto w = std::make_unique<UpdateWindow>(server.address());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w->window.get()));
+  ASSERT_TRUE(waitFor([&] { return server.requested.size() == 1; }, 5000, "the request"));
+  FieldEdit *amount = w->window->face()->amountEdit;
+  amount->setFocus();
+  QTest::keyClicks(amount, QStringLiteral("42"));
+  QTest::qWait(100);
+  EXPECT_EQ(amount->text(), QStringLiteral("42"));
+  EXPECT_EQ(w->window->windowTitle(), kSearching);
+  // The window may close while the server still thinks.
+  w.reset();
+  QTest::qWait(50);
+}
+
+TEST(NewVersionCheck, TheNoticeOpensTheDownloadPageAndTheProgramStays) {
+  LocalHttpServer server;
+  server.answers.insert(QStringLiteral("/version/v_od.txt"),
+                        {200,
+                         "[version]\r\ndispo=4011000\r\n[info]\r\nline1=4.11.0\r\nline2=Plus rapide\r\n"
+                         "download=https://www.exemple.fr/ondrevo\r\n"});
+  UpdateWindow w(server.address());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+  ASSERT_TRUE(waitFor([&] { return w.offered(); }, 5000, "the new version"));
+  QString news;
+  QString caption;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<UpdateVersionDialog *>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    news = dialog->newsArea->toPlainText();
+    caption = dialog->windowTitle();
+    dialog->updateButton->click();
+  });
+  w.window->updateCommands()->newVersionButton()->click();
+  EXPECT_TRUE(news.startsWith(QStringLiteral("Plus rapide\n")));
+  EXPECT_EQ(caption, QStringLiteral("Service de mises à jour 127.0.0.1"));
+  EXPECT_EQ(w.http.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.exemple.fr/ondrevo"))});
+  EXPECT_TRUE(w.window->isVisible());
+  EXPECT_TRUE(w.h.shell.started.isEmpty());
+}
+
+TEST(BigDigits, TypingShowsTheAmountInBigDigitsUntilSwitchedOff) {
+  WindowHarness h;
+  AppearanceCommands *appearance = h.window->appearanceCommands();
+  EXPECT_EQ(appearance->bigDigits(), nullptr);
+  h.type(QStringLiteral("12"));
+  BigDigitsWindow *display = appearance->bigDigits();
+  ASSERT_NE(display, nullptr);
+  EXPECT_TRUE(display->isVisible());
+  EXPECT_EQ(display->text(), QStringLiteral("12"));
+  EXPECT_EQ(display->digitsFont().pointSize(), 72);
+  EXPECT_TRUE(display->digitsFont().bold());
+  EXPECT_EQ(display->digitsColour(), fromWinColor(8388608));
+  EXPECT_NEAR(display->windowOpacity(), 170 / 255.0, 0.01);
+  EXPECT_TRUE(display->printerLabel->text().startsWith(QStringLiteral("Imprimante mémorisée : ")));
+  EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("BigChiffres_Name=Courier New\r\n"));
+  EXPECT_TRUE(h.field()->hasFocus());
+
+  h.erase();
+  EXPECT_EQ(display->text(), QString());
+
+  BigDigitsPage *page = appearance->bigDigitsPage();
+  page->alphaSlider->setValue(0);
+  EXPECT_EQ(display->windowOpacity(), 0.0);
+  page->alphaResetButton->click();
+  EXPECT_EQ(page->alphaSlider->value(), 170);
+
+  page->offButton->click();
+  EXPECT_FALSE(display->isVisible());
+  h.type(QStringLiteral("5"));
+  EXPECT_FALSE(display->isVisible());
+  h.window->close();
+  EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("BigChiffres_Show=1\r\n"));
+}
+
+TEST(BigDigits, ItsCloseButtonAndTheProgramsCloseKeepItsPlace) {
+  WindowHarness h;
+  h.type(QStringLiteral("7"));
+  BigDigitsWindow *display = h.window->appearanceCommands()->bigDigits();
+  ASSERT_NE(display, nullptr);
+  display->move(210, 160);
+  display->closeButton->click();
+  EXPECT_FALSE(display->isVisible());
+  const SettingsStore store(h.settingsFile());
+  EXPECT_TRUE(store.sectionExists(QStringLiteral("BigDigits")));
+  h.type(QStringLiteral("8"));
+  EXPECT_TRUE(display->isVisible());
+  EXPECT_EQ(display->text(), QStringLiteral("78"));
+
+  display->move(230, 170);
+  h.window->close();
+  EXPECT_FALSE(display->isVisible());
+  const SettingsStore after(h.settingsFile());
+  EXPECT_EQ(after.readInteger(QStringLiteral("BigDigits"), QStringLiteral("Left"), -1), display->pos().x());
+}
+
+TEST(BigDigits, FontResetAsksFirstAndWritesTheDefaults) {
+  WindowHarness h("[SHOW]\r\nBigChiffres_Name=Arial\r\nBigChiffres_Size=30\r\n");
+  AppearanceCommands *appearance = h.window->appearanceCommands();
+  appearance->chooseBigDigitsFont = [](const BigDigitsFont &initial) {
+    EXPECT_EQ(initial.name, QStringLiteral("Arial"));
+    return std::optional<BigDigitsFont>(BigDigitsFont{QStringLiteral("Liberation Serif"), 50, 255, 2});
+  };
+  appearance->bigDigitsPage()->fontButton->click();
+  EXPECT_TRUE(TempHome::readFile(h.settingsFile())
+                  .contains("BigChiffres_Name=Liberation Serif\r\nBigChiffres_Size=50"));
+  h.prompts.answers = {PromptAnswer::No};
+  appearance->bigDigitsPage()->fontResetButton->click();
+  EXPECT_EQ(appearance->bigDigitsFont().size, 50);
+  h.prompts.answers = {PromptAnswer::Yes};
+  appearance->bigDigitsPage()->fontResetButton->click();
+  EXPECT_EQ(appearance->bigDigitsFont(), BigDigitsFont());
+  EXPECT_EQ(h.prompts.shown.last().defaultAnswer, PromptAnswer::No);
+  EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("BigChiffres_Name= Courier New\r\n"));
+  EXPECT_EQ(h.sounds.beeps, QList<Beep>{Beep::Information});
+}
+
+// The installation's skins, in the private home.
+void installSkins(const Folders &folders) {
+  const QDir shipped(QStringLiteral(ONDREVO_SOURCE_DIR "/resources/Data"));
+  for (const QString &name : shipped.entryList({QStringLiteral("*.skn")}, QDir::Files)) {
+    TempHome::writeFile(folders.data(name), TempHome::readFile(shipped.filePath(name)));
+  }
+}
+
+TEST(Skins, TheSkinAppliesAtStartAndCanBeRemovedRestoredAndChanged) {
+  WindowHarness h(WindowHarness::NoWindow{});
+  installSkins(h.folders());
+  TempHome::writeFile(h.settingsFile(), "[CHOIX BANQUE]\r\nBanque=4\r\n");
+  {
+    MainWindow window(h.services());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    AppearanceCommands *appearance = window.appearanceCommands();
+    const QString slate = qApp->styleSheet();
+    EXPECT_TRUE(slate.contains(QStringLiteral("Longhorn Slate")));
+    appearance->toggleSkin();
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    appearance->toggleSkin();
+    EXPECT_EQ(qApp->styleSheet(), slate);
+
+    // A file that is not a style sheet: a message, and the look stays.
+    const QString notASkin = h.home.path() + QStringLiteral("/photo.skn");
+    TempHome::writeFile(notASkin, QByteArray("\x89PNG\r\n\x1A\n\0\0", 10));
+    appearance->chooseSkinFile = [&](const QString &) { return notASkin; };
+    appearance->changeSkin();
+    ASSERT_EQ(h.prompts.shown.size(), 1);
+    EXPECT_TRUE(h.prompts.shown.first().text.contains(QStringLiteral("n'est pas un skin d'Ondrevo")));
+    EXPECT_EQ(qApp->styleSheet(), slate);
+
+    appearance->chooseSkinFile = [&](const QString &) {
+      return h.folders().data(QStringLiteral("Clair.skn"));
+    };
+    appearance->changeSkin();
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("\"Clair\"")));
+    EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("Clair.skn"));
+    appearance->toggleSkin();
+    window.close();
+  }
+  qApp->setStyleSheet(QString());
+  const SettingsStore store(h.settingsFile());
+  EXPECT_FALSE(store.readBool(QStringLiteral("SHOW"), QStringLiteral("Skin"), true));
+}
+
+TEST(Skins, ABrokenSkinAtStartKeepsTheDefaultLookWithAMessage) {
+  WindowHarness h(WindowHarness::NoWindow{});
+  TempHome::writeFile(h.folders().data(QStringLiteral("Longhorn Slate-Plex-SLATE.skn")),
+                      "[SHOW]\r\nSkin=1\r\n");
+  TempHome::writeFile(h.settingsFile(), "[CHOIX BANQUE]\r\nBanque=4\r\n");
+  MainWindow window(h.services());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_TRUE(qApp->styleSheet().isEmpty());
+  ASSERT_EQ(h.prompts.shown.size(), 1);
+  EXPECT_EQ(h.prompts.shown.first().icon, PromptIcon::Error);
+  window.close();
+}
+
+TEST(Colours, CustomColoursAreWrittenAtOnceAndTheirResetsDiffer) {
+  WindowHarness h;
+  AppearanceCommands *appearance = h.window->appearanceCommands();
+  std::optional<QColor> next = QColor(10, 20, 30);
+  appearance->chooseColour = [&](const QColor &, const QString &) { return next; };
+  appearance->customiseFaceColour();
+  const int custom = toWinColor(QColor(10, 20, 30));
+  EXPECT_EQ(SettingsStore(h.settingsFile()).readInteger(QStringLiteral("SHOW"), QStringLiteral("Back"), 0),
+            custom);
+  appearance->resetFaceColour();
+  next.reset();
+  appearance->customiseFaceColour();  // cancelled: the stored colour again
+  EXPECT_EQ(h.window->settings().integer(Key::Back), custom);
+  appearance->resetFaceColour();
+  EXPECT_EQ(h.window->settings().integer(Key::Back), 15859687);
+  EXPECT_TRUE(h.window->face()->styleSheet().contains(QStringLiteral("#e7fff1")));
+
+  next = QColor(200, 0, 0);
+  appearance->customiseFrameColour();
+  EXPECT_EQ(SettingsStore(h.settingsFile()).readInteger(QStringLiteral("SHOW"), QStringLiteral("Frame"), 0),
+            toWinColor(QColor(200, 0, 0)));
+  appearance->resetFrameColour();
+  EXPECT_EQ(h.window->settings().integer(Key::Frame), 16777215);
+}
+
+TEST(Sounds, TheSwitchSilencesEverySoundAtOnceAndSaysSo) {
+  WindowHarness h;
+  auto *entry = h.window->optionsMenu()->findChild<QAction *>(QStringLiteral("MenuSons"));
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  EXPECT_TRUE(entry->isChecked());
+  ASSERT_FALSE(h.prompts.shown.isEmpty());
+  EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Gestion des ressources sonores..."));
+  EXPECT_EQ(h.prompts.shown.last().text, QStringLiteral("\r\nLes ressources sonores sont neutralisées."));
+  EXPECT_TRUE(h.sounds.beeps.isEmpty());
+  h.sounds.played.clear();
+  h.type(QStringLiteral("12"));
+  h.erase();
+  EXPECT_TRUE(h.sounds.played.isEmpty());
+
+  entry->trigger();
+  EXPECT_EQ(h.prompts.shown.last().text, QStringLiteral("\r\nLes ressources sonores sont replacées."));
+  EXPECT_EQ(h.sounds.beeps, QList<Beep>{Beep::Information});
+  h.type(QStringLiteral("3"));
+  EXPECT_TRUE(h.sounds.played.contains(Sound::Son007));
+}
+
+TEST(TipOfTheDay, OpensAtStartUntilUntickedAndFromTheFacesMenu) {
+  WindowHarness h(WindowHarness::NoWindow{});
+  TempHome::writeFile(h.settingsFile(), "[CHOIX BANQUE]\r\nBanque=4\r\n");
+  MainWindowServices services = h.services();
+  services.tipAtStart = true;
+  MainWindow window(services);
+  window.show();
+  TipDialog *tip = nullptr;
+  ASSERT_TRUE(
+      waitFor([&] { return (tip = window.findChild<TipDialog *>()) && tip->isVisible(); }, 3000, "the tip"));
+  EXPECT_EQ(tip->windowTitle(), QStringLiteral("Astuce du jour"));
+  EXPECT_TRUE(tip->showAgainBox->isChecked());
+  const QString first = tip->tipLabel->text();
+  tip->nextButton->click();
+  EXPECT_NE(tip->tipLabel->text(), first);
+  tip->showAgainBox->setChecked(false);
+  tip->closeButton->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("TipOfDay_Show=0\r\n"));
+
+  auto *menu = window.findChild<QMenu *>(QStringLiteral("cbMenuContextuel"));
+  ASSERT_NE(menu, nullptr);
+  auto *entry = menu->findChild<QAction *>(QStringLiteral("ppmAstuceDuJour"));
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  ASSERT_TRUE(
+      waitFor([&] { return (tip = window.findChild<TipDialog *>()) && tip->isVisible(); }, 3000, "the tip"));
+  EXPECT_TRUE(tip->showAgainBox->isChecked());
+  tip->closeButton->click();
+  window.close();
+}
+
+TEST(ValidateButton, TickedBorderBoxMeansNoVisibleBorder) {
+  for (const bool ticked : {true, false}) {
+    WindowHarness h(QByteArray("[SHOW]\r\nFrameBtnValidate=") + (ticked ? "1" : "0") + "\r\n");
+    EXPECT_EQ(h.window->face()->validateButton->isFlat(), ticked);
+  }
+}
+
+}  // namespace
