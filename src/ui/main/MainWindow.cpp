@@ -106,16 +106,16 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
                              m_pages->signaturePage(), [this] { return m_interfaceReady; }},
                             this);
   m_back->addCommands(m_centralLayout, m_optionsMenu);
-  m_accessories = new AccessoryCommands(m_settings, m_services, this, m_face);
-  m_accessories->addCommands(m_toolBar, m_optionsMenu, m_listCommands->contextMenu());
   m_appearance =
       new AppearanceCommands(m_settings, m_services, {this, m_face, m_foldOut, m_optionsMenu, m_toolBar});
   m_appearance->currentPrinter = [this] { return m_print->currentPrinter(); };
   m_appearance->showSettings();
   m_appearance->addTipEntry(m_listCommands->contextMenu());
-  m_appearance->addTipEntry(m_accessories->helpMenu());
   m_update = new UpdateCommands(m_settings, m_services, this, m_designedCaption, m_toolBar);
   connect(m_editor, &ChequeEditor::amountChanged, m_appearance, &AppearanceCommands::showAmount);
+  m_accessories = new AccessoryCommands(m_settings, m_services, this, m_face);
+  m_accessories->addCommands(m_toolBar, m_optionsMenu, m_listCommands->contextMenu());
+  m_appearance->addTipEntry(m_accessories->helpMenu());
 
   connect(m_editor, &ChequeEditor::closeRequested, this, &QWidget::close);
   connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,
