@@ -29,7 +29,15 @@ QFont QtTextMeasure::toFont(const TextFont &spec) {
   return font;
 }
 
+const QFontMetrics &QtTextMeasure::metricsOf(const TextFont &font) const {
+  for (const auto &[known, metrics] : m_metrics) {
+    if (known == font) return *metrics;
+  }
+  m_metrics.emplace_back(font, std::make_unique<QFontMetrics>(toFont(font), &nominalDevice()));
+  return *m_metrics.back().second;
+}
+
 int QtTextMeasure::width(const QString &text, const TextFont &font) const {
   if (text.isEmpty()) return 0;
-  return QFontMetrics(toFont(font), &nominalDevice()).horizontalAdvance(text);
+  return metricsOf(font).horizontalAdvance(text);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QFontMetrics>
+#include <memory>
+#include <vector>
+
 #include "amount/TextMeasure.h"
 
 class QFont;
@@ -15,4 +19,10 @@ class QtTextMeasure final : public TextMeasure {
   // The font of a spec at 96 pixels per inch.
   static QFont toFont(const TextFont &font);
   static int pixelSize(int pointSize) { return (pointSize * 96 + 36) / 72; }
+
+ private:
+  // The metrics of the fonts measured so far: a fitting measures the same few
+  // fonts thousands of times.
+  const QFontMetrics &metricsOf(const TextFont &font) const;
+  mutable std::vector<std::pair<TextFont, std::unique_ptr<QFontMetrics>>> m_metrics;
 };
