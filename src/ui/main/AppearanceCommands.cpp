@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "accessories/Appearance.h"
@@ -104,12 +103,14 @@ void AppearanceCommands::buildMenu() {
                   &AppearanceCommands::resetFrameColour)
       ->setObjectName(QStringLiteral("AnnulColorPersoFrame"));
 
-  auto *skinButton = new QToolButton(m_parts.toolBar);
+  // On the cheque, beside the button that turns it: the tool bar is full.
+  auto *skinButton = new QToolButton(m_parts.face);
   skinButton->setObjectName(QStringLiteral("BtnLoadSkin"));
   skinButton->setText(QStringLiteral("Skins"));
   skinButton->setToolTip(QStringLiteral("Réserve directe de skins"));
+  skinButton->setFocusPolicy(Qt::NoFocus);
+  skinButton->setGeometry(60, ChequeFacePanel::Height - 30, 50, 24);
   connect(skinButton, &QToolButton::clicked, this, &AppearanceCommands::changeSkin);
-  m_parts.toolBar->addWidget(skinButton);
 
   if (QAction *sounds = options->findChild<QAction *>(QStringLiteral("MenuSons"))) {
     connect(sounds, &QAction::triggered, this, &AppearanceCommands::switchSounds);

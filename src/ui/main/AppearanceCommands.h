@@ -16,7 +16,6 @@ class ChequeFacePanel;
 class FoldOutPanel;
 class QAction;
 class QMenu;
-class QToolBar;
 class QWidget;
 
 // The look of the program and its small companions: skins, the colours of the
@@ -30,7 +29,6 @@ class AppearanceCommands : public QObject {
     ChequeFacePanel *face;
     FoldOutPanel *foldOut;
     QMenu *optionsMenu;
-    QToolBar *toolBar;
   };
   AppearanceCommands(AppSettings &settings, const MainWindowServices &services, const Parts &parts);
 
