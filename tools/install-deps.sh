@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang-format clang-tidy clang libclang-rt-dev
   qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-translations-l10n
-  googletest libgtest-dev libbenchmark-dev libicu-dev
+  googletest libgtest-dev libbenchmark-dev libicu-dev libxcb1-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
