@@ -14,6 +14,7 @@
 #include "journal/FormatNames.h"
 #include "qtdevice/QtTextMeasure.h"
 #include "settings/AppSettings.h"
+#include "ui/formats/BanknoteIcon.h"
 #include "ui/formats/DefaultBankDialog.h"
 #include "ui/formats/FormatMenu.h"
 #include "ui/main/ChequeEditor.h"
@@ -56,6 +57,9 @@ void FormatCommands::addCommands(QToolBar *toolBar) {
   auto *button = new QToolButton(toolBar);
   button->setObjectName(QStringLiteral("btnChoixBanque"));
   button->setText(QStringLiteral("Banques"));
+  // The messages that send the user here name the "billet vert".
+  button->setIcon(banknoteIcon());
+  button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   button->setToolTip(QStringLiteral("Banques, formats bancaires       CTRL + B"));
   connect(button, &QToolButton::clicked, this, [this] {
     if (m_formats.isHomeCurrent()) {
