@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <cmath>
 
 #include "base/Prompts.h"
 #include "base/Sounds.h"
@@ -99,13 +100,74 @@ QString FittingMeasures::starsAfterFigures(const QString &figuresText) const {
   return QString(qMin(n, Fitting::MaxFiguresStars), u'*');
 }
 
+namespace {
+
+// The smallest count in [low, high) for which reaches(count) holds, or high
+// when none does. reaches must stay true once it has become true.
+template <typename Reaches>
+qsizetype firstReaching(qsizetype low, qsizetype high, const Reaches &reaches) {
+  while (low < high) {
+    const qsizetype middle = low + (high - low) / 2;
+    if (reaches(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+// The fewest pixels whose length in millimetres reaches length.
+int pixelsReaching(int length) {
+  return (length * 1000 + 253) / 254;
+}
+
+}  // namespace
+
+// Appending a character never makes a text narrower, so the number of tag
+// characters is searched for instead of measured one more at a time.
 QString FittingMeasures::appendWhileShorter(QString text, const QString &tags, int target,
                                             const TextFont &font) const {
-  for (qsizetype i = 0; i < tags.size() && mm(text, font) < target; ++i) text += tags.at(i);
+  const qsizetype count = firstReaching(
+      0, tags.size(), [&](qsizetype n) { return mm(text + QStringView(tags).left(n), font) >= target; });
+  text += QStringView(tags).left(count);
   return text;
 }
 
+// One star at a time, the line grows until its length reaches the target, or
+// until a star adds no width. When a star is at least one pixel wide, every
+// star widens the line and the count is found from a few measures.
 QString FittingMeasures::fillWithStars(QString line, int length) const {
+  if (!m_ready) return line;
+  const TextFont &font = m_fonts.words;
+  constexpr int kSample = 64;
+  const int start = m_measure.width(line, font);
+  if (Fitting::pixelsToMM(start) >= length) return line;
+  // Below one pixel a star may add no width: measure each one.
+  const int sampleWidth = m_measure.width(QString(kSample, u'*'), font);
+  if (sampleWidth < kSample) return fillOneStarAtATime(line, length);
+
+  const int target = pixelsReaching(length);
+  const auto reaches = [&](qsizetype stars) {
+    return m_measure.width(line + QString(stars, u'*'), font) >= target;
+  };
+  // Every star adds a pixel at least: target - start stars are always enough.
+  qsizetype low = 1;
+  qsizetype high = target - start;
+  const double starWidth = double(sampleWidth) / kSample;
+  const qsizetype guess = qBound(low, qsizetype(std::ceil((target - start) / starWidth)), high);
+  if (reaches(guess)) {
+    high = guess;
+    if (guess > low && !reaches(guess - 1)) low = guess;
+  } else {
+    low = guess + 1;
+    if (low < high && reaches(low)) high = low;
+  }
+  line += QString(firstReaching(low, high, reaches), u'*');
+  return line;
+}
+
+QString FittingMeasures::fillOneStarAtATime(QString line, int length) const {
   if (!m_ready) return line;
   int pixels = m_measure.width(line, m_fonts.words);
   while (Fitting::pixelsToMM(pixels) < length) {
