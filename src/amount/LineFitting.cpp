@@ -117,9 +117,36 @@ qsizetype firstReaching(qsizetype low, qsizetype high, const Reaches &reaches) {
   return low;
 }
 
+// As firstReaching, trying first the counts next to guess: a good guess
+// settles the count with two measures.
+template <typename Reaches>
+qsizetype firstReachingNear(qsizetype low, qsizetype high, qsizetype guess, const Reaches &reaches) {
+  if (low >= high) return low;
+  guess = qBound(low, guess, high - 1);
+  if (reaches(guess)) {
+    high = guess;
+    if (low < high && reaches(high - 1)) {
+      --high;
+    } else {
+      low = high;
+    }
+  } else {
+    low = guess + 1;
+    if (low < high && reaches(low)) high = low;
+  }
+  return firstReaching(low, high, reaches);
+}
+
 // The fewest pixels whose length in millimetres reaches length.
 int pixelsReaching(int length) {
   return (length * 1000 + 253) / 254;
+}
+
+// The count of characters that makes a text grown from start pixels to full
+// pixels by count characters reach target pixels, on a steady growth.
+qsizetype proportionalGuess(int start, int full, qsizetype count, int target) {
+  if (full <= start) return count;
+  return qsizetype(std::ceil(double(target - start) * double(count) / double(full - start)));
 }
 
 }  // namespace
@@ -128,9 +155,16 @@ int pixelsReaching(int length) {
 // characters is searched for instead of measured one more at a time.
 QString FittingMeasures::appendWhileShorter(QString text, const QString &tags, int target,
                                             const TextFont &font) const {
-  const qsizetype count = firstReaching(
-      0, tags.size(), [&](qsizetype n) { return mm(text + QStringView(tags).left(n), font) >= target; });
-  text += QStringView(tags).left(count);
+  const QStringView all(tags);
+  const auto reaches = [&](qsizetype n) { return mm(text + all.left(n), font) >= target; };
+  if (tags.isEmpty() || reaches(0)) return text;
+  if (!reaches(tags.size())) {
+    text += tags;
+    return text;
+  }
+  const qsizetype guess = proportionalGuess(m_measure.width(text, font), m_measure.width(text + tags, font),
+                                            tags.size(), pixelsReaching(target));
+  text += all.left(firstReachingNear(1, tags.size(), guess, reaches));
   return text;
 }
 
@@ -152,18 +186,9 @@ QString FittingMeasures::fillWithStars(QString line, int length) const {
     return m_measure.width(line + QString(stars, u'*'), font) >= target;
   };
   // Every star adds a pixel at least: target - start stars are always enough.
-  qsizetype low = 1;
-  qsizetype high = target - start;
-  const double starWidth = double(sampleWidth) / kSample;
-  const qsizetype guess = qBound(low, qsizetype(std::ceil((target - start) / starWidth)), high);
-  if (reaches(guess)) {
-    high = guess;
-    if (guess > low && !reaches(guess - 1)) low = guess;
-  } else {
-    low = guess + 1;
-    if (low < high && reaches(low)) high = low;
-  }
-  line += QString(firstReaching(low, high, reaches), u'*');
+  const qsizetype enough = target - start;
+  const qsizetype guess = proportionalGuess(0, sampleWidth, kSample, target - start);
+  line += QString(firstReachingNear(1, enough, guess, reaches), u'*');
   return line;
 }
 
