@@ -158,12 +158,10 @@ QString FittingMeasures::appendWhileShorter(QString text, const QString &tags, i
   const QStringView all(tags);
   const auto reaches = [&](qsizetype n) { return mm(text + all.left(n), font) >= target; };
   if (tags.isEmpty() || reaches(0)) return text;
-  if (!reaches(tags.size())) {
-    text += tags;
-    return text;
-  }
-  const qsizetype guess = proportionalGuess(m_measure.width(text, font), m_measure.width(text + tags, font),
-                                            tags.size(), pixelsReaching(target));
+  // The tags alone are measured once for all the texts they follow.
+  const int start = m_measure.width(text, font);
+  const qsizetype guess =
+      proportionalGuess(start, start + m_measure.width(tags, font), tags.size(), pixelsReaching(target));
   text += all.left(firstReachingNear(1, tags.size(), guess, reaches));
   return text;
 }
