@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <cmath>
 
 #include "base/Prompts.h"
 #include "base/Sounds.h"
@@ -99,13 +100,97 @@ QString FittingMeasures::starsAfterFigures(const QString &figuresText) const {
   return QString(qMin(n, Fitting::MaxFiguresStars), u'*');
 }
 
+namespace {
+
+// The smallest count in [low, high) for which reaches(count) holds, or high
+// when none does. reaches must stay true once it has become true.
+template <typename Reaches>
+qsizetype firstReaching(qsizetype low, qsizetype high, const Reaches &reaches) {
+  while (low < high) {
+    const qsizetype middle = low + (high - low) / 2;
+    if (reaches(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+// As firstReaching, trying first the counts next to guess: a good guess
+// settles the count with two measures.
+template <typename Reaches>
+qsizetype firstReachingNear(qsizetype low, qsizetype high, qsizetype guess, const Reaches &reaches) {
+  if (low >= high) return low;
+  guess = qBound(low, guess, high - 1);
+  if (reaches(guess)) {
+    high = guess;
+    if (low < high && reaches(high - 1)) {
+      --high;
+    } else {
+      low = high;
+    }
+  } else {
+    low = guess + 1;
+    if (low < high && reaches(low)) high = low;
+  }
+  return firstReaching(low, high, reaches);
+}
+
+// The fewest pixels whose length in millimetres reaches length.
+int pixelsReaching(int length) {
+  return (length * 1000 + 253) / 254;
+}
+
+// The count of characters that makes a text grown from start pixels to full
+// pixels by count characters reach target pixels, on a steady growth.
+qsizetype proportionalGuess(int start, int full, qsizetype count, int target) {
+  if (full <= start) return count;
+  return qsizetype(std::ceil(double(target - start) * double(count) / double(full - start)));
+}
+
+}  // namespace
+
+// Appending a character never makes a text narrower, so the number of tag
+// characters is searched for instead of measured one more at a time.
 QString FittingMeasures::appendWhileShorter(QString text, const QString &tags, int target,
                                             const TextFont &font) const {
-  for (qsizetype i = 0; i < tags.size() && mm(text, font) < target; ++i) text += tags.at(i);
+  const QStringView all(tags);
+  const auto reaches = [&](qsizetype n) { return mm(text + all.left(n), font) >= target; };
+  if (tags.isEmpty() || reaches(0)) return text;
+  // The tags alone are measured once for all the texts they follow.
+  const int start = m_measure.width(text, font);
+  const qsizetype guess =
+      proportionalGuess(start, start + m_measure.width(tags, font), tags.size(), pixelsReaching(target));
+  text += all.left(firstReachingNear(1, tags.size(), guess, reaches));
   return text;
 }
 
+// One star at a time, the line grows until its length reaches the target, or
+// until a star adds no width. When a star is at least one pixel wide, every
+// star widens the line and the count is found from a few measures.
 QString FittingMeasures::fillWithStars(QString line, int length) const {
+  if (!m_ready) return line;
+  const TextFont &font = m_fonts.words;
+  constexpr int kSample = 64;
+  const int start = m_measure.width(line, font);
+  if (Fitting::pixelsToMM(start) >= length) return line;
+  // Below one pixel a star may add no width: measure each one.
+  const int sampleWidth = m_measure.width(QString(kSample, u'*'), font);
+  if (sampleWidth < kSample) return fillOneStarAtATime(line, length);
+
+  const int target = pixelsReaching(length);
+  const auto reaches = [&](qsizetype stars) {
+    return m_measure.width(line + QString(stars, u'*'), font) >= target;
+  };
+  // Every star adds a pixel at least: target - start stars are always enough.
+  const qsizetype enough = target - start;
+  const qsizetype guess = proportionalGuess(0, sampleWidth, kSample, target - start);
+  line += QString(firstReachingNear(1, enough, guess, reaches), u'*');
+  return line;
+}
+
+QString FittingMeasures::fillOneStarAtATime(QString line, int length) const {
   if (!m_ready) return line;
   int pixels = m_measure.width(line, m_fonts.words);
   while (Fitting::pixelsToMM(pixels) < length) {

@@ -79,8 +79,11 @@ class FittingMeasures {
 
   // Appends characters of tags to text while its length is below target.
   QString appendWhileShorter(QString text, const QString &tags, int target, const TextFont &font) const;
-  // Appends stars to a words line until it reaches its length.
+  // Appends stars to a words line until it reaches its length, or until a
+  // star adds no width.
   QString fillWithStars(QString line, int length) const;
+  // The same, measuring the line again after each star.
+  QString fillOneStarAtATime(QString line, int length) const;
   bool ready() const { return m_ready; }
   const FieldFonts &fonts() const { return m_fonts; }
   const TextMeasure &measure() const { return m_measure; }

@@ -39,13 +39,11 @@ QFont deviceQFont(const DeviceFont &f, QPaintDevice *device) {
   return font;
 }
 
-// The painter set for one text; returns the ascent on the device.
-qreal prepareText(QPainter &painter, const DeviceFont &font, DeviceColour colour) {
-  const QFont qfont = deviceQFont(font, painter.device());
-  painter.setFont(qfont);
+// The painter set for one text in a prepared font.
+void prepareText(QPainter &painter, const QFont &font, DeviceColour colour) {
+  painter.setFont(font);
   painter.setPen(QColor::fromRgb(QRgb(colour)));
   painter.setBackgroundMode(Qt::TransparentMode);
-  return QFontMetricsF(qfont, painter.device()).ascent();
 }
 
 // The status of the last request the CUPS library made in this thread, when
@@ -317,23 +315,36 @@ void QtPageDevice::abort() {
 void QtPageDevice::drawText(QPoint topLeft, const QString &text, const DeviceFont &font,
                             DeviceColour colour) {
   if (!m_open || text.isEmpty()) return;
-  m_page.push_back([=](QPainter &painter) {
-    const qreal ascent = prepareText(painter, font, colour);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent), text);
+  m_page.push_back([=, this](QPainter &painter) {
+    const PreparedFont &prepared = preparedFont(font, painter.device());
+    prepareText(painter, prepared.qfont, colour);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + prepared.ascent), text);
   });
 }
 
 void QtPageDevice::drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font,
                                    DeviceColour colour, int escapement) {
   if (!m_open || text.isEmpty()) return;
-  m_page.push_back([=](QPainter &painter) {
-    const qreal ascent = prepareText(painter, font, colour);
+  m_page.push_back([=, this](QPainter &painter) {
+    const PreparedFont &prepared = preparedFont(font, painter.device());
+    prepareText(painter, prepared.qfont, colour);
     painter.save();
     painter.translate(topLeft);
     painter.rotate(-escapement / 10.0);
-    painter.drawText(QPointF(0, ascent), text);
+    painter.drawText(QPointF(0, prepared.ascent), text);
     painter.restore();
   });
+}
+
+const QtPageDevice::PreparedFont &QtPageDevice::preparedFont(const DeviceFont &font, QPaintDevice *device) {
+  const int dpiX = device->logicalDpiX();
+  const int dpiY = device->logicalDpiY();
+  for (const PreparedFont &known : m_preparedFonts) {
+    if (known.font == font && known.dpiX == dpiX && known.dpiY == dpiY) return known;
+  }
+  const QFont qfont = deviceQFont(font, device);
+  m_preparedFonts.push_back({font, dpiX, dpiY, qfont, QFontMetricsF(qfont, device).ascent()});
+  return m_preparedFonts.back();
 }
 
 QSize QtPageDevice::pictureSize(const QString &path) const {

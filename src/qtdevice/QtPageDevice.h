@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "print/PrintTarget.h"
 
 class PdfFileCommit;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -81,6 +83,18 @@ class QtPageDevice final : public PageDevice {
   void dropPages();
   bool checkSubmission();
 
+  // The Qt font of a drawing font at a device's resolution, with its ascent
+  // there: every page of a series draws the same few fonts.
+  struct PreparedFont {
+    DeviceFont font;
+    int dpiX = 0;
+    int dpiY = 0;
+    QFont qfont;
+    qreal ascent = 0;
+  };
+  const PreparedFont &preparedFont(const DeviceFont &font, QPaintDevice *device);
+
+  std::vector<PreparedFont> m_preparedFonts;
   std::unique_ptr<QPrinter> m_owned;
   QPrinter *m_printer = nullptr;  // m_owned, or the preview's printer
   bool m_preview = false;

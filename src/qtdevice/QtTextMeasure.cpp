@@ -29,15 +29,20 @@ QFont QtTextMeasure::toFont(const TextFont &spec) {
   return font;
 }
 
-const QFontMetrics &QtTextMeasure::metricsOf(const TextFont &font) const {
-  for (const auto &[known, metrics] : m_metrics) {
-    if (known == font) return *metrics;
+QtTextMeasure::MeasuredFont &QtTextMeasure::measured(const TextFont &font) const {
+  for (MeasuredFont &known : m_fonts) {
+    if (known.font == font) return known;
   }
-  m_metrics.emplace_back(font, std::make_unique<QFontMetrics>(toFont(font), &nominalDevice()));
-  return *m_metrics.back().second;
+  m_fonts.push_back({font, std::make_unique<QFontMetrics>(toFont(font), &nominalDevice()), {}});
+  return m_fonts.back();
 }
 
 int QtTextMeasure::width(const QString &text, const TextFont &font) const {
   if (text.isEmpty()) return 0;
-  return metricsOf(font).horizontalAdvance(text);
+  MeasuredFont &m = measured(font);
+  if (const auto known = m.widths.constFind(text); known != m.widths.cend()) return *known;
+  if (m.widths.size() >= kMaxKeptWidths) m.widths.clear();
+  const int pixels = m.metrics->horizontalAdvance(text);
+  m.widths.insert(text, pixels);
+  return pixels;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QHash>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,15 @@ class QtTextMeasure final : public TextMeasure {
   static int pixelSize(int pointSize) { return (pointSize * 96 + 36) / 72; }
 
  private:
-  // The metrics of the fonts measured so far: a fitting measures the same few
-  // fonts thousands of times.
-  const QFontMetrics &metricsOf(const TextFont &font) const;
-  mutable std::vector<std::pair<TextFont, std::unique_ptr<QFontMetrics>>> m_metrics;
+  // The metrics of a font measured so far, with the widths it gave: a fitting
+  // measures the same few fonts thousands of times, and the checks after it
+  // measure again the lines it has just measured.
+  struct MeasuredFont {
+    TextFont font;
+    std::unique_ptr<QFontMetrics> metrics;
+    QHash<QString, int> widths;
+  };
+  static constexpr qsizetype kMaxKeptWidths = 4096;  // per font, then forgotten all at once
+  MeasuredFont &measured(const TextFont &font) const;
+  mutable std::vector<MeasuredFont> m_fonts;
 };

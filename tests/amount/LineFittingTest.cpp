@@ -149,6 +149,36 @@ TEST(LineFitting, FilledLinesReachTheirLengthByLessThanOneStar) {
   }
 }
 
+// Advances in 64ths of a pixel, the total rounded as a font engine does; the
+// star's advance is chosen per case, down to nothing.
+class SubpixelMeasure final : public TextMeasure {
+ public:
+  int starAdvance = 64;
+  int width(const QString &text, const TextFont &) const override {
+    int total = 0;
+    for (const QChar c : text) total += c == u'*' ? starAdvance : 200 + c.unicode() % 7 * 37;
+    return (total + 32) / 64;
+  }
+};
+
+TEST(LineFitting, SearchedStarsMatchMeasuringEachStar) {
+  SubpixelMeasure measure;
+  FrontFaceFonts fonts;
+  const FittingMeasures m(measure, screenFonts(fonts), true);
+  // Wide stars, stars of about one pixel, stars that add a pixel only now
+  // and then, and stars without width, after which the filling stops.
+  for (const int advance : {0, 1, 20, 63, 64, 65, 100, 127, 128, 129, 300, 1000}) {
+    measure.starAdvance = advance;
+    for (qsizetype cut = 0; cut <= kMiddle.size(); cut += 5) {
+      const QString line = kMiddle.left(cut);
+      for (const int length : {-3, 0, 1, 10, 40, 72, 115, 200}) {
+        ASSERT_EQ(m.fillWithStars(line, length), m.fillOneStarAtATime(line, length))
+            << "advance " << advance << " cut " << cut << " length " << length;
+      }
+    }
+  }
+}
+
 TEST(LineFitting, OverflowWarningNamesTheCustomWordsFont) {
   FittingInput in = input(kLongest, kBNP);
   in.fonts = customWordsSize(22);

@@ -107,4 +107,59 @@ TEST(RealFonts, BigCustomFontOverflows) {
   EXPECT_TRUE(r.overflowWarning.contains(u"La taille 22 de la fonte Arial,"_s));
 }
 
+// The star and tag counts found by search are those of measuring once more
+// after every character, on real fonts.
+QString starsOneAtATime(const TextMeasure &m, const TextFont &font, QString line, int length) {
+  int pixels = m.width(line, font);
+  while (Fitting::pixelsToMM(pixels) < length) {
+    line += u'*';
+    const int next = m.width(line, font);
+    if (next <= pixels) break;
+    pixels = next;
+  }
+  return line;
+}
+
+QString tagsOneAtATime(const TextMeasure &m, const TextFont &font, QString text, const QString &tags,
+                       int target) {
+  for (qsizetype i = 0; i < tags.size() && Fitting::pixelsToMM(m.width(text, font)) < target; ++i)
+    text += tags.at(i);
+  return text;
+}
+
+TEST(RealFonts, SearchedStarsAndTagsMatchMeasuringEachCharacter) {
+  const QtTextMeasure m;
+  const QString families[] = {u"MS Sans Serif"_s, u"Courier New"_s, u"Times New Roman"_s, u"DejaVu Sans"_s,
+                              u"Nimbus Sans Narrow"_s};
+  const QString beneficiaries[] = {u"Dupont"_s, u"Locataire numéro 17"_s, u"Société Générale d'Entreprises"_s,
+                                   u"W"_s};
+  for (const QString &family : families) {
+    for (const int size : {8, 9, 13, 22}) {
+      for (const bool bold : {true, false}) {
+        const TextFont font{family, size, bold};
+        FieldFonts fonts;
+        fonts.words = fonts.beneficiary = font;
+        const FittingMeasures measures(m, fonts, true);
+        for (qsizetype cut = 0; cut <= kLongestLower.size(); cut += 9) {
+          const QString line = kLongestLower.left(cut);
+          for (const int length : {0, 13, 50, 73, 115, 140}) {
+            ASSERT_EQ(measures.fillWithStars(line, length), starsOneAtATime(m, font, line, length))
+                << family.toStdString() << ' ' << size << ' ' << bold << " cut " << cut << " length "
+                << length;
+          }
+        }
+        for (const QString &beneficiary : beneficiaries) {
+          for (const int target : {0, 20, 60, 114, 400}) {
+            for (const QString &tags : {Fitting::identicalTags(), Fitting::beneficiaryTags(beneficiary)}) {
+              ASSERT_EQ(measures.appendWhileShorter(beneficiary, tags, target, font),
+                        tagsOneAtATime(m, font, beneficiary, tags, target))
+                  << family.toStdString() << ' ' << size << ' ' << beneficiary.toStdString() << ' ' << target;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
