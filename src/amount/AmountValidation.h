@@ -78,4 +78,7 @@ struct ValidationResult {
 //   8. prepareFitting (the field already holds r.fieldText), then screenFonts
 //      with r.words.text and r.words.figuresText, then moveHyphensUp in
 //      the standard variant; copy the lines and figuresStars into the words.
-ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options);
+// Skipped: words.clipboardText stays empty (for callers that never copy the words).
+enum class ClipboardText { Made, Skipped };
+ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options,
+                                ClipboardText clipboard = ClipboardText::Made);
