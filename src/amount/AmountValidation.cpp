@@ -1,5 +1,7 @@
 #include "amount/AmountValidation.h"
 
+#include <algorithm>
+
 #include "amount/AmountEntry.h"
 #include "amount/AmountFigures.h"
 #include "amount/AmountTexts.h"
@@ -13,6 +15,14 @@ constexpr qsizetype kMaxIntegerDigits = 9;
 
 void cutToInteger(AmountDraft &d) {
   d.setText(d.text.left(d.text.indexOf(kSeparator)));
+}
+
+// The figures as the field shows them: "1.234,50" gives "1234,50".
+QString withoutGrouping(const QString &figures) {
+  QString out(figures.size(), Qt::Uninitialized);
+  QChar *end = std::copy_if(figures.cbegin(), figures.cend(), out.data(), [](QChar c) { return c != u'.'; });
+  out.truncate(end - out.constData());
+  return out;
 }
 
 bool hasNonZeroAfterDoubleZero(const QString &text) {
@@ -98,7 +108,7 @@ Preparation prepareAmount(AmountDraft &d, DecimalMode mode) {
   return p;
 }
 
-ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options, ClipboardText clipboard) {
+ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options, Derived derived) {
   ValidationResult r;
   if (!isAmountText(draft.text, options.decimals)) {
     r.status = ValidationStatus::InvalidAmount;
@@ -118,8 +128,11 @@ ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options
   const QString &source = draft.workingCopy == draft.text || isAmountText(draft.workingCopy, options.decimals)
                               ? draft.workingCopy
                               : draft.text;
-  r.words.figuresText = formatFigures(draft.text, options.decimals);
-  r.fieldText = QString(r.words.figuresText).remove(u'.');
+  const bool all = derived == Derived::All;
+  if (all) {
+    r.words.figuresText = formatFigures(draft.text, options.decimals);
+    r.fieldText = withoutGrouping(r.words.figuresText);
+  }
   r.conversion = convertAmount(draft.text, options);
   if (r.conversion.status == ConversionResult::Status::Failed) {
     r.status = ValidationStatus::ConversionFailed;
@@ -129,7 +142,7 @@ ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options
   } else {
     r.words.text = finishedWordsText(source, options);
   }
-  if (clipboard == ClipboardText::Made) r.words.clipboardText = clipboardText(r.words.text);
-  if (r.ok()) draft.text = r.fieldText;  // written back without changing the working copy
+  if (all) r.words.clipboardText = clipboardText(r.words.text);
+  if (all && r.ok()) draft.text = r.fieldText;  // written back without changing the working copy
   return r;
 }

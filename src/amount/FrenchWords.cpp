@@ -262,10 +262,11 @@ QString applyLetterCase(QString text, bool capitals) {
   QString &out = text;
   char16_t *p = reinterpret_cast<char16_t *>(out.data());
   const qsizetype n = out.size();
+  // Without branches, so that the loops run over many characters at a time.
   if (capitals) {
-    for (qsizetype i = 0; i < n; ++i) p[i] = upperAZ(p[i]);
+    for (qsizetype i = 0; i < n; ++i) p[i] = char16_t(p[i] - (char16_t(p[i] - u'a') < 26 ? 32 : 0));
   } else {
-    for (qsizetype i = 0; i < n; ++i) p[i] = lowerAZ(p[i]);
+    for (qsizetype i = 0; i < n; ++i) p[i] = char16_t(p[i] + (char16_t(p[i] - u'A') < 26 ? 32 : 0));
     if (n > 4) p[4] = upperAZ(p[4]);
   }
   return text;

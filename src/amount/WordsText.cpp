@@ -35,8 +35,18 @@ void appendEnd(QString &out) {
   out += u"***";
 }
 
+// Whether the text holds "000000".
+bool holdsSixZeros(QStringView text) {
+  int run = 0;
+  for (const QChar c : text) {
+    run = c == u'0' ? run + 1 : 0;
+    if (run == 6) return true;
+  }
+  return false;
+}
+
 bool prepositionUsed(QStringView text, bool withDecimals) {
-  const bool millions = text.contains(u"000000");
+  const bool millions = holdsSixZeros(text);
   return withDecimals ? millions : millions && text.endsWith(u"00");
 }
 

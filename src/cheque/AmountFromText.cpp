@@ -33,13 +33,12 @@ QString typeAmountText(const QString &amount, DecimalMode mode, AmountDraft &dra
   return reason;
 }
 
-AmountFromText validateAmountText(const QString &amount, const AmountOptions &options,
-                                  ClipboardText clipboard) {
+AmountFromText validateAmountText(const QString &amount, const AmountOptions &options, Derived derived) {
   AmountFromText r;
   AmountDraft draft;
   r.reason = typeAmountText(amount, options.decimals, draft);
   if (!r.accepted()) return r;
-  r.result = validateAmount(draft, options, clipboard);
+  r.result = validateAmount(draft, options, derived);
   if (!r.result.ok()) r.reason = r.result.errorText;
   return r;
 }

@@ -20,7 +20,7 @@ struct AmountFromText {
   bool accepted() const { return reason.isEmpty(); }
 };
 AmountFromText validateAmountText(const QString &amount, const AmountOptions &options,
-                                  ClipboardText clipboard = ClipboardText::Made);
+                                  Derived derived = Derived::All);
 
 // "montant refusé « 12a » : le caractère « a » n'est pas admis"
 QString amountRefusedText(const QString &amount, const QString &reason);

@@ -54,17 +54,20 @@ TEST(AmountFromText, TakesWhatTheFieldTakesKeyByKey) {
   }
 }
 
-// The command line never copies the words: it may skip their clipboard text.
-TEST(AmountFromText, ClipboardTextOnlyWhenWanted) {
+// The command line only writes the words: it may skip the clipboard text
+// and the figures.
+TEST(AmountFromText, WordsAloneWhenOnlyTheyAreWanted) {
   AmountOptions options;
   options.capitals = false;
   options.conversionOff = true;
   const AmountFromText made = validateAmountText(QStringLiteral("12,5"), options);
   EXPECT_EQ(made.result.words.clipboardText, QStringLiteral("Douze euros et cinquante centimes"));
-  const AmountFromText skipped = validateAmountText(QStringLiteral("12,5"), options, ClipboardText::Skipped);
-  EXPECT_TRUE(skipped.result.words.clipboardText.isEmpty());
-  EXPECT_EQ(skipped.result.words.text, made.result.words.text);
-  EXPECT_EQ(skipped.result.words.figuresText, QStringLiteral("12,50"));
+  EXPECT_EQ(made.result.words.figuresText, QStringLiteral("12,50"));
+  const AmountFromText wordsOnly = validateAmountText(QStringLiteral("12,5"), options, Derived::WordsOnly);
+  EXPECT_TRUE(wordsOnly.accepted());
+  EXPECT_EQ(wordsOnly.result.words.text, made.result.words.text);
+  EXPECT_TRUE(wordsOnly.result.words.clipboardText.isEmpty());
+  EXPECT_TRUE(wordsOnly.result.words.figuresText.isEmpty());
 }
 
 }  // namespace
