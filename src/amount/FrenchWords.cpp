@@ -98,13 +98,6 @@ void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals, Spelling spel
   }
 }
 
-constexpr char16_t lowerAZ(char16_t c) {
-  return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-}
-constexpr char16_t upperAZ(char16_t c) {
-  return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
-}
-
 }  // namespace
 
 void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals, Spelling spelling) {
@@ -112,6 +105,16 @@ void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals, Spelling
   wordsOf(buffer, n, belgian, capitals, spelling);
   const std::u16string_view v = buffer.view();
   out.append(reinterpret_cast<const QChar *>(v.data()), qsizetype(v.size()));
+}
+
+void appendUpperCaseWordsOf(QString &out, qint64 n, bool belgian, Spelling spelling) {
+  BackBuffer buffer;
+  wordsOf(buffer, n, belgian, true, spelling);
+  const std::u16string_view v = buffer.view();
+  const qsizetype at = out.size();
+  out.resize(at + qsizetype(v.size()));
+  char16_t *p = reinterpret_cast<char16_t *>(out.data()) + at;
+  for (const char16_t c : v) *p++ = upperAZ(c);
 }
 
 QString numberWords(qint32 n, bool capitals) {

@@ -22,6 +22,8 @@ enum class Spelling { Raw, Fixed };
 // Appends the words of n, as numberWords (or belgianNumberWords when belgian) gives them.
 // Numbers up to 999 999 999 999.
 void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals, Spelling spelling = Spelling::Raw);
+// The same words, a to z upper-cased, as applyLetterCase with capitals on leaves them.
+void appendUpperCaseWordsOf(QString &out, qint64 n, bool belgian, Spelling spelling);
 
 // Whether an amount text takes the singular unit: it begins with "0", or it
 // is "1" or begins with "1,".
@@ -51,6 +53,14 @@ bool fixCanReachAcross(QStringView segment, bool wordsBefore, bool wordsAfter);
 // lower-cases a to z and upper-cases the fifth character (the first letter
 // after "*** "). Other letters keep their case.
 QString applyLetterCase(QString text, bool capitals);
+
+// A to Z made lower case, a to z upper case; other characters kept.
+constexpr char16_t lowerAZ(char16_t c) {
+  return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+constexpr char16_t upperAZ(char16_t c) {
+  return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
 
 // The no-break space that ends the words, before the closing stars.
 inline constexpr char16_t kNoBreakSpace = 0x00A0;

@@ -108,7 +108,14 @@ LabelTexts labelTexts(const AmountOptions &o, bool belgian, bool preposition, bo
   return t;
 }
 
-// The label texts of one set of labels, for both variants.
+// a to z upper- or lower-cased, as applyLetterCase leaves them after the
+// fifth character.
+QString withCaseOfLetters(QString text, bool capitals) {
+  for (QChar &c : text) c = QChar(capitals ? upperAZ(c.unicode()) : lowerAZ(c.unicode()));
+  return text;
+}
+
+// The label texts of one set of labels, for both variants and both cases.
 class LabelSet {
  public:
   explicit LabelSet(const AmountOptions &o)
@@ -121,8 +128,13 @@ class LabelSet {
       for (const bool preposition : {false, true}) {
         for (const bool singular : {false, true}) {
           for (int h = 0; h < kHundredthsKinds; ++h) {
-            m_texts[index(belgian, preposition, singular, Hundredths(h))] =
-                labelTexts(o, belgian, preposition, singular, Hundredths(h));
+            const LabelTexts texts = labelTexts(o, belgian, preposition, singular, Hundredths(h));
+            for (const bool capitals : {false, true}) {
+              LabelTexts &cased = m_texts[index(belgian, capitals, preposition, singular, Hundredths(h))];
+              cased.afterInteger = withCaseOfLetters(texts.afterInteger, capitals);
+              cased.afterDecimals = withCaseOfLetters(texts.afterDecimals, capitals);
+              cased.exact = texts.exact;
+            }
           }
         }
       }
@@ -134,14 +146,16 @@ class LabelSet {
            o.hundredth == m_hundredth && o.hundredthPlural == m_hundredthPlural;
   }
 
-  const LabelTexts &texts(bool belgian, bool preposition, bool singularUnit, Hundredths hundredths) const {
-    return m_texts[index(belgian, preposition, singularUnit, hundredths)];
+  const LabelTexts &texts(bool belgian, bool capitals, bool preposition, bool singularUnit,
+                          Hundredths hundredths) const {
+    return m_texts[index(belgian, capitals, preposition, singularUnit, hundredths)];
   }
 
  private:
-  static size_t index(bool belgian, bool preposition, bool singularUnit, Hundredths hundredths) {
-    return ((size_t(belgian) * 2 + size_t(preposition)) * 2 + size_t(singularUnit)) * kHundredthsKinds +
-           size_t(hundredths);
+  static size_t index(bool belgian, bool capitals, bool preposition, bool singularUnit,
+                      Hundredths hundredths) {
+    const size_t flags = ((size_t(belgian) * 2 + size_t(capitals)) * 2 + size_t(preposition)) * 2;
+    return (flags + size_t(singularUnit)) * kHundredthsKinds + size_t(hundredths);
   }
 
   QString m_preposition;
@@ -149,7 +163,7 @@ class LabelSet {
   QString m_unitPlural;
   QString m_hundredth;
   QString m_hundredthPlural;
-  std::array<LabelTexts, 2 * 2 * 2 * kHundredthsKinds> m_texts;
+  std::array<LabelTexts, 2 * 2 * 2 * 2 * kHundredthsKinds> m_texts;
 };
 
 // The labels change seldom: those last used are kept.
@@ -190,20 +204,29 @@ QString finishedWordsText(QStringView text, const AmountOptions &o) {
     const Hundredths hundredths = comma < 0                               ? NoHundredths
                                   : hundredthIsSingular(text, o.decimals) ? SingularHundredth
                                                                           : PluralHundredth;
-    const LabelTexts &labels =
-        labelSetFor(o).texts(o.belgian, prepositionUsed(text, comma >= 0), unitIsSingular(text), hundredths);
+    const LabelTexts &labels = labelSetFor(o).texts(o.belgian, o.capitals, prepositionUsed(text, comma >= 0),
+                                                    unitIsSingular(text), hundredths);
     if (labels.exact) {
+      // The case is given as the words are written: the tables are in lower
+      // case, and the labels were cased with their fixes.
       const Spelling spelling = o.belgian ? Spelling::Raw : Spelling::Fixed;
+      const auto appendWords = [&o, spelling](QString &out, qint64 n) {
+        if (o.capitals)
+          appendUpperCaseWordsOf(out, n, o.belgian, spelling);
+        else
+          appendWordsOf(out, n, o.belgian, false, spelling);
+      };
       QString out;
       out.reserve(240);
       out += u"***";
-      appendWordsOf(out, digitsValue(integer), o.belgian, o.capitals, spelling);
+      appendWords(out, digitsValue(integer));
+      out[4] = QChar(upperAZ(out[4].unicode()));  // the first letter of the words, when in lower case
       out += labels.afterInteger;
       if (comma >= 0) {
-        appendWordsOf(out, digitsValue(decimals), o.belgian, o.capitals, spelling);
+        appendWords(out, digitsValue(decimals));
         out += labels.afterDecimals;
       }
-      return applyLetterCase(std::move(out), o.capitals);
+      return out;
     }
   }
   QString words = rawWordsText(text, o, o.belgian);
