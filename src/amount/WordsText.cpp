@@ -163,7 +163,7 @@ class LabelSet {
   QString m_unitPlural;
   QString m_hundredth;
   QString m_hundredthPlural;
-  std::array<LabelTexts, 2 * 2 * 2 * 2 * kHundredthsKinds> m_texts;
+  std::array<LabelTexts, size_t(16 * kHundredthsKinds)> m_texts;  // variant, case, preposition, unit
 };
 
 // The labels change seldom: those last used are kept.
