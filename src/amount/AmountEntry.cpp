@@ -1,6 +1,7 @@
 #include "amount/AmountEntry.h"
 
 #include <algorithm>
+#include <array>
 
 #include "amount/AmountTexts.h"
 
@@ -201,6 +202,58 @@ TypedAmount typeAmount(const QString &keys, DecimalMode mode) {
       break;
     }
   }
+  return t;
+}
+
+TypedAmount typeWholeAmount(QStringView keys, DecimalMode mode) {
+  // Typed into the erased field, every key lands at the end and the caret
+  // stays there: the field holds the keys taken so far, a lone "0" standing
+  // selected, as if empty, for the next digit to replace.
+  std::array<QChar, kAmountFieldMaxLength> field;
+  qsizetype size = 0;
+  qsizetype comma = -1;
+  TypedAmount t;
+  const auto refuse = [&t](KeyRefusal why, QChar key) {
+    t.refusal = why;
+    t.refusedChar = key;
+  };
+  for (const QChar key : keys) {
+    if (key == kBackspace) {
+      if (size > 0 && --size == comma) comma = -1;
+      if (size == 1 && field[0] == u'0') size = 0;
+      continue;
+    }
+    const QChar c = key == u'.' ? kSeparator : key;
+    if (!isDigit(c) && c != kSeparator) {
+      refuse(KeyRefusal::NotAllowed, key);
+      break;
+    }
+    if (comma >= 0 && !isDigit(c)) {
+      refuse(KeyRefusal::SecondSeparator, key);
+      break;
+    }
+    if (comma >= 0 && size == comma + 1 + decimalsAllowed(mode)) {
+      refuse(KeyRefusal::DecimalsComplete, key);
+      break;
+    }
+    // A separator typed at the end never leaves too many decimals.
+    if (size >= kAmountFieldMaxLength) {
+      refuse(KeyRefusal::FieldFull, key);
+      break;
+    }
+    if (c == kSeparator) {
+      if (mode == DecimalMode::None) {
+        t.decimalsRefused = true;  // the field keeps its integer part
+        break;
+      }
+      if (size == 0) field[size++] = u'0';  // a leading separator gets its zero
+      comma = size;
+      field[size++] = c;
+    } else if (size > 0 || c != u'0') {
+      field[size++] = c;
+    }
+  }
+  t.state = size == 0 ? AmountEditState::erased() : AmountEditState::caretAtEnd(QString(field.data(), size));
   return t;
 }
 

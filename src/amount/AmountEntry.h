@@ -102,6 +102,9 @@ struct TypedAmount {
   bool accepted() const { return refusal == KeyRefusal::None && !decimalsRefused; }
 };
 TypedAmount typeAmount(const QString &keys, DecimalMode mode);
+// The same result as typeAmount, worked out over the whole text without
+// replaying each key through the field's handlers.
+TypedAmount typeWholeAmount(QStringView keys, DecimalMode mode);
 
 // --- Paste ("Coller") ----------------------------------------------------------
 

@@ -1,16 +1,21 @@
 #include "amount/AmountFigures.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr qsizetype kMaxFigures = 14;
 
-// Appends digits grouped by three from the right.
-void appendGrouped(QString &out, QStringView digits, QChar separator) {
+// Writes digits grouped by three from the right; returns the end.
+template <typename Out>
+Out writeGrouped(Out out, QStringView digits, QChar separator) {
   const qsizetype n = digits.size();
   for (qsizetype i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += separator;
-    out += digits[i];
+    if (i > 0 && (n - i) % 3 == 0) *out++ = separator;
+    *out++ = digits[i];
   }
+  return out;
 }
 
 // decimals: how many the mode prints (0 drops the decimal part).
@@ -19,28 +24,26 @@ QString figures(const QString &amountText, int decimals) {
   const qsizetype comma = text.indexOf(u',');
   const QStringView integer = comma < 0 ? text : text.left(comma);
   const QStringView fraction = comma < 0 ? QStringView() : text.mid(comma + 1);
-  QString out;
-  out.reserve(kMaxFigures + 8);
-  appendGrouped(out, integer, u'.');
+  // At most 14 digits with their 4 separators, then "," and the decimals.
+  std::array<QChar, kMaxFigures + kMaxFigures / 3 + 8> out;
+  QChar *end = writeGrouped(out.data(), integer, u'.');
   if (decimals > 0) {
     const bool absent = fraction.isEmpty() || fraction == u"00" || fraction == u"000";
-    out += u',';
+    *end++ = u',';
     if (absent) {
-      for (int i = 0; i < decimals; ++i) out += u'0';
+      for (int i = 0; i < decimals; ++i) *end++ = u'0';
     } else {
-      out += fraction.left(decimals);
+      for (const QChar c : fraction.left(decimals)) *end++ = c;
     }
   }
-  out.truncate(kMaxFigures);
-  return out;
+  return QString(out.data(), std::min<qsizetype>(end - out.data(), kMaxFigures));
 }
 
 }  // namespace
 
 QString groupThousands(QStringView digits, QChar separator) {
-  QString out;
-  out.reserve(digits.size() + digits.size() / 3);
-  appendGrouped(out, digits, separator);
+  QString out(digits.size() + digits.size() / 3, Qt::Uninitialized);
+  out.truncate(writeGrouped(out.data(), digits, separator) - out.data());
   return out;
 }
 

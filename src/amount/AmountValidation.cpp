@@ -1,54 +1,28 @@
 #include "amount/AmountValidation.h"
 
+#include <algorithm>
+
 #include "amount/AmountEntry.h"
 #include "amount/AmountFigures.h"
 #include "amount/AmountTexts.h"
 #include "amount/FrenchWords.h"
+#include "amount/WordsText.h"
 
 namespace {
 
 constexpr QChar kSeparator = u',';
 constexpr qsizetype kMaxIntegerDigits = 9;
 
-qint64 digitsValue(QStringView digits) {
-  qint64 v = 0;
-  for (const QChar c : digits) v = v * 10 + (c.unicode() - u'0');
-  return v;
-}
-
-// " " + label, cut to 20 characters in all (as unitLabel gives it).
-void appendLabel(QString &out, const QString &label) {
-  out += u' ';
-  out += QStringView(label).left(19);
-}
-
-// "***" + words + [" " + preposition] + unit + [" et" + hundredths + label]
-// + no-break space + "***", before the fixes and the letter case.
-QString rawWords(const QString &text, const AmountOptions &o, bool belgian) {
-  QString out;
-  out.reserve(200);
-  out += u"***";
-  const qsizetype comma = text.indexOf(kSeparator);
-  const QStringView all(text);
-  appendWordsOf(out, digitsValue(comma < 0 ? all : all.left(comma)), belgian, o.capitals);
-  const bool millions = text.contains(u"000000");
-  if (comma < 0 ? millions && text.endsWith(u"00") : millions) {
-    out += u' ';
-    out += o.preposition;
-  }
-  appendLabel(out, unitIsSingular(text) ? o.unit : o.unitPlural);
-  if (comma >= 0) {
-    out += u" et";
-    appendWordsOf(out, digitsValue(all.mid(comma + 1)), belgian, o.capitals);
-    appendLabel(out, hundredthIsSingular(text, o.decimals) ? o.hundredth : o.hundredthPlural);
-  }
-  out += QChar(kNoBreakSpace);
-  out += u"***";
-  return out;
-}
-
 void cutToInteger(AmountDraft &d) {
   d.setText(d.text.left(d.text.indexOf(kSeparator)));
+}
+
+// The figures as the field shows them: "1.234,50" gives "1234,50".
+QString withoutGrouping(const QString &figures) {
+  QString out(figures.size(), Qt::Uninitialized);
+  QChar *end = std::copy_if(figures.cbegin(), figures.cend(), out.data(), [](QChar c) { return c != u'.'; });
+  out.truncate(end - out.constData());
+  return out;
 }
 
 bool hasNonZeroAfterDoubleZero(const QString &text) {
@@ -74,16 +48,17 @@ void AmountDraft::setText(const QString &changed) {
 }
 
 QString belgianAmountInWords(const QString &amountText, const AmountOptions &options) {
-  return applyLetterCase(rawWords(amountText, options, true), options.capitals);
+  AmountOptions belgian = options;
+  belgian.belgian = true;
+  return finishedWordsText(amountText, belgian);
 }
 
 QString amountInWords(const QString &amountText, const AmountOptions &options) {
-  if (options.belgian) return belgianAmountInWords(amountText, options);
-  return applyLetterCase(applySpellingFixes(rawWords(amountText, options, false)), options.capitals);
+  return finishedWordsText(amountText, options);
 }
 
 QString wordsBeforeFixes(const QString &amountText, const AmountOptions &options) {
-  return applyLetterCase(rawWords(amountText, options, options.belgian), options.capitals);
+  return applyLetterCase(rawWordsText(amountText, options, options.belgian), options.capitals);
 }
 
 QString clipboardText(const QString &wordsText) {
@@ -133,7 +108,7 @@ Preparation prepareAmount(AmountDraft &d, DecimalMode mode) {
   return p;
 }
 
-ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options) {
+ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options, Derived derived) {
   ValidationResult r;
   if (!isAmountText(draft.text, options.decimals)) {
     r.status = ValidationStatus::InvalidAmount;
@@ -150,20 +125,24 @@ ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options
   }
   // The words are read from the working copy, which the preparation leaves
   // equal to the field.
-  const QString &source = isAmountText(draft.workingCopy, options.decimals) ? draft.workingCopy : draft.text;
-  QString words = rawWords(source, options, options.belgian);
-  r.words.figuresText = formatFigures(draft.text, options.decimals);
-  r.fieldText = QString(r.words.figuresText).remove(u'.');
+  const QString &source = draft.workingCopy == draft.text || isAmountText(draft.workingCopy, options.decimals)
+                              ? draft.workingCopy
+                              : draft.text;
+  const bool all = derived == Derived::All;
+  if (all) {
+    r.words.figuresText = formatFigures(draft.text, options.decimals);
+    r.fieldText = withoutGrouping(r.words.figuresText);
+  }
   r.conversion = convertAmount(draft.text, options);
   if (r.conversion.status == ConversionResult::Status::Failed) {
     r.status = ValidationStatus::ConversionFailed;
     r.errorTitle = AmountTexts::invalidRateTitle();
     r.errorText = r.conversion.error;
-  } else if (!options.belgian) {
-    words = applySpellingFixes(std::move(words));
+    r.words.text = wordsBeforeFixes(source, options);
+  } else {
+    r.words.text = finishedWordsText(source, options);
   }
-  r.words.text = applyLetterCase(std::move(words), options.capitals);
-  r.words.clipboardText = clipboardText(r.words.text);
-  if (r.ok()) draft.text = r.fieldText;  // written back without changing the working copy
+  if (all) r.words.clipboardText = clipboardText(r.words.text);
+  if (all && r.ok()) draft.text = r.fieldText;  // written back without changing the working copy
   return r;
 }

@@ -78,4 +78,9 @@ struct ValidationResult {
 //   8. prepareFitting (the field already holds r.fieldText), then screenFonts
 //      with r.words.text and r.words.figuresText, then moveHyphensUp in
 //      the standard variant; copy the lines and figuresStars into the words.
-ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options);
+// WordsOnly, for callers that only write the words out: words.text alone is
+// made (no clipboard text, no figures, nothing written back into the draft's
+// text); the status, the conversion and the words are those of All.
+enum class Derived { All, WordsOnly };
+ValidationResult validateAmount(AmountDraft &draft, const AmountOptions &options,
+                                Derived derived = Derived::All);

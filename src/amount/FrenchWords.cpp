@@ -4,8 +4,8 @@
 #include <QStringView>
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -44,12 +44,13 @@ class BackBuffer {
   size_t m_start = m_data.size();
 };
 
-void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals) {
+void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals, Spelling spelling) {
   if (n == 0) {
     s.prepend(capitals ? u" ZÉRO"sv : u" zéro"sv);
     return;
   }
   const auto &tens = belgian ? kTensBelgian : kTens;
+  const bool fixed = spelling == Spelling::Fixed;
   quint64 a = n < 0 ? 0 - quint64(n) : quint64(n);
   int level = 0;
   while (a != 0) {
@@ -65,9 +66,14 @@ void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals) {
     const bool withEt = t > 1 && t < 8 && (u == 1 || u == 11);
     const bool withDix = u > 16;
     if (withDix) u -= 10;
-    if (!belgian && s.empty() && t == 8 && u == 0) s.prepend(u"s"sv);  // quatre-vingts
-    if (u > 0) s.prependWord(kUnits[size_t(u)]);
-    if (withDix) s.prepend(u" dix"sv);
+    // "quatre-vingts", and "quatre-vingts millions" once fixed
+    if (!belgian && t == 8 && u == 0 && (s.empty() || (fixed && level == 2))) s.prepend(u"s"sv);
+    if (u > 0) {
+      s.prepend(kUnits[size_t(u)]);
+      // "dix-sept", "vingt-deux", "soixante-dix-sept", "quatre-vingt-un"
+      s.prepend(fixed && (withDix || (t > 1 && !withEt)) ? u"-"sv : u" "sv);
+    }
+    if (withDix) s.prepend(fixed && t > 1 ? u"-dix"sv : u" dix"sv);
     if (t > 1) {
       if (withEt) s.prepend(u" et"sv);
       s.prependWord(tens[size_t(t)]);
@@ -92,234 +98,23 @@ void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals) {
   }
 }
 
-constexpr char16_t lowerAZ(char16_t c) {
-  return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-}
-constexpr char16_t upperAZ(char16_t c) {
-  return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
-}
-
-// Keys of the two characters on each side of a space: a to z in lower case,
-// other ASCII as they are, anything else 0 (no pattern holds it).
-constexpr std::uint32_t keyChar(char16_t c) {
-  c = lowerAZ(c);
-  return c < 128 ? c : 0;
-}
-constexpr std::uint32_t kAnyAfter = 1u << 28;  // a pattern whose space ends it ("d' ")
-constexpr std::uint32_t kUsedSlot = 1u << 31;
-constexpr std::uint32_t spaceKey(std::uint32_t b2, std::uint32_t b1, std::uint32_t a1, std::uint32_t a2) {
-  return (b2 << 21) | (b1 << 14) | (a1 << 7) | a2;
-}
-
-// One orthographic fix; every pattern holds a space, with at least two
-// characters before it.
-struct Fix {
-  QString from;
-  QString to;
-  bool firstOnly = false;
-  qsizetype space = 0;  // position of the pattern's first space
-  std::uint32_t key = 0;
-};
-
-Fix makeFix(const QString &from, const QString &to, bool firstOnly = false) {
-  Fix f{from, to, firstOnly};
-  const auto at = [&from](qsizetype i) { return i < from.size() ? keyChar(from.at(i).unicode()) : 0u; };
-  f.space = from.indexOf(u' ');
-  f.key = f.space + 1 < from.size()
-              ? spaceKey(at(f.space - 2), at(f.space - 1), at(f.space + 1), at(f.space + 2))
-              : kAnyAfter | spaceKey(at(f.space - 2), at(f.space - 1), 0, 0);
-  return f;
-}
-
-QString qs(std::u16string_view s) {
-  return QString(reinterpret_cast<const QChar *>(s.data()), qsizetype(s.size()));
-}
-
-constexpr size_t kMaxFixes = 128;
-// A set of fixes, by index.
-struct FixMask {
-  std::array<std::uint64_t, kMaxFixes / 64> words{};
-  void set(size_t i) { words[i / 64] |= std::uint64_t(1) << (i % 64); }
-  FixMask &setAll() {
-    words.fill(~std::uint64_t(0));
-    return *this;
-  }
-  FixMask &operator|=(const FixMask &other) {
-    for (size_t w = 0; w < words.size(); ++w) words[w] |= other.words[w];
-    return *this;
-  }
-};
-
-// The fixes in the order they apply, and which of them each key may start.
-struct FixSet {
-  std::vector<Fix> fixes;
-  std::array<std::uint32_t, 256> keys{};  // open addressing; kUsedSlot marks a slot in use
-  std::array<FixMask, 256> masks{};
-
-  static size_t slot(std::uint32_t key) { return (key * 2654435761u) >> 24; }
-  void index(std::uint32_t key, size_t fix) {
-    size_t i = slot(key);
-    while (keys[i] != 0 && keys[i] != (key | kUsedSlot)) i = (i + 1) % keys.size();
-    keys[i] = key | kUsedSlot;
-    masks[i].set(fix);
-  }
-  const FixMask *find(std::uint32_t key) const {
-    for (size_t i = slot(key);; i = (i + 1) % keys.size()) {
-      if (keys[i] == (key | kUsedSlot)) return &masks[i];
-      if (keys[i] == 0) return nullptr;
-    }
-  }
-};
-
-const FixSet &fixSet() {
-  static const FixSet set = [] {
-    FixSet s;
-    std::vector<Fix> &l = s.fixes;
-    const auto add = [&l](const QString &from, const QString &to) { l.push_back(makeFix(from, to)); };
-    const QStringList dixUnits = {QStringLiteral("sept"), QStringLiteral("huit"), QStringLiteral("neuf")};
-    for (const QString &unit : dixUnits) add(u"dix " + unit, u"dix-" + unit);
-    for (auto ten : {u"vingt"sv, u"trente"sv, u"quarante"sv, u"cinquante"sv, u"soixante"sv}) {
-      for (size_t unit = 2; unit <= 9; ++unit)
-        add(qs(ten) + u' ' + qs(kUnits[unit]), qs(ten) + u'-' + qs(kUnits[unit]));
-    }
-    for (size_t unit = 10; unit <= 16; ++unit) {
-      if (unit == 11) continue;  // soixante et onze
-      add(u"soixante " + qs(kUnits[unit]), u"soixante-" + qs(kUnits[unit]));
-    }
-    for (const QString &unit : dixUnits) add(u"soixante dix " + unit, u"soixante-dix-" + unit);
-    for (size_t unit = 1; unit <= 16; ++unit) {
-      add(u"quatre-vingt " + qs(kUnits[unit]), u"quatre-vingt-" + qs(kUnits[unit]));
-    }
-    for (const QString &unit : dixUnits) add(u"quatre-vingt dix " + unit, u"quatre-vingt-dix-" + unit);
-    add(QStringLiteral("quatre-vingt millions"), QStringLiteral("quatre-vingts millions"));
-    l.push_back(makeFix(QStringLiteral("d' "), QStringLiteral("d'"), true));
-    add(QStringLiteral("trois cent millions"), QStringLiteral("trois cents millions"));
-    Q_ASSERT(l.size() <= kMaxFixes);
-    for (size_t i = 0; i < l.size(); ++i) s.index(l[i].key, i);
-    return s;
-  }();
-  return set;
-}
-
-// Whether pattern (lower case) stands at position i, a to z compared without case.
-inline bool matchesAt(const QString &text, qsizetype i, const QString &pattern) {
-  if (i < 0 || i + pattern.size() > text.size()) return false;
-  const char16_t *t = reinterpret_cast<const char16_t *>(text.constData()) + i;
-  const char16_t *p = reinterpret_cast<const char16_t *>(pattern.constData());
-  for (qsizetype j = 0; j < pattern.size(); ++j) {
-    if (lowerAZ(t[j]) != p[j]) return false;
-  }
-  return true;
-}
-
-constexpr std::uint32_t kBeforePart = ~((1u << 14) - 1) & ~kAnyAfter & ~kUsedSlot;
-
-// The spaces of a text with the key around each. A text with very many
-// spaces, or a very long one, is not indexed: every fix is then looked for in
-// the whole text.
-class SpaceIndex {
- public:
-  explicit SpaceIndex(const QString &text) {
-    m_indexed = text.size() < (1 << 30);
-    for (qsizetype i = text.indexOf(u' '); m_indexed && i >= 0; i = text.indexOf(u' ', i + 1)) {
-      if (m_count == kMax)
-        m_indexed = false;
-      else
-        m_positions[m_count++] = std::int32_t(i);
-    }
-    updateKeys(text, 0, text.size());
-  }
-
-  // After text[at, at + removed) became text[at, at + inserted).
-  void replaced(const QString &text, qsizetype at, qsizetype removed, qsizetype inserted) {
-    if (!m_indexed) return;
-    // Drop the spaces of the replaced part and move the later ones.
-    size_t kept = 0;
-    size_t insertAt = m_count;
-    for (size_t r = 0; r < m_count; ++r) {
-      const qsizetype p = m_positions[r];
-      if (p >= at && insertAt == m_count) insertAt = kept;
-      if (p >= at && p < at + removed) continue;
-      m_positions[kept] = std::int32_t(p < at ? p : p - removed + inserted);
-      m_keys[kept] = m_keys[r];
-      ++kept;
-    }
-    if (insertAt > kept) insertAt = kept;
-    m_count = kept;
-    // Add the spaces of the inserted part.
-    for (qsizetype j = at + inserted - 1; j >= at; --j) {
-      if (text.at(j) != u' ') continue;
-      if (m_count == kMax) {
-        m_indexed = false;
-        return;
-      }
-      std::move_backward(m_positions.begin() + qsizetype(insertAt), m_positions.begin() + qsizetype(m_count),
-                         m_positions.begin() + qsizetype(m_count) + 1);
-      std::move_backward(m_keys.begin() + qsizetype(insertAt), m_keys.begin() + qsizetype(m_count),
-                         m_keys.begin() + qsizetype(m_count) + 1);
-      m_positions[insertAt] = std::int32_t(j);
-      ++m_count;
-    }
-    updateKeys(text, at - 2, at + inserted + 2);
-  }
-
-  // The fixes whose key stands at a space between from and to.
-  FixMask candidates(const FixSet &set, qsizetype from, qsizetype to) const {
-    FixMask mask;
-    if (!m_indexed) return mask.setAll();
-    for (size_t i = 0; i < m_count; ++i) {
-      if (m_positions[i] < from || m_positions[i] > to) continue;
-      if (const FixMask *m = set.find(m_keys[i])) mask |= *m;
-      if (const FixMask *m = set.find(kAnyAfter | (m_keys[i] & kBeforePart))) mask |= *m;
-    }
-    return mask;
-  }
-
-  // First position of the fix's pattern from a position on.
-  qsizetype find(const QString &text, const Fix &fix, qsizetype from) const {
-    if (!m_indexed) {
-      for (qsizetype at = from; at + fix.from.size() <= text.size(); ++at) {
-        if (matchesAt(text, at, fix.from)) return at;
-      }
-      return -1;
-    }
-    const std::uint32_t part = (fix.key & kAnyAfter) ? kBeforePart : ~kUsedSlot;
-    const std::uint32_t extra = fix.key & kAnyAfter;
-    for (size_t i = 0; i < m_count; ++i) {
-      const qsizetype at = m_positions[i] - fix.space;
-      if (((m_keys[i] & part) | extra) == fix.key && at >= from && matchesAt(text, at, fix.from)) return at;
-    }
-    return -1;
-  }
-
- private:
-  static constexpr size_t kMax = 64;
-
-  // Keys of the spaces between from and to.
-  void updateKeys(const QString &text, qsizetype from, qsizetype to) {
-    if (!m_indexed) return;
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype n = text.size();
-    const auto at = [p, n](qsizetype i) { return i >= 0 && i < n ? keyChar(p[i]) : 0u; };
-    for (size_t i = 0; i < m_count; ++i) {
-      const qsizetype s = m_positions[i];
-      if (s >= from && s <= to) m_keys[i] = spaceKey(at(s - 2), at(s - 1), at(s + 1), at(s + 2));
-    }
-  }
-
-  std::array<std::int32_t, kMax> m_positions;
-  std::array<std::uint32_t, kMax> m_keys;
-  size_t m_count = 0;
-  bool m_indexed = true;
-};
-
 }  // namespace
 
-void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals) {
+void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals, Spelling spelling) {
   BackBuffer buffer;
-  wordsOf(buffer, n, belgian, capitals);
+  wordsOf(buffer, n, belgian, capitals, spelling);
   const std::u16string_view v = buffer.view();
   out.append(reinterpret_cast<const QChar *>(v.data()), qsizetype(v.size()));
+}
+
+void appendUpperCaseWordsOf(QString &out, qint64 n, bool belgian, Spelling spelling) {
+  BackBuffer buffer;
+  wordsOf(buffer, n, belgian, true, spelling);
+  const std::u16string_view v = buffer.view();
+  const qsizetype at = out.size();
+  out.resize(at + qsizetype(v.size()));
+  char16_t *p = reinterpret_cast<char16_t *>(out.data()) + at;
+  for (const char16_t c : v) *p++ = upperAZ(c);
 }
 
 QString numberWords(qint32 n, bool capitals) {
@@ -362,45 +157,119 @@ QString hundredthLabel(const QString &amountText, const AmountOptions &options) 
 
 namespace {
 
-// The first fix of the mask from index i on; kMaxFixes when none.
-size_t nextFix(const FixMask &mask, size_t i) {
-  for (; i < kMaxFixes; i = (i | 63) + 1) {
-    const std::uint64_t word = mask.words[i / 64] >> (i % 64);
-    if (word != 0) return i + size_t(std::countr_zero(word));
+// One orthographic fix: every occurrence of from (a to z compared without
+// case) becomes to, or only the first one.
+struct Fix {
+  QString from;  // lower case
+  QString to;
+  bool firstOnly = false;
+};
+
+QString qs(std::u16string_view s) {
+  return QString(reinterpret_cast<const QChar *>(s.data()), qsizetype(s.size()));
+}
+
+// The fixes in the order they apply.
+const std::vector<Fix> &fixes() {
+  static const std::vector<Fix> list = [] {
+    std::vector<Fix> l;
+    const auto add = [&l](const QString &from, const QString &to) { l.push_back({from, to}); };
+    const QStringList dixUnits = {QStringLiteral("sept"), QStringLiteral("huit"), QStringLiteral("neuf")};
+    for (const QString &unit : dixUnits) add(u"dix " + unit, u"dix-" + unit);
+    for (auto ten : {u"vingt"sv, u"trente"sv, u"quarante"sv, u"cinquante"sv, u"soixante"sv}) {
+      for (size_t unit = 2; unit <= 9; ++unit)
+        add(qs(ten) + u' ' + qs(kUnits[unit]), qs(ten) + u'-' + qs(kUnits[unit]));
+    }
+    for (size_t unit = 10; unit <= 16; ++unit) {
+      if (unit == 11) continue;  // soixante et onze
+      add(u"soixante " + qs(kUnits[unit]), u"soixante-" + qs(kUnits[unit]));
+    }
+    for (const QString &unit : dixUnits) add(u"soixante dix " + unit, u"soixante-dix-" + unit);
+    for (size_t unit = 1; unit <= 16; ++unit) {
+      add(u"quatre-vingt " + qs(kUnits[unit]), u"quatre-vingt-" + qs(kUnits[unit]));
+    }
+    for (const QString &unit : dixUnits) add(u"quatre-vingt dix " + unit, u"quatre-vingt-dix-" + unit);
+    add(QStringLiteral("quatre-vingt millions"), QStringLiteral("quatre-vingts millions"));
+    l.push_back({QStringLiteral("d' "), QStringLiteral("d'"), true});
+    add(QStringLiteral("trois cent millions"), QStringLiteral("trois cents millions"));
+    return l;
+  }();
+  return list;
+}
+
+// Whether pattern (lower case) stands at position i, a to z compared without case.
+bool matchesAt(QStringView text, qsizetype i, QStringView pattern) {
+  if (i < 0 || i + pattern.size() > text.size()) return false;
+  for (qsizetype j = 0; j < pattern.size(); ++j) {
+    if (lowerAZ(text[i + j].unicode()) != pattern[j].unicode()) return false;
   }
-  return kMaxFixes;
+  return true;
+}
+
+qsizetype findPattern(QStringView text, QStringView pattern, qsizetype from) {
+  for (qsizetype at = from; at + pattern.size() <= text.size(); ++at) {
+    if (matchesAt(text, at, pattern)) return at;
+  }
+  return -1;
+}
+
+// Whether pattern, starting at offset (negative: before the segment), can
+// stand across an edge of segment. Outside the segment stand number words:
+// a space first, then any character but an apostrophe.
+bool standsAcross(QStringView segment, QStringView pattern, qsizetype offset, bool wordsBefore,
+                  bool wordsAfter) {
+  const qsizetype n = segment.size();
+  if (offset >= 0 && offset + pattern.size() <= n) return false;  // inside: not across
+  if (offset < 0 && !wordsBefore) return false;
+  if (offset + pattern.size() > n && !wordsAfter) return false;
+  for (qsizetype j = 0; j < pattern.size(); ++j) {
+    const qsizetype k = offset + j;
+    const char16_t p = pattern[j].unicode();
+    if (k < 0 || k > n) {
+      if (p == u'\'') return false;
+    } else if (k == n) {
+      if (p != u' ') return false;
+    } else if (lowerAZ(segment[k].unicode()) != p) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
-QString applySpellingFixes(QString text) {
-  const FixSet &set = fixSet();
-  SpaceIndex spaces(text);
-  // A fix can only apply where its key stands; a replacement can bring new
-  // keys only around itself.
-  FixMask mask = spaces.candidates(set, 0, text.size());
-  for (size_t i = nextFix(mask, 0); i < set.fixes.size(); i = nextFix(mask, i + 1)) {
-    const Fix &fix = set.fixes[i];
-    qsizetype at = spaces.find(text, fix, 0);
+QString applySpellingFixes(QString text, const std::function<void(const QString &)> &afterEachFix) {
+  for (const Fix &fix : fixes()) {
+    qsizetype at = findPattern(text, fix.from, 0);
     while (at >= 0) {
       text.replace(at, fix.from.size(), fix.to);
-      spaces.replaced(text, at, fix.from.size(), fix.to.size());
-      mask |= spaces.candidates(set, at - 3, at + fix.to.size() + 3);
+      if (afterEachFix) afterEachFix(text);
       if (fix.firstOnly) break;
-      at = spaces.find(text, fix, at + fix.to.size());
+      at = findPattern(text, fix.from, at + fix.to.size());
     }
   }
   return text;
+}
+
+bool fixCanReachAcross(QStringView segment, bool wordsBefore, bool wordsAfter) {
+  for (const Fix &fix : fixes()) {
+    const QStringView pattern = fix.from;
+    for (qsizetype offset = 1 - pattern.size(); offset < segment.size(); ++offset) {
+      if (standsAcross(segment, pattern, offset, wordsBefore, wordsAfter)) return true;
+    }
+  }
+  return false;
 }
 
 QString applyLetterCase(QString text, bool capitals) {
   QString &out = text;
   char16_t *p = reinterpret_cast<char16_t *>(out.data());
   const qsizetype n = out.size();
+  // Without branches, so that the loops run over many characters at a time.
   if (capitals) {
-    for (qsizetype i = 0; i < n; ++i) p[i] = upperAZ(p[i]);
+    for (qsizetype i = 0; i < n; ++i) p[i] = char16_t(p[i] - (char16_t(p[i] - u'a') < 26 ? 32 : 0));
   } else {
-    for (qsizetype i = 0; i < n; ++i) p[i] = lowerAZ(p[i]);
+    for (qsizetype i = 0; i < n; ++i) p[i] = char16_t(p[i] + (char16_t(p[i] - u'A') < 26 ? 32 : 0));
     if (n > 4) p[4] = upperAZ(p[4]);
   }
   return text;

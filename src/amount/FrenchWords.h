@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <functional>
 
 #include "amount/AmountOptions.h"
 
@@ -13,9 +15,15 @@
 // huitante, nonante). Zero is " zéro", or " ZÉRO" when capitals are on.
 QString numberWords(qint32 n, bool capitals);
 QString belgianNumberWords(qint32 n, bool capitals);
+// Raw: each word after one space, as numberWords gives them. Fixed: with the
+// spelling fixes of the standard variant made ("vingt-deux", "quatre-vingts
+// millions"), as applySpellingFixes would leave them; numbers up to 999 999 999.
+enum class Spelling { Raw, Fixed };
 // Appends the words of n, as numberWords (or belgianNumberWords when belgian) gives them.
 // Numbers up to 999 999 999 999.
-void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals);
+void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals, Spelling spelling = Spelling::Raw);
+// The same words, a to z upper-cased, as applyLetterCase with capitals on leaves them.
+void appendUpperCaseWordsOf(QString &out, qint64 n, bool belgian, Spelling spelling);
 
 // Whether an amount text takes the singular unit: it begins with "0", or it
 // is "1" or begins with "1,".
@@ -33,12 +41,26 @@ QString hundredthLabel(const QString &amountText, const AmountOptions &options);
 
 // Hyphens and plurals of the standard variant, each fix replacing every
 // occurrence without regard to letter case, the replacement in lower case.
-QString applySpellingFixes(QString text);
+// afterEachFix, when given, sees the text after each replacement.
+QString applySpellingFixes(QString text, const std::function<void(const QString &)> &afterEachFix = {});
+
+// Whether a fix could stand partly in segment and partly in the number words
+// before it (wordsBefore) or after it (wordsAfter), whatever those words are.
+// Number words begin with a space and hold no apostrophe.
+bool fixCanReachAcross(QStringView segment, bool wordsBefore, bool wordsAfter);
 
 // Letter case of a words text: capitals on upper-cases a to z; capitals off
 // lower-cases a to z and upper-cases the fifth character (the first letter
 // after "*** "). Other letters keep their case.
 QString applyLetterCase(QString text, bool capitals);
+
+// A to Z made lower case, a to z upper case; other characters kept.
+constexpr char16_t lowerAZ(char16_t c) {
+  return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+constexpr char16_t upperAZ(char16_t c) {
+  return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
 
 // The no-break space that ends the words, before the closing stars.
 inline constexpr char16_t kNoBreakSpace = 0x00A0;

@@ -25,20 +25,20 @@ QString refusalReason(const TypedAmount &typed, DecimalMode mode) {
 }  // namespace
 
 QString typeAmountText(const QString &amount, DecimalMode mode, AmountDraft &draft) {
-  const QString keys = amount.trimmed();
+  const QStringView keys = QStringView(amount).trimmed();
   if (keys.isEmpty()) return QStringLiteral("montant vide");
-  const TypedAmount typed = typeAmount(keys, mode);
+  const TypedAmount typed = typeWholeAmount(keys, mode);
   QString reason = refusalReason(typed, mode);
   if (reason.isEmpty()) draft.setText(typed.state.text);
   return reason;
 }
 
-AmountFromText validateAmountText(const QString &amount, const AmountOptions &options) {
+AmountFromText validateAmountText(const QString &amount, const AmountOptions &options, Derived derived) {
   AmountFromText r;
   AmountDraft draft;
   r.reason = typeAmountText(amount, options.decimals, draft);
   if (!r.accepted()) return r;
-  r.result = validateAmount(draft, options);
+  r.result = validateAmount(draft, options, derived);
   if (!r.result.ok()) r.reason = r.result.errorText;
   return r;
 }

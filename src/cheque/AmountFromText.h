@@ -6,8 +6,8 @@
 #include "amount/AmountValidation.h"
 
 // An amount given as text (the command line, a series file) instead of typed
-// in the window: typed key by key into the erased amount field, by the
-// field's own rules.
+// in the window: taken as typing it key by key into the erased amount field
+// would take it, by the field's own rules.
 
 // Types amount (trimmed first) into draft; returns the French reason when the
 // field refuses a key or the text is empty, and an empty text when it took it.
@@ -19,7 +19,8 @@ struct AmountFromText {
   QString reason;           // French, why the field or the validation refuses it
   bool accepted() const { return reason.isEmpty(); }
 };
-AmountFromText validateAmountText(const QString &amount, const AmountOptions &options);
+AmountFromText validateAmountText(const QString &amount, const AmountOptions &options,
+                                  Derived derived = Derived::All);
 
 // "montant refusé « 12a » : le caractère « a » n'est pas admis"
 QString amountRefusedText(const QString &amount, const QString &reason);

@@ -11,7 +11,7 @@ namespace {
 
 // The words of one amount, or the reason the field refuses it.
 bool writeWords(const QString &amount, const AmountOptions &options, QTextStream &out, QTextStream &err) {
-  const AmountFromText r = validateAmountText(amount, options);
+  const AmountFromText r = validateAmountText(amount, options, Derived::WordsOnly);
   if (r.accepted()) {
     out << r.result.words.text << '\n';
     return true;

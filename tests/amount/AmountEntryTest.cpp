@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "amount/AmountEntry.h"
@@ -7,6 +8,10 @@
 
 inline void PrintTo(const QString &s, std::ostream *os) {
   *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const AmountEditState &s, std::ostream *os) {
+  *os << '"' << s.text.toStdString() << "\" caret " << s.caret << " selection " << s.selectionStart << '+'
+      << s.selectionLength;
 }
 
 namespace {
@@ -218,6 +223,91 @@ TEST(AmountTyping, KeySoundStopsWhenDecimalsComplete) {
   const Typed t = typeAll(AmountEditState::erased(), u"12,50", Two);
   EXPECT_EQ(t.keySounds, 4);
   EXPECT_EQ(typeAll(AmountEditState::erased(), u"0,5", Two).keySounds, 0);
+}
+
+void expectSameTyping(const QString &keys, DecimalMode mode) {
+  const TypedAmount replayed = typeAmount(keys, mode);
+  const TypedAmount whole = typeWholeAmount(keys, mode);
+  EXPECT_EQ(whole.state, replayed.state);
+  EXPECT_EQ(whole.refusal, replayed.refusal);
+  EXPECT_EQ(whole.refusedChar, replayed.refusedChar);
+  EXPECT_EQ(whole.decimalsRefused, replayed.decimalsRefused);
+}
+
+// The whole text at once takes what the keys typed one by one take, and
+// refuses the same key for the same reason.
+TEST(AmountTyping, WholeTextEqualsKeyByKey) {
+  const std::vector<const char16_t *> table = {
+      u"",
+      u"0",
+      u"00",
+      u"007",
+      u"0,5",
+      u",5",
+      u".5",
+      u",",
+      u"0,",
+      u"0,0",
+      u"0,00",
+      u"0,001",
+      u"12,",
+      u"12,,",
+      u"12.5",
+      u"12,5.",
+      u"1,2,3",
+      u"12,345",
+      u"12,3456",
+      u"123456789",
+      u"1234567890",
+      u"12345678,",
+      u"12345678,5",
+      u"1234567,89",
+      u"123456,789",
+      u"000000001",
+      u"0000000000",
+      u"1 2",
+      u"12a",
+      u"a",
+      u"-5",
+      u"+5",
+      u"1e3",
+      u"١٢",
+      u"12,5\b\b",
+      u"\b",
+      u"\b5",
+      u"0,5\b\b",
+      u"1,5\b\b\b",
+      u"5\b0",
+      u"5\b,",
+      u"9,99\b9",
+      u"123456789\b1",
+      u"1,\b,2",
+      u"0\b\b,1",
+      u"12,34\b\b\b.9",
+  };
+  for (const DecimalMode mode : {Two, Three, None}) {
+    for (const char16_t *keys : table) {
+      SCOPED_TRACE(QString::fromUtf16(keys).toStdString());
+      expectSameTyping(QString::fromUtf16(keys), mode);
+    }
+  }
+  // Random texts of digits (leading zeros often), separators, letters,
+  // spaces and backspaces, 0 to 15 keys long.
+  const QString alphabet = QStringLiteral("0000123456789,,..a \b");
+  std::uint64_t seed = 0x9E3779B97F4A7C15ULL;
+  const auto next = [&seed](std::uint64_t bound) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return qsizetype((seed >> 33) % bound);
+  };
+  for (int i = 0; i < 60000; ++i) {
+    QString keys;
+    const qsizetype length = next(16);
+    for (qsizetype k = 0; k < length; ++k) keys += alphabet.at(next(alphabet.size()));
+    const DecimalMode mode = i % 3 == 0 ? Two : i % 3 == 1 ? Three : None;
+    SCOPED_TRACE(keys.toStdString());
+    expectSameTyping(keys, mode);
+    if (HasFailure()) break;
+  }
 }
 
 TEST(AmountPaste, RepairsAndRefusals) {
