@@ -40,6 +40,7 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto *indicators = new QWidget;
+  m_indicators = indicators;
   indicators->setObjectName(QStringLiteral("PanelHintRB"));
   indicators->setToolTip(QStringLiteral("Numéros de comptes et de chèques..."));
   indicators->installEventFilter(this);
@@ -95,16 +96,30 @@ void AccountBand::showAccount(const AccountSelection &selection) {
     accountRadios[i]->setChecked(int(i) + 1 == indicators.checked);
     accountRadios[i]->setAutoExclusive(true);
   }
-  for (size_t i = 0; i < indicators.borders.size(); ++i) {
-    accountRadios[i]->setStyleSheet(
-        QStringLiteral("QRadioButton::indicator { border: 2px solid %1; border-radius: 7px; }"
-                       "QRadioButton::indicator:checked { background: %1; }")
-            .arg(borderColour(indicators.borders[i])));
-  }
+  for (size_t i = 0; i < indicators.borders.size(); ++i) m_borders[i] = borderColour(indicators.borders[i]);
+  paintIndicators();
   moreAccountsLabel->setVisible(indicators.sgLabelVisible);
   moreAccountsLabel->setText(indicators.sgLabel);
   accountNumberPanel->setText(selection.accountNumber);
   chequeNumberPanel->setText(selection.chequeNumber);
+}
+
+void AccountBand::setFaceColour(const QColor &colour) {
+  m_faceColour = colour;
+  paintIndicators();
+}
+
+void AccountBand::paintIndicators() {
+  m_indicators->setAttribute(Qt::WA_StyledBackground);
+  m_indicators->setStyleSheet(
+      QStringLiteral("#PanelHintRB { background: %1; border: 1px solid %1; }").arg(m_faceColour.name()));
+  for (size_t i = 0; i < m_borders.size(); ++i) {
+    if (m_borders[i].isEmpty()) continue;
+    accountRadios[i]->setStyleSheet(
+        QStringLiteral("QRadioButton::indicator { border: 2px solid %1; border-radius: 7px; background: %2; }"
+                       "QRadioButton::indicator:checked { background: %1; }")
+            .arg(m_borders[i], m_faceColour.name()));
+  }
 }
 
 void AccountBand::showJournal(bool active) {

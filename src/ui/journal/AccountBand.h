@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 #include <array>
 
@@ -19,6 +20,9 @@ class AccountBand : public QWidget {
 
   void showAccount(const AccountSelection &selection);
   void showJournal(bool active);
+  // The cheque face's colour, which the indicator panel and the unticked
+  // account buttons take.
+  void setFaceColour(const QColor &colour);
 
   std::array<QRadioButton *, 9> accountRadios{};
   ClickableLabel *moreAccountsLabel = nullptr;
@@ -32,4 +36,11 @@ class AccountBand : public QWidget {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void paintIndicators();
+
+  QWidget *m_indicators = nullptr;
+  std::array<QString, 9> m_borders;  // each button's border colour, by account
+  QColor m_faceColour = Qt::white;
 };

@@ -20,6 +20,7 @@
 #include "ui/accessories/BigDigitsPage.h"
 #include "ui/accessories/BigDigitsWindow.h"
 #include "ui/accessories/TipDialog.h"
+#include "ui/journal/AccountBand.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
@@ -187,6 +188,7 @@ void AppearanceCommands::changeSkin() {
 
 void AppearanceCommands::applyColours() {
   m_parts.face->setColours(m_settings.integer(Key::Back), m_settings.integer(Key::Frame));
+  if (m_parts.accountBand) m_parts.accountBand->setFaceColour(fromWinColor(m_settings.integer(Key::Back)));
 }
 
 void AppearanceCommands::customiseFaceColour() {

@@ -12,6 +12,7 @@
 class AppSettings;
 class BigDigitsPage;
 class BigDigitsWindow;
+class AccountBand;
 class ChequeFacePanel;
 class FoldOutPanel;
 class QAction;
@@ -29,6 +30,7 @@ class AppearanceCommands : public QObject {
     ChequeFacePanel *face;
     FoldOutPanel *foldOut;
     QMenu *optionsMenu;
+    AccountBand *accountBand;  // takes the face's colour
   };
   AppearanceCommands(AppSettings &settings, const MainWindowServices &services, const Parts &parts);
 

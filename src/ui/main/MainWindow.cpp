@@ -106,7 +106,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
                              m_pages->signaturePage(), [this] { return m_interfaceReady; }},
                             this);
   m_back->addCommands(m_centralLayout, m_optionsMenu);
-  m_appearance = new AppearanceCommands(m_settings, m_services, {this, m_face, m_foldOut, m_optionsMenu});
+  m_appearance = new AppearanceCommands(m_settings, m_services,
+                                        {this, m_face, m_foldOut, m_optionsMenu, m_journal->band()});
   m_appearance->currentPrinter = [this] { return m_print->currentPrinter(); };
   m_appearance->showSettings();
   m_appearance->addTipEntry(m_listCommands->contextMenu());

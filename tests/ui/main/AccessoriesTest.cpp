@@ -20,6 +20,7 @@
 #include "ui/accessories/BigDigitsWindow.h"
 #include "ui/accessories/TipDialog.h"
 #include "ui/accessories/UpdateVersionDialog.h"
+#include "ui/journal/AccountBand.h"
 #include "ui/main/AppearanceCommands.h"
 #include "ui/main/UpdateCommands.h"
 #include "ui/platform/QtHttp.h"
@@ -304,6 +305,10 @@ TEST(Colours, CustomColoursAreWrittenAtOnceAndTheirResetsDiffer) {
   const int custom = toWinColor(QColor(10, 20, 30));
   EXPECT_EQ(SettingsStore(h.settingsFile()).readInteger(QStringLiteral("SHOW"), QStringLiteral("Back"), 0),
             custom);
+  // The account indicators take the face's colour.
+  QWidget *indicators = h.window->accountBand()->findChild<QWidget *>(QStringLiteral("PanelHintRB"));
+  ASSERT_NE(indicators, nullptr);
+  EXPECT_EQ(indicators->grab().toImage().pixelColor(0, 0), QColor(10, 20, 30));
   appearance->resetFaceColour();
   next.reset();
   appearance->customiseFaceColour();  // cancelled: the stored colour again
