@@ -28,6 +28,20 @@ QLabel *redLabel(const QString &text, QWidget *parent) {
 
 }  // namespace
 
+PrintAnswers addPrintAnswers(QBoxLayout *layout, QWidget *parent) {
+  auto *row = new QHBoxLayout;
+  PrintAnswers answers{new QPushButton(QStringLiteral("&Oui, je désire imprimer"), parent),
+                       new QPushButton(QStringLiteral("&Non, je ne désire pas imprimer"), parent)};
+  answers.yes->setObjectName(QStringLiteral("BtnOui"));
+  answers.no->setObjectName(QStringLiteral("BtnNon"));
+  for (QPushButton *button : {answers.yes, answers.no}) {
+    button->setAutoDefault(false);
+    row->addWidget(button);
+  }
+  layout->addLayout(row);
+  return answers;
+}
+
 PrePrintPanel::PrePrintPanel(const Ports &ports, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ports(ports) {
   setObjectName(QStringLiteral("AlertePrint"));
@@ -49,16 +63,9 @@ PrePrintPanel::PrePrintPanel(const Ports &ports, QWidget *parent)
   journalLineEdit = new QLineEdit(this);
   journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
   layout->addWidget(journalLineEdit);
-  auto *answers = new QHBoxLayout;
-  yesButton = new QPushButton(QStringLiteral("&Oui, je désire imprimer"), this);
-  yesButton->setObjectName(QStringLiteral("BtnOui"));
-  noButton = new QPushButton(QStringLiteral("&Non, je ne désire pas imprimer"), this);
-  noButton->setObjectName(QStringLiteral("BtnNon"));
-  for (QPushButton *b : {yesButton, noButton}) {
-    b->setAutoDefault(false);
-    answers->addWidget(b);
-  }
-  layout->addLayout(answers);
+  const PrintAnswers answers = addPrintAnswers(layout, this);
+  yesButton = answers.yes;
+  noButton = answers.no;
   hideBox = new QCheckBox(QStringLiteral(" Ne plus revoir ce panneau de pré-impression"), this);
   hideBox->setObjectName(QStringLiteral("CheckBoxPanel"));
   layout->addWidget(hideBox);

@@ -4,12 +4,21 @@
 #include <functional>
 
 class Prompts;
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class Sounds;
+
+// The two answers of a print confirmation, "Oui, je désire imprimer" and
+// "Non, je ne désire pas imprimer", side by side at the end of a layout.
+struct PrintAnswers {
+  QPushButton *yes;
+  QPushButton *no;
+};
+PrintAnswers addPrintAnswers(QBoxLayout *layout, QWidget *parent);
 
 // The pre-print panel, asked before a front-face print: a reminder typed in
 // its message box, the printer in use, an optional line for the journal, the

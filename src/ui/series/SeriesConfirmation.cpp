@@ -1,6 +1,5 @@
 #include "ui/series/SeriesConfirmation.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "base/Sounds.h"
+#include "ui/print/PrePrintPanel.h"
 #include "ui/print/TypingAnimation.h"
 
 namespace {
@@ -42,16 +42,9 @@ SeriesConfirmation::SeriesConfirmation(Sounds &sounds, std::function<bool()> mut
   journalLineEdit = new QLineEdit(this);
   journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
   layout->addWidget(journalLineEdit);
-  auto *answers = new QHBoxLayout;
-  yesButton = new QPushButton(QStringLiteral("&Oui, je désire imprimer"), this);
-  yesButton->setObjectName(QStringLiteral("BtnOui"));
-  noButton = new QPushButton(QStringLiteral("&Non, je ne désire pas imprimer"), this);
-  noButton->setObjectName(QStringLiteral("BtnNon"));
-  for (QPushButton *b : {yesButton, noButton}) {
-    b->setAutoDefault(false);
-    answers->addWidget(b);
-  }
-  layout->addLayout(answers);
+  const PrintAnswers answers = addPrintAnswers(layout, this);
+  yesButton = answers.yes;
+  noButton = answers.no;
   layout->addWidget(
       wrappedLabel(QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ  LE  RISQUE  "
                                   "DE  FRAUDES  A  L'EFFACEMENT  D'ENCRE"),
