@@ -48,8 +48,9 @@ TEST(VersionCheck, HugeOrBinaryAnswersAreIgnored) {
   EXPECT_TRUE(storeAndRead(good, home.folders().temp, kServer).has_value());
   const QByteArray huge = good + QByteArray(FileLimit, ' ');
   EXPECT_FALSE(storeAndRead(huge, home.folders().temp, kServer).has_value());
+  static constexpr char kWithControls[] = "[version]\r\ndispo=4010001\0\x01\x02";
   EXPECT_FALSE(
-      storeAndRead(QByteArray("[version]\r\ndispo=4010001\0\x01\x02", 30), home.folders().temp, kServer));
+      storeAndRead(QByteArray(kWithControls, sizeof(kWithControls) - 1), home.folders().temp, kServer));
   EXPECT_FALSE(storeAndRead("\x7F"
                             "ELF\x02\x01\x01",
                             home.folders().temp, kServer)

@@ -167,8 +167,9 @@ TEST_F(Windows, LauncherWindowWritesOnCloseAndErasesAPathAtOnce) {
     EXPECT_EQ(sounds.played, QList<Sound>{Sound::Son003});
 
     QTest::mouseClick(child<QToolButton>(&window, "GommeProgrName1"), Qt::LeftButton);
-    window.setFileChooser(
-        [this](QWidget *, const QString &) { return home.path() + QStringLiteral("/progs/-x \"y\""); });
+    window.setFileChooser([this](QWidget *, const QString &) -> QString {
+      return home.path() + QStringLiteral("/progs/-x \"y\"");
+    });
     QTest::mouseClick(child<QPushButton>(&window, "BtnChemin2"), Qt::LeftButton);
     EXPECT_EQ(prompts.shown.constLast().text,
               QStringLiteral("Le chemin de ce second programme à lancer est enregistré."));
