@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QFileInfo>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,6 +15,14 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A RIFF file of the WAVE kind, told by its first twelve bytes.
+bool isWaveFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(12);
+  return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
 
 QMessageBox::Icon toIcon(PromptIcon icon) {
   switch (icon) {
@@ -125,7 +133,7 @@ void QtSounds::play(Sound sound) {
   QSoundEffect *effect = m_effects.value(id);
   if (!effect) {
     const QString path = m_folders.sound(soundFileName(sound));
-    if (!QFileInfo::exists(path)) return;
+    if (!isWaveFile(path)) return;  // missing or not a sound: silent
     effect = new QSoundEffect;
     effect->setSource(QUrl::fromLocalFile(path));
     m_effects.insert(id, effect);

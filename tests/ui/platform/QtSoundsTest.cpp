@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QThread>
-
 #include "support/TempHome.h"
 #include "ui/platform/QtPorts.h"
 
@@ -13,18 +10,9 @@ namespace {
 TEST(QtSounds, AMissingOrBrokenSoundFileIsSilent) {
   TempHome home;
   TempHome::writeFile(home.folders().sound(QStringLiteral("Son003.wav")), "pas un son");
-  {
-    QtSounds sounds(home.folders());
-    for (const Sound sound : {Sound::Son002, Sound::Son003, Sound::Son007, Sound::Son010}) sounds.play(sound);
-    sounds.stop();
-  }
-  // The sound loader ends its work on its own thread and frees it later
-  // through the event loop: give it the time, or the leak check counts it.
-  for (int round = 0; round < 50; ++round) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QThread::msleep(10);
-  }
+  QtSounds sounds(home.folders());
+  for (const Sound sound : {Sound::Son002, Sound::Son003, Sound::Son007, Sound::Son010}) sounds.play(sound);
+  sounds.stop();
   SUCCEED();
 }
 
