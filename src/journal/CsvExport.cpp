@@ -191,8 +191,19 @@ struct JournalBytes {
       utf8 = bytes.isValidUtf8();
     }
   }
+  // A line decoded as the whole text decodes it. QString::fromUtf8() drops a
+  // BOM at the start of what it is given, which only the text's first line
+  // may lose; elsewhere a BOM is the character U+FEFF.
   QString decode(QByteArrayView line) const {
-    return utf8 ? QString::fromUtf8(line) : TextCodec::decodeWindows1252(line);
+    if (!utf8) return TextCodec::decodeWindows1252(line);
+    static constexpr QByteArrayView kBom("\xEF\xBB\xBF");
+    if (line.data() == text.data() || !line.startsWith(kBom)) return QString::fromUtf8(line);
+    QString out;
+    while (line.startsWith(kBom)) {
+      out.append(QChar(0xFEFF));
+      line = line.sliced(kBom.size());
+    }
+    return out + QString::fromUtf8(line);
   }
   // closesRecord() on undecoded bytes: a line that starts with a visible
   // ASCII character is told at once; others are decoded first.
