@@ -7,53 +7,75 @@
 
 #include "ui/formats/AdaptableNamesPage.h"
 #include "ui/formats/FormatPage.h"
+#include "ui/widgets/BuiltOnShow.h"
 
 AdjustmentPages::AdjustmentPages(QTabWidget *panel, AdaptableNamesPage *namesPage)
-    : QObject(panel), m_panel(panel) {
+    : QObject(panel), m_panel(panel), m_namesPage(namesPage) {
+  const std::span<const AdjustmentLetterPage> pages = adjustmentLetterPages();
+  m_letters.reserve(pages.size());
   int at = 0;
-  for (const AdjustmentLetterPage &page : adjustmentLetterPages()) {
-    Letter letter{&page, nullptr, nullptr};
-    const bool ownFormatPage =
-        page.formats.size() == 1 && bankFormat(page.formats.front()).pageCaption.isEmpty();
-    if (ownFormatPage) {
-      auto *formatPage = new FormatPage(page.formats.front());
-      m_formatPages[static_cast<size_t>(page.formats.front())] = formatPage;
-      letter.widget = formatPage;
-    } else {
-      letter.widget = new QWidget;
-      auto *layout = new QVBoxLayout(letter.widget);
-      layout->setContentsMargins(0, 0, 0, 0);
-      letter.tabs = new QTabWidget;
-      letter.tabs->setDocumentMode(true);
-      layout->addWidget(letter.tabs);
-      for (const FormatId id : page.formats) {
-        auto *formatPage = new FormatPage(id);
-        m_formatPages[static_cast<size_t>(id)] = formatPage;
-        letter.tabs->addTab(formatPage, bankFormat(id).pageCaption);
-        letter.tabs->setTabToolTip(letter.tabs->count() - 1, bankFormat(id).pageHint);
-      }
-      if (!page.selectedOnShow) letter.tabs->addTab(namesPage, QStringLiteral("Paramètres Adaptables"));
-    }
+  for (const AdjustmentLetterPage &page : pages) {
+    Letter &letter = m_letters.emplace_back(Letter{&page, nullptr});
+    const size_t index = m_letters.size() - 1;
+    letter.widget = new BuiltOnShow([this, index] { return buildLetter(m_letters[index]); });
     letter.widget->setObjectName(QStringLiteral("TabSheet") + page.letter);
     m_panel->insertTab(at++, letter.widget, page.letter);
-    m_letters.push_back(letter);
   }
-  for (const Letter &letter : m_letters) {
-    if (!letter.tabs) continue;
-    connect(letter.tabs, &QTabWidget::currentChanged, this,
-            [this, &letter = m_letters[size_t(&letter - m_letters.data())]](int index) {
-              innerShown(letter, index);
-            });
+  // Until its letter page is made, the names page waits hidden in it.
+  if (const Letter *names = letterOf(FormatId::Adaptable1)) {
+    m_namesPage->setParent(names->widget);
+    m_namesPage->hide();
   }
   connect(m_panel, &QTabWidget::currentChanged, this, &AdjustmentPages::letterShown);
 }
 
-const AdjustmentPages::Letter *AdjustmentPages::letterOf(FormatId id) const {
-  for (const Letter &letter : m_letters) {
+QWidget *AdjustmentPages::buildLetter(Letter &letter) {
+  const AdjustmentLetterPage &page = *letter.page;
+  const bool ownFormatPage =
+      page.formats.size() == 1 && bankFormat(page.formats.front()).pageCaption.isEmpty();
+  if (ownFormatPage) return buildFormatPage(page.formats.front());
+  auto *content = new QWidget;
+  auto *layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
+  letter.tabs = new QTabWidget;
+  letter.tabs->setDocumentMode(true);
+  layout->addWidget(letter.tabs);
+  for (const FormatId id : page.formats) {
+    QString &caption = m_captions[static_cast<size_t>(id)];
+    letter.tabs->addTab(buildFormatPage(id), caption.isNull() ? bankFormat(id).pageCaption : caption);
+    letter.tabs->setTabToolTip(letter.tabs->count() - 1, bankFormat(id).pageHint);
+    caption = QString();
+  }
+  if (!page.selectedOnShow) letter.tabs->addTab(m_namesPage, QStringLiteral("Paramètres Adaptables"));
+  connect(letter.tabs, &QTabWidget::currentChanged, this,
+          [this, &letter](int index) { innerShown(letter, index); });
+  return content;
+}
+
+FormatPage *AdjustmentPages::buildFormatPage(FormatId id) {
+  auto *page = new FormatPage(id);
+  m_formatPages[static_cast<size_t>(id)] = page;
+  if (m_layouts) page->showLayout(m_layouts->layout(id));
+  connect(page, &FormatPage::parameterChanged, this, &AdjustmentPages::parameterChanged);
+  connect(page, &FormatPage::resetRequested, this, &AdjustmentPages::resetRequested);
+  return page;
+}
+
+FormatPage *AdjustmentPages::formatPage(FormatId id) {
+  if (Letter *letter = letterOf(id)) letter->widget->content();
+  return m_formatPages[static_cast<size_t>(id)];
+}
+
+AdjustmentPages::Letter *AdjustmentPages::letterOf(FormatId id) {
+  for (Letter &letter : m_letters) {
     for (const FormatId f : letter.page->formats)
       if (f == id) return &letter;
   }
   return nullptr;
+}
+
+const AdjustmentPages::Letter *AdjustmentPages::letterOf(FormatId id) const {
+  return const_cast<AdjustmentPages *>(this)->letterOf(id);
 }
 
 QWidget *AdjustmentPages::letterPage(FormatId id) const {
@@ -71,18 +93,28 @@ void AdjustmentPages::showFormat(FormatId id) {
   const Letter *letter = letterOf(id);
   if (!letter) return;
   const QScopedValueRollback<bool> showing(m_showing, true);
-  if (letter->tabs) letter->tabs->setCurrentWidget(formatPage(id));
+  FormatPage *page = formatPage(id);
+  if (letter->tabs) letter->tabs->setCurrentWidget(page);
   m_panel->setCurrentWidget(letter->widget);
 }
 
 void AdjustmentPages::showLayouts(const FormatLayouts &layouts) {
-  for (FormatPage *page : m_formatPages) page->showLayout(layouts.layout(page->format()));
+  m_layouts = &layouts;
+  for (FormatPage *page : m_formatPages) {
+    if (page) page->showLayout(layouts.layout(page->format()));
+  }
 }
 
 void AdjustmentPages::setAdaptableCaption(FormatId id, const QString &label) {
   const Letter *letter = letterOf(id);
-  if (!letter || !letter->tabs) return;
-  letter->tabs->setTabText(letter->tabs->indexOf(formatPage(id)), label);
+  if (!letter) return;
+  // The caption of a page not made yet waits for its tab.
+  if (!letter->widget->isBuilt()) {
+    m_captions[static_cast<size_t>(id)] = label.isNull() ? QStringLiteral("") : label;
+    return;
+  }
+  if (letter->tabs)
+    letter->tabs->setTabText(letter->tabs->indexOf(m_formatPages[static_cast<size_t>(id)]), label);
 }
 
 // The user showed a letter page: its format becomes current, and its page

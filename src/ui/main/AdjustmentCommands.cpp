@@ -34,11 +34,8 @@ AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowSe
       m_names(new AdaptableNamesPage(*services.sounds, *services.prompts,
                                      [this] { return m_settings.boolean(Key::Wav); })),
       m_pages(new AdjustmentPages(foldOut.pages(), m_names)) {
-  for (const BankFormat &format : bankFormats()) {
-    FormatPage *page = m_pages->formatPage(format.id);
-    connect(page, &FormatPage::parameterChanged, this, &AdjustmentCommands::parameterChanged);
-    connect(page, &FormatPage::resetRequested, this, &AdjustmentCommands::reset);
-  }
+  connect(m_pages, &AdjustmentPages::parameterChanged, this, &AdjustmentCommands::parameterChanged);
+  connect(m_pages, &AdjustmentPages::resetRequested, this, &AdjustmentCommands::reset);
   connect(m_pages, &AdjustmentPages::formatChosen, this, [this](FormatId id) {
     if (m_formats.currentFormat() != id) m_formatCommands.select(id);
   });

@@ -27,7 +27,10 @@
 
 namespace {
 
+// A field of a format page, its page made when it was not yet.
 QSpinBox *field(const WindowHarness &h, const char *name) {
+  for (const BankFormat &format : bankFormats())
+    h.window->adjustmentCommands()->pages()->formatPage(format.id);
   return h.window->findChild<QSpinBox *>(QString::fromLatin1(name));
 }
 
@@ -80,7 +83,13 @@ TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
   h.window = std::make_unique<MainWindow>(h.services());
   h.window->show();
   QCoreApplication::processEvents();
-  EXPECT_EQ(field(h, "Edit3BqBNP")->value(), 45);
+  // The format pages are made when the panel first shows them.
+  EXPECT_EQ(h.window->findChild<QSpinBox *>(QStringLiteral("Edit3BqBNP")), nullptr);
+  QTest::mouseClick(h.window->foldOutPanel()->openButton(), Qt::LeftButton);
+  const auto *shown = h.window->findChild<QSpinBox *>(QStringLiteral("Edit3BqBNP"));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->value(), 45);
   h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
   h.window->printCommands()->printCheque();
   const QStringList after = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});

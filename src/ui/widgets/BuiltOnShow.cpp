@@ -1,0 +1,28 @@
+#include "ui/widgets/BuiltOnShow.h"
+
+#include <QVBoxLayout>
+
+BuiltOnShow::BuiltOnShow(Builder build, QWidget *parent) : QWidget(parent), m_build(std::move(build)) {
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+}
+
+QWidget *BuiltOnShow::content() {
+  if (m_content) return m_content;
+  m_content = m_build();
+  m_build = nullptr;
+  layout()->addWidget(m_content);
+  // Added to a page already on screen, the content shows at once rather
+  // than on the layout's next round.
+  if (isVisible()) {
+    m_content->show();
+    layout()->activate();
+  }
+  return m_content;
+}
+
+void BuiltOnShow::showEvent(QShowEvent *event) {
+  content();
+  QWidget::showEvent(event);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+// A page whose content is made the first time it is shown or asked for, so
+// that pages nobody opens cost nothing at start. The content fills the page.
+class BuiltOnShow : public QWidget {
+ public:
+  using Builder = std::function<QWidget *()>;
+
+  explicit BuiltOnShow(Builder build, QWidget *parent = nullptr);
+
+  bool isBuilt() const { return m_content != nullptr; }
+  // The content, made now when it was not yet.
+  QWidget *content();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  Builder m_build;
+  QWidget *m_content = nullptr;
+};
