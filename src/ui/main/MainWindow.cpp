@@ -262,7 +262,9 @@ void MainWindow::onFirstShow() {
   m_face->dateEdit->setText(todayText(*m_services.clock, m_editor->dateStyle(), DateSource::Start));
   m_interfaceReady = true;
   m_editor->setInterfaceReady(true);
-  m_print->selectRememberedPrinter();
+  // Asking the print system for its printers waits until the window is on
+  // the screen; nothing can print before the event loop runs.
+  QTimer::singleShot(0, m_print, &PrintCommands::selectRememberedPrinter);
   // The first-run copies come once the window is on the screen.
   QTimer::singleShot(0, this, [this] {
     if (m_userFolderReady) copyFirstRunFiles(m_services.folders, *m_services.prompts);

@@ -211,12 +211,12 @@ FontPage::FontPage(QWidget *parent) : QWidget(parent) {
   auto *left = new QVBoxLayout;
   defaultFontBox = new QCheckBox(QStringLiteral("Fonte par défaut"));
   defaultFontBox->setObjectName(QStringLiteral("cbFontDefault"));
-  fontList = new QFontComboBox;
-  fontList->setObjectName(QStringLiteral("fontList"));
   capitalsBox = new QCheckBox(QStringLiteral("Majuscules"));
   capitalsBox->setObjectName(QStringLiteral("cbMajuscules"));
   left->addWidget(defaultFontBox);
-  left->addWidget(fontList);
+  m_fontListPlace = new QVBoxLayout;
+  m_fontListPlace->setContentsMargins(0, 0, 0, 0);
+  left->addLayout(m_fontListPlace);
   left->addWidget(capitalsBox);
   left->addStretch();
   layout->addLayout(left, 1);
@@ -229,6 +229,21 @@ FontPage::FontPage(QWidget *parent) : QWidget(parent) {
     form->addRow(QString::fromUtf8(captions[i]), sizes[i]);
   }
   layout->addWidget(sizesBox);
+}
+
+QFontComboBox *FontPage::fontList() {
+  if (m_fontList) return m_fontList;
+  m_fontList = new QFontComboBox;
+  m_fontList->setObjectName(QStringLiteral("fontList"));
+  m_fontList->hide();
+  m_fontListPlace->addWidget(m_fontList);
+  emit fontListMade(m_fontList);
+  return m_fontList;
+}
+
+void FontPage::showEvent(QShowEvent *event) {
+  fontList();
+  QWidget::showEvent(event);
 }
 
 OptionsPanel::OptionsPanel(QWidget *parent) : QTabWidget(parent) {

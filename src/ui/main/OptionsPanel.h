@@ -4,6 +4,7 @@
 #include <array>
 
 class FieldEdit;
+class QBoxLayout;
 class QCheckBox;
 class QFontComboBox;
 class QSpinBox;
@@ -76,14 +77,28 @@ class Control2Page : public QWidget {
 };
 
 // "Configuration de fonte": the front-face fonts and the letter case of the words.
+// The list of the installed fonts is made when the page first shows, or when
+// it is first asked for: enumerating every font costs too much at start.
 class FontPage : public QWidget {
   Q_OBJECT
  public:
   explicit FontPage(QWidget *parent = nullptr);
   QCheckBox *defaultFontBox = nullptr;  // "Fonte par défaut"
-  QFontComboBox *fontList = nullptr;
-  std::array<QSpinBox *, 4> sizes{};  // in the order of FontRole
+  std::array<QSpinBox *, 4> sizes{};    // in the order of FontRole
   QCheckBox *capitalsBox = nullptr;
+
+  QFontComboBox *fontList();
+
+ signals:
+  // The font list was just made; it is not shown yet.
+  void fontListMade(QFontComboBox *list);
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  QBoxLayout *m_fontListPlace = nullptr;
+  QFontComboBox *m_fontList = nullptr;
 };
 
 // The fold-out area under the cheque: one page per group of settings.

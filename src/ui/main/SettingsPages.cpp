@@ -238,16 +238,18 @@ void SettingsPages::bindAmountPages() {
 void SettingsPages::bindFontPages() {
   FontPage *page = m_panel.pages()->fontPage;
   page->defaultFontBox->setChecked(m_fonts.useDefault);
-  page->fontList->setCurrentFont(QFont(m_fonts.name));
-  page->fontList->setVisible(!m_fonts.useDefault);
   for (size_t i = 0; i < page->sizes.size(); ++i)
     page->sizes[i]->setValue(m_fonts.size(static_cast<FontRole>(i)));
+  connect(page, &FontPage::fontListMade, this, [this](QFontComboBox *list) {
+    list->setCurrentFont(QFont(m_fonts.name));
+    list->setVisible(!m_fonts.useDefault);
+    connect(list, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
+      if (m_editor.interfaceReady()) applyFontReaction(fontListChanged(m_fonts, font.family()));
+    });
+  });
 
   connect(page->defaultFontBox, &QCheckBox::clicked, this, [this, page](bool checked) {
-    applyFontReaction(defaultFontToggled(m_fonts, checked, page->fontList->currentFont().family()));
-  });
-  connect(page->fontList, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
-    if (m_editor.interfaceReady()) applyFontReaction(fontListChanged(m_fonts, font.family()));
+    applyFontReaction(defaultFontToggled(m_fonts, checked, page->fontList()->currentFont().family()));
   });
   for (size_t i = 0; i < page->sizes.size(); ++i) {
     connect(page->sizes[i], &QSpinBox::valueChanged, this, [this, i](int value) {
@@ -271,12 +273,12 @@ void SettingsPages::applyFontReaction(const FontConfigReaction &reaction) {
   FontPage *page = m_panel.pages()->fontPage;
   switch (reaction.fontList) {
     case FontConfigReaction::FontList::Hidden:
-      page->fontList->hide();
+      page->fontList()->hide();
       break;
     case FontConfigReaction::FontList::ShownAndDropped:
-      page->fontList->show();
-      page->fontList->setFocus();
-      page->fontList->showPopup();
+      page->fontList()->show();
+      page->fontList()->setFocus();
+      page->fontList()->showPopup();
       break;
     case FontConfigReaction::FontList::Unchanged:
       break;

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QStringList>
 #include <QWidget>
 
 #include "WindowHarness.h"
+#include "ui/formats/FormatPage.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/OptionsPanel.h"
 
 namespace {
 
@@ -44,6 +49,33 @@ TEST(StartWindows, OnlyTheMainWindowAppears) {
     if (widget->isVisible() && widget != harness.window.get()) visible.append(widget->objectName());
   }
   EXPECT_TRUE(visible.isEmpty()) << visible.join(QStringLiteral(", ")).toStdString();
+}
+
+// What the folded panel holds costs nothing at start: the format pages and
+// the list of every installed font are made when first shown, and then show
+// the stored choices.
+TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
+  struct Case {
+    const char *defaultFont;
+    bool listShown;
+  };
+  const QString family = QFontDatabase::families().constLast();
+  for (const Case c : {Case{"1", false}, Case{"0", true}}) {
+    SCOPED_TRACE(c.defaultFont);
+    WindowHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n[SHOW]\r\nFontName=" + family.toUtf8() +
+                    "\r\nFontDefault=" + c.defaultFont + "\r\n");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.window->findChild<QFontComboBox *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<FormatPage *>(), nullptr);
+
+    h.window->foldOutPanel()->toggle(h.window->optionsPanel()->fontPage);
+    const auto *list = h.window->findChild<QFontComboBox *>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->isVisible(), c.listShown);
+    if (c.listShown) {
+      EXPECT_EQ(list->currentFont().family(), family);
+    }
+  }
 }
 
 }  // namespace
