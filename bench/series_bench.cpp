@@ -1,6 +1,7 @@
 // A series of 1 000 cheques: the whole-file check, and the PDF of all its
 // pages through the command line against a bare QPrinter drawing the same
-// texts on as many pages (the ratio is the counter to watch).
+// texts, recorded from the cheques, in the same fonts at the same places on
+// as many pages (the ratio is the counter to watch; goal: at most 1.5).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -12,10 +13,17 @@
 #include <QTextStream>
 #include <memory>
 
+#include "amount/FrontFaceFonts.h"
 #include "base/Clock.h"
+#include "cheque/ChequeRoad.h"
 #include "cli/SeriesCommand.h"
 #include "formats/FormatLayouts.h"
+#include "print/PageDevice.h"
+#include "qtdevice/QtPageDevice.h"
+#include "qtdevice/QtTextMeasure.h"
 #include "series/SeriesCheck.h"
+#include "series/SeriesDesk.h"
+#include "series/SeriesFile.h"
 #include "settings/AppSettings.h"
 
 namespace {
@@ -54,24 +62,86 @@ void BM_CheckSeries(benchmark::State &state) {
 }
 BENCHMARK(BM_CheckSeries)->Unit(benchmark::kMillisecond);
 
-// The same six texts a cheque page carries, on as many pages, with QPainter alone.
-void drawBarePages(const QString &path) {
+// The texts of the cheque pages, as the road hands them to a page device.
+class TextRecorder final : public PageDevice {
+ public:
+  struct Text {
+    QPoint topLeft;
+    QString text;
+    DeviceFont font;
+  };
+  std::vector<std::vector<Text>> pages;
+
+  int dpiX() const override { return QtPageDevice::kDefaultPdfDpi; }
+  int dpiY() const override { return QtPageDevice::kDefaultPdfDpi; }
+  int physicalOffsetX() const override { return 0; }
+  int physicalOffsetY() const override { return 0; }
+  void setOrientation(PageOrientation) override {}
+  void setTitle(const QString &) override {}
+  void setCopies(int) override {}
+  bool begin() override {
+    pages.emplace_back();
+    return true;
+  }
+  bool end() override { return true; }
+  void abort() override {}
+  QString errorText() const override { return {}; }
+  void drawText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour) override {
+    if (!text.isEmpty()) pages.back().push_back({topLeft, text, font});
+  }
+  void drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour,
+                       int) override {
+    drawText(topLeft, text, font, 0);
+  }
+  QSize pictureSize(const QString &) const override { return {}; }
+  bool drawPicture(const QRect &, const QString &) override { return false; }
+  void drawLine(QPoint, QPoint, DeviceColour, int) override {}
+  void setClipRect(const std::optional<QRect> &) override {}
+  void drawRichText(const QRect &, const QString &) override {}
+};
+
+// What the command line draws for the series, recorded page by page.
+std::vector<std::vector<TextRecorder::Text>> recordedPages(const AppSettings &settings,
+                                                           const FormatLayouts &layouts) {
+  const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
+  const QtTextMeasure measure;
+  const ChequeRoad road({settings, layouts, fonts, measure, {}, nullptr, nullptr, nullptr, false});
+  TextRecorder recorder;
+  const QStringList lines = seriesLines();
+  for (int i = 2; i < 2 + kCheques; ++i) {
+    ChequeDraft draft;
+    draft.format = FormatId::BNP;
+    draft.place = QStringLiteral("Paris");
+    draft.date = QStringLiteral("5 mars 2027");
+    if (!RoadDesk::makeCheque(road, draft, extractSeriesLine(lines.at(i))).isEmpty()) return {};
+    const ChequePrint page = road.page(draft);
+    if (road.print(draft, page, recorder, PrintControl{}).status != PrintOutcome::Status::Printed) return {};
+  }
+  return recorder.pages;
+}
+
+// The same texts in the same fonts at the same places, on as many pages of
+// one PDF, with QPrinter and QPainter alone.
+void drawBarePages(const QString &path, const std::vector<std::vector<TextRecorder::Text>> &pages) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  printer.setResolution(600);
+  printer.setResolution(QtPageDevice::kDefaultPdfDpi);
   printer.setPageSize(QPageSize(QPageSize::A4));
   QPainter painter(&printer);
-  const QFont font(QStringLiteral("Liberation Sans"), 10);
-  for (int i = 0; i < kCheques; ++i) {
+  for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) printer.newPage();
-    painter.setFont(font);
-    painter.drawText(600, 600, QStringLiteral("*** CENT TRENTE-DEUX EUROS ET QUARANTE CENTIMES ***"));
-    painter.drawText(600, 800, QStringLiteral("*** ***"));
-    painter.drawText(600, 1000, QStringLiteral("Locataire numéro %1").arg(i + 1));
-    painter.drawText(3600, 400, QStringLiteral("#132,40#"));
-    painter.drawText(3000, 1300, QStringLiteral("Paris"));
-    painter.drawText(3600, 1300, QStringLiteral("5 mars 2027"));
+    for (const TextRecorder::Text &t : pages[i]) {
+      QFont font(t.font.name);
+      if (t.font.cellHeight > 0) {
+        font.setPixelSize(t.font.cellHeight);
+      } else {
+        font.setPointSize(t.font.pointSize);
+      }
+      font.setBold(t.font.bold);
+      painter.setFont(font);
+      painter.drawText(QPointF(t.topLeft.x(), t.topLeft.y() + painter.fontMetrics().ascent()), t.text);
+    }
   }
 }
 
@@ -87,7 +157,10 @@ void BM_SeriesPdfAgainstBareQPrinter(benchmark::State &state) {
   const AppSettings settings;
   const FormatLayouts layouts;
   const SystemClock clock;
-  double ratio = 0;
+  const std::vector<std::vector<TextRecorder::Text>> pages = recordedPages(settings, layouts);
+  if (pages.size() != size_t(kCheques)) state.SkipWithError("the cheques could not be recorded");
+  qint64 seriesTotal = 0;
+  qint64 bareTotal = 0;
   for (auto _ : state) {
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
@@ -101,12 +174,13 @@ void BM_SeriesPdfAgainstBareQPrinter(benchmark::State &state) {
     const qint64 series = timer.nsecsElapsed();
     if (status != 0) state.SkipWithError("the series PDF was not written");
     timer.restart();
-    drawBarePages(dir.filePath(QStringLiteral("bare.pdf")));
+    drawBarePages(dir.filePath(QStringLiteral("bare.pdf")), pages);
     const qint64 bare = timer.nsecsElapsed();
-    ratio = double(series) / double(qMax<qint64>(bare, 1));
+    seriesTotal += series;
+    bareTotal += bare;
   }
-  state.counters["ratio_to_bare_qprinter"] = ratio;
+  state.counters["ratio_to_bare_qprinter"] = double(seriesTotal) / double(qMax<qint64>(bareTotal, 1));
 }
-BENCHMARK(BM_SeriesPdfAgainstBareQPrinter)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SeriesPdfAgainstBareQPrinter)->Unit(benchmark::kSecond)->Iterations(5);
 
 }  // namespace
