@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,16 +16,45 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array<std::u16string_view, 17> kUnits = {
-    u""sv,     u"un"sv,  u"deux"sv, u"trois"sv, u"quatre"sv, u"cinq"sv,     u"six"sv,    u"sept"sv, u"huit"sv,
-    u"neuf"sv, u"dix"sv, u"onze"sv, u"douze"sv, u"treize"sv, u"quatorze"sv, u"quinze"sv, u"seize"sv};
-constexpr std::array<std::u16string_view, 10> kTens = {
-    u""sv,          u""sv,         u"vingt"sv, u"trente"sv,       u"quarante"sv,
-    u"cinquante"sv, u"soixante"sv, u""sv,      u"quatre-vingt"sv, u""sv};
-constexpr std::array<std::u16string_view, 10> kTensBelgian = {
-    u""sv,          u""sv,         u"vingt"sv,    u"trente"sv,   u"quarante"sv,
-    u"cinquante"sv, u"soixante"sv, u"septante"sv, u"huitante"sv, u"nonante"sv};
-constexpr std::array<std::u16string_view, 4> kPowers = {u"cent"sv, u"mille"sv, u"million"sv, u"milliard"sv};
+// The words of the numbers, in lower case and in upper case: upper-case
+// words are written as they are, not converted letter by letter.
+struct Vocabulary {
+  std::array<std::u16string_view, 17> units;
+  std::array<std::u16string_view, 10> tens;
+  std::array<std::u16string_view, 10> tensBelgian;
+  std::array<std::u16string_view, 4> powers;  // [0] is " cent"
+  std::u16string_view plural, et, spacedDix, hyphenedDix, zero;
+};
+
+constexpr Vocabulary kLowerCase = {
+    {u""sv, u"un"sv, u"deux"sv, u"trois"sv, u"quatre"sv, u"cinq"sv, u"six"sv, u"sept"sv, u"huit"sv, u"neuf"sv,
+     u"dix"sv, u"onze"sv, u"douze"sv, u"treize"sv, u"quatorze"sv, u"quinze"sv, u"seize"sv},
+    {u""sv, u""sv, u"vingt"sv, u"trente"sv, u"quarante"sv, u"cinquante"sv, u"soixante"sv, u""sv,
+     u"quatre-vingt"sv, u""sv},
+    {u""sv, u""sv, u"vingt"sv, u"trente"sv, u"quarante"sv, u"cinquante"sv, u"soixante"sv, u"septante"sv,
+     u"huitante"sv, u"nonante"sv},
+    {u" cent"sv, u"mille"sv, u"million"sv, u"milliard"sv},
+    u"s"sv,
+    u" et"sv,
+    u" dix"sv,
+    u"-dix"sv,
+    u" zéro"sv};
+
+constexpr Vocabulary kUpperCase = {
+    {u""sv, u"UN"sv, u"DEUX"sv, u"TROIS"sv, u"QUATRE"sv, u"CINQ"sv, u"SIX"sv, u"SEPT"sv, u"HUIT"sv, u"NEUF"sv,
+     u"DIX"sv, u"ONZE"sv, u"DOUZE"sv, u"TREIZE"sv, u"QUATORZE"sv, u"QUINZE"sv, u"SEIZE"sv},
+    {u""sv, u""sv, u"VINGT"sv, u"TRENTE"sv, u"QUARANTE"sv, u"CINQUANTE"sv, u"SOIXANTE"sv, u""sv,
+     u"QUATRE-VINGT"sv, u""sv},
+    {u""sv, u""sv, u"VINGT"sv, u"TRENTE"sv, u"QUARANTE"sv, u"CINQUANTE"sv, u"SOIXANTE"sv, u"SEPTANTE"sv,
+     u"HUITANTE"sv, u"NONANTE"sv},
+    {u" CENT"sv, u"MILLE"sv, u"MILLION"sv, u"MILLIARD"sv},
+    u"S"sv,
+    u" ET"sv,
+    u" DIX"sv,
+    u"-DIX"sv,
+    u" ZÉRO"sv};
+
+constexpr const auto &kUnits = kLowerCase.units;
 
 // The words are built from the right; this buffer grows towards its start.
 class BackBuffer {
@@ -44,12 +76,16 @@ class BackBuffer {
   size_t m_start = m_data.size();
 };
 
-void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals, Spelling spelling) {
+// zero: the words of 0, which alone keep their case whatever the vocabulary.
+void wordsOf(BackBuffer &s, qint64 n, bool belgian, const Vocabulary &v, std::u16string_view zero,
+             Spelling spelling) {
   if (n == 0) {
-    s.prepend(capitals ? u" ZÉRO"sv : u" zéro"sv);
+    s.prepend(zero);
     return;
   }
-  const auto &tens = belgian ? kTensBelgian : kTens;
+  const auto &tens = belgian ? v.tensBelgian : v.tens;
+  const auto &units = v.units;
+  const auto &powers = v.powers;
   const bool fixed = spelling == Spelling::Fixed;
   quint64 a = n < 0 ? 0 - quint64(n) : quint64(n);
   int level = 0;
@@ -67,15 +103,15 @@ void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals, Spelling spel
     const bool withDix = u > 16;
     if (withDix) u -= 10;
     // "quatre-vingts", and "quatre-vingts millions" once fixed
-    if (!belgian && t == 8 && u == 0 && (s.empty() || (fixed && level == 2))) s.prepend(u"s"sv);
+    if (!belgian && t == 8 && u == 0 && (s.empty() || (fixed && level == 2))) s.prepend(v.plural);
     if (u > 0) {
-      s.prepend(kUnits[size_t(u)]);
+      s.prepend(units[size_t(u)]);
       // "dix-sept", "vingt-deux", "soixante-dix-sept", "quatre-vingt-un"
       s.prepend(fixed && (withDix || (t > 1 && !withEt)) ? u"-"sv : u" "sv);
     }
-    if (withDix) s.prepend(fixed && t > 1 ? u"-dix"sv : u" dix"sv);
+    if (withDix) s.prepend(fixed && t > 1 ? v.hyphenedDix : v.spacedDix);
     if (t > 1) {
-      if (withEt) s.prepend(u" et"sv);
+      if (withEt) s.prepend(v.et);
       s.prependWord(tens[size_t(t)]);
     }
     const int h = int(a % 10);
@@ -83,16 +119,16 @@ void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals, Spelling spel
     if (h > 0) {
       // "deux cents", "deux cents millions", but "deux cent mille", "deux cent un"
       const bool endsTheGroup = t == 0 && u == 0;
-      if (h > 1 && endsTheGroup && (s.empty() || level >= 2)) s.prepend(u"s"sv);
-      s.prepend(u" cent"sv);
-      if (h > 1) s.prependWord(kUnits[size_t(h)]);
+      if (h > 1 && endsTheGroup && (s.empty() || level >= 2)) s.prepend(v.plural);
+      s.prepend(powers[0]);
+      if (h > 1) s.prependWord(units[size_t(h)]);
     }
     if (a > 0) {
       ++level;
-      if (level >= int(kPowers.size())) break;  // beyond the milliards: never reached
+      if (level >= int(powers.size())) break;  // beyond the milliards: never reached
       const int d = int(a % 1000);
-      if (d > 1 && level > 1) s.prepend(u"s"sv);  // millions, milliards; never "milles"
-      if (d > 0) s.prependWord(kPowers[size_t(level)]);
+      if (d > 1 && level > 1) s.prepend(v.plural);  // millions, milliards; never "milles"
+      if (d > 0) s.prependWord(powers[size_t(level)]);
       if (d == 1 && level == 1) a -= 1;  // "mille", never "un mille"
     }
   }
@@ -100,21 +136,82 @@ void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals, Spelling spel
 
 }  // namespace
 
-void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals, Spelling spelling) {
-  BackBuffer buffer;
-  wordsOf(buffer, n, belgian, capitals, spelling);
-  const std::u16string_view v = buffer.view();
+namespace {
+
+void appendView(QString &out, std::u16string_view v) {
   out.append(reinterpret_cast<const QChar *>(v.data()), qsizetype(v.size()));
 }
 
+// The words of every three-digit group at each of its four places (units,
+// thousands, millions, milliards), power word included, as wordsOf writes
+// them for that group alone: a number's words are those of its groups side
+// by side, so they are copied rather than made again for each amount.
+class GroupWords {
+ public:
+  static constexpr int kLevels = 4;
+
+  GroupWords(bool belgian, const Vocabulary &vocabulary, Spelling spelling) {
+    text.reserve(size_t(kLevels) * 1000 * 30);
+    qint64 power = 1;
+    for (size_t level = 0; level < kLevels; ++level, power *= 1000) {
+      for (size_t value = 0; value < 1000; ++value) {
+        starts[level][value] = quint32(text.size());
+        if (value == 0) continue;
+        BackBuffer buffer;
+        wordsOf(buffer, qint64(value) * power, belgian, vocabulary, vocabulary.zero, spelling);
+        text += buffer.view();
+      }
+      starts[level][1000] = quint32(text.size());
+    }
+  }
+
+  std::u16string_view of(size_t level, size_t value) const {
+    return std::u16string_view(text).substr(starts[level][value],
+                                            starts[level][value + 1] - starts[level][value]);
+  }
+
+ private:
+  std::u16string text;
+  std::array<std::array<quint32, 1001>, kLevels> starts{};
+};
+
+const GroupWords &groupWords(bool upperCase, bool belgian, Spelling spelling) {
+  static std::array<std::unique_ptr<GroupWords>, 8> tables;
+  static std::array<std::once_flag, 8> made;
+  const size_t index = (upperCase ? 4 : 0) + (belgian ? 2 : 0) + (spelling == Spelling::Fixed ? 1 : 0);
+  std::call_once(made[index], [&] {
+    tables[index] = std::make_unique<GroupWords>(belgian, upperCase ? kUpperCase : kLowerCase, spelling);
+  });
+  return *tables[index];
+}
+
+// The words of n through the group table; zero and numbers beyond the
+// milliards are written directly.
+void appendNumberWords(QString &out, qint64 n, bool belgian, bool upperCase, std::u16string_view zero,
+                       Spelling spelling) {
+  constexpr qint64 kLimit = 1'000'000'000'000;
+  if (n <= 0 || n >= kLimit) {
+    BackBuffer buffer;
+    wordsOf(buffer, n, belgian, upperCase ? kUpperCase : kLowerCase, zero, spelling);
+    appendView(out, buffer.view());
+    return;
+  }
+  const GroupWords &groups = groupWords(upperCase, belgian, spelling);
+  std::array<size_t, GroupWords::kLevels> values{};
+  for (size_t level = 0; level < values.size(); ++level, n /= 1000) values[level] = size_t(n % 1000);
+  for (size_t level = values.size(); level-- > 0;) {
+    if (values[level] != 0) appendView(out, groups.of(level, values[level]));
+  }
+}
+
+}  // namespace
+
+void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals, Spelling spelling) {
+  appendNumberWords(out, n, belgian, false, capitals ? kUpperCase.zero : kLowerCase.zero, spelling);
+}
+
 void appendUpperCaseWordsOf(QString &out, qint64 n, bool belgian, Spelling spelling) {
-  BackBuffer buffer;
-  wordsOf(buffer, n, belgian, true, spelling);
-  const std::u16string_view v = buffer.view();
-  const qsizetype at = out.size();
-  out.resize(at + qsizetype(v.size()));
-  char16_t *p = reinterpret_cast<char16_t *>(out.data()) + at;
-  for (const char16_t c : v) *p++ = upperAZ(c);
+  appendNumberWords(out, n, belgian, true, kUpperCase.zero, spelling);
 }
 
 QString numberWords(qint32 n, bool capitals) {

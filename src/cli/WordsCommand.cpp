@@ -9,17 +9,45 @@
 
 namespace {
 
-// The words of one amount, or the reason the field refuses it.
-bool writeWords(const QString &amount, const AmountOptions &options, QTextStream &out, QTextStream &err) {
-  const AmountFromText r = validateAmountText(amount, options, Derived::WordsOnly);
-  if (r.accepted()) {
-    out << r.result.words.text << '\n';
-    return true;
+// The words of the amounts, handed to the output stream in large pieces:
+// a stream call per line costs more than the words themselves.
+class WordsOutput {
+ public:
+  WordsOutput(QTextStream &out, QTextStream &err) : m_out(out), m_err(err) {
+    m_pending.reserve(kPiece + 512);
   }
-  err << withControlsEscaped(QStringLiteral("ondrevo-cli lettres : ") +
-                             amountRefusedText(echoedInput(amount), r.reason) + QStringLiteral(".\n"));
-  return false;
-}
+  ~WordsOutput() { flush(); }
+  WordsOutput(const WordsOutput &) = delete;
+  WordsOutput &operator=(const WordsOutput &) = delete;
+
+  // The words of one amount, or the reason the field refuses it.
+  bool write(const QString &amount, const AmountOptions &options) {
+    const AmountFromText r = validateAmountText(amount, options, Derived::WordsOnly);
+    if (r.accepted()) {
+      m_pending += r.result.words.text;
+      m_pending += u'\n';
+      if (m_pending.size() >= kPiece) flush();
+      return true;
+    }
+    flush();  // the refusal comes after the words of the lines above it
+    m_err << withControlsEscaped(QStringLiteral("ondrevo-cli lettres : ") +
+                                 amountRefusedText(echoedInput(amount), r.reason) + QStringLiteral(".\n"));
+    return false;
+  }
+
+  void flush() {
+    if (m_pending.isEmpty()) return;
+    m_out << m_pending;
+    m_out.flush();
+    m_pending.clear();
+  }
+
+ private:
+  static constexpr qsizetype kPiece = 32 * 1024;
+  QTextStream &m_out;
+  QTextStream &m_err;
+  QString m_pending;
+};
 
 }  // namespace
 
@@ -71,8 +99,9 @@ int runWordsCommand(const QStringList &arguments, const AppSettings &settings, Q
   if (mode) options.decimals = *mode;
 
   bool allWritten = true;
+  WordsOutput words(out, err);
   if (!amounts.isEmpty()) {
-    for (const QString &amount : amounts) allWritten = writeWords(amount, options, out, err) && allWritten;
+    for (const QString &amount : amounts) allWritten = words.write(amount, options) && allWritten;
   } else {
     BoundedLines lines(in);
     QString line;
@@ -80,6 +109,7 @@ int runWordsCommand(const QStringList &arguments, const AppSettings &settings, Q
       const BoundedLines::Next next = lines.next(&line);
       if (next == BoundedLines::Next::End) break;
       if (next == BoundedLines::Next::TooLong) {
+        words.flush();
         err << QStringLiteral("ondrevo-cli lettres : ligne %1 refusée : plus de %2 caractères.\n")
                    .arg(lines.lineNumber())
                    .arg(BoundedLines::kMaxLineLength);
@@ -87,7 +117,7 @@ int runWordsCommand(const QStringList &arguments, const AppSettings &settings, Q
         continue;
       }
       if (line.trimmed().isEmpty()) continue;
-      allWritten = writeWords(line, options, out, err) && allWritten;
+      allWritten = words.write(line, options) && allWritten;
     }
   }
   return allWritten ? 0 : 2;
