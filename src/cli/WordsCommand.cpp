@@ -1,5 +1,8 @@
 #include "cli/WordsCommand.h"
 
+#include <QFileDevice>
+#include <QIODevice>
+#include <QStringEncoder>
 #include <optional>
 
 #include "amount/AmountOptions.h"
@@ -32,14 +35,24 @@ class WordsOutput {
     flush();  // the refusal comes after the words of the lines above it
     m_err << withControlsEscaped(QStringLiteral("ondrevo-cli lettres : ") +
                                  amountRefusedText(echoedInput(amount), r.reason) + QStringLiteral(".\n"));
+    m_err.flush();
     return false;
   }
 
+  // A stream on a device gets the UTF-8 bytes directly, through buffers
+  // kept from one piece to the next.
   void flush() {
     if (m_pending.isEmpty()) return;
-    m_out << m_pending;
-    m_out.flush();
-    m_pending.clear();
+    if (QIODevice *device = m_out.device()) {
+      m_out.flush();
+      m_bytes.resize(m_pending.size() * 3);
+      const char *end = m_encoder.appendToBuffer(m_bytes.data(), m_pending);
+      device->write(m_bytes.constData(), end - m_bytes.constData());
+      if (auto *file = qobject_cast<QFileDevice *>(device)) file->flush();
+    } else {
+      m_out << m_pending;
+    }
+    m_pending.resize(0);
   }
 
  private:
@@ -47,6 +60,8 @@ class WordsOutput {
   QTextStream &m_out;
   QTextStream &m_err;
   QString m_pending;
+  QByteArray m_bytes;
+  QStringEncoder m_encoder{QStringConverter::Utf8};
 };
 
 }  // namespace
@@ -113,6 +128,7 @@ int runWordsCommand(const QStringList &arguments, const AppSettings &settings, Q
         err << QStringLiteral("ondrevo-cli lettres : ligne %1 refusée : plus de %2 caractères.\n")
                    .arg(lines.lineNumber())
                    .arg(BoundedLines::kMaxLineLength);
+        err.flush();
         allWritten = false;
         continue;
       }

@@ -257,6 +257,20 @@ TEST_F(CliTest, BuiltProgram) {
   EXPECT_EQ(process.readAllStandardOutput(), QByteArray("*** SEPT EUROS\xC2\xA0***\n"));
   EXPECT_EQ(process.readAllStandardError(), QByteArray("ondrevo-cli lettres : ligne 1 refus\xC3\xA9"
                                                        "e : plus de 1024 caract\xC3\xA8res.\n"));
+
+  // Both outputs in one: a refusal stands after the words of the lines above it.
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(QStringLiteral(ONDREVO_BIN_DIR "/ondrevo-cli"), {QStringLiteral("lettres")});
+  ASSERT_TRUE(process.waitForStarted());
+  process.write("1\nabc\n2\n");
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished());
+  EXPECT_EQ(
+      process.readAll(),
+      QByteArray("*** UN EURO\xC2\xA0***\n"
+                 "ondrevo-cli lettres : montant refus\xC3\xA9 \xC2\xAB abc \xC2\xBB : le caract\xC3\xA8re "
+                 "\xC2\xAB a \xC2\xBB n'est pas admis.\n"
+                 "*** DEUX EUROS\xC2\xA0***\n"));
 }
 
 }  // namespace
