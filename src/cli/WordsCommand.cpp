@@ -56,7 +56,7 @@ class WordsOutput {
   }
 
  private:
-  static constexpr qsizetype kPiece = 32 * 1024;
+  static constexpr qsizetype kPiece = qsizetype(32) * 1024;
   QTextStream &m_out;
   QTextStream &m_err;
   QString m_pending;
