@@ -84,8 +84,7 @@ BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-  // The second ratio is for information: it has no goal to meet.
-  return runWithRatios(argc, argv,
-                       {{"BM_StartSettings/1", "BM_StartSettings/0", 1.1},
-                        {"BM_FirstUseOfTheLists", "BM_ReadFileBytes", 1000.0}});
+  return runWithRatios(
+      argc, argv,
+      {{"BM_StartSettings/1", "BM_StartSettings/0", 1.1}, {"BM_FirstUseOfTheLists", "BM_ReadFileBytes", 0}});
 }
