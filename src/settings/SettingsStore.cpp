@@ -101,7 +101,7 @@ SettingsStore::~SettingsStore() {
 
 void SettingsStore::load() {
   m_sections.clear();
-  m_text.clear();
+  m_bytes.clear();
   const FileRead read = readRegularFile(m_path);
   if (read.status == FileRead::Status::Refused) {
     m_loadReason = read.reason;
@@ -111,44 +111,67 @@ void SettingsStore::load() {
                       .arg(QDir::toNativeSeparators(m_path), read.reason);
   }
   if (read.ok()) {
-    TextCodec::Decoded decoded = TextCodec::decodeDetected(read.bytes);
-    m_encoding = decoded.encoding;
-    m_text = std::move(decoded.text);
+    m_bytes = read.bytes;
+    m_encoding = TextCodec::detectEncoding(m_bytes);
+    m_textStart = m_encoding == TextCodec::Encoding::Utf8WithBom ? 3 : 0;
   }
   findSections();
   reindexSections();
 }
 
-// One pass over the text for the header lines "[name]": a "[" first on its
+// Line breaks, "[", "]" and ASCII blanks are the same bytes in every
+// encoding the store reads, and no byte of a UTF-8 sequence is ASCII.
+namespace {
+
+bool isBreak(char byte) {
+  return byte == '\r' || byte == '\n';
+}
+
+// A byte that may be part of the blanks before "[": ASCII blanks, or part of a non-ASCII character.
+bool mayBeBlank(char byte) {
+  return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f' ||
+         static_cast<unsigned char>(byte) >= 0x80;
+}
+
+}  // namespace
+
+QString SettingsStore::decode(qsizetype begin, qsizetype end) const {
+  const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(begin, end - begin);
+  return m_encoding == TextCodec::Encoding::Windows1252 ? TextCodec::decodeWindows1252(bytes)
+                                                        : QString::fromUtf8(bytes);
+}
+
+// One pass over the bytes for the header lines "[name]": a "[" first on its
 // line, blanks aside, with a "]" after it on the same line.
 void SettingsStore::findSections() {
-  const QStringView text(m_text);
-  const qsizetype n = text.size();
+  const QByteArrayView bytes(m_bytes);
+  const qsizetype n = bytes.size();
   m_sections.push_back(Section{});
-  const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
-  qsizetype from = 0;
+  m_sections.back().textBegin = m_textStart;
+  qsizetype from = m_textStart;
   while (from < n) {
-    const qsizetype bracket = text.indexOf(u'[', from);
+    const qsizetype bracket = bytes.indexOf('[', from);
     if (bracket < 0) break;
+    from = bracket + 1;
     qsizetype lineStart = bracket;
-    while (lineStart > 0 && !isBreak(text.at(lineStart - 1)) && text.at(lineStart - 1).isSpace()) --lineStart;
+    while (lineStart > m_textStart && !isBreak(bytes.at(lineStart - 1)) &&
+           mayBeBlank(bytes.at(lineStart - 1)))
+      --lineStart;
+    if (lineStart > m_textStart && !isBreak(bytes.at(lineStart - 1))) continue;
+    if (lineStart < bracket && !decode(lineStart, bracket).trimmed().isEmpty()) continue;
     qsizetype lineEnd = bracket + 1;
-    while (lineEnd < n && !isBreak(text.at(lineEnd))) ++lineEnd;
+    while (lineEnd < n && !isBreak(bytes.at(lineEnd))) ++lineEnd;
     from = lineEnd;
-    if (lineStart > 0 && !isBreak(text.at(lineStart - 1))) {
-      from = bracket + 1;
-      continue;
-    }
-    const QStringView line = text.sliced(lineStart, lineEnd - lineStart);
-    const QStringView trimmed = line.trimmed();
+    const QString line = decode(lineStart, lineEnd);
+    const QStringView trimmed = QStringView(line).trimmed();
     const qsizetype closing = trimmed.indexOf(u']');
     if (closing < 0) continue;
     qsizetype next = lineEnd;
-    if (next < n) next += text.at(next) == u'\r' && next + 1 < n && text.at(next + 1) == u'\n' ? 2 : 1;
+    if (next < n) next += bytes.at(next) == '\r' && next + 1 < n && bytes.at(next + 1) == '\n' ? 2 : 1;
     m_sections.back().textEnd = lineStart;
     Section section;
     section.name = trimmed.sliced(1, closing - 1).trimmed().toString();
-    section.header = line.toString();
+    section.header = line;
     section.textBegin = next;
     m_sections.push_back(std::move(section));
     from = next;
@@ -156,11 +179,19 @@ void SettingsStore::findSections() {
   m_sections.back().textEnd = n;
 }
 
+QStringView SettingsStore::textOf(Section &section) const {
+  if (!section.decoded) {
+    section.text = decode(section.textBegin, section.textEnd);
+    section.decoded = true;
+  }
+  return section.text;
+}
+
 SettingsStore::Section &SettingsStore::parsed(Section &section) const {
   if (section.parsed) return section;
-  forEachLine(QStringView(m_text).sliced(section.textBegin, section.textEnd - section.textBegin),
-              [&section](QStringView line) { section.lines.append(line.toString()); });
+  forEachLine(textOf(section), [&section](QStringView line) { section.lines.append(line.toString()); });
   section.parsed = true;
+  section.text.clear();
   section.reindex();
   return section;
 }
@@ -316,7 +347,7 @@ void SettingsStore::forEachKeyLine(const QString &section,
                                    const std::function<void(QStringView, QStringView)> &visit) const {
   const auto it = m_sectionIndex.find(section.trimmed());
   if (it == m_sectionIndex.end()) return;
-  const Section &s = m_sections[it->second];
+  Section &s = m_sections[it->second];
   const auto visitLine = [&visit](QStringView line) {
     QStringView key, value;
     if (parseKeyLine(line, &key, &value)) visit(key, value);
@@ -324,7 +355,7 @@ void SettingsStore::forEachKeyLine(const QString &section,
   if (s.parsed) {
     for (const QString &line : s.lines) visitLine(line);
   } else {
-    forEachLine(QStringView(m_text).sliced(s.textBegin, s.textEnd - s.textBegin), visitLine);
+    forEachLine(textOf(s), visitLine);
   }
 }
 
@@ -334,13 +365,12 @@ bool SettingsStore::close() {
   // A section never parsed goes back as its lines were read.
   QStringList lines;
   for (size_t i = 0; i < m_sections.size(); ++i) {
-    const Section &s = m_sections[i];
+    Section &s = m_sections[i];
     if (i > 0) lines.append(s.header);
     if (s.parsed) {
       lines.append(s.lines);
     } else {
-      forEachLine(QStringView(m_text).sliced(s.textBegin, s.textEnd - s.textBegin),
-                  [&lines](QStringView line) { lines.append(line.toString()); });
+      forEachLine(textOf(s), [&lines](QStringView line) { lines.append(line.toString()); });
     }
   }
   const auto fail = [this](const QString &reason) {

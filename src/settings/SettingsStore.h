@@ -19,8 +19,8 @@
 // understand, comments and the order of the file are kept as they were, and
 // lines it did not change come back byte for byte (TextCodec's encodings).
 //
-// Reading is cheap for files with long sections: the file is decoded once and
-// its section headers found, and a section's lines are parsed when it is first
+// Reading is cheap for files with long sections: one pass finds the section
+// headers, and a section is decoded and its lines parsed when it is first
 // looked up or written. A section never touched goes back as it was read.
 //
 // A file that exists but cannot be read (not a regular file, over 16 MB,
@@ -83,8 +83,10 @@ class SettingsStore {
   struct Section {
     QString name;    // as written in the file, without blanks; empty for the lines before the first section
     QString header;  // the header line as it stands in the file
-    qsizetype textBegin = 0;  // its lines in m_text, header excluded, while not parsed
+    qsizetype textBegin = 0;  // its lines in m_bytes, header excluded
     qsizetype textEnd = 0;
+    QString text;  // those bytes decoded, while not parsed
+    bool decoded = false;
     bool parsed = false;
     QStringList lines;        // once parsed
     NameIndex<int> keyIndex;  // key -> line of its first occurrence, once parsed
@@ -93,6 +95,8 @@ class SettingsStore {
 
   void load();
   void findSections();
+  QString decode(qsizetype begin, qsizetype end) const;
+  QStringView textOf(Section &section) const;
   Section &parsed(Section &section) const;
   Section *findSection(const QString &section) const;
   Section &sectionForWrite(const QString &section);
@@ -100,7 +104,8 @@ class SettingsStore {
   const QString *rawValue(const QString &section, const QString &key) const;
 
   QString m_path;
-  QString m_text;  // the file as decoded, parsed section by section on demand
+  QByteArray m_bytes;         // the file as read, decoded section by section on demand
+  qsizetype m_textStart = 0;  // after a byte order mark
   // Sections are parsed by the const look-ups too; m_sections[0] holds the lines before any section.
   mutable std::vector<Section> m_sections;
   NameIndex<size_t> m_sectionIndex;  // name -> first section of that name

@@ -388,6 +388,35 @@ TEST(SettingsStore, SectionsReadOnDemandReadAsBefore) {
                        "LB0=Dupont\r\nNoKey\r\nlb1 = Martin\r\nLB0=second\r\n[show]\r\nExtra=1\r\n"));
 }
 
+// Section headers are found in the file's bytes: blanks before "[" of any
+// encoding count as blanks, other characters make it a plain line.
+TEST(SettingsStore, HeadersAfterBlanksOfEveryEncoding) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool header;  // whether [X] is a section
+  } cases[] = {
+      {"tab and vertical tab", "\t\v[X]\r\nK=v\r\n", true},
+      {"no-break space, Windows-1252", "\xA0[X]\r\nK=v\xE9\r\n", true},
+      {"no-break space, UTF-8", "\xC2\xA0[X]\r\nK=v\xC3\xA9\r\n", true},
+      {"ideographic space, UTF-8 with BOM", "\xEF\xBB\xBF\xE3\x80\x80[X]\r\nK=v\r\n", true},
+      {"a letter before", "\xE9[X]\r\nK=v\r\n", false},
+      {"a byte order mark that is not UTF-8", "\xEF\xBB\xBF[X]\r\nK=v\xE9\r\n", false},
+  };
+  for (const auto &c : cases) {
+    TempHome home;
+    const QString path = home.path() + QStringLiteral("/t.ini");
+    TempHome::writeFile(path, c.bytes);
+    {
+      SettingsStore store(path);
+      EXPECT_EQ(store.keyExists(QStringLiteral("x"), QStringLiteral("K")), c.header) << c.name;
+      store.writeString(QStringLiteral("Y"), QStringLiteral("K"), QStringLiteral("1"));
+      ASSERT_TRUE(store.close()) << c.name;
+    }
+    EXPECT_EQ(TempHome::readFile(path), c.bytes + "\r\n[Y]\r\nK=1\r\n") << c.name;
+  }
+}
+
 TEST(TextCodec, Windows1252RoundTripAndUtf8Detection) {
   const QString text = QStringLiteral("€ é È œ “x” …");
   const QByteArray cp = TextCodec::encodeWindows1252(text);
