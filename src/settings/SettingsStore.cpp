@@ -24,6 +24,18 @@ void forEachLine(QStringView text, Visit visit) {
   if (start < n) visit(text.sliced(start));
 }
 
+// Line breaks, "[", "]" and ASCII blanks are the same bytes in every
+// encoding the store reads, and no byte of a UTF-8 sequence is ASCII.
+bool isBreak(char byte) {
+  return byte == '\r' || byte == '\n';
+}
+
+// A byte that may be part of the blanks before "[": ASCII blanks, or part of a non-ASCII character.
+bool mayBeBlank(char byte) {
+  return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f' ||
+         static_cast<unsigned char>(byte) >= 0x80;
+}
+
 // "key = value" -> key and value without blanks; comments and lines without "=" hold no key.
 bool parseKeyLine(QStringView line, QStringView *key, QStringView *value) {
   const QStringView trimmed = line.trimmed();
@@ -118,22 +130,6 @@ void SettingsStore::load() {
   findSections();
   reindexSections();
 }
-
-// Line breaks, "[", "]" and ASCII blanks are the same bytes in every
-// encoding the store reads, and no byte of a UTF-8 sequence is ASCII.
-namespace {
-
-bool isBreak(char byte) {
-  return byte == '\r' || byte == '\n';
-}
-
-// A byte that may be part of the blanks before "[": ASCII blanks, or part of a non-ASCII character.
-bool mayBeBlank(char byte) {
-  return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f' ||
-         static_cast<unsigned char>(byte) >= 0x80;
-}
-
-}  // namespace
 
 QString SettingsStore::decode(qsizetype begin, qsizetype end) const {
   const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(begin, end - begin);
