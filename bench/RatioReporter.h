@@ -16,7 +16,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   struct Ratio {
     std::string measure;  // benchmark names as reported
     std::string floor;
-    double goal;  // the ratio the measure must not exceed
+    double goal;  // the ratio the measure must not exceed; 0 for a ratio given as information
   };
 
   explicit RatioReporter(std::vector<Ratio> ratios) : m_ratios(std::move(ratios)) {}
@@ -36,6 +36,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto floor = m_times.find(ratio.floor);
       if (measure == m_times.end() || floor == m_times.end() || floor->second <= 0) continue;
       const double value = measure->second / floor->second;
+      if (ratio.goal <= 0) {
+        std::printf("ratio %s / %s = %.2f (information)\n", ratio.measure.c_str(), ratio.floor.c_str(),
+                    value);
+        continue;
+      }
       std::printf("ratio %s / %s = %.2f (goal <= %.2f) %s\n", ratio.measure.c_str(), ratio.floor.c_str(),
                   value, ratio.goal, value <= ratio.goal ? "ok" : "OVER");
     }

@@ -1,11 +1,14 @@
 // The settings as the window reads them at start, from a "Tesmar.ini" that
 // also holds 10 000 beneficiaries and 10 000 amounts, against the same file
-// without the lists: the lists must not make the start noticeably slower.
+// without the lists: the lists, left in the file until first needed, must not
+// make the start noticeably slower. Then, for information, that first use:
+// both lists read from the store, against reading the file's bytes.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
 #include "RatioReporter.h"
+#include "base/FileRead.h"
 #include "lists/KeptLists.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
@@ -40,15 +43,48 @@ void BM_StartSettings(benchmark::State &state) {
     AppSettings settings;
     settings.readAll(store);
     KeptLists lists;
-    lists.read(store);
-    benchmark::DoNotOptimize(lists.amounts.size());
+    lists.readWhenNeeded(store.filePath());
+    benchmark::DoNotOptimize(settings.integer(Key::Banque));
   }
 }
 
 BENCHMARK(BM_StartSettings)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+void BM_FirstUseOfTheLists(benchmark::State &state) {
+  const QTemporaryDir dir;
+  const QString path = settingsFile(dir, true);
+  if (path.isEmpty()) {
+    state.SkipWithError("the settings file could not be written");
+    return;
+  }
+  for (auto _ : state) {
+    KeptLists lists;
+    lists.readWhenNeeded(path);
+    lists.ensureRead();
+    if (lists.beneficiaries.size() != 10000 || lists.amounts.size() != 10000) {
+      state.SkipWithError("the lists were not read whole");
+      return;
+    }
+  }
+}
+
+BENCHMARK(BM_FirstUseOfTheLists)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFileBytes(benchmark::State &state) {
+  const QTemporaryDir dir;
+  const QString path = settingsFile(dir, true);
+  for (auto _ : state) {
+    const FileRead read = readRegularFile(path);
+    benchmark::DoNotOptimize(read.bytes.size());
+  }
+}
+
+BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  return runWithRatios(argc, argv, {{"BM_StartSettings/1", "BM_StartSettings/0", 1.1}});
+  return runWithRatios(
+      argc, argv,
+      {{"BM_StartSettings/1", "BM_StartSettings/0", 1.1}, {"BM_FirstUseOfTheLists", "BM_ReadFileBytes", 0}});
 }

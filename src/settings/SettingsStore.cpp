@@ -8,26 +8,48 @@
 
 namespace {
 
-// "[name]" -> name; other lines give an empty optional.
-bool parseSectionHeader(const QString &line, QString *name) {
-  const QString trimmed = line.trimmed();
-  if (!trimmed.startsWith(u'[')) return false;
-  const qsizetype close = trimmed.indexOf(u']');
-  if (close < 0) return false;
-  *name = trimmed.mid(1, close - 1).trimmed();
-  return true;
+// Calls visit(line) for each line of text, split as TextCodec::splitLines does.
+template <typename Visit>
+void forEachLine(QStringView text, Visit visit) {
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\r' || c == u'\n') {
+      visit(text.sliced(start, i - start));
+      if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < n) visit(text.sliced(start));
 }
 
-// "key = value" -> key; comments and lines without "=" hold no key.
-bool parseKeyLine(const QString &line, QString *key, QString *value) {
-  const QString trimmed = line.trimmed();
+// Line breaks, "[", "]" and ASCII blanks are the same bytes in every
+// encoding the store reads, and no byte of a UTF-8 sequence is ASCII.
+bool isBreak(char byte) {
+  return byte == '\r' || byte == '\n';
+}
+
+// A byte that may be part of the blanks before "[": ASCII blanks, or part of a non-ASCII character.
+bool mayBeBlank(char byte) {
+  return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f' ||
+         static_cast<unsigned char>(byte) >= 0x80;
+}
+
+// "key = value" -> key and value without blanks; comments and lines without "=" hold no key.
+bool parseKeyLine(QStringView line, QStringView *key, QStringView *value) {
+  const QStringView trimmed = line.trimmed();
   if (trimmed.isEmpty() || trimmed.startsWith(u';')) return false;
   const qsizetype eq = trimmed.indexOf(u'=');
   if (eq <= 0) return false;
-  *key = trimmed.left(eq).trimmed();
+  *key = trimmed.first(eq).trimmed();
   if (key->isEmpty()) return false;
-  if (value) *value = trimmed.mid(eq + 1).trimmed();
+  if (value) *value = trimmed.sliced(eq + 1).trimmed();
   return true;
+}
+
+bool isBlank(QStringView line) {
+  return line.trimmed().isEmpty();
 }
 
 // A value never spans lines: a line break in it would start a new key.
@@ -38,16 +60,44 @@ QString singleLine(const QString &value) {
   return out;
 }
 
+bool isAscii(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+char16_t asciiLower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
 }  // namespace
+
+// Names are equal when their QString::toLower() are; ASCII names, the usual
+// ones, are compared and hashed without building their lower-case copy.
+size_t SettingsStore::NameHash::operator()(QStringView name) const noexcept {
+  size_t hash = 14695981039346656037ULL;
+  const auto add = [&hash](char16_t c) { hash = (hash ^ c) * 1099511628211ULL; };
+  if (isAscii(name)) {
+    for (const QChar c : name) add(asciiLower(c.unicode()));
+  } else {
+    for (const QChar c : name.toString().toLower()) add(c.unicode());
+  }
+  return hash;
+}
+
+bool SettingsStore::NameEqual::operator()(QStringView a, QStringView b) const noexcept {
+  const bool ascii = isAscii(a) && isAscii(b);
+  if (!ascii) return a.toString().toLower() == b.toString().toLower();
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (asciiLower(a.at(i).unicode()) != asciiLower(b.at(i).unicode())) return false;
+  }
+  return true;
+}
 
 void SettingsStore::Section::reindex() {
   keyIndex.clear();
-  QString key;
+  QStringView key;
   for (int i = 0; i < lines.size(); ++i) {
-    if (parseKeyLine(lines.at(i), &key, nullptr)) {
-      const QString lower = key.toLower();
-      if (!keyIndex.contains(lower)) keyIndex.insert(lower, i);
-    }
+    if (parseKeyLine(lines.at(i), &key, nullptr)) keyIndex.try_emplace(key.toString(), i);
   }
 }
 
@@ -63,7 +113,7 @@ SettingsStore::~SettingsStore() {
 
 void SettingsStore::load() {
   m_sections.clear();
-  m_sections.push_back(Section{});
+  m_bytes.clear();
   const FileRead read = readRegularFile(m_path);
   if (read.status == FileRead::Status::Refused) {
     m_loadReason = read.reason;
@@ -73,58 +123,101 @@ void SettingsStore::load() {
                       .arg(QDir::toNativeSeparators(m_path), read.reason);
   }
   if (read.ok()) {
-    const TextCodec::Decoded decoded = TextCodec::decodeDetected(read.bytes);
-    m_encoding = decoded.encoding;
-    const QStringList lines = TextCodec::splitLines(decoded.text);
-    QString name;
-    for (const QString &line : lines) {
-      if (parseSectionHeader(line, &name)) {
-        Section section;
-        section.name = name;
-        section.header = line;
-        m_sections.push_back(std::move(section));
-      } else {
-        m_sections.back().lines.append(line);
-      }
-    }
+    m_bytes = read.bytes;
+    m_encoding = TextCodec::detectEncoding(m_bytes);
+    m_textStart = m_encoding == TextCodec::Encoding::Utf8WithBom ? 3 : 0;
   }
-  for (Section &section : m_sections) section.reindex();
+  findSections();
   reindexSections();
+}
+
+QString SettingsStore::decode(qsizetype begin, qsizetype end) const {
+  const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(begin, end - begin);
+  return m_encoding == TextCodec::Encoding::Windows1252 ? TextCodec::decodeWindows1252(bytes)
+                                                        : QString::fromUtf8(bytes);
+}
+
+// One pass over the bytes for the header lines "[name]": a "[" first on its
+// line, blanks aside, with a "]" after it on the same line.
+void SettingsStore::findSections() {
+  const QByteArrayView bytes(m_bytes);
+  const qsizetype n = bytes.size();
+  m_sections.push_back(Section{});
+  m_sections.back().textBegin = m_textStart;
+  qsizetype from = m_textStart;
+  while (from < n) {
+    const qsizetype bracket = bytes.indexOf('[', from);
+    if (bracket < 0) break;
+    from = bracket + 1;
+    qsizetype lineStart = bracket;
+    while (lineStart > m_textStart && !isBreak(bytes.at(lineStart - 1)) &&
+           mayBeBlank(bytes.at(lineStart - 1)))
+      --lineStart;
+    if (lineStart > m_textStart && !isBreak(bytes.at(lineStart - 1))) continue;
+    if (lineStart < bracket && !decode(lineStart, bracket).trimmed().isEmpty()) continue;
+    qsizetype lineEnd = bracket + 1;
+    while (lineEnd < n && !isBreak(bytes.at(lineEnd))) ++lineEnd;
+    from = lineEnd;
+    const QString line = decode(lineStart, lineEnd);
+    const QStringView trimmed = QStringView(line).trimmed();
+    const qsizetype closing = trimmed.indexOf(u']');
+    if (closing < 0) continue;
+    qsizetype next = lineEnd;
+    if (next < n) next += bytes.at(next) == '\r' && next + 1 < n && bytes.at(next + 1) == '\n' ? 2 : 1;
+    m_sections.back().textEnd = lineStart;
+    Section section;
+    section.name = trimmed.sliced(1, closing - 1).trimmed().toString();
+    section.header = line;
+    section.textBegin = next;
+    m_sections.push_back(std::move(section));
+    from = next;
+  }
+  m_sections.back().textEnd = n;
+}
+
+QStringView SettingsStore::textOf(Section &section) const {
+  if (!section.decoded) {
+    section.text = decode(section.textBegin, section.textEnd);
+    section.decoded = true;
+  }
+  return section.text;
+}
+
+SettingsStore::Section &SettingsStore::parsed(Section &section) const {
+  if (section.parsed) return section;
+  forEachLine(textOf(section), [&section](QStringView line) { section.lines.append(line.toString()); });
+  section.parsed = true;
+  section.text.clear();
+  section.reindex();
+  return section;
 }
 
 void SettingsStore::reindexSections() {
   m_sectionIndex.clear();
-  for (size_t i = 1; i < m_sections.size(); ++i) {
-    const QString lower = m_sections[i].name.toLower();
-    if (!m_sectionIndex.contains(lower)) m_sectionIndex.insert(lower, i);
-  }
+  for (size_t i = 1; i < m_sections.size(); ++i) m_sectionIndex.try_emplace(m_sections[i].name, i);
 }
 
-const SettingsStore::Section *SettingsStore::findSection(const QString &section) const {
-  const auto it = m_sectionIndex.constFind(section.trimmed().toLower());
-  return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[it.value()];
-}
-
-SettingsStore::Section *SettingsStore::findSection(const QString &section) {
-  const auto it = m_sectionIndex.constFind(section.trimmed().toLower());
-  return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[it.value()];
+SettingsStore::Section *SettingsStore::findSection(const QString &section) const {
+  // trimmed() of a name without blanks is the same string, not a copy.
+  const auto it = m_sectionIndex.find(section.trimmed());
+  return it == m_sectionIndex.end() ? nullptr : &parsed(m_sections[it->second]);
 }
 
 const QString *SettingsStore::rawValue(const QString &section, const QString &key) const {
   const Section *s = findSection(section);
   if (!s) return nullptr;
-  const auto it = s->keyIndex.constFind(key.trimmed().toLower());
-  if (it == s->keyIndex.constEnd()) return nullptr;
-  return &s->lines.at(it.value());
+  const auto it = s->keyIndex.find(key.trimmed());
+  if (it == s->keyIndex.end()) return nullptr;
+  return &s->lines.at(it->second);
 }
 
 QString SettingsStore::readString(const QString &section, const QString &key,
                                   const QString &defaultValue) const {
   const QString *line = rawValue(section, key);
   if (!line) return defaultValue;
-  QString k, value;
+  QStringView k, value;
   parseKeyLine(*line, &k, &value);
-  return value;
+  return value.toString();
 }
 
 bool SettingsStore::parseInteger(const QString &text, int *value) {
@@ -155,14 +248,13 @@ bool SettingsStore::readBool(const QString &section, const QString &key, bool de
 SettingsStore::Section &SettingsStore::sectionForWrite(const QString &section) {
   if (Section *s = findSection(section)) return *s;
   // A new section goes at the end of the file, after one blank line.
-  Section &last = m_sections.back();
+  Section &last = parsed(m_sections.back());
   const bool somethingAbove = m_sections.size() > 1 || !last.lines.isEmpty();
-  if (somethingAbove && (last.lines.isEmpty() || !last.lines.last().trimmed().isEmpty())) {
-    last.lines.append(QString());
-  }
+  if (somethingAbove && (last.lines.isEmpty() || !isBlank(last.lines.last()))) last.lines.append(QString());
   Section fresh;
   fresh.name = section.trimmed();
   fresh.header = u'[' + fresh.name + u']';
+  fresh.parsed = true;
   m_sections.push_back(std::move(fresh));
   reindexSections();
   return m_sections.back();
@@ -172,25 +264,25 @@ void SettingsStore::writeString(const QString &section, const QString &key, cons
   Section &s = sectionForWrite(section);
   const QString cleanKey = singleLine(key).trimmed();
   const QString cleanValue = singleLine(value);
-  const auto it = s.keyIndex.constFind(cleanKey.toLower());
-  if (it != s.keyIndex.constEnd()) {
-    QString existing;
-    parseKeyLine(s.lines.at(it.value()), &existing, nullptr);
-    const QString line = existing + u'=' + cleanValue;
-    if (s.lines.at(it.value()) != line) {
-      s.lines[it.value()] = line;
+  const auto it = s.keyIndex.find(cleanKey);
+  if (it != s.keyIndex.end()) {
+    QStringView existing;
+    parseKeyLine(s.lines.at(it->second), &existing, nullptr);
+    const QString line = existing.toString() + u'=' + cleanValue;
+    if (s.lines.at(it->second) != line) {
+      s.lines[it->second] = line;
       m_dirty = true;
     }
     return;
   }
   // New keys go after the last non-blank line of the section.
   qsizetype at = s.lines.size();
-  while (at > 0 && s.lines.at(at - 1).trimmed().isEmpty()) --at;
+  while (at > 0 && isBlank(s.lines.at(at - 1))) --at;
   s.lines.insert(at, cleanKey + u'=' + cleanValue);
   if (at < s.lines.size() - 1) {
     s.reindex();
   } else {
-    s.keyIndex.insert(cleanKey.toLower(), int(at));
+    s.keyIndex.try_emplace(cleanKey, int(at));
   }
   m_dirty = true;
 }
@@ -212,26 +304,21 @@ bool SettingsStore::sectionExists(const QString &section) const {
 }
 
 void SettingsStore::eraseSection(const QString &section) {
-  const QString lower = section.trimmed().toLower();
-  bool erased = false;
-  for (size_t i = m_sections.size(); i-- > 1;) {
-    if (m_sections[i].name.toLower() == lower) {
-      m_sections.erase(m_sections.begin() + qsizetype(i));
-      erased = true;
-    }
-  }
-  if (erased) {
-    reindexSections();
-    m_dirty = true;
-  }
+  const QString name = section.trimmed();
+  const auto erased = std::remove_if(m_sections.begin() + 1, m_sections.end(),
+                                     [&name](const Section &s) { return NameEqual()(s.name, name); });
+  if (erased == m_sections.end()) return;
+  m_sections.erase(erased, m_sections.end());
+  reindexSections();
+  m_dirty = true;
 }
 
 void SettingsStore::deleteKey(const QString &section, const QString &key) {
   Section *s = findSection(section);
   if (!s) return;
-  const auto it = s->keyIndex.constFind(key.trimmed().toLower());
-  if (it == s->keyIndex.constEnd()) return;
-  s->lines.removeAt(it.value());
+  const auto it = s->keyIndex.find(key.trimmed());
+  if (it == s->keyIndex.end()) return;
+  s->lines.removeAt(it->second);
   s->reindex();
   m_dirty = true;
 }
@@ -240,23 +327,47 @@ QStringList SettingsStore::keys(const QString &section) const {
   QStringList out;
   const Section *s = findSection(section);
   if (!s) return out;
-  QString key;
-  QList<int> rows = s->keyIndex.values();
+  std::vector<int> rows;
+  rows.reserve(s->keyIndex.size());
+  for (const auto &entry : s->keyIndex) rows.push_back(entry.second);
   std::sort(rows.begin(), rows.end());
+  QStringView key;
   for (const int row : rows) {
     parseKeyLine(s->lines.at(row), &key, nullptr);
-    out.append(key);
+    out.append(key.toString());
   }
   return out;
+}
+
+void SettingsStore::forEachKeyLine(const QString &section,
+                                   const std::function<void(QStringView, QStringView)> &visit) const {
+  const auto it = m_sectionIndex.find(section.trimmed());
+  if (it == m_sectionIndex.end()) return;
+  Section &s = m_sections[it->second];
+  const auto visitLine = [&visit](QStringView line) {
+    QStringView key, value;
+    if (parseKeyLine(line, &key, &value)) visit(key, value);
+  };
+  if (s.parsed) {
+    for (const QString &line : s.lines) visitLine(line);
+  } else {
+    forEachLine(textOf(s), visitLine);
+  }
 }
 
 bool SettingsStore::close() {
   m_closed = true;
   if (!m_dirty) return true;
-  QStringList lines = m_sections.front().lines;
-  for (size_t i = 1; i < m_sections.size(); ++i) {
-    lines.append(m_sections[i].header);
-    lines.append(m_sections[i].lines);
+  // A section never parsed goes back as its lines were read.
+  QStringList lines;
+  for (size_t i = 0; i < m_sections.size(); ++i) {
+    Section &s = m_sections[i];
+    if (i > 0) lines.append(s.header);
+    if (s.parsed) {
+      lines.append(s.lines);
+    } else {
+      forEachLine(textOf(s), [&lines](QStringView line) { lines.append(line.toString()); });
+    }
   }
   const auto fail = [this](const QString &reason) {
     m_error = QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2.")

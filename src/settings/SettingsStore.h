@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "settings/TextCodec.h"
@@ -16,6 +18,10 @@
 // back (atomically, and only when something changed). Lines the store does not
 // understand, comments and the order of the file are kept as they were, and
 // lines it did not change come back byte for byte (TextCodec's encodings).
+//
+// Reading is cheap for files with long sections: one pass finds the section
+// headers, and a section is decoded and its lines parsed when it is first
+// looked up or written. A section never touched goes back as it was read.
 //
 // A file that exists but cannot be read (not a regular file, over 16 MB,
 // unreadable) reads as empty; loadError() says so, and close() refuses to
@@ -45,6 +51,13 @@ class SettingsStore {
   void deleteKey(const QString &section, const QString &key);
   // Key names of a section in file order (first occurrences only).
   QStringList keys(const QString &section) const;
+  // Every line of the first section of that name that holds a key, in file
+  // order, as its key and value without surrounding blanks. A repeated key
+  // comes again: its first line is the one that counts. A long section read
+  // once is read this way without being parsed. The views stay valid while
+  // the store is not changed.
+  void forEachKeyLine(const QString &section,
+                      const std::function<void(QStringView key, QStringView value)> &visit) const;
 
   // Writes the file when it changed. On failure returns false and error() says why.
   [[nodiscard]] bool close();
@@ -57,24 +70,45 @@ class SettingsStore {
   static bool parseInteger(const QString &text, int *value);
 
  private:
+  // Names compared as Windows does, without regard to case.
+  struct NameHash {
+    size_t operator()(QStringView name) const noexcept;
+  };
+  struct NameEqual {
+    bool operator()(QStringView a, QStringView b) const noexcept;
+  };
+  template <typename T>
+  using NameIndex = std::unordered_map<QString, T, NameHash, NameEqual>;
+
   struct Section {
-    QString name;                  // as written in the file; empty for the lines before the first section
-    QString header;                // the header line as it stands in the file
-    QStringList lines;             // lines after the header, header excluded
-    QHash<QString, int> keyIndex;  // lower-case key -> line of its first occurrence
+    QString name;    // as written in the file, without blanks; empty for the lines before the first section
+    QString header;  // the header line as it stands in the file
+    qsizetype textBegin = 0;  // its lines in m_bytes, header excluded
+    qsizetype textEnd = 0;
+    QString text;  // those bytes decoded, while not parsed
+    bool decoded = false;
+    bool parsed = false;
+    QStringList lines;        // once parsed
+    NameIndex<int> keyIndex;  // key -> line of its first occurrence, once parsed
     void reindex();
   };
 
   void load();
-  const Section *findSection(const QString &section) const;
-  Section *findSection(const QString &section);
+  void findSections();
+  QString decode(qsizetype begin, qsizetype end) const;
+  QStringView textOf(Section &section) const;
+  Section &parsed(Section &section) const;
+  Section *findSection(const QString &section) const;
   Section &sectionForWrite(const QString &section);
   void reindexSections();
   const QString *rawValue(const QString &section, const QString &key) const;
 
   QString m_path;
-  std::vector<Section> m_sections;        // m_sections[0] holds the lines before any section
-  QHash<QString, size_t> m_sectionIndex;  // lower-case name -> first section of that name
+  QByteArray m_bytes;         // the file as read, decoded section by section on demand
+  qsizetype m_textStart = 0;  // after a byte order mark
+  // Sections are parsed by the const look-ups too; m_sections[0] holds the lines before any section.
+  mutable std::vector<Section> m_sections;
+  NameIndex<size_t> m_sectionIndex;  // name -> first section of that name
   TextCodec::Encoding m_encoding = TextCodec::Encoding::Windows1252;
   bool m_dirty = false;
   bool m_closed = false;

@@ -70,14 +70,24 @@ void appendWindows1252(QByteArray &out, QStringView text) {
   }
 }
 
+Encoding detectEncoding(const QByteArray &bytes) {
+  if (bytes.startsWith(kBom))
+    return isValidUtf8(QByteArrayView(bytes).sliced(kBom.size())) ? Encoding::Utf8WithBom
+                                                                  : Encoding::Windows1252;
+  if (isAscii(bytes)) return Encoding::Windows1252;
+  return isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
 Decoded decodeDetected(const QByteArray &bytes) {
-  if (bytes.startsWith(kBom)) {
-    const QByteArray rest = bytes.mid(kBom.size());
-    if (isValidUtf8(rest)) return {QString::fromUtf8(rest), Encoding::Utf8WithBom};
-    return {decodeWindows1252(bytes), Encoding::Windows1252};
+  switch (const Encoding encoding = detectEncoding(bytes)) {
+    case Encoding::Utf8WithBom:
+      return {QString::fromUtf8(QByteArrayView(bytes).sliced(kBom.size())), encoding};
+    case Encoding::Utf8:
+      return {QString::fromUtf8(bytes), encoding};
+    case Encoding::Windows1252:
+      break;
   }
   if (isAscii(bytes)) return {QString::fromLatin1(bytes), Encoding::Windows1252};
-  if (isValidUtf8(bytes)) return {QString::fromUtf8(bytes), Encoding::Utf8};
   return {decodeWindows1252(bytes), Encoding::Windows1252};
 }
 

@@ -20,6 +20,8 @@ struct Decoded {
 // non-ASCII and are valid UTF-8; Windows-1252 otherwise (a BOM followed by
 // bytes that are not UTF-8 included, so that they come back unchanged).
 Decoded decodeDetected(const QByteArray &bytes);
+// The encoding decodeDetected() finds, without decoding.
+Encoding detectEncoding(const QByteArray &bytes);
 QString decode(const QByteArray &bytes);
 
 // Whether every character has a byte in Windows-1252.

@@ -67,6 +67,66 @@ TEST(KeptListsStore, ReadsToTheFirstGapAndRewritesEachSection) {
   EXPECT_TRUE(store.readBool(QStringLiteral("SHOW"), QStringLiteral("Wav"), false));
 }
 
+// The lists are read in one pass over their sections, as key by key would.
+TEST(KeptListsStore, ReadsNumberedKeysAsTheStoreFindsThem) {
+  struct Case {
+    const char *name;
+    const char *section;
+    QStringList read;
+  };
+  const std::vector<Case> cases = {
+      {"any order, any case, blanks", "lb1 = b \r\n; LB2=comment\r\nLb0=a\r\nLB2=c\r\n",
+       list({"a", "b", "c"})},
+      {"first of a key wins", "LB0=a\r\nlb0=again\r\nLB1=b\r\n", list({"a", "b"})},
+      {"up to the first gap", "LB0=a\r\nLB2=c\r\n", list({"a"})},
+      {"only the written form of an index", "LB0=a\r\nLB01=x\r\nLB+1=x\r\nLB 1=x\r\nLB1x=x\r\n", list({"a"})},
+      {"no index 0", "LB1=b\r\nLB=x\r\n", list({})},
+      {"huge indexes", "LB0=a\r\nLB99999999999999999999=x\r\n", list({"a"})},
+  };
+  for (const Case &c : cases) {
+    TempHome home;
+    const QString file = home.folders().settingsFile();
+    TempHome::writeFile(file,
+                        QByteArray("[LISTBENEF]\r\n") + c.section + "[listbenef]\r\nLB1=second section\r\n");
+    KeptLists lists;
+    const SettingsStore store(file);
+    lists.read(store);
+    EXPECT_EQ(lists.beneficiaries, c.read) << c.name;
+  }
+}
+
+// Lists left in the settings file are read on first need, and a close
+// before that leaves them there untouched.
+TEST(KeptListsStore, ListsLeftInTheFileStayUntilRead) {
+  TempHome home;
+  const QString file = home.folders().settingsFile();
+  const QByteArray bytes =
+      "[LISTBENEF]\r\nlb0 = Dupont\r\nLB2=Perdu\r\n[LISTSOMMES]\r\nLS0=5\r\n[SHOW]\r\nWav=1\r\n";
+  TempHome::writeFile(file, bytes);
+  KeptLists lists;
+  lists.readWhenNeeded(file);
+  EXPECT_TRUE(lists.beneficiaries.isEmpty());
+  {
+    SettingsStore store(file);
+    lists.write(store);
+    store.writeString(QStringLiteral("SHOW"), QStringLiteral("Wav"), QStringLiteral("0"));
+    ASSERT_TRUE(store.close());
+  }
+  QByteArray expected = bytes;
+  EXPECT_EQ(TempHome::readFile(file), expected.replace("Wav=1", "Wav=0"));
+
+  lists.ensureRead();
+  EXPECT_EQ(lists.beneficiaries, list({"Dupont"}));
+  EXPECT_EQ(lists.amounts, list({"5"}));
+  {
+    SettingsStore store(file);
+    lists.write(store);
+    ASSERT_TRUE(store.close());
+  }
+  const SettingsStore store(file);
+  EXPECT_EQ(store.keys(ListSections::Beneficiaries), list({"LB0"}));
+}
+
 // Import files from Windows and from Linux editors read the same; what is not
 // text is refused with a reason.
 TEST(ImportFileReading, DecodesTextFilesAndRefusesTheRest) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "TestPaths.h"
 #include "settings/SettingsStore.h"
@@ -287,6 +288,133 @@ TEST(SettingsStore, EncodingsKeepEveryCharacter) {
     ASSERT_TRUE(store.close());
   }
   EXPECT_TRUE(TempHome::readFile(path).startsWith(utf8));
+}
+
+// Sections are parsed when first looked up or written: each case changes
+// the file in one way and every other byte stays where it was.
+TEST(SettingsStore, SectionsReadOnDemandKeepEveryOtherByte) {
+  static const char kFile[] =
+      "; before any section\r\nloose=1\r\n\r\n"
+      "[SHOW]\r\nWav = 0 \r\n; note\r\nwav=dup\r\n\r\n"
+      "  [ Print ] ; trailing\r\nLaserX=10\r\n"
+      "[LISTBENEF]\r\nLB0=Dupont\r\nlb1 = Martin\r\nLB0=second\r\n"
+      "[show]\r\nWav=second section\r\n";
+  const QByteArray file(kFile);
+  const auto replaced = [&file](const char *before, const char *after) {
+    QByteArray out = file;
+    return out.replace(before, after);
+  };
+  const struct {
+    const char *name;
+    std::function<void(SettingsStore &)> change;
+    QByteArray after;
+  } cases[] = {
+      {"a key of one section",
+       [](SettingsStore &s) { s.writeInteger(QStringLiteral("print"), QStringLiteral("laserx"), 12); },
+       replaced("LaserX=10", "LaserX=12")},
+      {"the first of duplicated keys and sections",
+       [](SettingsStore &s) {
+         s.writeString(QStringLiteral("SHOW"), QStringLiteral("WAV"), QStringLiteral("1"));
+       },
+       replaced("Wav = 0 ", "Wav=1")},
+      {"a key added to a section only written",
+       [](SettingsStore &s) {
+         s.writeString(QStringLiteral("SHOW"), QStringLiteral("New"), QStringLiteral("x"));
+       },
+       replaced("wav=dup\r\n", "wav=dup\r\nNew=x\r\n")},
+      {"a section added after one never parsed",
+       [](SettingsStore &s) {
+         s.writeString(QStringLiteral("NEW"), QStringLiteral("K"), QStringLiteral("v"));
+       },
+       file + "\r\n[NEW]\r\nK=v\r\n"},
+      {"every section of a name erased unparsed",
+       [](SettingsStore &s) { s.eraseSection(QStringLiteral(" show ")); },
+       replaced("[SHOW]\r\nWav = 0 \r\n; note\r\nwav=dup\r\n\r\n", "")
+           .replace("[show]\r\nWav=second section\r\n", "")},
+      {"a key deleted",
+       [](SettingsStore &s) { s.deleteKey(QStringLiteral("ListBenef"), QStringLiteral("LB1")); },
+       replaced("lb1 = Martin\r\n", "")},
+  };
+  for (const auto &c : cases) {
+    TempHome home;
+    const QString path = home.path() + QStringLiteral("/t.ini");
+    TempHome::writeFile(path, file);
+    {
+      SettingsStore store(path);
+      c.change(store);
+      ASSERT_TRUE(store.close()) << c.name;
+    }
+    EXPECT_EQ(TempHome::readFile(path), c.after) << c.name;
+  }
+}
+
+TEST(SettingsStore, SectionsReadOnDemandReadAsBefore) {
+  TempHome home;
+  const QString path = home.path() + QStringLiteral("/t.ini");
+  // Line ends of every kind; lines with no section before the first header.
+  TempHome::writeFile(path,
+                      "Wav=loose\n[SHOW]\rWav = 0 \r\nwav=dup\n; note\n[LISTBENEF]\r\nLB0=Dupont\n"
+                      "NoKey\nlb1 = Martin\nLB0=second\n[show]\nExtra=1\n");
+  const SettingsStore store(path);
+  EXPECT_EQ(store.readString(QStringLiteral("Show"), QStringLiteral("WAV")), QStringLiteral("0"));
+  EXPECT_FALSE(store.keyExists(QStringLiteral("SHOW"), QStringLiteral("Extra")));
+  EXPECT_FALSE(store.sectionExists(QString()));
+  EXPECT_EQ(store.keys(QStringLiteral("listbenef")),
+            (QStringList{QStringLiteral("LB0"), QStringLiteral("lb1")}));
+
+  // Every key line, duplicates included, whether the section was parsed or not.
+  const auto keyLines = [](const SettingsStore &from, const QString &section) {
+    QStringList out;
+    from.forEachKeyLine(section, [&out](QStringView key, QStringView value) {
+      out.append(key.toString() + u'=' + value.toString());
+    });
+    return out;
+  };
+  const QStringList expected = {QStringLiteral("LB0=Dupont"), QStringLiteral("lb1=Martin"),
+                                QStringLiteral("LB0=second")};
+  EXPECT_EQ(keyLines(store, QStringLiteral("LISTBENEF")), expected);
+  const SettingsStore unparsed(path);
+  EXPECT_EQ(keyLines(unparsed, QStringLiteral("LISTBENEF")), expected);
+  EXPECT_EQ(keyLines(unparsed, QStringLiteral("NONE")), QStringList());
+
+  // Written back, the unchanged lines take CR LF as they always did.
+  {
+    SettingsStore changed(path);
+    changed.writeString(QStringLiteral("SHOW"), QStringLiteral("Extra"), QStringLiteral("2"));
+    ASSERT_TRUE(changed.close());
+  }
+  EXPECT_EQ(TempHome::readFile(path),
+            QByteArray("Wav=loose\r\n[SHOW]\r\nWav = 0 \r\nwav=dup\r\n; note\r\nExtra=2\r\n[LISTBENEF]\r\n"
+                       "LB0=Dupont\r\nNoKey\r\nlb1 = Martin\r\nLB0=second\r\n[show]\r\nExtra=1\r\n"));
+}
+
+// Section headers are found in the file's bytes: blanks before "[" of any
+// encoding count as blanks, other characters make it a plain line.
+TEST(SettingsStore, HeadersAfterBlanksOfEveryEncoding) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool header;  // whether [X] is a section
+  } cases[] = {
+      {"tab and vertical tab", "\t\v[X]\r\nK=v\r\n", true},
+      {"no-break space, Windows-1252", "\xA0[X]\r\nK=v\xE9\r\n", true},
+      {"no-break space, UTF-8", "\xC2\xA0[X]\r\nK=v\xC3\xA9\r\n", true},
+      {"ideographic space, UTF-8 with BOM", "\xEF\xBB\xBF\xE3\x80\x80[X]\r\nK=v\r\n", true},
+      {"a letter before", "\xE9[X]\r\nK=v\r\n", false},
+      {"a byte order mark that is not UTF-8", "\xEF\xBB\xBF[X]\r\nK=v\xE9\r\n", false},
+  };
+  for (const auto &c : cases) {
+    TempHome home;
+    const QString path = home.path() + QStringLiteral("/t.ini");
+    TempHome::writeFile(path, c.bytes);
+    {
+      SettingsStore store(path);
+      EXPECT_EQ(store.keyExists(QStringLiteral("x"), QStringLiteral("K")), c.header) << c.name;
+      store.writeString(QStringLiteral("Y"), QStringLiteral("K"), QStringLiteral("1"));
+      ASSERT_TRUE(store.close()) << c.name;
+    }
+    EXPECT_EQ(TempHome::readFile(path), c.bytes + "\r\n[Y]\r\nK=1\r\n") << c.name;
+  }
 }
 
 TEST(TextCodec, Windows1252RoundTripAndUtf8Detection) {

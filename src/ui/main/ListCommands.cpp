@@ -115,6 +115,7 @@ void ListCommands::addEntries(QMenu *menu, ListKind kind) {
 
 // Before a menu opens: what can be seen or added now.
 void ListCommands::enableEntries() {
+  m_lists.ensureRead();
   const QString amount = m_face->amountEdit->text();
   const bool zero =
       amount == QStringLiteral("0") || amount == QStringLiteral("0,00") || amount == QStringLiteral("0,000");
@@ -134,6 +135,7 @@ void ListCommands::enableEntries() {
 }
 
 void ListCommands::showList(ListKind kind) {
+  m_lists.ensureRead();
   if (kind == ListKind::Beneficiaries) {
     m_beneficiaryList->setGeometry(m_face->beneficiaryEdit->geometry());
     m_beneficiaryList->showEntries(m_lists.beneficiaries);
@@ -152,6 +154,7 @@ QString ListCommands::beneficiaryToAdd() const {
 
 void ListCommands::addFromCheque(ListKind kind) {
   m_services.sounds->beep(Beep::Information);
+  m_lists.ensureRead();
   if (kind == ListKind::Beneficiaries) {
     m_lists.addBeneficiary(beneficiaryToAdd());
   } else {
@@ -160,6 +163,7 @@ void ListCommands::addFromCheque(ListKind kind) {
 }
 
 void ListCommands::manageList(ListKind kind) {
+  m_lists.ensureRead();
   ListDialog dialog(kind, listOf(kind, m_lists), *m_services.sounds, *m_services.prompts, m_window);
   dialog.exec();
   listOf(kind, m_lists) = kind == ListKind::Amounts ? inNumericOrder(dialog.list()) : dialog.list();
@@ -168,10 +172,12 @@ void ListCommands::manageList(ListKind kind) {
 void ListCommands::importList(ListKind kind) {
   const QString path = m_chooseFile(kind);
   if (path.isEmpty()) return;
+  m_lists.ensureRead();
   importIntoList(kind, path, m_lists, *m_services.prompts, *m_services.sounds);
 }
 
 void ListCommands::emptyList(ListKind kind) {
+  m_lists.ensureRead();
   emptyListOnConfirmation(kind, m_lists, *m_services.prompts, *m_services.sounds, muted());
 }
 

@@ -17,8 +17,9 @@ class QWidget;
 
 // The kept beneficiaries and amounts on the main window: the cheque's context
 // menu, the two drop-downs that fill the fields, additions from the cheque,
-// the list windows, imports and emptying. The lists are the window's, read at
-// start and written at closing.
+// the list windows, imports and emptying. The lists are the window's, read
+// from the settings file when one of these first needs them and written at
+// closing.
 class ListCommands : public QObject {
   Q_OBJECT
  public:

@@ -159,7 +159,7 @@ void MainWindow::readSettings() {
     if (!store.loadError().isEmpty()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.loadError());
     m_layouts.read(store);
     m_settings.readAll(store);
-    m_lists.read(store);
+    m_lists.readWhenNeeded(store.filePath());
   }
   m_formats.readStartCode(m_settings.integer(Key::Banque));
   m_fonts = FrontFaceFonts::fromSettings(m_settings);

@@ -174,6 +174,33 @@ TEST(ListAdditions, KeepOneEntryPerNameAndAmountsInNumericOrder) {
   }
 }
 
+// The kept lists wait in the settings file until first needed: lists never
+// used come back from a run as they were, lists used are written whole.
+TEST(KeptListsInTheSettingsFile, StayAsTheyWereUntilUsed) {
+  const QByteArray lists =
+      "[LISTBENEF]\r\nLB0=Dupont\r\nlb1 = Martin\r\n; kept\r\nLB3=Perdu\r\n"
+      "[LISTSOMMES]\r\nLS0=5\r\nLS1=12,50\r\n";
+  {
+    ListsHarness h(QByteArray(kBnpWithJournal) + lists);
+    h.window->close();
+    EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains(lists));
+  }
+  ListsHarness h(QByteArray(kBnpWithJournal) + lists);
+  h.openMenu();
+  EXPECT_TRUE(h.entry("PPMVoirListeBenef")->isEnabled());
+  EXPECT_TRUE(h.entry("PPMVoirListeSommes")->isEnabled());
+  h.menu()->close();
+  h.setBeneficiary(QStringLiteral("Albert"));
+  h.trigger("PPMAjoutListeBenef");
+  h.window->close();
+  const SettingsStore store(h.settingsFile());
+  QStringList stored;
+  for (const QString &section : {QStringLiteral("LISTBENEF"), QStringLiteral("LISTSOMMES")}) {
+    for (const QString &key : store.keys(section)) stored.append(key + u'=' + store.readString(section, key));
+  }
+  EXPECT_EQ(stored, list({"LB0=Albert", "LB1=Dupont", "LB2=Martin", "LS0=5", "LS1=12,50"}));
+}
+
 // Once fitted, the beneficiary field may carry fill tags; the list keeps the
 // beneficiary as typed.
 TEST(ListAdditions, KeepTheBeneficiaryWithoutItsTags) {
