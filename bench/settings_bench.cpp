@@ -1,8 +1,10 @@
 // The settings as the window reads them at start, from a "Tesmar.ini" that
 // also holds 10 000 beneficiaries and 10 000 amounts, against the same file
-// without the lists: the lists, left in the file until first needed, must not
-// make the start noticeably slower. Then, for information, that first use:
-// both lists read from the store, against reading the file's bytes.
+// without the lists (the lists stay in the file until first needed); then
+// that first use: both lists read from the store, against reading the file's
+// bytes. Both ratios are for information: a settings read of some 50 µs is
+// no floor for a goal. The goal of the lists, at most 1.10 times the start
+// without them, is measured on the whole program by start_bench.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -86,5 +88,5 @@ BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
   return runWithRatios(
       argc, argv,
-      {{"BM_StartSettings/1", "BM_StartSettings/0", 1.1}, {"BM_FirstUseOfTheLists", "BM_ReadFileBytes", 0}});
+      {{"BM_StartSettings/1", "BM_StartSettings/0", 0}, {"BM_FirstUseOfTheLists", "BM_ReadFileBytes", 0}});
 }
