@@ -59,17 +59,6 @@ ListCommands::ListCommands(KeptLists &lists, AppSettings &settings, const MainWi
     return QFileDialog::getOpenFileName(m_window, QString::fromUtf8(entriesOf(kind).import),
                                         m_services.folders.desktop, ListTexts::fileFilter());
   };
-  m_beneficiaryList = new ListDropDown(ListKind::Beneficiaries, face);
-  m_amountList = new ListDropDown(ListKind::Amounts, face);
-  connect(m_beneficiaryList, &ListDropDown::chosen, this, [this](const QString &entry) {
-    m_editor.chooseBeneficiary(entry);
-    m_face->beneficiaryEdit->setFocus();
-  });
-  // The big digits display, once it exists, converts the chosen amount at once.
-  connect(m_amountList, &ListDropDown::chosen, this, [this](const QString &entry) {
-    m_editor.chooseAmount(entry);
-    m_face->amountEdit->setFocus();
-  });
   buildMenu();
 }
 
@@ -134,15 +123,32 @@ void ListCommands::enableEntries() {
   }
 }
 
+// The drop-down over the field, made when first shown.
+ListDropDown *ListCommands::dropDown(ListKind kind) {
+  ListDropDown *&dropDown = kind == ListKind::Beneficiaries ? m_beneficiaryList : m_amountList;
+  if (dropDown) return dropDown;
+  dropDown = new ListDropDown(kind, m_face);
+  if (kind == ListKind::Beneficiaries) {
+    connect(dropDown, &ListDropDown::chosen, this, [this](const QString &entry) {
+      m_editor.chooseBeneficiary(entry);
+      m_face->beneficiaryEdit->setFocus();
+    });
+  } else {
+    // The big digits display, once it exists, converts the chosen amount at once.
+    connect(dropDown, &ListDropDown::chosen, this, [this](const QString &entry) {
+      m_editor.chooseAmount(entry);
+      m_face->amountEdit->setFocus();
+    });
+  }
+  return dropDown;
+}
+
 void ListCommands::showList(ListKind kind) {
   m_lists.ensureRead();
-  if (kind == ListKind::Beneficiaries) {
-    m_beneficiaryList->setGeometry(m_face->beneficiaryEdit->geometry());
-    m_beneficiaryList->showEntries(m_lists.beneficiaries);
-  } else {
-    m_amountList->setGeometry(m_face->amountPanel->geometry());
-    m_amountList->showEntries(m_lists.amounts);
-  }
+  const bool beneficiaries = kind == ListKind::Beneficiaries;
+  ListDropDown *list = dropDown(kind);
+  list->setGeometry(beneficiaries ? m_face->beneficiaryEdit->geometry() : m_face->amountPanel->geometry());
+  list->showEntries(beneficiaries ? m_lists.beneficiaries : m_lists.amounts);
 }
 
 // The beneficiary as typed: the tags a fitting appended are not part of it.

@@ -35,8 +35,8 @@ class ListCommands : public QObject {
   void addAmountEntries(QMenu *menu);
   void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
-  ListDropDown *beneficiaryDropDown() const { return m_beneficiaryList; }
-  ListDropDown *amountDropDown() const { return m_amountList; }
+  ListDropDown *beneficiaryDropDown() { return dropDown(ListKind::Beneficiaries); }
+  ListDropDown *amountDropDown() { return dropDown(ListKind::Amounts); }
 
   void showList(ListKind kind);
   void addFromCheque(ListKind kind);
@@ -48,6 +48,7 @@ class ListCommands : public QObject {
 
  private:
   void buildMenu();
+  ListDropDown *dropDown(ListKind kind);
   void addEntries(QMenu *menu, ListKind kind);
   void enableEntries();
   QString beneficiaryToAdd() const;

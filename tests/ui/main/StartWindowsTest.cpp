@@ -9,6 +9,7 @@
 
 #include "WindowHarness.h"
 #include "ui/formats/FormatPage.h"
+#include "ui/lists/ListDropDown.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
 
@@ -51,9 +52,9 @@ TEST(StartWindows, OnlyTheMainWindowAppears) {
   EXPECT_TRUE(visible.isEmpty()) << visible.join(QStringLiteral(", ")).toStdString();
 }
 
-// What the folded panel holds costs nothing at start: the format pages and
-// the list of every installed font are made when first shown, and then show
-// the stored choices.
+// What is hidden costs nothing at start: the format pages, the list drop-downs
+// and the list of every installed font are made when first shown, and then
+// show the stored choices.
 TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
   struct Case {
     const char *defaultFont;
@@ -67,6 +68,7 @@ TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
     QCoreApplication::processEvents();
     EXPECT_EQ(h.window->findChild<QFontComboBox *>(), nullptr);
     EXPECT_EQ(h.window->findChild<FormatPage *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<ListDropDown *>(), nullptr);
 
     h.window->foldOutPanel()->toggle(h.window->optionsPanel()->fontPage);
     const auto *list = h.window->findChild<QFontComboBox *>();
