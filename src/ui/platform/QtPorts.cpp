@@ -4,15 +4,18 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "ui/platform/sound/SoundPlayer.h"
 
 namespace {
 
@@ -124,21 +127,34 @@ void waitHandlingEvents(int milliseconds) {
   loop.exec();
 }
 
-QtSounds::~QtSounds() {
-  qDeleteAll(m_effects);
+QtSounds::QtSounds(Folders folders) : m_folders(std::move(folders)) {}
+
+QtSounds::~QtSounds() = default;
+
+// The module sits next to the program in the build, and in the library
+// folder of an installation; it is never unloaded, its sounds may still play.
+SoundPlayer *QtSounds::player() {
+  if (m_loadTried) return m_player.get();
+  m_loadTried = true;
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  const QStringList places = {programFolder + QStringLiteral("/" ONDREVO_SOUND_MODULE_FILE),
+                              programFolder + QStringLiteral("/" ONDREVO_SOUND_MODULE_FROM_PROGRAM)};
+  for (const QString &path : places) {
+    QLibrary module(path);
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!QFileInfo(path).isFile() || !module.load()) continue;
+    if (const auto create = reinterpret_cast<CreateSoundPlayer *>(module.resolve(kCreateSoundPlayerSymbol))) {
+      m_player.reset(create());
+      break;
+    }
+  }
+  return m_player.get();
 }
 
 void QtSounds::play(Sound sound) {
-  const int id = static_cast<int>(sound);
-  QSoundEffect *effect = m_effects.value(id);
-  if (!effect) {
-    const QString path = m_folders.sound(soundFileName(sound));
-    if (!isWaveFile(path)) return;  // missing or not a sound: silent
-    effect = new QSoundEffect;
-    effect->setSource(QUrl::fromLocalFile(path));
-    m_effects.insert(id, effect);
-  }
-  effect->play();
+  const QString path = m_folders.sound(soundFileName(sound));
+  if (!isWaveFile(path)) return;  // missing or not a sound: silent
+  if (SoundPlayer *p = player()) p->play(path);
 }
 
 void QtSounds::beep(Beep) {
@@ -146,7 +162,7 @@ void QtSounds::beep(Beep) {
 }
 
 void QtSounds::stop() {
-  for (QSoundEffect *effect : std::as_const(m_effects)) effect->stop();
+  if (m_player) m_player->stop();
 }
 
 bool QtShell::openDocument(const QString &path) {

@@ -3,13 +3,14 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "base/Folders.h"
 #include "base/Prompts.h"
 #include "base/Shell.h"
 #include "base/Sounds.h"
 
-class QSoundEffect;
+class SoundPlayer;
 
 // Message boxes and passing notices with Qt Widgets.
 class QtPrompts final : public Prompts {
@@ -26,18 +27,26 @@ class QtPrompts final : public Prompts {
   QPointer<QWidget> m_parent;
 };
 
-// The program's sounds through QSoundEffect, one preloaded effect per file.
+// The program's sounds. The sound module that plays them, and the multimedia
+// libraries with it, are loaded at the first sound to play; without the
+// module the program stays silent and goes on.
 class QtSounds final : public Sounds {
  public:
-  explicit QtSounds(Folders folders) : m_folders(std::move(folders)) {}
+  explicit QtSounds(Folders folders);
   ~QtSounds() override;
   void play(Sound sound) override;
   void beep(Beep kind) override;
   void stop() override;
 
+  // Whether the sound module was loaded (at the first sound played).
+  bool playerLoaded() const { return m_player != nullptr; }
+
  private:
+  SoundPlayer *player();
+
   Folders m_folders;
-  QHash<int, QSoundEffect *> m_effects;
+  std::unique_ptr<SoundPlayer> m_player;
+  bool m_loadTried = false;
 };
 
 // The desktop's "open" and program start.
