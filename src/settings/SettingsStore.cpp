@@ -125,6 +125,7 @@ void SettingsStore::load() {
   if (read.ok()) {
     m_bytes = read.bytes;
     m_encoding = TextCodec::detectEncoding(m_bytes);
+    m_readEncoding = m_encoding;
     m_textStart = m_encoding == TextCodec::Encoding::Utf8WithBom ? 3 : 0;
   }
   findSections();
@@ -133,8 +134,8 @@ void SettingsStore::load() {
 
 QString SettingsStore::decode(qsizetype begin, qsizetype end) const {
   const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(begin, end - begin);
-  return m_encoding == TextCodec::Encoding::Windows1252 ? TextCodec::decodeWindows1252(bytes)
-                                                        : QString::fromUtf8(bytes);
+  return m_readEncoding == TextCodec::Encoding::Windows1252 ? TextCodec::decodeWindows1252(bytes)
+                                                            : QString::fromUtf8(bytes);
 }
 
 // One pass over the bytes for the header lines "[name]": a "[" first on its

@@ -106,6 +106,8 @@ class SettingsStore {
   QString m_path;
   QByteArray m_bytes;         // the file as read, decoded section by section on demand
   qsizetype m_textStart = 0;  // after a byte order mark
+  // The encoding of m_bytes; m_encoding, that of the file written, may change at a close.
+  TextCodec::Encoding m_readEncoding = TextCodec::Encoding::Windows1252;
   // Sections are parsed by the const look-ups too; m_sections[0] holds the lines before any section.
   mutable std::vector<Section> m_sections;
   NameIndex<size_t> m_sectionIndex;  // name -> first section of that name

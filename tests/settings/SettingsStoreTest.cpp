@@ -290,6 +290,23 @@ TEST(SettingsStore, EncodingsKeepEveryCharacter) {
   EXPECT_TRUE(TempHome::readFile(path).startsWith(utf8));
 }
 
+// A store used on after a close that turned the file to UTF-8: the sections
+// it had not read yet are still read from the Windows-1252 bytes it loaded.
+TEST(SettingsStore, SectionsReadAfterACloseThatChangedTheEncoding) {
+  TempHome home;
+  const QString path = home.path() + QStringLiteral("/t.ini");
+  TempHome::writeFile(path, "[SHOW]\r\nWav=1\r\n[SAISIE LIEU]\r\nLieu=Besan\xE7on\r\n");
+  SettingsStore store(path);
+  store.writeString(QStringLiteral("SHOW"), QStringLiteral("Wav"), QStringLiteral("Łódź"));
+  ASSERT_TRUE(store.close());
+  EXPECT_EQ(store.readString(QStringLiteral("SAISIE LIEU"), QStringLiteral("Lieu")),
+            QStringLiteral("Besançon"));
+  store.writeString(QStringLiteral("SHOW"), QStringLiteral("Wav"), QStringLiteral("2"));
+  ASSERT_TRUE(store.close());
+  EXPECT_EQ(TempHome::readFile(path),
+            QByteArray("\xEF\xBB\xBF[SHOW]\r\nWav=2\r\n[SAISIE LIEU]\r\nLieu=Besan\xC3\xA7on\r\n"));
+}
+
 // Sections are parsed when first looked up or written: each case changes
 // the file in one way and every other byte stays where it was.
 TEST(SettingsStore, SectionsReadOnDemandKeepEveryOtherByte) {
