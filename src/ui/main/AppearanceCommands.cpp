@@ -16,6 +16,7 @@
 
 #include "accessories/Appearance.h"
 #include "accessories/Skin.h"
+#include "qtdevice/QtPageDevice.h"
 #include "settings/AppSettings.h"
 #include "ui/accessories/BigDigitsPage.h"
 #include "ui/accessories/BigDigitsWindow.h"
@@ -338,9 +339,9 @@ QString AppearanceCommands::printerLine() const {
   QString name = currentPrinter ? currentPrinter() : QString();
   if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
   const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+  // No printer: the cheque goes to a PDF file, at the resolution it is drawn at.
   if (info.isNull())
-    return BigDigits::printerLine(QStringLiteral("fichier PDF"),
-                                  QPrinter(QPrinter::HighResolution).resolution());
+    return BigDigits::printerLine(QStringLiteral("fichier PDF"), QtPageDevice::kDefaultPdfDpi);
   const QPrinter printer(info, QPrinter::HighResolution);
   return BigDigits::printerLine(name, printer.resolution());
 }

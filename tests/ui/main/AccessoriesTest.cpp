@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -173,6 +174,10 @@ TEST(BigDigits, TypingShowsTheAmountInBigDigitsUntilSwitchedOff) {
   EXPECT_EQ(display->digitsColour(), fromWinColor(8388608));
   EXPECT_NEAR(display->windowOpacity(), 170 / 255.0, 0.01);
   EXPECT_TRUE(display->printerLabel->text().startsWith(QStringLiteral("Imprimante mémorisée : ")));
+  // Without a printer, the resolution the PDF file is drawn at.
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    EXPECT_EQ(display->printerLabel->text(), QStringLiteral("Imprimante mémorisée : fichier PDF (600 DPI)"));
+  }
   EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("BigChiffres_Name=Courier New\r\n"));
   EXPECT_TRUE(h.field()->hasFocus());
 
