@@ -5,6 +5,7 @@
 // noisy, so a ratio says more than a time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -21,10 +22,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   explicit RatioReporter(std::vector<Ratio> ratios) : m_ratios(std::move(ratios)) {}
 
+  // A measure repeated counts by its fastest repetition: what the code costs
+  // when the shared machine lets it run.
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const auto [known, added] = m_times.try_emplace(run.benchmark_name(), run.GetAdjustedRealTime());
+      if (!added) known->second = std::min(known->second, run.GetAdjustedRealTime());
     }
     ConsoleReporter::ReportRuns(runs);
   }

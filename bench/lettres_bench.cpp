@@ -66,11 +66,12 @@ void BM_OndrevoCliLettres(benchmark::State &state) {
   runProcess(state, QStringLiteral(ONDREVO_CLI_PROGRAM), {QStringLiteral("lettres")});
 }
 
-BENCHMARK(BM_IcuFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OndrevoCliLettres)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each process is started seven times, one at a time; the ratio compares the fastest runs.
+BENCHMARK(BM_IcuFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_OndrevoCliLettres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  return runWithRatios(argc, argv, {{"BM_OndrevoCliLettres/iterations:3", "BM_IcuFloor/iterations:3", 0.5}});
+  return runWithRatios(argc, argv, {{"BM_OndrevoCliLettres/iterations:1/repeats:7", "BM_IcuFloor/iterations:1/repeats:7", 0.5}});
 }

@@ -6,6 +6,7 @@
 #include "amount/AmountFigures.h"
 #include "amount/AmountTexts.h"
 #include "amount/FrenchWords.h"
+#include "amount/ShortText.h"
 #include "amount/WordsText.h"
 
 namespace {
@@ -87,12 +88,13 @@ Preparation prepareAmount(AmountDraft &d, DecimalMode mode) {
   const QString before = d.text;
   if (d.text.endsWith(kSeparator)) cutToInteger(d);
   qsizetype comma = d.text.indexOf(kSeparator);
-  if (comma >= 0 && d.text.size() - comma - 1 == 1 && d.workingCopy.contains(u",0")) cutToInteger(d);
+  if (comma >= 0 && d.text.size() - comma - 1 == 1 && containsShort(d.workingCopy, u",0")) cutToInteger(d);
   if (mode == DecimalMode::Three) {
-    if (d.text.contains(u",000") || (d.text.contains(u",00") && !hasNonZeroAfterDoubleZero(d.text))) {
+    if (containsShort(d.text, u",000") ||
+        (containsShort(d.text, u",00") && !hasNonZeroAfterDoubleZero(d.text))) {
       cutToInteger(d);
     }
-  } else if (d.text.contains(u",00")) {
+  } else if (containsShort(d.text, u",00")) {
     cutToInteger(d);
   }
   // Words with hundredths and figures without them would disagree.

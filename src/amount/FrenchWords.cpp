@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "amount/ShortText.h"
 
 namespace {
 
@@ -178,9 +181,12 @@ class GroupWords {
 const GroupWords &groupWords(bool upperCase, bool belgian, Spelling spelling) {
   static std::array<std::unique_ptr<GroupWords>, 8> tables;
   static std::array<std::once_flag, 8> made;
+  static std::array<std::atomic<const GroupWords *>, 8> ready{};
   const size_t index = (upperCase ? 4 : 0) + (belgian ? 2 : 0) + (spelling == Spelling::Fixed ? 1 : 0);
+  if (const GroupWords *table = ready[index].load(std::memory_order_acquire)) return *table;
   std::call_once(made[index], [&] {
     tables[index] = std::make_unique<GroupWords>(belgian, upperCase ? kUpperCase : kLowerCase, spelling);
+    ready[index].store(tables[index].get(), std::memory_order_release);
   });
   return *tables[index];
 }
@@ -240,7 +246,7 @@ bool unitIsSingular(QStringView amountText) {
 }
 
 bool hundredthIsSingular(QStringView amountText, DecimalMode mode) {
-  return amountText.contains(mode == DecimalMode::Three ? u",001" : u",01");
+  return containsShort(amountText, mode == DecimalMode::Three ? u",001" : u",01");
 }
 
 QString unitLabel(const QString &amountText, const AmountOptions &options) {

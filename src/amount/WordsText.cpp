@@ -141,9 +141,12 @@ class LabelSet {
     }
   }
 
+  // The labels are kept as copies of the options' own: they are most often
+  // still shared with them, which settles the comparison at once.
   bool madeFor(const AmountOptions &o) const {
-    return o.preposition == m_preposition && o.unit == m_unit && o.unitPlural == m_unitPlural &&
-           o.hundredth == m_hundredth && o.hundredthPlural == m_hundredthPlural;
+    const auto same = [](const QString &a, const QString &b) { return a.isSharedWith(b) || a == b; };
+    return same(o.preposition, m_preposition) && same(o.unit, m_unit) && same(o.unitPlural, m_unitPlural) &&
+           same(o.hundredth, m_hundredth) && same(o.hundredthPlural, m_hundredthPlural);
   }
 
   const LabelTexts &texts(bool belgian, bool capitals, bool preposition, bool singularUnit,

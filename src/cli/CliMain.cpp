@@ -1,6 +1,9 @@
 #include "cli/CliMain.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -24,8 +27,16 @@ int cliMain(int argc, char *argv[]) {
   }
   QCoreApplication::setApplicationName(QStringLiteral("Ondrevo"));
 
-  QTextStream out(stdout);
-  QTextStream err(stderr);
+  // The outputs go straight to their descriptors: a command that writes much
+  // hands over large pieces, each in one system call.
+  QFile standardOutput;
+  QFile standardError;
+  if (!standardOutput.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+      !standardError.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return 1;
+  }
+  QTextStream out(&standardOutput);
+  QTextStream err(&standardError);
   QTextStream in(stdin);
   const int status = runCli(arguments, out, err, in);
   out.flush();
