@@ -191,23 +191,33 @@ const GroupWords &groupWords(bool upperCase, bool belgian, Spelling spelling) {
   return *tables[index];
 }
 
+bool put(QString &out, std::u16string_view v) {
+  appendView(out, v);
+  return true;
+}
+
+bool put(WordsBuffer &out, std::u16string_view v) {
+  return out.append(QStringView(v.data(), qsizetype(v.size())));
+}
+
 // The words of n through the group table; zero and numbers beyond the
-// milliards are written directly.
-void appendNumberWords(QString &out, qint64 n, bool belgian, bool upperCase, std::u16string_view zero,
+// milliards are written directly. False when out has no room for them.
+template <typename Out>
+bool appendNumberWords(Out &out, qint64 n, bool belgian, bool upperCase, std::u16string_view zero,
                        Spelling spelling) {
   constexpr qint64 kLimit = 1'000'000'000'000;
   if (n <= 0 || n >= kLimit) {
     BackBuffer buffer;
     wordsOf(buffer, n, belgian, upperCase ? kUpperCase : kLowerCase, zero, spelling);
-    appendView(out, buffer.view());
-    return;
+    return put(out, buffer.view());
   }
   const GroupWords &groups = groupWords(upperCase, belgian, spelling);
   std::array<size_t, GroupWords::kLevels> values{};
   for (size_t level = 0; level < values.size(); ++level, n /= 1000) values[level] = size_t(n % 1000);
   for (size_t level = values.size(); level-- > 0;) {
-    if (values[level] != 0) appendView(out, groups.of(level, values[level]));
+    if (values[level] != 0 && !put(out, groups.of(level, values[level]))) return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -218,6 +228,14 @@ void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals, Spelling
 
 void appendUpperCaseWordsOf(QString &out, qint64 n, bool belgian, Spelling spelling) {
   appendNumberWords(out, n, belgian, true, kUpperCase.zero, spelling);
+}
+
+bool appendWordsOf(WordsBuffer &out, qint64 n, bool belgian, bool capitals, Spelling spelling) {
+  return appendNumberWords(out, n, belgian, false, capitals ? kUpperCase.zero : kLowerCase.zero, spelling);
+}
+
+bool appendUpperCaseWordsOf(WordsBuffer &out, qint64 n, bool belgian, Spelling spelling) {
+  return appendNumberWords(out, n, belgian, true, kUpperCase.zero, spelling);
 }
 
 QString numberWords(qint32 n, bool capitals) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
+#include <cstring>
 #include <functional>
 
 #include "amount/AmountOptions.h"
@@ -24,6 +26,31 @@ enum class Spelling { Raw, Fixed };
 void appendWordsOf(QString &out, qint64 n, bool belgian, bool capitals, Spelling spelling = Spelling::Raw);
 // The same words, a to z upper-cased, as applyLetterCase with capitals on leaves them.
 void appendUpperCaseWordsOf(QString &out, qint64 n, bool belgian, Spelling spelling);
+
+// A words text of bounded length put together on the stack and made a
+// QString once whole, rather than grown piece by piece.
+class WordsBuffer {
+ public:
+  static constexpr qsizetype kCapacity = 512;
+
+  // Appends text; false, and nothing appended, when it would pass the capacity.
+  bool append(QStringView text) {
+    if (text.size() > kCapacity - m_size) return false;
+    std::memcpy(m_data.data() + m_size, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+    m_size += text.size();
+    return true;
+  }
+  qsizetype size() const { return m_size; }
+  char16_t &operator[](qsizetype i) { return m_data[size_t(i)]; }
+  QString toString() const { return QString(reinterpret_cast<const QChar *>(m_data.data()), m_size); }
+
+ private:
+  std::array<char16_t, kCapacity> m_data;
+  qsizetype m_size = 0;
+};
+// appendWordsOf and appendUpperCaseWordsOf into a buffer; false when the words do not fit.
+[[nodiscard]] bool appendWordsOf(WordsBuffer &out, qint64 n, bool belgian, bool capitals, Spelling spelling);
+[[nodiscard]] bool appendUpperCaseWordsOf(WordsBuffer &out, qint64 n, bool belgian, Spelling spelling);
 
 // Whether an amount text takes the singular unit: it begins with "0", or it
 // is "1" or begins with "1,".

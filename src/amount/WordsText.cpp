@@ -213,23 +213,19 @@ QString finishedWordsText(QStringView text, const AmountOptions &o) {
       // The case is given as the words are written: the tables are in lower
       // case, and the labels were cased with their fixes.
       const Spelling spelling = o.belgian ? Spelling::Raw : Spelling::Fixed;
-      const auto appendWords = [&o, spelling](QString &out, qint64 n) {
-        if (o.capitals)
-          appendUpperCaseWordsOf(out, n, o.belgian, spelling);
-        else
-          appendWordsOf(out, n, o.belgian, false, spelling);
+      WordsBuffer out;
+      const auto appendWords = [&o, &out, spelling](qint64 n) {
+        return o.capitals ? appendUpperCaseWordsOf(out, n, o.belgian, spelling)
+                          : appendWordsOf(out, n, o.belgian, false, spelling);
       };
-      QString out;
-      out.reserve(240);
-      out += u"***";
-      appendWords(out, digitsValue(integer));
-      out[4] = QChar(upperAZ(out[4].unicode()));  // the first letter of the words, when in lower case
-      out += labels.afterInteger;
-      if (comma >= 0) {
-        appendWords(out, digitsValue(decimals));
-        out += labels.afterDecimals;
+      bool fits = out.append(u"***") && appendWords(digitsValue(integer));
+      if (fits) {
+        out[4] = upperAZ(out[4]);  // the first letter of the words, when in lower case
+        fits = out.append(labels.afterInteger);
       }
-      return out;
+      if (fits && comma >= 0) fits = appendWords(digitsValue(decimals)) && out.append(labels.afterDecimals);
+      // Labels too long for the buffer take the general way below.
+      if (fits) return out.toString();
     }
   }
   QString words = rawWordsText(text, o, o.belgian);
