@@ -73,5 +73,7 @@ BENCHMARK(BM_OndrevoCliLettres)->Unit(benchmark::kMillisecond)->Iterations(1)->R
 }  // namespace
 
 int main(int argc, char **argv) {
-  return runWithRatios(argc, argv, {{"BM_OndrevoCliLettres/iterations:1/repeats:7", "BM_IcuFloor/iterations:1/repeats:7", 0.5}});
+  return runWithRatios(
+      argc, argv,
+      {{"BM_OndrevoCliLettres/iterations:1/repeats:7", "BM_IcuFloor/iterations:1/repeats:7", 0.5}});
 }
