@@ -18,13 +18,13 @@
 #include "cheque/ChequeRoad.h"
 #include "cli/SeriesCommand.h"
 #include "formats/FormatLayouts.h"
-#include "print/PageDevice.h"
 #include "qtdevice/QtPageDevice.h"
 #include "qtdevice/QtTextMeasure.h"
 #include "series/SeriesCheck.h"
 #include "series/SeriesDesk.h"
 #include "series/SeriesFile.h"
 #include "settings/AppSettings.h"
+#include "support/RecordingDevice.h"
 
 namespace {
 
@@ -62,51 +62,16 @@ void BM_CheckSeries(benchmark::State &state) {
 }
 BENCHMARK(BM_CheckSeries)->Unit(benchmark::kMillisecond);
 
-// The texts of the cheque pages, as the road hands them to a page device.
-class TextRecorder final : public PageDevice {
- public:
-  struct Text {
-    QPoint topLeft;
-    QString text;
-    DeviceFont font;
-  };
-  std::vector<std::vector<Text>> pages;
-
-  int dpiX() const override { return QtPageDevice::kDefaultPdfDpi; }
-  int dpiY() const override { return QtPageDevice::kDefaultPdfDpi; }
-  int physicalOffsetX() const override { return 0; }
-  int physicalOffsetY() const override { return 0; }
-  void setOrientation(PageOrientation) override {}
-  void setTitle(const QString &) override {}
-  void setCopies(int) override {}
-  bool begin() override {
-    pages.emplace_back();
-    return true;
-  }
-  bool end() override { return true; }
-  void abort() override {}
-  QString errorText() const override { return {}; }
-  void drawText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour) override {
-    if (!text.isEmpty()) pages.back().push_back({topLeft, text, font});
-  }
-  void drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour,
-                       int) override {
-    drawText(topLeft, text, font, 0);
-  }
-  QSize pictureSize(const QString &) const override { return {}; }
-  bool drawPicture(const QRect &, const QString &) override { return false; }
-  void drawLine(QPoint, QPoint, DeviceColour, int) override {}
-  void setClipRect(const std::optional<QRect> &) override {}
-  void drawRichText(const QRect &, const QString &) override {}
-};
+// A text of a cheque page, as the road hands it to a page device.
+using PageText = RecordingDevice::Call;
 
 // What the command line draws for the series, recorded page by page.
-std::vector<std::vector<TextRecorder::Text>> recordedPages(const AppSettings &settings,
-                                                           const FormatLayouts &layouts) {
+std::vector<std::vector<PageText>> recordedPages(const AppSettings &settings, const FormatLayouts &layouts) {
   const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
   const QtTextMeasure measure;
   const ChequeRoad road({settings, layouts, fonts, measure, {}, nullptr, nullptr, nullptr, false});
-  TextRecorder recorder;
+  RecordingDevice recorder;
+  recorder.dpi_x = recorder.dpi_y = QtPageDevice::kDefaultPdfDpi;
   const QStringList lines = seriesLines();
   for (int i = 2; i < 2 + kCheques; ++i) {
     ChequeDraft draft;
@@ -117,12 +82,18 @@ std::vector<std::vector<TextRecorder::Text>> recordedPages(const AppSettings &se
     const ChequePrint page = road.page(draft);
     if (road.print(draft, page, recorder, PrintControl{}).status != PrintOutcome::Status::Printed) return {};
   }
-  return recorder.pages;
+  std::vector<std::vector<PageText>> pages;
+  for (const PageText &call : recorder.calls) {
+    if (call.kind == QStringLiteral("begin")) pages.emplace_back();
+    const bool text = call.kind == QStringLiteral("text") || call.kind == QStringLiteral("rotated");
+    if (text && !call.text.isEmpty() && !pages.empty()) pages.back().push_back(call);
+  }
+  return pages;
 }
 
 // The same texts in the same fonts at the same places, on as many pages of
 // one PDF, with QPrinter and QPainter alone.
-void drawBarePages(const QString &path, const std::vector<std::vector<TextRecorder::Text>> &pages) {
+void drawBarePages(const QString &path, const std::vector<std::vector<PageText>> &pages) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
@@ -131,7 +102,7 @@ void drawBarePages(const QString &path, const std::vector<std::vector<TextRecord
   QPainter painter(&printer);
   for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) printer.newPage();
-    for (const TextRecorder::Text &t : pages[i]) {
+    for (const PageText &t : pages[i]) {
       QFont font(t.font.name);
       if (t.font.cellHeight > 0) {
         font.setPixelSize(t.font.cellHeight);
@@ -140,7 +111,7 @@ void drawBarePages(const QString &path, const std::vector<std::vector<TextRecord
       }
       font.setBold(t.font.bold);
       painter.setFont(font);
-      painter.drawText(QPointF(t.topLeft.x(), t.topLeft.y() + painter.fontMetrics().ascent()), t.text);
+      painter.drawText(QPointF(t.point.x(), t.point.y() + painter.fontMetrics().ascent()), t.text);
     }
   }
 }
@@ -157,7 +128,7 @@ void BM_SeriesPdfAgainstBareQPrinter(benchmark::State &state) {
   const AppSettings settings;
   const FormatLayouts layouts;
   const SystemClock clock;
-  const std::vector<std::vector<TextRecorder::Text>> pages = recordedPages(settings, layouts);
+  const std::vector<std::vector<PageText>> pages = recordedPages(settings, layouts);
   if (pages.size() != size_t(kCheques)) state.SkipWithError("the cheques could not be recorded");
   qint64 seriesTotal = 0;
   qint64 bareTotal = 0;
