@@ -91,6 +91,29 @@ std::vector<std::vector<PageText>> recordedPages(const AppSettings &settings, co
   return pages;
 }
 
+// The words fitted into the lines and the tags of the 1 000 cheques, with
+// nothing drawn: the share of the road that the bare floor does not have.
+void BM_FitSeriesCheques(benchmark::State &state) {
+  ensureApplication();
+  const AppSettings settings;
+  const FormatLayouts layouts;
+  const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
+  const QStringList lines = seriesLines();
+  for (auto _ : state) {
+    const QtTextMeasure measure;
+    const ChequeRoad road({settings, layouts, fonts, measure, {}, nullptr, nullptr, nullptr, false});
+    for (int i = 2; i < 2 + kCheques; ++i) {
+      ChequeDraft draft;
+      draft.format = FormatId::BNP;
+      if (!RoadDesk::makeCheque(road, draft, extractSeriesLine(lines.at(i))).isEmpty()) {
+        state.SkipWithError("a cheque was refused");
+      }
+      benchmark::DoNotOptimize(draft);
+    }
+  }
+}
+BENCHMARK(BM_FitSeriesCheques)->Unit(benchmark::kMillisecond);
+
 // The same texts in the same fonts at the same places, on as many pages of
 // one PDF, with QPrinter and QPainter alone.
 void drawBarePages(const QString &path, const std::vector<std::vector<PageText>> &pages) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 
 #include "amount/LineFitting.h"
 #include "qtdevice/QtTextMeasure.h"
@@ -42,6 +44,48 @@ TEST(QtTextMeasure, PointsBecomePixelsAtNinetySixDpi) {
   EXPECT_GT(m.width(u"MILLE"_s, {u"MS Sans Serif"_s, 12, false}), m.width(u"MILLE"_s, words));
   // Without kerning, widths add up.
   EXPECT_EQ(m.width(u"AVAV"_s, words), 2 * m.width(u"AV"_s, words));
+}
+
+// Widths are summed from the characters' advances where the font gives the
+// same as shaping the whole text, and shaped otherwise: either way they are
+// the shaped widths, on fonts with ligatures ("fi" in DejaVu) and without.
+TEST(QtTextMeasure, WidthsAreThoseOfTheShapedText) {
+  QImage nominal(1, 1, QImage::Format_ARGB32_Premultiplied);
+  nominal.setDotsPerMeterX(qRound(96 / 0.0254));
+  nominal.setDotsPerMeterY(qRound(96 / 0.0254));
+  QString everyCharacter;
+  for (char16_t c = 0x20; c < 0x180; ++c) everyCharacter += QChar(c);
+  const QStringList texts{
+      k1234,
+      kLongestLower,
+      u"*** Neuf cent soixante et onze mille euros et quatre-vingt-un centimes"_s,
+      u"Société Générale — Dupont & Fils, l’officiel « chèque » 12 €"_s,
+      u"afficher fleur efficace offre Th AV To Wo ff fi fl ffi"_s,
+      u"Sofia Griffon"_s + NBSP + u"***"_s,
+      u" "_s + QString(80, u'*'),
+      u"tab\there soft\u00ADhyphen"_s,
+      everyCharacter,
+  };
+  for (const QString &family : {u"Liberation Sans"_s, u"DejaVu Sans"_s, u"Liberation Serif"_s,
+                                u"Liberation Mono"_s, u"DejaVu Serif"_s}) {
+    for (const int points : {8, 9, 12, 14, 22}) {
+      for (const bool bold : {false, true}) {
+        const TextFont font{family, points, bold};
+        const QFontMetrics shaped(QtTextMeasure::toFont(font), &nominal);
+        const QtTextMeasure m;
+        // Twice: the first measures prove which characters may be summed.
+        for (int round = 0; round < 2; ++round) {
+          for (const QString &text : texts) {
+            for (qsizetype n = 1; n <= text.size(); n += 1 + n / 8) {
+              ASSERT_EQ(m.width(text.left(n), font), shaped.horizontalAdvance(text.left(n)))
+                  << family.toStdString() << ' ' << points << (bold ? " bold " : " ")
+                  << text.left(n).toStdString();
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 FittingInput bnp(const QString &words) {
