@@ -1,78 +1,33 @@
 #include "ui/platform/QtHttp.h"
 
 #include <QDesktopServices>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
-#include <memory>
 
-namespace {
+#include "ui/platform/ProgramModules.h"
+#include "ui/platform/network/NetworkHttp.h"
 
-bool isAllowed(const QUrl &url) {
-  if (!url.isValid() || url.host().isEmpty()) return false;
-  const QString scheme = url.scheme().toLower();
-  if (scheme == u"https") return true;
-  if (scheme != u"http") return false;
-  const QHostAddress host(url.host());
-  return url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-         (!host.isNull() && host.isLoopback());
-}
+QtHttp::QtHttp(int timeoutMilliseconds) : m_timeout(timeoutMilliseconds) {}
 
-}  // namespace
+QtHttp::~QtHttp() = default;
 
-QtHttp::QtHttp(int timeoutMilliseconds)
-    : m_manager(new QNetworkAccessManager), m_timeout(timeoutMilliseconds) {
-  // A redirection never leaves HTTPS.
-  m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-}
-
-QtHttp::~QtHttp() {
-  delete m_manager;
+Http *QtHttp::fetcher() {
+  if (m_loadTried) return m_fetcher.get();
+  m_loadTried = true;
+  if (const auto create = reinterpret_cast<CreateNetworkHttp *>(programModuleEntry(
+          QStringLiteral(ONDREVO_NETWORK_MODULE_FILE), QStringLiteral(ONDREVO_NETWORK_MODULE_FROM_PROGRAM),
+          kCreateNetworkHttpSymbol))) {
+    m_fetcher.reset(create(m_timeout));
+  }
+  return m_fetcher.get();
 }
 
 void QtHttp::get(const QUrl &url, qint64 limit, QObject *context,
                  std::function<void(const HttpReply &)> done) {
-  if (!isAllowed(url)) {
-    QTimer::singleShot(0, context, [done] { done({HttpReply::Status::Refused, {}}); });
+  if (Http *f = fetcher()) {
+    f->get(url, limit, context, std::move(done));
     return;
   }
-  QNetworkRequest request(url);
-  request.setTransferTimeout(m_timeout);
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Ondrevo/" ONDREVO_VERSION));
-  QNetworkReply *reply = m_manager->get(request);
-  auto overLimit = std::make_shared<bool>(false);
-  auto callerGone = std::make_shared<bool>(false);
-  QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                   [reply, limit, overLimit](qint64 received, qint64 total) {
-                     if (received > limit || total > limit) {
-                       *overLimit = true;
-                       reply->abort();
-                     }
-                   });
-  QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-  QObject::connect(reply, &QNetworkReply::finished, context, [reply, limit, overLimit, callerGone, done] {
-    if (*callerGone) return;
-    HttpReply result;
-    const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (*overLimit) {
-      result.status = HttpReply::Status::Refused;
-    } else if (reply->error() == QNetworkReply::NoError) {
-      result.body = reply->read(limit + 1);
-      result.status = result.body.size() > limit ? HttpReply::Status::Refused : HttpReply::Status::Ok;
-      if (result.status != HttpReply::Status::Ok) result.body.clear();
-    } else {
-      result.status = code.isValid() ? HttpReply::Status::Failed : HttpReply::Status::Unreachable;
-    }
-    done(result);
-  });
-  // The context gone first: nobody waits for the answer any more.
-  QObject::connect(context, &QObject::destroyed, reply, [reply, callerGone] {
-    *callerGone = true;
-    reply->abort();
-  });
+  QTimer::singleShot(0, context, [done] { done({HttpReply::Status::Unreachable, {}}); });
 }
 
 bool QtHttp::openInBrowser(const QUrl &url) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Http.h"
 
-class QNetworkAccessManager;
-
-// Fetches through QNetworkAccessManager: HTTPS only (plain HTTP to the loopback
-// for tests), answers over the limit refused, a fetch given up after a while.
+// Fetches through the network module, loaded at the first fetch; without it
+// every fetch is unreachable. Web pages open in the desktop's browser.
 class QtHttp final : public Http {
  public:
   explicit QtHttp(int timeoutMilliseconds = 15000);
@@ -17,7 +17,13 @@ class QtHttp final : public Http {
            std::function<void(const HttpReply &)> done) override;
   bool openInBrowser(const QUrl &url) override;
 
+  // Whether the network module was loaded (at the first fetch).
+  bool moduleLoaded() const { return m_fetcher != nullptr; }
+
  private:
-  QNetworkAccessManager *m_manager;
+  Http *fetcher();
+
   int m_timeout;
+  std::unique_ptr<Http> m_fetcher;
+  bool m_loadTried = false;
 };

@@ -4,10 +4,8 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -15,6 +13,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/platform/ProgramModules.h"
 #include "ui/platform/sound/SoundPlayer.h"
 
 namespace {
@@ -131,22 +130,14 @@ QtSounds::QtSounds(Folders folders) : m_folders(std::move(folders)) {}
 
 QtSounds::~QtSounds() = default;
 
-// The module sits next to the program in the build, and in the library
-// folder of an installation; it is never unloaded, its sounds may still play.
+// Sounds may still play when the program ends: the module stays loaded.
 SoundPlayer *QtSounds::player() {
   if (m_loadTried) return m_player.get();
   m_loadTried = true;
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  const QStringList places = {programFolder + QStringLiteral("/" ONDREVO_SOUND_MODULE_FILE),
-                              programFolder + QStringLiteral("/" ONDREVO_SOUND_MODULE_FROM_PROGRAM)};
-  for (const QString &path : places) {
-    QLibrary module(path);
-    module.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!QFileInfo(path).isFile() || !module.load()) continue;
-    if (const auto create = reinterpret_cast<CreateSoundPlayer *>(module.resolve(kCreateSoundPlayerSymbol))) {
-      m_player.reset(create());
-      break;
-    }
+  if (const auto create = reinterpret_cast<CreateSoundPlayer *>(
+          programModuleEntry(QStringLiteral(ONDREVO_SOUND_MODULE_FILE),
+                             QStringLiteral(ONDREVO_SOUND_MODULE_FROM_PROGRAM), kCreateSoundPlayerSymbol))) {
+    m_player.reset(create());
   }
   return m_player.get();
 }

@@ -3,14 +3,19 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // One running program per user: a second start asks the first to raise its
-// window and then ends.
+// window and then ends. They speak over a local socket in the temporary
+// folder, and each side checks that the other is the same user.
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
-  explicit SingleInstance(QString name, QObject *parent = nullptr);
+  // name: a file name in the temporary folder, or an absolute path.
+  explicit SingleInstance(const QString &name, QObject *parent = nullptr);
+  ~SingleInstance() override;
+  SingleInstance(const SingleInstance &) = delete;
+  SingleInstance &operator=(const SingleInstance &) = delete;
 
   // True when another instance answered (and was asked to raise its window).
   bool notifyRunning();
@@ -25,6 +30,10 @@ class SingleInstance : public QObject {
   void raiseRequested();
 
  private:
-  QString m_name;
-  QLocalServer *m_server = nullptr;
+  void acceptWaiting();
+  void readRequest(int connection, QSocketNotifier *notifier);
+
+  QString m_path;
+  int m_listener = -1;
+  QSocketNotifier *m_notifier = nullptr;
 };

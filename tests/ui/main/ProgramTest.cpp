@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
@@ -45,6 +46,11 @@ TEST(Program, SecondStartOpensNoSecondWindow) {
   const QString notes = home.path() + QStringLiteral("/data/Ondrevo/Notes.txt");
   ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(notes) && answersOnSocket(home); }, 10000,
                       "the first instance to copy its files and answer on its socket"));
+
+  // The network libraries wait for a version check, which is off by default.
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(maps.readAll().contains("libQt6Network"));
 
   QProcess second;
   second.setProcessEnvironment(privateEnvironment(home));

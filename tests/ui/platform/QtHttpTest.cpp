@@ -22,6 +22,7 @@ TEST(QtHttp, AnswersTheBodyOrSaysWhyNot) {
   server.answers.insert(QStringLiteral("/ok"), {200, "[version]\r\ndispo=1\r\n"});
   server.answers.insert(QStringLiteral("/gros"), {200, QByteArray(5000, 'x')});
   QtHttp http;
+  EXPECT_FALSE(http.moduleLoaded());  // the network libraries wait for the first fetch
   struct Case {
     QString address;
     HttpReply::Status status;
@@ -45,6 +46,7 @@ TEST(QtHttp, AnswersTheBodyOrSaysWhyNot) {
     }
   }
   EXPECT_FALSE(server.requested.contains(QStringLiteral("/version/v_od.txt")));
+  EXPECT_TRUE(http.moduleLoaded());
 }
 
 TEST(QtHttp, ATooSlowServerCountsAsUnreachableAndAGoneCallerHearsNothing) {

@@ -1,0 +1,89 @@
+// The network module: fetches through QNetworkAccessManager, HTTPS only
+// (plain HTTP to the loopback for tests), answers over the limit refused, a
+// fetch given up after a while.
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <memory>
+
+#include "ui/platform/network/NetworkHttp.h"
+
+namespace {
+
+bool isAllowed(const QUrl &url) {
+  if (!url.isValid() || url.host().isEmpty()) return false;
+  const QString scheme = url.scheme().toLower();
+  if (scheme == u"https") return true;
+  if (scheme != u"http") return false;
+  const QHostAddress host(url.host());
+  return url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+         (!host.isNull() && host.isLoopback());
+}
+
+class NetworkHttp final : public Http {
+ public:
+  explicit NetworkHttp(int timeoutMilliseconds) : m_timeout(timeoutMilliseconds) {
+    // A redirection never leaves HTTPS.
+    m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  }
+
+  void get(const QUrl &url, qint64 limit, QObject *context,
+           std::function<void(const HttpReply &)> done) override;
+  // The program opens pages itself; the module only fetches.
+  bool openInBrowser(const QUrl &) override { return false; }
+
+ private:
+  QNetworkAccessManager m_manager;
+  int m_timeout;
+};
+
+void NetworkHttp::get(const QUrl &url, qint64 limit, QObject *context,
+                      std::function<void(const HttpReply &)> done) {
+  if (!isAllowed(url)) {
+    QTimer::singleShot(0, context, [done] { done({HttpReply::Status::Refused, {}}); });
+    return;
+  }
+  QNetworkRequest request(url);
+  request.setTransferTimeout(m_timeout);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Ondrevo/" ONDREVO_VERSION));
+  QNetworkReply *reply = m_manager.get(request);
+  auto overLimit = std::make_shared<bool>(false);
+  auto callerGone = std::make_shared<bool>(false);
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                   [reply, limit, overLimit](qint64 received, qint64 total) {
+                     if (received > limit || total > limit) {
+                       *overLimit = true;
+                       reply->abort();
+                     }
+                   });
+  QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+  QObject::connect(reply, &QNetworkReply::finished, context, [reply, limit, overLimit, callerGone, done] {
+    if (*callerGone) return;
+    HttpReply result;
+    const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (*overLimit) {
+      result.status = HttpReply::Status::Refused;
+    } else if (reply->error() == QNetworkReply::NoError) {
+      result.body = reply->read(limit + 1);
+      result.status = result.body.size() > limit ? HttpReply::Status::Refused : HttpReply::Status::Ok;
+      if (result.status != HttpReply::Status::Ok) result.body.clear();
+    } else {
+      result.status = code.isValid() ? HttpReply::Status::Failed : HttpReply::Status::Unreachable;
+    }
+    done(result);
+  });
+  // The context gone first: nobody waits for the answer any more.
+  QObject::connect(context, &QObject::destroyed, reply, [reply, callerGone] {
+    *callerGone = true;
+    reply->abort();
+  });
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT Http *ondrevoCreateNetworkHttp(int timeoutMilliseconds) {
+  return new NetworkHttp(timeoutMilliseconds);
+}
