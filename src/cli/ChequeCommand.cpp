@@ -290,8 +290,8 @@ int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const Chequ
 
 }  // namespace
 
-bool commandNeedsFonts(const QString &command) {
-  return command == u"cheque" || command == u"etalonnage" || command == u"serie";
+bool commandNeedsGui(const QString &command) {
+  return command == u"cheque" || command == u"etalonnage" || command == u"serie" || command == u"imprimantes";
 }
 
 namespace ChequeCommandParts {

@@ -31,8 +31,9 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
 // The command's lines of the usage text.
 QString chequeUsage();
 
-// Whether a command draws with fonts, and so needs a QGuiApplication.
-bool commandNeedsFonts(const QString &command);
+// Whether a command draws with fonts or asks the print system, and so needs a
+// QGuiApplication.
+bool commandNeedsGui(const QString &command);
 
 // "ondrevo-cli etalonnage --format ID [--placement P] [--souche] [--resolution DPI]
 // (--pdf FICHIER | --imprimante NOM)": the calibration page of a format, with

@@ -6,10 +6,12 @@
 #include "base/Clock.h"
 #include "base/Folders.h"
 #include "cli/ChequeCommand.h"
+#include "cli/PrintersCommand.h"
 #include "cli/SeriesCommand.h"
 #include "cli/UntrustedInput.h"
 #include "cli/WordsCommand.h"
 #include "formats/FormatLayouts.h"
+#include "qtdevice/QtPrinterSystem.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -20,7 +22,7 @@ QString usage() {
              "Utilisation : ondrevo-cli <commande> [options]\n"
              "\n"
              "Commandes :\n") +
-         wordsCommandUsage() + chequeUsage() + calibrationUsage() + seriesUsage() +
+         wordsCommandUsage() + chequeUsage() + calibrationUsage() + seriesUsage() + printersUsage() +
          QStringLiteral(
              "  --version        affiche la version d'Ondrevo\n"
              "  --aide, --help   affiche cette aide\n");
@@ -71,6 +73,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
     const SystemClock clock;
     return runSeries(arguments.mid(2), user.settings, user.layouts, clock, out, err);
   }
+  if (command == u"imprimantes") return runPrintersCommand(arguments.mid(2), QtPrinterSystem(), out, err);
   err << QStringLiteral("ondrevo-cli : commande inconnue « %1 ».\n").arg(echoedInput(command)) << usage();
   return 2;
 }

@@ -19,7 +19,7 @@ int cliMain(int argc, char *argv[]) {
 
   int qtArgc = argc > 0 ? 1 : 0;  // the program name alone
   std::unique_ptr<QCoreApplication> app;
-  if (commandNeedsFonts(arguments.value(1))) {
+  if (commandNeedsGui(arguments.value(1))) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QGuiApplication>(qtArgc, argv);
   } else {

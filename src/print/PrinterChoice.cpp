@@ -5,6 +5,32 @@
 #include "print/PrintTarget.h"
 #include "settings/AppSettings.h"
 
+namespace {
+
+constexpr QStringView kDefaultMark = u"* ";
+constexpr QStringView kOtherMark = u"  ";
+
+}  // namespace
+
+QString printersListing(const PrinterSystem &printers) {
+  const QString defaultName = printers.defaultPrinterName();
+  QString listing;
+  for (const QString &name : printers.printerNames()) {
+    listing += (name == defaultName ? kDefaultMark : kOtherMark) + name + u'\n';
+  }
+  return listing;
+}
+
+ListedPrinters parsePrintersListing(QStringView listing) {
+  ListedPrinters listed;
+  for (const QStringView line : listing.split(u'\n', Qt::SkipEmptyParts)) {
+    const QString name = line.mid(kDefaultMark.size()).toString();
+    if (line.startsWith(kDefaultMark)) listed.defaultName = name;
+    listed.names << name;
+  }
+  return listed;
+}
+
 RememberedPrinter RememberedPrinter::fromSettings(const AppSettings &settings) {
   return {settings.text(Key::PrinterName), settings.text(Key::PrinterIndex)};
 }

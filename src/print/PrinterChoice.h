@@ -29,6 +29,15 @@ class PrinterSystem {
   virtual PrinterDetails details(const QString &name) const = 0;
 };
 
+// The printers in a text, one a line, the default one marked "* " and the
+// others indented alike ("ondrevo-cli imprimantes"), and read back.
+struct ListedPrinters {
+  QStringList names;
+  QString defaultName;
+};
+QString printersListing(const PrinterSystem &printers);
+ListedPrinters parsePrintersListing(QStringView listing);
+
 // The printer remembered for the next runs: "PrinterName" and "PrinterIndex"
 // of section "PRINT". The name wins; the position in the system's list
 // serves only when no name is stored, as older settings files have it.

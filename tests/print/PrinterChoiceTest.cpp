@@ -86,6 +86,40 @@ TEST(PrinterChoice, AChosenPrinterIsRememberedByNameAndPosition) {
             QStringLiteral("P110"));
 }
 
+class ListedSystem final : public PrinterSystem {
+ public:
+  ListedSystem(QStringList names, QString defaultName)
+      : m_names(std::move(names)), m_default(std::move(defaultName)) {}
+  QStringList printerNames() const override { return m_names; }
+  QString defaultPrinterName() const override { return m_default; }
+  PrinterDetails details(const QString &) const override { return {}; }
+
+ private:
+  QStringList m_names;
+  QString m_default;
+};
+
+// The listing of "ondrevo-cli imprimantes" reads back as the list it was made of.
+TEST(PrinterChoice, TheListingOfThePrintersReadsBack) {
+  const struct {
+    QStringList names;
+    QString defaultName;
+    QString listing;
+  } cases[] = {
+      {kThree, QStringLiteral("Bureau"), QStringLiteral("  Atelier\n* Bureau\n  Laser\n")},
+      {kTwo, QString(), QStringLiteral("  Bureau\n  Laser\n")},
+      {{QStringLiteral("Seule")}, QStringLiteral("Seule"), QStringLiteral("* Seule\n")},
+      {{}, QString(), QString()},
+  };
+  for (const auto &c : cases) {
+    const QString listing = printersListing(ListedSystem(c.names, c.defaultName));
+    EXPECT_EQ(listing, c.listing);
+    const ListedPrinters back = parsePrintersListing(listing);
+    EXPECT_EQ(back.names, c.names);
+    EXPECT_EQ(back.defaultName, c.defaultName);
+  }
+}
+
 TEST(PrinterChoice, Texts) {
   EXPECT_EQ(
       printerRememberedText(1),

@@ -264,7 +264,7 @@ void MainWindow::onFirstShow() {
   m_editor->setInterfaceReady(true);
   // Asking the print system for its printers waits until the window is on
   // the screen; nothing can print before the event loop runs.
-  QTimer::singleShot(0, m_print, &PrintCommands::selectRememberedPrinter);
+  QTimer::singleShot(0, m_print, &PrintCommands::lookUpPrintersAtStart);
   // The first-run copies come once the window is on the screen.
   QTimer::singleShot(0, this, [this] {
     if (m_userFolderReady) copyFirstRunFiles(m_services.folders, *m_services.prompts);

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
@@ -240,7 +242,8 @@ void PrintCommands::printCalibration() {
 }
 
 // With no printer, a PDF file on the desktop, made when missing, or else in the user folder.
-PrintTarget PrintCommands::printTarget() const {
+PrintTarget PrintCommands::printTarget() {
+  settleStartLookup();
   const Folders &folders = m_services.folders;
   const QDateTime now = m_services.clock->now();
   PrintTarget target = systemPrintTarget(m_printer, folders.desktop, now);
@@ -308,18 +311,81 @@ void PrintCommands::previewCheque() {
 }
 
 void PrintCommands::setPrinterSystem(const PrinterSystem *printers) {
+  if (m_startLookup) {
+    m_startLookup->disconnect(this);
+    m_startLookup->kill();
+    m_startLookup->waitForFinished(1000);
+    delete std::exchange(m_startLookup, nullptr);
+  }
+  m_knownDefault.reset();
   m_printers = printers;
 }
 
+QString PrintCommands::currentPrinter() {
+  settleStartLookup();
+  return m_printer;
+}
+
 void PrintCommands::selectRememberedPrinter() {
-  const PrinterInUse use = printerToUse(RememberedPrinter::fromSettings(m_settings),
-                                        m_printers->printerNames(), m_printers->defaultPrinterName());
+  selectRememberedPrinterAmong(m_printers->printerNames(), m_printers->defaultPrinterName());
+}
+
+void PrintCommands::lookUpPrintersAtStart() {
+  const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/ondrevo-cli");
+  if (m_printers != m_systemPrinters.get() || !QFileInfo(cli).isExecutable()) {
+    selectRememberedPrinter();
+    return;
+  }
+  m_startLookup = new QProcess(this);
+  m_startLookup->setProgram(cli);
+  m_startLookup->setArguments({QStringLiteral("imprimantes")});
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  m_startLookup->setProcessEnvironment(environment);
+  m_startLookup->setStandardErrorFile(QProcess::nullDevice());
+  connect(m_startLookup, &QProcess::finished, this, [this] {
+    QProcess *done = std::exchange(m_startLookup, nullptr);
+    done->deleteLater();
+    if (done->exitStatus() == QProcess::NormalExit && done->exitCode() == 0) {
+      const ListedPrinters listed = parsePrintersListing(QString::fromUtf8(done->readAllStandardOutput()));
+      selectRememberedPrinterAmong(listed.names, listed.defaultName);
+    } else {
+      selectRememberedPrinter();
+    }
+  });
+  connect(m_startLookup, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    std::exchange(m_startLookup, nullptr)->deleteLater();
+    selectRememberedPrinter();
+  });
+  m_startLookup->start();
+}
+
+// A printer needed before the start lookup has answered: its answer is
+// awaited a moment, then the print system is asked here.
+void PrintCommands::settleStartLookup() {
+  if (!m_startLookup) return;
+  QProcess *pending = m_startLookup;
+  pending->waitForFinished(3000);  // an answer meanwhile settles the printer
+  if (m_startLookup != pending) return;
+  pending->disconnect(this);
+  pending->kill();
+  pending->waitForFinished(1000);
+  m_startLookup = nullptr;
+  pending->deleteLater();
+  selectRememberedPrinter();
+}
+
+void PrintCommands::selectRememberedPrinterAmong(const QStringList &names, const QString &defaultName) {
+  m_knownDefault = defaultName;
+  const PrinterInUse use = printerToUse(RememberedPrinter::fromSettings(m_settings), names, defaultName);
   m_printer = use.name;
   if (!use.notice.isEmpty()) m_services.prompts->notice(QStringLiteral("Ondrevo"), use.notice, 5000);
   updatePrinterHints();
 }
 
 void PrintCommands::choosePrinter() {
+  settleStartLookup();
   // Opening the choice remembers the printer in use when none is remembered yet.
   const QStringList names = m_printers->printerNames();
   if (m_settings.text(Key::PrinterName).isEmpty() && names.contains(m_printer)) {
@@ -335,7 +401,8 @@ void PrintCommands::choosePrinter() {
   dialog.exec();
 }
 
-QString PrintCommands::panelPrinterLabel() const {
+QString PrintCommands::panelPrinterLabel() {
+  settleStartLookup();
   if (m_printer.isEmpty() && m_printers->printerNames().isEmpty()) {
     return QStringLiteral("Imprimante mémorisée : aucune, le chèque sera enregistré au format PDF");
   }
@@ -345,7 +412,7 @@ QString PrintCommands::panelPrinterLabel() const {
 
 QString PrintCommands::printerShownName() const {
   if (!m_printer.isEmpty()) return m_printer;
-  const QString fallback = m_printers->defaultPrinterName();
+  const QString fallback = m_knownDefault ? *m_knownDefault : m_printers->defaultPrinterName();
   return fallback.isEmpty() ? QStringLiteral("un fichier PDF (aucune imprimante installée)") : fallback;
 }
 

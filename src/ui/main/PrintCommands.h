@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 #include "cheque/ChequeRoad.h"
 #include "print/PrintTarget.h"
@@ -15,6 +16,7 @@ class FormatSelector;
 class PrePrintPanel;
 class QAction;
 class QMenu;
+class QProcess;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -47,21 +49,26 @@ class PrintCommands : public QObject {
   // The page of the cheque on the face, as it prints now.
   ChequePrint chequePage();
   // Where a page goes now, and what the user is told of a print's outcome.
-  PrintTarget printTarget() const;
+  PrintTarget printTarget();
   void report(const PrintOutcome &outcome, const PrintTarget &target);
   // Prints the cheque on the face to target at once, journals it and advances
   // its number; nothing is reported.
   [[nodiscard]] PrintOutcome printPageTo(const PrintTarget &target);
   // "Imprimante mémorisée : ..." as the pre-print panel shows it.
-  QString panelPrinterLabel() const;
+  QString panelPrinterLabel();
 
   // The printer of this run, from the remembered one; a remembered printer
   // that is gone gives way to the default one with a passing notice.
   void selectRememberedPrinter();
+  // The same at the start, from "ondrevo-cli imprimantes" run in a process of
+  // its own, so that the print system's libraries load with the first print
+  // rather than at every start. Anything that needs the printer before the
+  // answer asks the print system itself.
+  void lookUpPrintersAtStart();
   // The printer choice window (Ctrl+I).
   void choosePrinter();
   // The printer of this run; empty for the system's default or the PDF file.
-  QString currentPrinter() const { return m_printer; }
+  QString currentPrinter();
   // The printers the choice lists and the prints use; the system's by default.
   void setPrinterSystem(const PrinterSystem *printers);
   PrePrintPanel *prePrintPanel() const { return m_panel; }
@@ -88,6 +95,8 @@ class PrintCommands : public QObject {
   PrintControl letterheadControl();
   void updatePrinterHints();
   QString printerShownName() const;
+  void selectRememberedPrinterAmong(const QStringList &names, const QString &defaultName);
+  void settleStartLookup();
 
   AppSettings &m_settings;
   MainWindowServices m_services;
@@ -104,7 +113,9 @@ class PrintCommands : public QObject {
   std::unique_ptr<PrinterSystem> m_systemPrinters;
   const PrinterSystem *m_printers = nullptr;
   QString m_printer;
-  int m_lastCheckedPrinter = -1;  // kept across openings of the printer choice
+  QProcess *m_startLookup = nullptr;
+  std::optional<QString> m_knownDefault;  // the system's default printer, once asked
+  int m_lastCheckedPrinter = -1;          // kept across openings of the printer choice
   PrePrintPanel *m_panel = nullptr;
   QToolButton *m_printerButton = nullptr;
   QString m_letterheadProblem;  // the reason last said of a letterhead left out

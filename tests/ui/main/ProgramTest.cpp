@@ -47,10 +47,24 @@ TEST(Program, SecondStartOpensNoSecondWindow) {
   ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(notes) && answersOnSocket(home); }, 10000,
                       "the first instance to copy its files and answer on its socket"));
 
-  // The network libraries wait for a version check, which is off by default.
+  // The printers are asked of the command line in a process of its own: once
+  // it has come and gone, neither the print system's libraries nor the network
+  // ones (for a version check, off by default) are loaded.
+  const QString children = QStringLiteral("/proc/%1/task/%1/children").arg(first.processId());
+  bool lookupSeen = false;
+  static_cast<void>(waitFor(
+      [&] {
+        QFile file(children);
+        const bool running = file.open(QIODevice::ReadOnly) && !file.readAll().trimmed().isEmpty();
+        lookupSeen = lookupSeen || running;
+        return lookupSeen && !running;
+      },
+      10000, "the printer lookup to come and go"));
   QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
   ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-  EXPECT_FALSE(maps.readAll().contains("libQt6Network"));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_FALSE(mapped.contains("libQt6Network"));
+  EXPECT_FALSE(mapped.contains("libcups"));
 
   QProcess second;
   second.setProcessEnvironment(privateEnvironment(home));

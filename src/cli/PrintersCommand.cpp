@@ -1,0 +1,21 @@
+#include "cli/PrintersCommand.h"
+
+#include "cli/UntrustedInput.h"
+#include "print/PrinterChoice.h"
+
+QString printersUsage() {
+  return QStringLiteral(
+      "  imprimantes      liste les imprimantes du système, « * » devant celle par défaut\n");
+}
+
+int runPrintersCommand(const QStringList &arguments, const PrinterSystem &printers, QTextStream &out,
+                       QTextStream &err) {
+  if (!arguments.isEmpty()) {
+    err << QStringLiteral("ondrevo-cli imprimantes : option inconnue « %1 ».\n")
+               .arg(echoedInput(arguments.first()))
+        << printersUsage();
+    return 2;
+  }
+  out << printersListing(printers);
+  return 0;
+}
