@@ -8,6 +8,7 @@
 #include "accessories/ProgramRestart.h"
 #include "qtdevice/FontSubstitution.h"
 #include "ui/main/MainWindow.h"
+#include "ui/platform/DeferredIconsStyle.h"
 #include "ui/platform/QtHttp.h"
 #include "ui/platform/QtPorts.h"
 #include "ui/platform/QtTranslations.h"
@@ -17,6 +18,7 @@ int runOndrevo(int argc, char *argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ondrevo"));
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  QApplication::setStyle(new DeferredIconsStyle(QApplication::style()->name()));
   installFontSubstitutions();
   // Without Qt's catalogue its own texts stay in English; the start goes on.
   installQtTranslations(qtTranslationsFolder());

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 
 // The designed sizes of the fields and rules; the face shortens them where
 // they would cross its border or the next caption.
+constexpr int kBorderWidth = 4;
 constexpr int kBeneficiaryWidth = 430;
 constexpr int kBeneficiaryRuleWidth = 450;
 constexpr int kPlaceWidth = 150;
@@ -89,7 +91,9 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   setObjectName(QStringLiteral("RbPanelBack"));
   setFixedSize(Width, Height);
   setFrameShape(QFrame::Box);
-  setLineWidth(3);
+  setLineWidth(kBorderWidth);  // drawn by paintEvent, in the border's colour
+  m_faceColour = palette().color(QPalette::Window);
+  m_borderColour = Qt::white;
   setAutoFillBackground(true);
   setToolTip(QStringLiteral(
       "Clic droite : liste de bénéficiaires ; liste des sommes ; souche supérieure ; dos chèques ; etc."));
@@ -327,8 +331,16 @@ QFrame *ChequeFacePanel::line(int width) {
 void ChequeFacePanel::setColours(int backWinColor, int frameWinColor) {
   QPalette p = palette();
   p.setColor(QPalette::Window, fromWinColor(backWinColor));
-  p.setColor(QPalette::WindowText, fromWinColor(frameWinColor).darker(160));
   setPalette(p);
-  setStyleSheet(QStringLiteral("#RbPanelBack { background: %1; border: 4px solid %2; }")
-                    .arg(fromWinColor(backWinColor).name(), fromWinColor(frameWinColor).name()));
+  m_faceColour = fromWinColor(backWinColor);
+  m_borderColour = fromWinColor(frameWinColor);
+  update();
+}
+
+// Painted rather than styled: a style sheet on the face would restyle every
+// field on it, at each change of colour and at start.
+void ChequeFacePanel::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  painter.fillRect(rect(), m_borderColour);
+  painter.fillRect(rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth), m_faceColour);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <array>
@@ -25,7 +26,10 @@ class ChequeFacePanel : public QFrame {
 
   explicit ChequeFacePanel(QWidget *parent = nullptr);
 
+  // The face's colour, and its border's, drawn 4 pixels wide.
   void setColours(int backWinColor, int frameWinColor);
+  QColor faceColour() const { return m_faceColour; }
+  QColor borderColour() const { return m_borderColour; }
   // The figures font of the amount field; a text wider than the field shows
   // in a smaller size of it, so that the whole amount stays visible.
   void setAmountFont(const QFont &font);
@@ -58,6 +62,7 @@ class ChequeFacePanel : public QFrame {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
 
  private:
   QFrame *line(int width);
@@ -72,4 +77,6 @@ class ChequeFacePanel : public QFrame {
 
   bool m_fitting = false;
   QFont m_amountFont;
+  QColor m_faceColour;
+  QColor m_borderColour;
 };

@@ -189,15 +189,20 @@ void MentionPage::bindFields() {
 }
 
 // Places the preview: left X mm × 100 / 26, top Y mm × 100 / 30 + k less its
-// height; shown only while the mention is activated.
+// height; shown only while the mention is activated, and measured only then,
+// so that its font is loaded with the first mention shown.
 void MentionPage::placePreview() {
+  if (!activateRadio->isChecked()) {
+    m_preview->hide();
+    return;
+  }
   const int pointSize = mentionPointSize(mentionSizeBox->currentIndex() + 1);
   const int angle = mentionAngleSpin->value();
   m_preview->setMention(mentionTextEdit->text(), pointSize, angle,
                         QColor::fromRgb(mentionColour(mentionColourBox->currentIndex() + 1)));
   m_preview->move(mentionScreenPoint(mentionXSpin->value(), mentionYSpin->value(), pointSize, angle,
                                      m_preview->height()));
-  m_preview->setVisible(activateRadio->isChecked());
+  m_preview->show();
 }
 
 void MentionPage::resetAngle() {

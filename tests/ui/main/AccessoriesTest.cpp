@@ -320,12 +320,15 @@ TEST(Colours, CustomColoursAreWrittenAtOnceAndTheirResetsDiffer) {
   EXPECT_EQ(h.window->settings().integer(Key::Back), custom);
   appearance->resetFaceColour();
   EXPECT_EQ(h.window->settings().integer(Key::Back), 15859687);
-  EXPECT_TRUE(h.window->face()->styleSheet().contains(QStringLiteral("#e7fff1")));
+  EXPECT_EQ(h.window->face()->faceColour(), QColor(0xe7, 0xff, 0xf1));
+  const QImage face = h.window->face()->grab().toImage();
+  EXPECT_EQ(face.pixelColor(6, 6), QColor(0xe7, 0xff, 0xf1));
 
   next = QColor(200, 0, 0);
   appearance->customiseFrameColour();
   EXPECT_EQ(SettingsStore(h.settingsFile()).readInteger(QStringLiteral("SHOW"), QStringLiteral("Frame"), 0),
             toWinColor(QColor(200, 0, 0)));
+  EXPECT_EQ(h.window->face()->grab().toImage().pixelColor(1, 1), QColor(200, 0, 0));
   appearance->resetFrameColour();
   EXPECT_EQ(h.window->settings().integer(Key::Frame), 16777215);
 }

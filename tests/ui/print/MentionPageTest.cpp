@@ -112,6 +112,7 @@ TEST_P(MentionPreviewPlace, LiesAtThePositionLessItsHeightPlusK) {
   const PlaceCase &c = GetParam();
   MentionHarness h;
   MentionPage &page = h.open();
+  page.activateRadio->click();  // placed while shown
   page.mentionSizeBox->setCurrentIndex(c.sizeIndex);
   page.mentionAngleSpin->setValue(c.angle);
   page.mentionXSpin->setValue(c.x);
