@@ -174,6 +174,20 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   showTextStarts();
 }
 
+void ChequeFacePanel::setFieldFonts(const FieldFonts &fonts) {
+  m_fitting = true;
+  for (QLabel *label : {wordsLine1Label, wordsLine2Label, wordsLine3Label}) {
+    label->setFont(fonts.words);
+    label->adjustSize();
+  }
+  beneficiaryEdit->setFont(fonts.beneficiary);
+  setAmountFont(fonts.figures);
+  placeEdit->setFont(fonts.placeDate);
+  dateEdit->setFont(fonts.placeDate);
+  m_fitting = false;
+  fitFollowers();
+}
+
 void ChequeFacePanel::setAmountFont(const QFont &font) {
   m_amountFont = font;
   fitAmountFont();

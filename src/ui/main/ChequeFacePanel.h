@@ -35,6 +35,11 @@ class ChequeFacePanel : public QFrame {
   void setAmountFont(const QFont &font);
   // The amount field's size of that font, after its text changed without signals.
   void fitAmountFont();
+  // The fonts of the fields, set together: the captions and rules follow once.
+  struct FieldFonts {
+    QFont words, beneficiary, figures, placeDate;
+  };
+  void setFieldFonts(const FieldFonts &fonts);
 
   // Fields and their followers, named as the window's controls.
   QLabel *wordsLine1Label = nullptr;  // words line 1

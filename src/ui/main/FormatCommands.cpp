@@ -159,12 +159,6 @@ void FormatCommands::chooseDefaultBank() {
 
 void FormatCommands::applyFaceFonts() {
   const FieldFonts fonts = screenFonts(m_fonts);
-  for (QLabel *label : {m_face->wordsLine1Label, m_face->wordsLine2Label, m_face->wordsLine3Label}) {
-    label->setFont(QtTextMeasure::toFont(fonts.words));
-    label->adjustSize();
-  }
-  m_face->beneficiaryEdit->setFont(QtTextMeasure::toFont(fonts.beneficiary));
-  m_face->setAmountFont(QtTextMeasure::toFont(fonts.figures));
-  m_face->placeEdit->setFont(QtTextMeasure::toFont(fonts.placeDate));
-  m_face->dateEdit->setFont(QtTextMeasure::toFont(fonts.placeDate));
+  m_face->setFieldFonts({QtTextMeasure::toFont(fonts.words), QtTextMeasure::toFont(fonts.beneficiary),
+                         QtTextMeasure::toFont(fonts.figures), QtTextMeasure::toFont(fonts.placeDate)});
 }
