@@ -1,8 +1,8 @@
 # Installs the build tree into a fresh prefix and checks that everything the
 # program needs at run time landed where it looks for it.
-# Inputs: BUILD_DIR, SOURCE_DIR, PREFIX, BINDIR, DATADIR.
+# Inputs: BUILD_DIR, SOURCE_DIR, PREFIX, BINDIR, LIBDIR, DATADIR.
 
-foreach(var BUILD_DIR SOURCE_DIR PREFIX BINDIR DATADIR)
+foreach(var BUILD_DIR SOURCE_DIR PREFIX BINDIR LIBDIR DATADIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "CheckInstall.cmake needs -D${var}=...")
   endif()
@@ -31,6 +31,19 @@ foreach(program ondrevo ondrevo-cli)
     endif()
   else()
     fail("missing ${BINDIR}/${program}")
+  endif()
+endforeach()
+
+# The modules loaded when first needed (sounds, version check).
+foreach(module sound network)
+  set(path "${PREFIX}/${LIBDIR}/ondrevo/ondrevo_${module}.so")
+  if(EXISTS "${path}")
+    file(READ "${path}" magic LIMIT 4 HEX)
+    if(NOT magic STREQUAL "7f454c46")
+      fail("${LIBDIR}/ondrevo/ondrevo_${module}.so is not a library")
+    endif()
+  else()
+    fail("missing ${LIBDIR}/ondrevo/ondrevo_${module}.so")
   endif()
 endforeach()
 
