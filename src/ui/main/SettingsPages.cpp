@@ -27,6 +27,7 @@
 #include "ui/print/MentionPage.h"
 #include "ui/print/SignaturePage.h"
 #include "ui/print/StubPanel.h"
+#include "ui/widgets/BuiltOnShow.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
 
@@ -307,8 +308,9 @@ StubPanel *SettingsPages::addStubPanel(QVBoxLayout *layout, QBoxLayout *bottomBa
 
 void SettingsPages::addPrintPages() {
   OptionsPanel *pages = m_panel.pages();
-  auto *advanced = new AdvancedPage(m_settings, *m_services.prompts);
-  auto *advanced2 = new Advanced2Page(m_settings, *m_services.prompts);
+  // The offset pages keep their settings themselves: made when first shown.
+  auto *advanced = new BuiltOnShow([this] { return new AdvancedPage(m_settings, *m_services.prompts); });
+  auto *advanced2 = new BuiltOnShow([this] { return new Advanced2Page(m_settings, *m_services.prompts); });
   SignaturePage::Hooks signatureHooks;
   signatureHooks.previewDoubleClicked = [this] { m_panel.toggle(m_signaturePage); };
   m_signaturePage =

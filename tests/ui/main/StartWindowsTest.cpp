@@ -12,6 +12,7 @@
 #include "ui/lists/ListDropDown.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
+#include "ui/print/AdvancedPages.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
     EXPECT_EQ(h.window->findChild<QFontComboBox *>(), nullptr);
     EXPECT_EQ(h.window->findChild<FormatPage *>(), nullptr);
     EXPECT_EQ(h.window->findChild<ListDropDown *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<OffsetPage *>(), nullptr);
 
     h.window->foldOutPanel()->toggle(h.window->optionsPanel()->fontPage);
     const auto *list = h.window->findChild<QFontComboBox *>();
@@ -77,6 +79,14 @@ TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
     if (c.listShown) {
       EXPECT_EQ(list->currentFont().family(), family);
     }
+
+    OptionsPanel *pages = h.window->optionsPanel();
+    for (int i = 0; i < pages->count(); ++i) {
+      if (pages->tabText(i) == QStringLiteral("Paramètres avancés"))
+        h.window->foldOutPanel()->toggle(pages->widget(i));
+    }
+    EXPECT_NE(h.window->findChild<AdvancedPage *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<Advanced2Page *>(), nullptr);
   }
 }
 
