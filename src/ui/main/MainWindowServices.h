@@ -20,4 +20,7 @@ struct MainWindowServices {
   int farewellMilliseconds = 2010;    // 201 waits of 10 ms
   ProgramRestart *restart = nullptr;  // where a restart the user asks for is recorded
   bool tipAtStart = true;             // the tip of the day may open at start
+  // The printers at start are asked of "ondrevo-cli imprimantes" in a process
+  // of its own; otherwise of the print system, here.
+  bool printersAskedApart = true;
 };

@@ -310,13 +310,21 @@ void PrintCommands::previewCheque() {
   dialog.exec();
 }
 
+PrintCommands::~PrintCommands() {
+  dropStartLookup();
+}
+
+// The start lookup given up: its process ends now, unheard.
+void PrintCommands::dropStartLookup() {
+  if (!m_startLookup) return;
+  m_startLookup->disconnect(this);
+  m_startLookup->kill();
+  m_startLookup->waitForFinished(1000);
+  delete std::exchange(m_startLookup, nullptr);
+}
+
 void PrintCommands::setPrinterSystem(const PrinterSystem *printers) {
-  if (m_startLookup) {
-    m_startLookup->disconnect(this);
-    m_startLookup->kill();
-    m_startLookup->waitForFinished(1000);
-    delete std::exchange(m_startLookup, nullptr);
-  }
+  dropStartLookup();
   m_knownDefault.reset();
   m_printers = printers;
 }
@@ -332,7 +340,8 @@ void PrintCommands::selectRememberedPrinter() {
 
 void PrintCommands::lookUpPrintersAtStart() {
   const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/ondrevo-cli");
-  if (m_printers != m_systemPrinters.get() || !QFileInfo(cli).isExecutable()) {
+  if (!m_services.printersAskedApart || m_printers != m_systemPrinters.get() ||
+      !QFileInfo(cli).isExecutable()) {
     selectRememberedPrinter();
     return;
   }
@@ -368,11 +377,7 @@ void PrintCommands::settleStartLookup() {
   QProcess *pending = m_startLookup;
   pending->waitForFinished(3000);  // an answer meanwhile settles the printer
   if (m_startLookup != pending) return;
-  pending->disconnect(this);
-  pending->kill();
-  pending->waitForFinished(1000);
-  m_startLookup = nullptr;
-  pending->deleteLater();
+  dropStartLookup();
   selectRememberedPrinter();
 }
 

@@ -32,6 +32,9 @@ class PrintCommands : public QObject {
   PrintCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
                 const ChequeRoad &road, ChequeEditor &editor, ChequeFacePanel *face, StubPanel *stub,
                 QWidget *window);
+  ~PrintCommands() override;
+  PrintCommands(const PrintCommands &) = delete;
+  PrintCommands &operator=(const PrintCommands &) = delete;
 
   void addCommands(QToolBar *toolBar, QMenu *optionsMenu);
   QMenu *placementMenu() const { return m_placementMenu; }
@@ -97,6 +100,7 @@ class PrintCommands : public QObject {
   QString printerShownName() const;
   void selectRememberedPrinterAmong(const QStringList &names, const QString &defaultName);
   void settleStartLookup();
+  void dropStartLookup();
 
   AppSettings &m_settings;
   MainWindowServices m_services;
