@@ -36,6 +36,7 @@
 #include "ui/print/BackOptionsPage.h"
 #include "ui/print/BackPanel.h"
 #include "ui/print/StubPanel.h"
+#include "ui/widgets/BuiltOnShow.h"
 #include "ui/widgets/FieldEdit.h"
 
 namespace {
@@ -118,12 +119,14 @@ BackCommands::BackCommands(AppSettings &settings, const MainWindowServices &serv
       m_choosePicture(openPictureDialog) {}
 
 void BackCommands::addCommands(QVBoxLayout *centralLayout, QMenu *optionsMenu) {
-  m_panel = new BackPanel;
-  m_panel->hide();
-  centralLayout->insertWidget(centralLayout->indexOf(m_parts.face) + 1, m_panel, 0, Qt::AlignHCenter);
-  m_page = new BackOptionsPage(*m_services.prompts);
+  m_centralLayout = centralLayout;
+  m_pageTab = new BuiltOnShow([this] {
+    m_page = new BackOptionsPage(*m_services.prompts);
+    connect(m_page, &BackOptionsPage::logoChanged, this, &BackCommands::placeLogo);
+    return m_page;
+  });
   OptionsPanel *pages = m_parts.foldOut->pages();
-  pages->insertTab(pages->indexOf(m_parts.signaturePage), m_page, QStringLiteral("Dos chèque"));
+  pages->insertTab(pages->indexOf(m_parts.signaturePage), m_pageTab, QStringLiteral("Dos chèque"));
 
   m_frontTurnButton = new QToolButton(m_parts.face);
   m_frontTurnButton->setObjectName(QStringLiteral("btnRetournerVerso"));
@@ -133,8 +136,24 @@ void BackCommands::addCommands(QVBoxLayout *centralLayout, QMenu *optionsMenu) {
   m_frontTurnButton->setGeometry(6, ChequeFacePanel::Height - 30, 50, 24);
   connect(m_frontTurnButton, &QToolButton::clicked, this, &BackCommands::showBack);
 
-  bindPanel();
   addMenuEntries(optionsMenu);
+}
+
+BackPanel *BackCommands::panel() {
+  if (!m_panel) buildPanel();
+  return m_panel;
+}
+
+BackOptionsPage *BackCommands::page() {
+  if (!m_page) m_pageTab->content();
+  return m_page;
+}
+
+void BackCommands::buildPanel() {
+  m_panel = new BackPanel;
+  m_panel->hide();
+  m_centralLayout->insertWidget(m_centralLayout->indexOf(m_parts.face) + 1, m_panel, 0, Qt::AlignHCenter);
+  bindPanel();
 }
 
 void BackCommands::bindPanel() {
@@ -148,7 +167,7 @@ void BackCommands::bindPanel() {
           [this] { playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son007); });
   connect(m_panel, &BackPanel::lineErased, this,
           [this] { playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son003); });
-  connect(m_panel, &BackPanel::logoDoubleClicked, this, [this] { m_parts.foldOut->toggle(m_page); });
+  connect(m_panel, &BackPanel::logoDoubleClicked, this, [this] { m_parts.foldOut->toggle(m_pageTab); });
   connect(m_panel->copiesSpin->findChild<QLineEdit *>(), &QLineEdit::textEdited, this,
           [this](const QString &t) {
             if (t.isEmpty()) m_panel->copiesSpin->setValue(1);
@@ -161,10 +180,9 @@ void BackCommands::bindPanel() {
   connect(m_panel->removeTopLogoAction, &QAction::triggered, this, [this] { removeLogo(LogoEnd::Top); });
   connect(m_panel->removeBottomLogoAction, &QAction::triggered, this,
           [this] { removeLogo(LogoEnd::Bottom); });
-  connect(m_panel->settingsAction, &QAction::triggered, this, [this] { m_parts.foldOut->toggle(m_page); });
+  connect(m_panel->settingsAction, &QAction::triggered, this, [this] { m_parts.foldOut->toggle(m_pageTab); });
   connect(m_panel->frontAction, &QAction::triggered, this, &BackCommands::showFront);
   connect(m_panel->profilesAction, &QAction::triggered, this, &BackCommands::chooseProfile);
-  connect(m_page, &BackOptionsPage::logoChanged, this, &BackCommands::placeLogo);
 
   // The print button and the placement pictures open the placement menu, whose choice shows here too.
   QMenu *placements = m_parts.print->placementMenu();
@@ -206,7 +224,7 @@ void BackCommands::addMenuEntries(QMenu *optionsMenu) {
 }
 
 bool BackCommands::backShown() const {
-  return m_panel && !m_panel->isHidden();
+  return m_panel != nullptr && !m_panel->isHidden();
 }
 
 std::optional<BackCommands::Slot> BackCommands::currentSlot() const {
@@ -237,7 +255,7 @@ void BackCommands::showBack() {
   if (m_parts.foldOut->isOpen() && m_parts.foldOut->pages()->currentWidget() == m_parts.signaturePage)
     m_parts.foldOut->fold();
   m_parts.face->hide();
-  m_panel->show();
+  panel()->show();
   m_parts.stub->setFrontShown(false);
   setSwitchesEnabled(false);
   loadBack();
@@ -249,9 +267,9 @@ void BackCommands::showFront() {
   m_topPath.clear();
   m_bottomPath.clear();
   setSwitchesEnabled(true);
-  if (m_parts.foldOut->isOpen() && m_parts.foldOut->pages()->currentWidget() == m_page)
+  if (m_parts.foldOut->isOpen() && m_parts.foldOut->pages()->currentWidget() == m_pageTab)
     m_parts.foldOut->fold();
-  m_panel->hide();
+  panel()->hide();
   m_parts.face->show();
   m_parts.stub->setFrontShown(true);
   m_parts.face->amountEdit->setFocus();
@@ -259,26 +277,26 @@ void BackCommands::showFront() {
 
 void BackCommands::loadBack() {
   if (m_parts.interfaceReady && !m_parts.interfaceReady()) return;
-  m_panel->setLineFont(backFontName(m_panel->fontBox->isChecked(), m_settings.text(Key::FontName)));
-  m_panel->setLines({});
+  panel()->setLineFont(backFontName(panel()->fontBox->isChecked(), m_settings.text(Key::FontName)));
+  panel()->setLines({});
   m_topPath.clear();
   m_bottomPath.clear();
-  m_panel->lineEdits[0]->setFocus();
+  panel()->lineEdits[0]->setFocus();
   m_loaded = currentSlot();
   if (!m_loaded) {
-    m_panel->formatLabel->setText(QStringLiteral("Format en cours : <non affecté>"));
+    panel()->formatLabel->setText(QStringLiteral("Format en cours : <non affecté>"));
   } else {
     const SettingsStore store(m_services.folders.settingsFile());
     if (const std::optional<ChequeBack> back = readChequeBack(store, m_loaded->format, m_loaded->account)) {
-      m_panel->setLines(back->lines);
+      panel()->setLines(back->lines);
       m_topPath = back->top.path;
       m_bottomPath = back->bottom.path;
-      m_page->showLogos(*back);
+      page()->showLogos(*back);
     }
-    m_panel->formatLabel->setText(QStringLiteral("Format en cours : ") +
+    panel()->formatLabel->setText(QStringLiteral("Format en cours : ") +
                                   displayName(m_loaded->format, AdaptableLabels::fromSettings(m_settings)));
   }
-  if (!m_panel->anyLineHolds() && m_topPath.isEmpty() && m_bottomPath.isEmpty()) m_content = false;
+  if (!panel()->anyLineHolds() && m_topPath.isEmpty() && m_bottomPath.isEmpty()) m_content = false;
   showPrintControls();
   refreshLogo(LogoEnd::Top, true);
   refreshLogo(LogoEnd::Bottom, true);
@@ -289,9 +307,9 @@ void BackCommands::saveBack() {
   if (m_parts.interfaceReady && !m_parts.interfaceReady()) return;
   if (!m_loaded || (m_topPath.isEmpty() && m_bottomPath.isEmpty() && !m_content)) return;
   ChequeBack back;
-  back.lines = m_panel->lines();
-  back.top = m_page->logo(LogoEnd::Top);
-  back.bottom = m_page->logo(LogoEnd::Bottom);
+  back.lines = panel()->lines();
+  back.top = page()->logo(LogoEnd::Top);
+  back.bottom = page()->logo(LogoEnd::Bottom);
   SettingsStore store(m_services.folders.settingsFile());
   writeChequeBack(store, m_loaded->format, m_loaded->account, back);
   if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
@@ -305,7 +323,7 @@ void BackCommands::followCurrentSlot() {
 
 void BackCommands::lineEdited() {
   if (!m_formats.currentFormat()) {
-    m_panel->setLines(guidanceLines());
+    panel()->setLines(guidanceLines());
     m_content = false;
     return;
   }
@@ -322,12 +340,12 @@ void BackCommands::chooseProfile() {
   if (!profile || !backShown()) return;
   const QString today = QLocale(QLocale::French, QLocale::France)
                             .toString(m_services.clock->now().date(), QLocale::ShortFormat);
-  m_panel->setLines(endorsementLines(*profile, m_panel->fontBox->isChecked(), today));
+  panel()->setLines(endorsementLines(*profile, panel()->fontBox->isChecked(), today));
   lineEdited();
 }
 
 void BackCommands::showPrintControls() {
-  m_panel->showPrintControls(m_panel->anyLineHolds(),
+  panel()->showPrintControls(panel()->anyLineHolds(),
                              placementFromCode(m_settings.integer(Key::Orientation)));
 }
 
@@ -338,20 +356,20 @@ void BackCommands::refreshLogo(LogoEnd end, bool reportMissing) {
   if (!path.isEmpty() && (!file.isFile() || file.size() == 0) && reportMissing) {
     m_services.prompts->error(QStringLiteral("ERREUR FICHIER INTROUVABLE"), missingLogoText(end));
   }
-  m_panel->setLogoPicture(end, path.isEmpty() ? QImage() : QImage(path));
+  panel()->setLogoPicture(end, path.isEmpty() ? QImage() : QImage(path));
   placeLogo(end);
 }
 
 void BackCommands::placeLogo(LogoEnd end) {
-  m_panel->placeLogo(end, m_page->logo(end));
+  panel()->placeLogo(end, page()->logo(end));
 }
 
 void BackCommands::updateLogoEntries() {
   const bool chosen = m_formats.currentFormat().has_value();
-  m_panel->logosMenu->setEnabled(chosen);
-  m_panel->frontAction->setEnabled(chosen);
-  m_panel->removeTopLogoAction->setEnabled(!m_topPath.isEmpty());
-  m_panel->removeBottomLogoAction->setEnabled(!m_bottomPath.isEmpty());
+  panel()->logosMenu->setEnabled(chosen);
+  panel()->frontAction->setEnabled(chosen);
+  panel()->removeTopLogoAction->setEnabled(!m_topPath.isEmpty());
+  panel()->removeBottomLogoAction->setEnabled(!m_bottomPath.isEmpty());
 }
 
 void BackCommands::openLogo(LogoEnd end) {
@@ -391,7 +409,7 @@ void BackCommands::openLogo(LogoEnd end) {
 
 void BackCommands::removeLogo(LogoEnd end) {
   logoPath(end).clear();
-  m_panel->setLogoPicture(end, QImage());
+  panel()->setLogoPicture(end, QImage());
   updateLogoEntries();
   if (!m_loaded) return;
   SettingsStore store(m_services.folders.settingsFile());
@@ -413,11 +431,11 @@ void BackCommands::printBack() {
     return;
   }
   BackPrint print;
-  print.back.lines = m_panel->lines();
-  print.back.top = m_page->logo(LogoEnd::Top, m_topPath);
-  print.back.bottom = m_page->logo(LogoEnd::Bottom, m_bottomPath);
-  print.fontName = backFontName(m_panel->fontBox->isChecked(), m_settings.text(Key::FontName));
-  print.copies = m_panel->copiesSpin->value();
+  print.back.lines = panel()->lines();
+  print.back.top = page()->logo(LogoEnd::Top, m_topPath);
+  print.back.bottom = page()->logo(LogoEnd::Bottom, m_bottomPath);
+  print.fontName = backFontName(panel()->fontBox->isChecked(), m_settings.text(Key::FontName));
+  print.copies = panel()->copiesSpin->value();
   print.placement = placementFromCode(m_settings.integer(Key::Orientation));
   print.offsets = PlacementOffsets::fromSettings(m_settings);
   print.stub = m_parts.stub->stubIncluded();
@@ -433,7 +451,7 @@ void BackCommands::printBack() {
   });
   qApp->removeEventFilter(this);
   m_printing = false;
-  m_panel->lineEdits[0]->setFocus();
+  panel()->lineEdits[0]->setFocus();
   m_parts.print->report(outcome, target);
 }
 

@@ -11,6 +11,7 @@
 class AppSettings;
 class BackOptionsPage;
 class BackPanel;
+class BuiltOnShow;
 class BankShortcutBar;
 class ChequeFacePanel;
 class FoldOutPanel;
@@ -53,8 +54,9 @@ class BackCommands : public QObject {
   void addCommands(QVBoxLayout *centralLayout, QMenu *optionsMenu);
   void setPictureChooser(ChoosePicture chooser) { m_choosePicture = std::move(chooser); }
 
-  BackPanel *panel() const { return m_panel; }
-  BackOptionsPage *page() const { return m_page; }
+  // The panel and its page, made at their first use rather than at start.
+  BackPanel *panel();
+  BackOptionsPage *page();
   bool backShown() const;
 
   void showBack();
@@ -80,6 +82,7 @@ class BackCommands : public QObject {
     int account;
     bool operator==(const Slot &) const = default;
   };
+  void buildPanel();
   void bindPanel();
   void addMenuEntries(QMenu *optionsMenu);
   std::optional<Slot> currentSlot() const;
@@ -99,7 +102,9 @@ class BackCommands : public QObject {
   const FormatSelector &m_formats;
   Parts m_parts;
   QWidget *m_window;
+  QVBoxLayout *m_centralLayout = nullptr;
   BackPanel *m_panel = nullptr;
+  BuiltOnShow *m_pageTab = nullptr;  // the "Dos chèque" tab, holding the page once made
   BackOptionsPage *m_page = nullptr;
   QToolButton *m_frontTurnButton = nullptr;
   ChoosePicture m_choosePicture;

@@ -269,7 +269,7 @@ TEST(BackOfCheque, AnEncashmentProfileFillsTheEndorsementLines) {
 TEST(BackOfCheque, DosChequePageSitsBeforeSignature) {
   BackWindow h;
   OptionsPanel *pages = h.window->optionsPanel();
-  const int back = pages->indexOf(h.back().page());
+  const int back = pages->indexOf(h.back().page()->parentWidget());  // the tab holding the page
   ASSERT_GE(back, 1);
   EXPECT_EQ(pages->tabText(back), QStringLiteral("Dos chèque"));
   EXPECT_EQ(pages->tabText(back + 1), QStringLiteral("Signature"));

@@ -13,6 +13,8 @@
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/print/AdvancedPages.h"
+#include "ui/print/BackOptionsPage.h"
+#include "ui/print/BackPanel.h"
 
 namespace {
 
@@ -71,6 +73,8 @@ TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
     EXPECT_EQ(h.window->findChild<FormatPage *>(), nullptr);
     EXPECT_EQ(h.window->findChild<ListDropDown *>(), nullptr);
     EXPECT_EQ(h.window->findChild<OffsetPage *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<BackPanel *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<BackOptionsPage *>(), nullptr);
 
     h.window->foldOutPanel()->toggle(h.window->optionsPanel()->fontPage);
     const auto *list = h.window->findChild<QFontComboBox *>();
