@@ -13,8 +13,8 @@ QIcon helpBookIcon() {
   painter.drawRoundedRect(QRectF(4, 2, 16, 20), 2, 2);  // the cover
   painter.setBrush(Qt::white);
   painter.drawRect(QRectF(6, 18, 14, 3));  // the pages' edge
+  // The window's bold font, which its labels load anyway, rather than a size of its own.
   QFont font = painter.font();
-  font.setPixelSize(14);
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(Qt::white);
