@@ -21,30 +21,24 @@ macro(fail text)
   string(APPEND failures "\n  ${text}")
 endmacro()
 
-# Programs: real executables, not placeholders.
-foreach(program ondrevo ondrevo-cli)
-  set(path "${PREFIX}/${BINDIR}/${program}")
-  if(EXISTS "${path}")
-    file(READ "${path}" magic LIMIT 4 HEX)
+# A real ELF file at rel under the prefix, not a placeholder.
+macro(require_elf rel)
+  if(EXISTS "${PREFIX}/${rel}")
+    file(READ "${PREFIX}/${rel}" magic LIMIT 4 HEX)
     if(NOT magic STREQUAL "7f454c46")
-      fail("${BINDIR}/${program} is not an executable file")
+      fail("${rel} is not an executable file or library")
     endif()
   else()
-    fail("missing ${BINDIR}/${program}")
+    fail("missing ${rel}")
   endif()
-endforeach()
+endmacro()
 
-# The modules loaded when first needed (sounds, version check).
+# The programs, and the modules loaded when first needed (sounds, version check).
+foreach(program ondrevo ondrevo-cli)
+  require_elf("${BINDIR}/${program}")
+endforeach()
 foreach(module sound network)
-  set(path "${PREFIX}/${LIBDIR}/ondrevo/ondrevo_${module}.so")
-  if(EXISTS "${path}")
-    file(READ "${path}" magic LIMIT 4 HEX)
-    if(NOT magic STREQUAL "7f454c46")
-      fail("${LIBDIR}/ondrevo/ondrevo_${module}.so is not a library")
-    endif()
-  else()
-    fail("missing ${LIBDIR}/ondrevo/ondrevo_${module}.so")
-  endif()
+  require_elf("${LIBDIR}/ondrevo/ondrevo_${module}.so")
 endforeach()
 
 # What the program opens by name.
