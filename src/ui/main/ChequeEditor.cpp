@@ -52,7 +52,10 @@ ChequeEditor::ChequeEditor(AppSettings &settings, const MainWindowServices &serv
       m_formats(formats),
       m_road(road),
       m_face(face),
-      m_panel(panel) {}
+      m_panel(panel) {
+  m_panel->whenMade(OptionsPage::Control, [this] { refreshFiguresPreview(); });
+  m_panel->whenMade(OptionsPage::Control2, [this] { showLengthMessages({}); });
+}
 
 bool ChequeEditor::muted() const {
   return m_settings.boolean(Key::Wav);
@@ -361,17 +364,30 @@ void ChequeEditor::fitWords() {
 }
 
 void ChequeEditor::refreshFiguresPreview() {
-  m_panel->control->formatPrintLabel->setText(
+  if (!m_panel->isMade(OptionsPage::Control)) return;
+  m_panel->control()->formatPrintLabel->setText(
       AmountTexts::figuresPreviewCaption() +
       AmountTexts::figuresPreview(m_draft.words.figuresText, m_draft.words.figuresStars));
 }
 
+// The lengths are kept until their page is made.
 void ChequeEditor::showLengthMessages(const LengthMessages &messages) {
-  Control2Page *c2 = m_panel->control2;
-  if (messages.line1) c2->line1LengthLabel->setText(*messages.line1);
-  if (messages.line2) c2->line2LengthLabel->setText(*messages.line2);
-  if (messages.line3) c2->line3LengthLabel->setText(*messages.line3);
-  if (messages.beneficiary) c2->beneficiaryLengthLabel->setText(*messages.beneficiary);
+  const std::array<const std::optional<QString> *, 4> news = {&messages.line1, &messages.line2,
+                                                              &messages.line3, &messages.beneficiary};
+  for (size_t i = 0; i < news.size(); ++i) {
+    if (*news[i]) m_lengthTexts[i] = **news[i];
+  }
+  if (!m_panel->isMade(OptionsPage::Control2)) return;
+  Control2Page *c2 = m_panel->control2();
+  const std::array<QLabel *, 4> labels = {c2->line1LengthLabel, c2->line2LengthLabel, c2->line3LengthLabel,
+                                          c2->beneficiaryLengthLabel};
+  for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(m_lengthTexts[i]);
+}
+
+void ChequeEditor::clearLineLengths() {
+  LengthMessages cleared;
+  cleared.line1 = cleared.line2 = cleared.line3 = QString();
+  showLengthMessages(cleared);
 }
 
 void ChequeEditor::offerPrint() {

@@ -47,6 +47,8 @@ class ChequeEditor : public QObject {
   void validateCheque();
   // Fits the validated words into the current format's lines again.
   void fitWords();
+  // Forgets the words lines' measured lengths, as a new format has its own.
+  void clearLineLengths();
   void eraseAmount();
   void eraseBeneficiary();
   void pasteAmount(const QString &clipboardText);
@@ -111,4 +113,5 @@ class ChequeEditor : public QObject {
   bool m_interfaceReady = false;
   bool m_showingValidatedAmount = false;  // the field changes without it being an edit
   std::function<void(QMenu *)> m_extendAmountMenu;
+  std::array<QString, 4> m_lengthTexts;  // the words lines' and the beneficiary's measured lengths
 };

@@ -19,14 +19,12 @@
 #include "ui/formats/FormatMenu.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
-#include "ui/main/OptionsPanel.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
 
 FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &services,
                                FormatSelector &formats, const FormatLayouts &layouts, FrontFaceFonts &fonts,
-                               ChequeEditor &editor, ChequeFacePanel *face, OptionsPanel *panel,
-                               QWidget *window)
+                               ChequeEditor &editor, ChequeFacePanel *face, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -35,7 +33,6 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
       m_fonts(fonts),
       m_editor(editor),
       m_face(face),
-      m_panel(panel),
       m_window(window),
       m_menu(new FormatMenu(window)),
       m_caption(new ClickableLabel(QStringLiteral("Format en cours "))),
@@ -106,8 +103,7 @@ void FormatCommands::select(FormatId id) {
 
 void FormatCommands::applySelection(const FormatSelection &selection) {
   m_editor.withdrawPrint();
-  Control2Page *c2 = m_panel->control2;
-  for (QLabel *label : {c2->line1LengthLabel, c2->line2LengthLabel, c2->line3LengthLabel}) label->clear();
+  m_editor.clearLineLengths();
   if (selection.accountReset) m_editor.reenterBeneficiary();
   m_menu->setCurrent(m_formats.current());
   m_currentLabel->setText(selection.formatLabel);

@@ -14,7 +14,6 @@ class ClickableLabel;
 class FormatLayouts;
 class FormatMenu;
 class FormatSelector;
-class OptionsPanel;
 class QToolBar;
 class QWidget;
 struct ChequeFaceGeometry;
@@ -30,7 +29,7 @@ class FormatCommands : public QObject {
  public:
   FormatCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
                  const FormatLayouts &layouts, FrontFaceFonts &fonts, ChequeEditor &editor,
-                 ChequeFacePanel *face, OptionsPanel *panel, QWidget *window);
+                 ChequeFacePanel *face, QWidget *window);
 
   void addCommands(QToolBar *toolBar);
   FormatMenu *menu() const { return m_menu; }
@@ -69,7 +68,6 @@ class FormatCommands : public QObject {
   FrontFaceFonts &m_fonts;
   ChequeEditor &m_editor;
   ChequeFacePanel *m_face;
-  OptionsPanel *m_panel;
   QWidget *m_window;
   std::function<bool()> m_panelOpen;
   std::function<AdaptableLabels()> m_labels;

@@ -58,8 +58,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_optionsMenu->setObjectName(QStringLiteral("ppmOptions"));
   m_foldOut = new FoldOutPanel(this, m_optionsMenu, m_face);
   m_editor = new ChequeEditor(m_settings, m_services, m_formats, m_road, m_face, m_foldOut->pages(), this);
-  m_formatCommands = new FormatCommands(m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor,
-                                        m_face, m_foldOut->pages(), this);
+  m_formatCommands =
+      new FormatCommands(m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, m_face, this);
   m_journal = new JournalCommands(m_settings, m_services, m_formats, this);
   m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut,
                               m_face, m_optionsMenu, this);
@@ -90,7 +90,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, m_face, this);
   m_series->addMenuEntry(m_optionsMenu);
   m_journal->addMenuEntries(m_optionsMenu);
-  m_journal->bindControlPage(m_foldOut->pages()->control);
+  m_foldOut->pages()->whenMade(OptionsPage::Control,
+                               [this] { m_journal->bindControlPage(m_foldOut->pages()->control()); });
   m_pages->addPrintPages();
   m_editor->addDateEntries(m_optionsMenu);
   m_shortcutBar = new BankShortcutBar(
@@ -121,7 +122,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,
           &FormatCommands::chooseDefaultBank);
   connect(m_editor, &ChequeEditor::fontPageRequested, this,
-          [this] { m_foldOut->toggle(m_foldOut->pages()->fontPage); });
+          [this] { m_foldOut->toggle(m_foldOut->pages()->tab(OptionsPage::Font)); });
   connect(m_formatCommands, &FormatCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
   connect(m_print, &PrintCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
   connect(m_print, &PrintCommands::formatChooserRequested, m_formatCommands,
@@ -225,11 +226,13 @@ void MainWindow::buildOptionsMenu() {
   OptionsPanel *pages = m_foldOut->pages();
   const auto toggle = [this](QWidget *page) { return [this, page] { m_foldOut->toggle(page); }; };
   m_adjustment->addMenuEntry(m_optionsMenu);
-  m_optionsMenu->addAction(QStringLiteral("Paramètres de contrôle"), this, toggle(pages->control))
+  m_optionsMenu
+      ->addAction(QStringLiteral("Paramètres de contrôle"), this, toggle(pages->tab(OptionsPage::Control)))
       ->setObjectName(QStringLiteral("MenuParamCtrl"));
-  m_optionsMenu->addAction(QStringLiteral("Préférences..."), this, toggle(pages->preferences))
+  m_optionsMenu
+      ->addAction(QStringLiteral("Préférences..."), this, toggle(pages->tab(OptionsPage::Preferences)))
       ->setObjectName(QStringLiteral("MenuPreferences"));
-  m_optionsMenu->addAction(QStringLiteral("Paramètres de fonte"), this, toggle(pages->fontPage))
+  m_optionsMenu->addAction(QStringLiteral("Paramètres de fonte"), this, toggle(pages->tab(OptionsPage::Font)))
       ->setObjectName(QStringLiteral("MenuParamFont"));
   m_optionsMenu->addSeparator();
   QAction *sounds =

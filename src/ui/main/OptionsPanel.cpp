@@ -12,7 +12,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "ui/widgets/BuiltOnShow.h"
 #include "ui/widgets/FieldEdit.h"
 
 namespace {
@@ -248,14 +250,51 @@ void FontPage::showEvent(QShowEvent *event) {
 
 OptionsPanel::OptionsPanel(QWidget *parent) : QTabWidget(parent) {
   setObjectName(QStringLiteral("PageControl2"));
-  control = new ControlPage;
-  preferences = new PreferencesPage;
-  preferences3 = new Preferences3Page;
-  control2 = new Control2Page;
-  fontPage = new FontPage;
-  addTab(control, QStringLiteral("Paramètres de contrôle"));
-  addTab(control2, QStringLiteral("Paramètres de contrôle 2"));
-  addTab(preferences, QStringLiteral("Préférences..."));
-  addTab(preferences3, QStringLiteral("Préférences 3"));
-  addTab(fontPage, QStringLiteral("Configuration de fonte"));
+  const auto add = [this](OptionsPage page, BuiltOnShow::Builder build, const QString &title) {
+    auto *tab = new BuiltOnShow(std::move(build));
+    m_tabs[size_t(page)] = tab;
+    addTab(tab, title);
+  };
+  add(
+      OptionsPage::Control, [] { return new ControlPage; }, QStringLiteral("Paramètres de contrôle"));
+  add(
+      OptionsPage::Control2, [] { return new Control2Page; }, QStringLiteral("Paramètres de contrôle 2"));
+  add(
+      OptionsPage::Preferences, [] { return new PreferencesPage; }, QStringLiteral("Préférences..."));
+  add(
+      OptionsPage::Preferences3, [] { return new Preferences3Page; }, QStringLiteral("Préférences 3"));
+  add(
+      OptionsPage::Font, [] { return new FontPage; }, QStringLiteral("Configuration de fonte"));
+}
+
+QWidget *OptionsPanel::tab(OptionsPage page) const {
+  return m_tabs[size_t(page)];
+}
+
+bool OptionsPanel::isMade(OptionsPage page) const {
+  return m_tabs[size_t(page)]->isBuilt();
+}
+
+void OptionsPanel::whenMade(OptionsPage page, std::function<void()> bind) {
+  m_tabs[size_t(page)]->whenBuilt([bind = std::move(bind)](QWidget *) { bind(); });
+}
+
+ControlPage *OptionsPanel::control() {
+  return static_cast<ControlPage *>(m_tabs[size_t(OptionsPage::Control)]->content());
+}
+
+Control2Page *OptionsPanel::control2() {
+  return static_cast<Control2Page *>(m_tabs[size_t(OptionsPage::Control2)]->content());
+}
+
+PreferencesPage *OptionsPanel::preferences() {
+  return static_cast<PreferencesPage *>(m_tabs[size_t(OptionsPage::Preferences)]->content());
+}
+
+Preferences3Page *OptionsPanel::preferences3() {
+  return static_cast<Preferences3Page *>(m_tabs[size_t(OptionsPage::Preferences3)]->content());
+}
+
+FontPage *OptionsPanel::fontPage() {
+  return static_cast<FontPage *>(m_tabs[size_t(OptionsPage::Font)]->content());
 }

@@ -2,7 +2,9 @@
 
 #include <QTabWidget>
 #include <array>
+#include <functional>
 
+class BuiltOnShow;
 class FieldEdit;
 class QBoxLayout;
 class QCheckBox;
@@ -101,14 +103,30 @@ class FontPage : public QWidget {
   QFontComboBox *m_fontList = nullptr;
 };
 
-// The fold-out area under the cheque: one page per group of settings.
+// The pages of the fold-out area, in the order of their tabs.
+enum class OptionsPage { Control, Control2, Preferences, Preferences3, Font };
+
+// The fold-out area under the cheque: one page per group of settings. A page
+// is made when its tab first shows or when it is first asked for; what binds
+// it to the rest of the window runs then.
 class OptionsPanel : public QTabWidget {
   Q_OBJECT
  public:
   explicit OptionsPanel(QWidget *parent = nullptr);
-  ControlPage *control = nullptr;
-  PreferencesPage *preferences = nullptr;
-  Preferences3Page *preferences3 = nullptr;
-  Control2Page *control2 = nullptr;
-  FontPage *fontPage = nullptr;
+
+  // The tab of a page, there from the start: the area opens on it.
+  QWidget *tab(OptionsPage page) const;
+  bool isMade(OptionsPage page) const;
+  // Runs bind once the page is made: at once when it is made already.
+  void whenMade(OptionsPage page, std::function<void()> bind);
+
+  // The pages, made now when they were not yet.
+  ControlPage *control();
+  Control2Page *control2();
+  PreferencesPage *preferences();
+  Preferences3Page *preferences3();
+  FontPage *fontPage();
+
+ private:
+  std::array<BuiltOnShow *, 5> m_tabs{};
 };

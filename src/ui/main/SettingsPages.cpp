@@ -67,28 +67,7 @@ SettingsPages::SettingsPages(AppSettings &settings, const MainWindowServices &se
 
 void SettingsPages::showSettings() {
   const AppSettings &s = m_settings;
-  OptionsPanel *pages = m_panel.pages();
-  PreferencesPage *p = pages->preferences;
-  p->unitEdit->setText(s.text(Key::UMonaie));
-  p->unitPluralEdit->setText(s.text(Key::UMonaieS));
-  p->hundredthEdit->setText(s.text(Key::U100Monaie));
-  p->hundredthPluralEdit->setText(s.text(Key::U100MonaieS));
-  p->prepositionEdit->setText(s.text(Key::Preposition));
-  p->validateCaptionEdit->setText(s.text(Key::LabelBtnValid));
-  p->validateFrameBox->setChecked(s.boolean(Key::FrameBtnValidate));
-  p->belgianBox->setChecked(s.boolean(Key::Septante));
-  ControlPage *c = pages->control;
-  c->threeDecimalsBox->setChecked(s.boolean(Key::ThreeDecimal));
-  c->noDecimalsBox->setChecked(s.boolean(Key::YesDecimal));
-  c->resetZonesBox->setChecked(s.boolean(Key::Reset));
-  Preferences3Page *p3 = pages->preferences3;
-  p3->rateEdit->setText(s.text(Key::ValueConvert));
-  p3->convertedCurrencyEdit->setText(s.text(Key::LabelFrancConvert));
-  p3->conversionOffBox->setChecked(s.boolean(Key::Convert));
-  p3->defaultBeneficiaryEdit->setText(s.text(Key::BenefPriorText));
-  p3->defaultBeneficiaryBox->setChecked(s.boolean(Key::BenefPrior));
   if (s.boolean(Key::BenefPrior)) m_editor.chooseBeneficiary(s.text(Key::BenefPriorText));
-  pages->fontPage->capitalsBox->setChecked(s.boolean(Key::FontMaj));
   m_face->validateDefaultButton->setText(s.text(Key::Devise));
   m_face->validateButton->setText(s.text(Key::LabelBtnValid));
   m_face->validateButton->setFlat(s.boolean(Key::FrameBtnValidate));
@@ -96,24 +75,51 @@ void SettingsPages::showSettings() {
   m_face->setColours(s.integer(Key::Back), s.integer(Key::Frame));
 }
 
+// Each page shows the settings and is bound to them when it is made.
 void SettingsPages::bind() {
-  bindLabelPages();
-  bindAmountPages();
-  bindFontPages();
-  bindDefaultBeneficiary();
+  OptionsPanel *pages = m_panel.pages();
+  pages->whenMade(OptionsPage::Preferences, [this] { bindPreferencesPage(); });
+  pages->whenMade(OptionsPage::Control, [this] { bindControlPage(); });
+  pages->whenMade(OptionsPage::Preferences3, [this] {
+    bindConversionPage();
+    bindDefaultBeneficiary();
+  });
+  pages->whenMade(OptionsPage::Font, [this] { bindFontPage(); });
+  pages->whenMade(OptionsPage::Control2, [this] { bindTagModes(); });
+
+  // The default beneficiary is kept active only with a text.
+  m_settings.setBoolean(Key::BenefPrior, m_settings.boolean(Key::BenefPrior) &&
+                                             !m_settings.text(Key::BenefPriorText).isEmpty());
+  auto *copy = m_optionsMenu->addAction(AmountTexts::copyWordsCaption(), &m_editor,
+                                        &ChequeEditor::copyWordsToClipboard);
+  copy->setObjectName(QStringLiteral("MenuCopyWords"));
+  // A click on the conversion line opens (or folds) the page of its settings.
+  connect(m_face->conversionLabel, &ClickableLabel::clicked, this, [this] {
+    if (m_panel.isOpen()) {
+      m_panel.fold();
+    } else {
+      m_panel.toggle(m_panel.pages()->tab(OptionsPage::Preferences3));
+      if (QAction *entry = m_optionsMenu->findChild<QAction *>(QStringLiteral("MenuParamCtrl"))) {
+        entry->setEnabled(false);
+      }
+    }
+  });
+  connect(m_face->placeEdit, &QLineEdit::textChanged, this,
+          [this](const QString &text) { m_settings.setText(Key::Lieu, text); });
 }
 
 // The default beneficiary fills the cheque's beneficiary as it is typed, and
 // at start when it is active. It is kept active only with a text.
 void SettingsPages::bindDefaultBeneficiary() {
-  Preferences3Page *p3 = m_panel.pages()->preferences3;
+  Preferences3Page *p3 = m_panel.pages()->preferences3();
   FieldEdit *edit = p3->defaultBeneficiaryEdit;
   QCheckBox *box = p3->defaultBeneficiaryBox;
+  edit->setText(m_settings.text(Key::BenefPriorText));
+  box->setChecked(m_settings.boolean(Key::BenefPrior));
   const auto keep = [this, edit, box] {
     m_settings.setText(Key::BenefPriorText, edit->text());
     m_settings.setBoolean(Key::BenefPrior, box->isChecked() && !edit->text().isEmpty());
   };
-  keep();
   connect(edit, &QLineEdit::textChanged, this, keep);
   connect(box, &QCheckBox::toggled, this, keep);
   connect(edit, &QLineEdit::textEdited, this,
@@ -135,9 +141,18 @@ void SettingsPages::bindDefaultBeneficiary() {
   });
 }
 
-void SettingsPages::bindLabelPages() {
-  OptionsPanel *pages = m_panel.pages();
-  PreferencesPage *p = pages->preferences;
+void SettingsPages::bindPreferencesPage() {
+  const AppSettings &s = m_settings;
+  PreferencesPage *p = m_panel.pages()->preferences();
+  p->unitEdit->setText(s.text(Key::UMonaie));
+  p->unitPluralEdit->setText(s.text(Key::UMonaieS));
+  p->hundredthEdit->setText(s.text(Key::U100Monaie));
+  p->hundredthPluralEdit->setText(s.text(Key::U100MonaieS));
+  p->prepositionEdit->setText(s.text(Key::Preposition));
+  p->validateCaptionEdit->setText(s.text(Key::LabelBtnValid));
+  p->validateFrameBox->setChecked(s.boolean(Key::FrameBtnValidate));
+  p->belgianBox->setChecked(s.boolean(Key::Septante));
+
   bindText(p->unitEdit, m_settings, Key::UMonaie);
   bindText(p->unitPluralEdit, m_settings, Key::UMonaieS);
   bindText(p->hundredthEdit, m_settings, Key::U100Monaie);
@@ -167,18 +182,14 @@ void SettingsPages::bindLabelPages() {
       p->validateCaptionEdit->setText(m_settings.defaultText(Key::LabelBtnValid));
     }
   });
-  bindBool(pages->control->resetZonesBox, m_settings, Key::Reset);
-  Preferences3Page *p3 = pages->preferences3;
-  bindText(p3->convertedCurrencyEdit, m_settings, Key::LabelFrancConvert);
-  bindBool(p3->conversionOffBox, m_settings, Key::Convert);
-  bindBool(pages->fontPage->capitalsBox, m_settings, Key::FontMaj);
-  connect(m_face->placeEdit, &QLineEdit::textChanged, this,
-          [this](const QString &text) { m_settings.setText(Key::Lieu, text); });
 }
 
-void SettingsPages::bindAmountPages() {
-  OptionsPanel *pages = m_panel.pages();
-  ControlPage *c = pages->control;
+void SettingsPages::bindControlPage() {
+  ControlPage *c = m_panel.pages()->control();
+  c->threeDecimalsBox->setChecked(m_settings.boolean(Key::ThreeDecimal));
+  c->noDecimalsBox->setChecked(m_settings.boolean(Key::YesDecimal));
+  c->resetZonesBox->setChecked(m_settings.boolean(Key::Reset));
+  bindBool(c->resetZonesBox, m_settings, Key::Reset);
   // The two modes exclude each other; the settings follow the boxes below.
   connect(c->noDecimalsBox, &QCheckBox::clicked, this, [c](bool on) {
     if (on) c->threeDecimalsBox->setChecked(false);
@@ -191,7 +202,15 @@ void SettingsPages::bindAmountPages() {
           [this](bool on) { m_settings.setBoolean(Key::ThreeDecimal, on); });
   connect(c->noDecimalsBox, &QCheckBox::toggled, this,
           [this](bool on) { m_settings.setBoolean(Key::YesDecimal, on); });
-  Preferences3Page *p3 = pages->preferences3;
+}
+
+void SettingsPages::bindConversionPage() {
+  Preferences3Page *p3 = m_panel.pages()->preferences3();
+  p3->rateEdit->setText(m_settings.text(Key::ValueConvert));
+  p3->convertedCurrencyEdit->setText(m_settings.text(Key::LabelFrancConvert));
+  p3->conversionOffBox->setChecked(m_settings.boolean(Key::Convert));
+  bindText(p3->convertedCurrencyEdit, m_settings, Key::LabelFrancConvert);
+  bindBool(p3->conversionOffBox, m_settings, Key::Convert);
   FieldEdit *rate = p3->rateEdit;
   connect(rate, &QLineEdit::textEdited, this,
           [this](const QString &t) { m_settings.setText(Key::ValueConvert, t); });
@@ -201,20 +220,6 @@ void SettingsPages::bindAmountPages() {
     m_settings.setText(Key::ValueConvert, m_settings.defaultText(Key::ValueConvert));
     p3->convertedCurrencyEdit->setText(m_settings.defaultText(Key::LabelFrancConvert));
     p3->conversionOffBox->setChecked(false);
-  });
-  auto *copy = m_optionsMenu->addAction(AmountTexts::copyWordsCaption(), &m_editor,
-                                        &ChequeEditor::copyWordsToClipboard);
-  copy->setObjectName(QStringLiteral("MenuCopyWords"));
-  // A click on the conversion line opens (or folds) the page of its settings.
-  connect(m_face->conversionLabel, &ClickableLabel::clicked, this, [this, p3] {
-    if (m_panel.isOpen()) {
-      m_panel.fold();
-    } else {
-      m_panel.toggle(p3);
-      if (QAction *entry = m_optionsMenu->findChild<QAction *>(QStringLiteral("MenuParamCtrl"))) {
-        entry->setEnabled(false);
-      }
-    }
   });
   rate->setKeyHandler([this, rate](QKeyEvent *event) {
     const QString text = event->text();
@@ -236,8 +241,10 @@ void SettingsPages::bindAmountPages() {
   });
 }
 
-void SettingsPages::bindFontPages() {
-  FontPage *page = m_panel.pages()->fontPage;
+void SettingsPages::bindFontPage() {
+  FontPage *page = m_panel.pages()->fontPage();
+  page->capitalsBox->setChecked(m_settings.boolean(Key::FontMaj));
+  bindBool(page->capitalsBox, m_settings, Key::FontMaj);
   page->defaultFontBox->setChecked(m_fonts.useDefault);
   for (size_t i = 0; i < page->sizes.size(); ++i)
     page->sizes[i]->setValue(m_fonts.size(static_cast<FontRole>(i)));
@@ -258,8 +265,10 @@ void SettingsPages::bindFontPages() {
         applyFontReaction(fontSizeChanged(m_fonts, static_cast<FontRole>(i), value));
     });
   }
+}
 
-  Control2Page *c2 = m_panel.pages()->control2;
+void SettingsPages::bindTagModes() {
+  Control2Page *c2 = m_panel.pages()->control2();
   const int mode = int(tagModeFromSetting(m_settings.integer(Key::Tags)));
   c2->tagModes[size_t(mode - 1)]->setChecked(true);
   for (size_t i = 0; i < c2->tagModes.size(); ++i) {
@@ -271,7 +280,7 @@ void SettingsPages::bindFontPages() {
 }
 
 void SettingsPages::applyFontReaction(const FontConfigReaction &reaction) {
-  FontPage *page = m_panel.pages()->fontPage;
+  FontPage *page = m_panel.pages()->fontPage();
   switch (reaction.fontList) {
     case FontConfigReaction::FontList::Hidden:
       page->fontList()->hide();
@@ -319,12 +328,14 @@ void SettingsPages::addPrintPages() {
   mentionHooks.previewDoubleClicked = [this] { m_panel.toggle(m_mentionPage); };
   m_mentionPage = new MentionPage(m_settings, *m_services.prompts, *m_face, mentionHooks);
   m_advancedPage = advanced;
-  const int afterControl2 = pages->indexOf(pages->control2) + 1;
+  const int afterControl2 = pages->indexOf(pages->tab(OptionsPage::Control2)) + 1;
   pages->insertTab(afterControl2, advanced2, QStringLiteral("Paramètres avancés 2"));
   pages->insertTab(afterControl2, advanced, QStringLiteral("Paramètres avancés"));
   // After the format pages, before the control pages.
-  pages->insertTab(pages->indexOf(pages->control), m_signaturePage, QStringLiteral("Signature"));
-  pages->insertTab(pages->indexOf(pages->control), m_mentionPage, QStringLiteral("Libellé incliné"));
+  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_signaturePage,
+                   QStringLiteral("Signature"));
+  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_mentionPage,
+                   QStringLiteral("Libellé incliné"));
 
   m_optionsMenu->addSeparator();
   m_optionsMenu->addAction(QStringLiteral("Paramètres avancés"), this,

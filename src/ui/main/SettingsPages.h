@@ -27,8 +27,9 @@ class SettingsPages : public QObject {
                 ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel, ChequeFacePanel *face,
                 QMenu *optionsMenu, QWidget *window);
 
-  // The settings into the pages and onto the face, before they are bound.
+  // The settings onto the face.
   void showSettings();
+  // The pages to the settings, each when it is made.
   void bind();
   // The top stub above the face, its arrows in the band under it.
   StubPanel *addStubPanel(QVBoxLayout *layout, QBoxLayout *bottomBand);
@@ -42,10 +43,12 @@ class SettingsPages : public QObject {
   void stubIncludedChanged(bool included);
 
  private:
-  void bindLabelPages();
-  void bindAmountPages();
-  void bindFontPages();
+  void bindPreferencesPage();
+  void bindControlPage();
+  void bindConversionPage();
   void bindDefaultBeneficiary();
+  void bindFontPage();
+  void bindTagModes();
   void applyFontReaction(const FontConfigReaction &reaction);
 
   AppSettings &m_settings;

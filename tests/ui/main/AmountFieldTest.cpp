@@ -176,7 +176,8 @@ TEST(AmountField, ClickOnTheConversionLineOpensItsSettingsThenFoldsThemAway) {
   EXPECT_EQ(line->text(), QStringLiteral("Somme correspondante en francs : 655,95"));
   QTest::mouseClick(line, Qt::LeftButton);
   EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);
-  EXPECT_EQ(h.window->optionsPanel()->currentWidget(), h.window->optionsPanel()->preferences3);
+  EXPECT_EQ(h.window->optionsPanel()->currentWidget(),
+            h.window->optionsPanel()->tab(OptionsPage::Preferences3));
   QAction *control = h.window->optionsMenu()->findChild<QAction *>(QStringLiteral("MenuParamCtrl"));
   ASSERT_NE(control, nullptr);
   EXPECT_FALSE(control->isEnabled());

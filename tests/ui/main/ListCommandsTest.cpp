@@ -446,7 +446,7 @@ TEST(RecurringPayments, ARecordKeptAcrossARestartFillsTheChequeWhenChosen) {
 // typed and at start when active; it stays active only with a text.
 TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
   ListsHarness h(QByteArray(kBnpWithJournal) + "BenefPrior=1\r\nBenefPriorText=EDF\r\n");
-  Preferences3Page *page = h.window->optionsPanel()->preferences3;
+  Preferences3Page *page = h.window->optionsPanel()->preferences3();
   EXPECT_TRUE(page->defaultBeneficiaryBox->isChecked());
   EXPECT_EQ(page->defaultBeneficiaryEdit->text(), QStringLiteral("EDF"));
   EXPECT_EQ(page->defaultBeneficiaryEdit->maxLength(), 50);
@@ -468,7 +468,7 @@ TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
   h.restart();
   EXPECT_EQ(h.stored(QStringLiteral("SHOW"), QStringLiteral("BenefPrior")), QStringLiteral("0"));
   EXPECT_EQ(h.stored(QStringLiteral("SHOW"), QStringLiteral("BenefPriorText")), QString());
-  page = h.window->optionsPanel()->preferences3;
+  page = h.window->optionsPanel()->preferences3();
   EXPECT_FALSE(page->defaultBeneficiaryBox->isChecked());
 
   // Ticking fills an empty beneficiary with the text; an inactive default is
@@ -480,7 +480,8 @@ TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
   page->defaultBeneficiaryBox->click();
   h.restart();
   EXPECT_EQ(h.stored(QStringLiteral("SHOW"), QStringLiteral("BenefPriorText")), QStringLiteral("Mairie"));
-  EXPECT_EQ(h.window->optionsPanel()->preferences3->defaultBeneficiaryEdit->text(), QStringLiteral("Mairie"));
+  EXPECT_EQ(h.window->optionsPanel()->preferences3()->defaultBeneficiaryEdit->text(),
+            QStringLiteral("Mairie"));
   EXPECT_TRUE(h.window->face()->beneficiaryEdit->text().isEmpty());
 }
 

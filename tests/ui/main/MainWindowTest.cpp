@@ -148,12 +148,12 @@ TEST(MainWindow, ControlPageOpensThenFoldsAway) {
   WindowHarness h(WindowHarness::NoWindow{});
   MainWindow window(h.services());
   window.show();
-  window.foldOutPanel()->toggle(window.optionsPanel()->control);
+  window.foldOutPanel()->toggle(window.optionsPanel()->tab(OptionsPage::Control));
   EXPECT_EQ(window.height(), FoldOutPanel::ExpandedHeight);
-  EXPECT_EQ(window.optionsPanel()->currentWidget(), window.optionsPanel()->control);
-  window.foldOutPanel()->toggle(window.optionsPanel()->preferences);
+  EXPECT_EQ(window.optionsPanel()->currentWidget(), window.optionsPanel()->tab(OptionsPage::Control));
+  window.foldOutPanel()->toggle(window.optionsPanel()->tab(OptionsPage::Preferences));
   EXPECT_EQ(window.height(), FoldOutPanel::ExpandedHeight);
-  window.foldOutPanel()->toggle(window.optionsPanel()->preferences);
+  window.foldOutPanel()->toggle(window.optionsPanel()->tab(OptionsPage::Preferences));
   EXPECT_EQ(window.height(), FoldOutPanel::CollapsedHeight);
   window.close();
 }

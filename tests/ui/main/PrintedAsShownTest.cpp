@@ -47,11 +47,11 @@ TEST(PrintedAsShown, NothingPrintableAfterAnAmountTypedSinceItsValidation) {
       {"format chosen again from the menu",
        [](PrintHarness &h) { h.window->findChild<QAction *>(QStringLiteral("BNP"))->trigger(); }},
       {"default font unticked",
-       [](PrintHarness &h) { h.window->optionsPanel()->fontPage->defaultFontBox->click(); }},
+       [](PrintHarness &h) { h.window->optionsPanel()->fontPage()->defaultFontBox->click(); }},
       {"font size changed",
        [](PrintHarness &h) {
-         h.window->optionsPanel()->fontPage->defaultFontBox->setChecked(false);
-         h.window->optionsPanel()->fontPage->sizes[1]->setValue(10);
+         h.window->optionsPanel()->fontPage()->defaultFontBox->setChecked(false);
+         h.window->optionsPanel()->fontPage()->sizes[1]->setValue(10);
        }},
       {"placement chosen",
        [](PrintHarness &h) {
@@ -116,7 +116,7 @@ TEST(PrintedAsShown, ABeneficiaryWiderThanItsLineIsRefused) {
   const QString warning = h.prompts.texts().join(u'\n');
   EXPECT_TRUE(warning.contains(QStringLiteral("pour 114 millimètres permis sur sa ligne.")))
       << warning.toStdString();
-  EXPECT_TRUE(h.window->optionsPanel()->control2->beneficiaryLengthLabel->text().contains(
+  EXPECT_TRUE(h.window->optionsPanel()->control2()->beneficiaryLengthLabel->text().contains(
       QStringLiteral("pour 114 millimètres permis")));
   h.pressCtrlP();
   EXPECT_TRUE(h.pdfs().isEmpty());

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
 
 #include "WindowHarness.h"
+#include "amount/AmountTexts.h"
 #include "ui/formats/FormatPage.h"
 #include "ui/lists/ListDropDown.h"
 #include "ui/main/FoldOutPanel.h"
@@ -55,7 +60,7 @@ TEST(StartWindows, OnlyTheMainWindowAppears) {
   EXPECT_TRUE(visible.isEmpty()) << visible.join(QStringLiteral(", ")).toStdString();
 }
 
-// What is hidden costs nothing at start: the format pages, the list drop-downs
+// What is hidden costs nothing at start: the format and options pages, the list drop-downs
 // and the list of every installed font are made when first shown, and then
 // show the stored choices.
 TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
@@ -75,8 +80,13 @@ TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
     EXPECT_EQ(h.window->findChild<OffsetPage *>(), nullptr);
     EXPECT_EQ(h.window->findChild<BackPanel *>(), nullptr);
     EXPECT_EQ(h.window->findChild<BackOptionsPage *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<ControlPage *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<Control2Page *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<PreferencesPage *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<Preferences3Page *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<FontPage *>(), nullptr);
 
-    h.window->foldOutPanel()->toggle(h.window->optionsPanel()->fontPage);
+    h.window->foldOutPanel()->toggle(h.window->optionsPanel()->tab(OptionsPage::Font));
     const auto *list = h.window->findChild<QFontComboBox *>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->isVisible(), c.listShown);
@@ -95,3 +105,32 @@ TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
 }
 
 }  // namespace
+
+// An options page made after the window has worked shows what the window
+// computed meanwhile and the stored choices, and its boxes write the settings.
+TEST(StartWindows, AnOptionsPageMadeLateShowsTheWindowsState) {
+  WindowHarness h(
+      "[CHOIX BANQUE]\r\nBanque=4\r\n[SHOW]\r\nThreeDecimal=1\r\nJournalUnique=1\r\n"
+      "UMonaie=dollar\r\n[PRINT]\r\nTags=2\r\n");
+  h.fill(QStringLiteral("12,5"), QStringLiteral("DUPONT"));
+  OptionsPanel *pages = h.window->optionsPanel();
+  ASSERT_FALSE(pages->isMade(OptionsPage::Control));
+
+  h.window->foldOutPanel()->toggle(pages->tab(OptionsPage::Control));
+  ControlPage *control = pages->control();
+  EXPECT_TRUE(control->isVisible());
+  EXPECT_TRUE(control->formatPrintLabel->text().startsWith(AmountTexts::figuresPreviewCaption() +
+                                                           QStringLiteral("***12,5")))
+      << control->formatPrintLabel->text().toStdString();
+  EXPECT_TRUE(control->threeDecimalsBox->isChecked());
+  EXPECT_TRUE(control->singleJournalBox->isChecked());
+  control->singleJournalBox->click();
+  EXPECT_FALSE(h.window->settings().boolean(Key::JournalUnique));
+
+  Control2Page *control2 = pages->control2();
+  EXPECT_FALSE(control2->line1LengthLabel->text().isEmpty());
+  EXPECT_TRUE(control2->tagModes[1]->isChecked());
+  EXPECT_EQ(pages->preferences()->unitEdit->text(), QStringLiteral("dollar"));
+  pages->preferences()->unitEdit->setText(QStringLiteral("franc"));
+  EXPECT_EQ(h.window->settings().text(Key::UMonaie), QStringLiteral("franc"));
+}

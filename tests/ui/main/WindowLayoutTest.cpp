@@ -101,7 +101,7 @@ TEST(WindowLayout, FoldedAndOpenWithOrWithoutTheStub) {
   // Without the stub the designed heights hold.
   h.includeStub(false);
   EXPECT_EQ(h.window->height(), FoldOutPanel::CollapsedHeight);
-  h.open(pages->control2);
+  h.open(pages->tab(OptionsPage::Control2));
   EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);
 }
 
