@@ -25,6 +25,7 @@
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
+#include "ui/widgets/BuiltOnShow.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/WinColor.h"
 
@@ -57,7 +58,7 @@ AppearanceCommands::AppearanceCommands(AppSettings &settings, const MainWindowSe
       m_settings(settings),
       m_services(services),
       m_parts(parts),
-      m_page(new BigDigitsPage) {
+      m_pageTab(new BuiltOnShow([] { return new BigDigitsPage; })) {
   QWidget *window = parts.window;
   chooseColour = [window](const QColor &initial, const QString &title) -> std::optional<QColor> {
     const QColor colour = QColorDialog::getColor(initial, window, title);
@@ -69,7 +70,7 @@ AppearanceCommands::AppearanceCommands(AppSettings &settings, const MainWindowSe
                                         QStringLiteral("Fichiers skin (*.skn *.SKN)"));
   };
   chooseBigDigitsFont = [window](const BigDigitsFont &initial) { return fontFromDialogs(window, initial); };
-  m_parts.foldOut->pages()->addTab(m_page, BigDigitsPage::tabTitle());
+  m_parts.foldOut->pages()->addTab(m_pageTab, BigDigitsPage::tabTitle());
   buildMenu();
 }
 
@@ -77,7 +78,7 @@ void AppearanceCommands::buildMenu() {
   QMenu *options = m_parts.optionsMenu;
   m_bigDigitsEntry =
       options->addAction(QStringLiteral("Affichage géant de la somme en chiffres"), this, [this] {
-        m_parts.foldOut->openOn(m_page);
+        m_parts.foldOut->openOn(m_pageTab);
         m_bigDigitsEntry->setEnabled(false);
       });
   m_bigDigitsEntry->setObjectName(QStringLiteral("ppmBigAffichage"));
@@ -121,23 +122,33 @@ void AppearanceCommands::buildMenu() {
 
 void AppearanceCommands::showSettings() {
   applyColours();
-  m_page->offButton->setChecked(m_settings.boolean(Key::BigChiffres_Show));
-  m_page->onButton->setChecked(!m_settings.boolean(Key::BigChiffres_Show));
-  m_page->alphaSlider->setValue(std::clamp(m_settings.integer(Key::BigChiffres_TranspAlpha), 0, 255));
-  bindPage();
+  m_pageTab->whenBuilt([this](QWidget *) { bindPage(); });
 }
 
+BigDigitsPage *AppearanceCommands::bigDigitsPage() const {
+  return static_cast<BigDigitsPage *>(m_pageTab->content());
+}
+
+int AppearanceCommands::bigDigitsAlpha() const {
+  return std::clamp(m_settings.integer(Key::BigChiffres_TranspAlpha), 0, 255);
+}
+
+// The page shows the settings and keeps them from when it is first made.
 void AppearanceCommands::bindPage() {
-  connect(m_page->offButton, &QRadioButton::toggled, this, [this](bool off) {
+  BigDigitsPage *page = bigDigitsPage();
+  page->offButton->setChecked(m_settings.boolean(Key::BigChiffres_Show));
+  page->onButton->setChecked(!m_settings.boolean(Key::BigChiffres_Show));
+  page->alphaSlider->setValue(bigDigitsAlpha());
+  connect(page->offButton, &QRadioButton::toggled, this, [this](bool off) {
     m_settings.setBoolean(Key::BigChiffres_Show, off);
     if (off && m_bigDigits) m_bigDigits->hide();
   });
-  connect(m_page->alphaSlider, &QSlider::valueChanged, this, [this](int alpha) {
+  connect(page->alphaSlider, &QSlider::valueChanged, this, [this](int alpha) {
     m_settings.setInteger(Key::BigChiffres_TranspAlpha, alpha);
     if (m_bigDigits) m_bigDigits->setAlpha(alpha);
   });
-  connect(m_page->fontButton, &QPushButton::clicked, this, &AppearanceCommands::configureBigDigitsFont);
-  connect(m_page->fontResetButton, &QPushButton::clicked, this, &AppearanceCommands::resetBigDigitsFont);
+  connect(page->fontButton, &QPushButton::clicked, this, &AppearanceCommands::configureBigDigitsFont);
+  connect(page->fontResetButton, &QPushButton::clicked, this, &AppearanceCommands::resetBigDigitsFont);
 }
 
 void AppearanceCommands::writeAtOnce(const std::function<void(SettingsStore &)> &write) {
@@ -288,7 +299,7 @@ void AppearanceCommands::createBigDigits() {
     // The designed place: under the main window, clear of the cheque.
     m_bigDigits->move(place ? *place : m_parts.window->frameGeometry().bottomLeft() + QPoint(0, 8));
   });
-  m_bigDigits->setAlpha(m_page->alphaSlider->value());
+  m_bigDigits->setAlpha(bigDigitsAlpha());
   connect(m_bigDigits, &BigDigitsWindow::closedByUser, this, [this](QPoint place) {
     writeAtOnce([place](SettingsStore &store) { BigDigits::writePosition(store, place); });
   });
@@ -300,7 +311,7 @@ void AppearanceCommands::toggleFoldOutFromDisplay() {
     m_parts.foldOut->fold();
     return;
   }
-  m_parts.foldOut->openOn(m_page);
+  m_parts.foldOut->openOn(m_pageTab);
   m_bigDigitsEntry->setEnabled(false);
 }
 

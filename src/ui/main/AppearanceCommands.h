@@ -12,6 +12,7 @@
 class AppSettings;
 class BigDigitsPage;
 class BigDigitsWindow;
+class BuiltOnShow;
 class AccountBand;
 class ChequeFacePanel;
 class FoldOutPanel;
@@ -64,7 +65,8 @@ class AppearanceCommands : public QObject {
   // Closing the program: the display closes first and keeps its place.
   void closeBigDigits();
   BigDigitsWindow *bigDigits() const { return m_bigDigits; }
-  BigDigitsPage *bigDigitsPage() const { return m_page; }
+  // The page of the big digits, made now when it was not yet.
+  BigDigitsPage *bigDigitsPage() const;
   BigDigitsFont bigDigitsFont() const { return m_bigFont; }
   void configureBigDigitsFont();
   void resetBigDigitsFont();
@@ -72,6 +74,7 @@ class AppearanceCommands : public QObject {
  private:
   void buildMenu();
   void bindPage();
+  int bigDigitsAlpha() const;
   bool applySkin(const QString &path, bool quietWhenMissing);
   void applyColours();
   void writeAtOnce(const std::function<void(SettingsStore &)> &write);
@@ -82,7 +85,7 @@ class AppearanceCommands : public QObject {
   AppSettings &m_settings;
   MainWindowServices m_services;
   Parts m_parts;
-  BigDigitsPage *m_page;
+  BuiltOnShow *m_pageTab;  // holds the BigDigitsPage
   QAction *m_bigDigitsEntry = nullptr;
   BigDigitsWindow *m_bigDigits = nullptr;  // a child of the main window
   BigDigitsFont m_bigFont;
