@@ -48,9 +48,15 @@ PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &se
       m_systemPrinters(std::make_unique<QtPrinterSystem>()),
       m_printers(m_systemPrinters.get()) {
   qApp->installEventFilter(this);
-  m_panel = new PrePrintPanel({m_services.folders.settingsFile(), m_services.prompts, m_services.sounds,
-                               [this] { return m_settings.boolean(Key::Wav); }},
-                              window);
+}
+
+PrePrintPanel *PrintCommands::prePrintPanel() {
+  if (!m_panel) {
+    m_panel = new PrePrintPanel({m_services.folders.settingsFile(), m_services.prompts, m_services.sounds,
+                                 [this] { return m_settings.boolean(Key::Wav); }},
+                                m_window);
+  }
+  return m_panel;
 }
 
 void PrintCommands::buildPlacementMenu() {
@@ -162,7 +168,7 @@ void PrintCommands::printCommand() {
   if (!m_face->printButton->isVisible()) return;
   if (route == PrintRoute::Panel) {
     m_services.sounds->beep(Beep::Question);
-    const bool yes = m_panel->ask(panelPrinterLabel(), m_face->palette().color(QPalette::Window));
+    const bool yes = prePrintPanel()->ask(panelPrinterLabel(), m_face->palette().color(QPalette::Window));
     if (!yes) {
       m_face->amountEdit->setFocus();
       return;

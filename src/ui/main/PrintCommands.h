@@ -74,7 +74,9 @@ class PrintCommands : public QObject {
   QString currentPrinter();
   // The printers the choice lists and the prints use; the system's by default.
   void setPrinterSystem(const PrinterSystem *printers);
-  PrePrintPanel *prePrintPanel() const { return m_panel; }
+  // The panel shown before a print, made at its first use; it keeps its
+  // optional line from one print to the next.
+  PrePrintPanel *prePrintPanel();
   // "Replacer le panneau de pré-impression": the panel shows at the next print.
   void restorePrePrintPanel();
   // "Editer le texte riche d'entête".
@@ -120,7 +122,7 @@ class PrintCommands : public QObject {
   QProcess *m_startLookup = nullptr;
   std::optional<QString> m_knownDefault;  // the system's default printer, once asked
   int m_lastCheckedPrinter = -1;          // kept across openings of the printer choice
-  PrePrintPanel *m_panel = nullptr;
+  PrePrintPanel *m_panel = nullptr;       // see prePrintPanel()
   QToolButton *m_printerButton = nullptr;
   QString m_letterheadProblem;  // the reason last said of a letterhead left out
 };
