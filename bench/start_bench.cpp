@@ -4,6 +4,11 @@
 // "Tesmar.ini" against the same start without them. Each run is a new
 // process on the display of $DISPLAY (Xvfb will do), in a private home; the
 // first mapped window is seen through the X server's map notifications.
+//
+// The shared machine's speed drifts by a third within a minute, so the three
+// programs start in rounds, one after the other in an order that turns each
+// round. A ratio is the median of the rounds' ratios: each compares starts a
+// few seconds apart.
 // Goals: start at most 1.25 times the bare window, memory at most 1.30
 // times, the lists at most 1.10 times the start without them.
 #include <benchmark/benchmark.h>
@@ -16,8 +21,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <array>
 #include <cstdio>
-#include <map>
+#include <vector>
 
 #include "RatioReporter.h"
 
@@ -131,43 +138,74 @@ Run startOnce(Program program, const QString &home) {
   return run;
 }
 
-std::map<Program, long> g_peaks;
+constexpr int kPrograms = 3;
 
-void BM_Start(benchmark::State &state) {
-  const auto program = static_cast<Program>(state.range(0));
-  const QTemporaryDir dir;
-  const QString home = homeFor(dir, program == OndrevoWithLists);
-  long peak = 0;
-  for (auto _ : state) {
-    const Run run = startOnce(program, home);
-    if (!run.ok) {
-      state.SkipWithError("no window was mapped (is $DISPLAY an X server?)");
-      return;
-    }
-    state.SetIterationTime(run.milliseconds / 1000.0);
-    peak = std::max(peak, run.peakKilobytes);
-  }
-  state.counters["peak_kB"] = double(peak);
-  g_peaks[program] = peak;
+struct Rounds {
+  std::vector<std::array<double, kPrograms>> milliseconds;
+  std::array<long, kPrograms> peakKilobytes{};
+};
+
+Rounds g_rounds;
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-BENCHMARK(BM_Start)
-    ->Arg(Bare)
-    ->Arg(Ondrevo)
-    ->Arg(OndrevoWithLists)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+// One iteration is one round: each program starts once.
+void BM_StartRounds(benchmark::State &state) {
+  const QTemporaryDir dir;
+  const QString plainHome = homeFor(dir, false);
+  const QString listsHome = homeFor(dir, true);
+  int round = 0;
+  for (auto _ : state) {
+    std::array<double, kPrograms> times{};
+    for (int step = 0; step < kPrograms; ++step) {
+      const auto program = static_cast<Program>((round + step) % kPrograms);
+      const Run run = startOnce(program, program == OndrevoWithLists ? listsHome : plainHome);
+      if (!run.ok) {
+        state.SkipWithError("no window was mapped (is $DISPLAY an X server?)");
+        return;
+      }
+      times[size_t(program)] = run.milliseconds;
+      g_rounds.peakKilobytes[size_t(program)] =
+          std::max(g_rounds.peakKilobytes[size_t(program)], run.peakKilobytes);
+    }
+    g_rounds.milliseconds.push_back(times);
+    state.SetIterationTime((times[0] + times[1] + times[2]) / 1000.0);
+    ++round;
+  }
+  const char *names[] = {"bare_ms", "ondrevo_ms", "lists_ms"};
+  for (size_t p = 0; p < kPrograms; ++p) {
+    std::vector<double> times;
+    for (const auto &r : g_rounds.milliseconds) times.push_back(r[p]);
+    state.counters[names[p]] = median(times);
+  }
+}
+
+BENCHMARK(BM_StartRounds)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
+
+void printRatio(const char *what, size_t measure, size_t floor, double goal) {
+  std::vector<double> ratios;
+  for (const auto &r : g_rounds.milliseconds) {
+    if (r[floor] > 0) ratios.push_back(r[measure] / r[floor]);
+  }
+  if (ratios.empty()) return;
+  const double value = median(ratios);
+  std::printf("ratio %s = %.2f over %zu rounds (goal <= %.2f) %s\n", what, value, ratios.size(), goal,
+              value <= goal ? "ok" : "OVER");
+}
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  const int status =
-      runWithRatios(argc, argv,
-                    {{"BM_Start/1/iterations:5/manual_time", "BM_Start/0/iterations:5/manual_time", 1.25},
-                     {"BM_Start/2/iterations:5/manual_time", "BM_Start/1/iterations:5/manual_time", 1.10}});
-  if (g_peaks[Bare] > 0 && g_peaks[Ondrevo] > 0) {
-    const double ratio = double(g_peaks[Ondrevo]) / double(g_peaks[Bare]);
+  const int status = runWithRatios(argc, argv, {});
+  printRatio("start ondrevo / bare window", Ondrevo, Bare, 1.25);
+  printRatio("start with lists / ondrevo", OndrevoWithLists, Ondrevo, 1.10);
+  const auto &peaks = g_rounds.peakKilobytes;
+  if (peaks[Bare] > 0 && peaks[Ondrevo] > 0) {
+    const double ratio = double(peaks[Ondrevo]) / double(peaks[Bare]);
     std::printf("ratio peak memory ondrevo / bare window = %.2f (goal <= 1.30) %s\n", ratio,
                 ratio <= 1.30 ? "ok" : "OVER");
   }
