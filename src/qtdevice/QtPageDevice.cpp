@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <optional>
 
+#include "qtdevice/FontSubstitution.h"
 #include "qtdevice/PdfFileCommit.h"
 
 namespace {
@@ -26,7 +27,7 @@ namespace {
 // height sets ascent plus descent; the face name is kept whatever the pitch
 // request, so the pitch is not handed to the font matcher.
 QFont deviceQFont(const DeviceFont &f, QPaintDevice *device) {
-  QFont font(f.name);
+  QFont font(installedFamily(f.name));
   font.setBold(f.bold);
   if (f.cellHeight > 0) {
     font.setPixelSize(f.cellHeight);

@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include "qtdevice/FontSubstitution.h"
+
 namespace {
 
 // A 96 dpi device, so that metrics never follow the display's resolution.
@@ -22,7 +24,7 @@ const QImage &nominalDevice() {
 }  // namespace
 
 QFont QtTextMeasure::toFont(const TextFont &spec) {
-  QFont font(spec.family);
+  QFont font(installedFamily(spec.family));
   font.setPixelSize(qMax(1, pixelSize(spec.pointSize)));
   font.setBold(spec.bold);
   font.setKerning(false);

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "amount/LineFitting.h"
+#include "qtdevice/FontSubstitution.h"
 #include "qtdevice/QtTextMeasure.h"
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,24 @@ TEST(FontSubstitution, WindowsNamesDrawWithLiberationFonts) {
   };
   for (const auto &[windows, free] : cases) {
     EXPECT_EQ(QFontInfo(QtTextMeasure::toFont({windows, 9, false})).family(), free) << windows.toStdString();
+  }
+}
+
+// Naming the installed family keeps the font the matcher picks for the name
+// as stored, regular and bold, without its search of the system's fallbacks.
+TEST(FontSubstitution, TheInstalledFamilyIsTheMatchersChoice) {
+  EXPECT_EQ(installedFamily(u"MS Sans Serif"_s), u"Liberation Sans"_s);
+  EXPECT_EQ(installedFamily(u"DejaVu Sans"_s), u"DejaVu Sans"_s);
+  for (const QString &name : {u"MS Sans Serif"_s, u"Arial"_s, u"Courier New"_s, u"Times New Roman"_s,
+                              u"DejaVu Sans"_s, u"Police Inexistante"_s}) {
+    for (const bool bold : {false, true}) {
+      QFont asStored(name);
+      asStored.setBold(bold);
+      QFont installed(installedFamily(name));
+      installed.setBold(bold);
+      EXPECT_EQ(QFontInfo(installed).family(), QFontInfo(asStored).family()) << name.toStdString();
+      EXPECT_EQ(QFontInfo(installed).bold(), QFontInfo(asStored).bold()) << name.toStdString();
+    }
   }
 }
 
