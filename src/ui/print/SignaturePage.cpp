@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "base/AtomicFile.h"
 #include "base/Confirmations.h"
@@ -100,16 +102,33 @@ SignaturePage::SignaturePage(AppSettings &settings, Prompts &prompts, Folders fo
   preview->doubleClicked = [this] {
     if (m_hooks.previewDoubleClicked) m_hooks.previewDoubleClicked();
   };
-  buildFields();
-
+  // The settings as the page's fields would hold them, for the preview and
+  // the print, until the fields are made.
+  for (const auto &[key, minimum, maximum] :
+       {std::tuple{Key::SignAxeX, 0, 175}, std::tuple{Key::SignAxeY, 0, 80},
+        std::tuple{Key::SignAmpl, 1, 10}}) {
+    m_settings.setInteger(key, std::clamp(m_settings.integer(key), minimum, maximum));
+  }
   const QString stored = TextCodec::fromStoredPath(m_settings.text(Key::PathSign));
   // A box left checked without any picture cannot print anything: it starts unchecked.
-  printSignatureBox->setChecked(m_settings.boolean(Key::SignChecked) && !stored.isEmpty());
-  m_settings.setBoolean(Key::SignChecked, printSignatureBox->isChecked());
+  m_settings.setBoolean(Key::SignChecked, m_settings.boolean(Key::SignChecked) && !stored.isEmpty());
   loadPicture(stored);
-  bindFields();
   placePreview();
   showPreview();
+}
+
+SignaturePage::Fields &SignaturePage::fields() {
+  if (!m_fields.openPictureButton) {
+    buildFields();
+    m_fields.printSignatureBox->setChecked(m_settings.boolean(Key::SignChecked));
+    bindFields();
+  }
+  return m_fields;
+}
+
+void SignaturePage::showEvent(QShowEvent *event) {
+  fields();
+  QWidget::showEvent(event);
 }
 
 SignaturePage::~SignaturePage() {
@@ -123,46 +142,47 @@ QWidget *SignaturePage::preview() const {
 void SignaturePage::buildFields() {
   auto *layout = new QHBoxLayout(this);
   auto *left = new QVBoxLayout;
-  openPictureButton = new QPushButton(QStringLiteral("Ouvrir image signature"));
-  openPictureButton->setObjectName(QStringLiteral("BtnOuvrirSignature"));
-  printSignatureBox = new QCheckBox(QStringLiteral("Imprimer la signature"));
-  printSignatureBox->setObjectName(QStringLiteral("cbImprimerSignature"));
-  left->addWidget(openPictureButton);
-  left->addWidget(printSignatureBox);
+  m_fields.openPictureButton = new QPushButton(QStringLiteral("Ouvrir image signature"));
+  m_fields.openPictureButton->setObjectName(QStringLiteral("BtnOuvrirSignature"));
+  m_fields.printSignatureBox = new QCheckBox(QStringLiteral("Imprimer la signature"));
+  m_fields.printSignatureBox->setObjectName(QStringLiteral("cbImprimerSignature"));
+  left->addWidget(m_fields.openPictureButton);
+  left->addWidget(m_fields.printSignatureBox);
   left->addStretch();
   layout->addLayout(left);
 
   auto *position = new QGroupBox(QStringLiteral(" Position de la signature "));
   auto *positionForm = new QFormLayout(position);
-  signatureXSpin = settingSpin(m_settings, Key::SignAxeX, 0, 175, true);
-  signatureYSpin = settingSpin(m_settings, Key::SignAxeY, 0, 80, true);
-  signaturePositionResetButton = new QPushButton(QStringLiteral("Par défaut"));
-  signaturePositionResetButton->setObjectName(QStringLiteral("BtnSignPositionDefaut"));
-  positionForm->addRow(QStringLiteral("X :"), signatureXSpin);
-  positionForm->addRow(QStringLiteral("Y :"), signatureYSpin);
-  positionForm->addRow(signaturePositionResetButton);
+  m_fields.signatureXSpin = settingSpin(m_settings, Key::SignAxeX, 0, 175, true);
+  m_fields.signatureYSpin = settingSpin(m_settings, Key::SignAxeY, 0, 80, true);
+  m_fields.signaturePositionResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  m_fields.signaturePositionResetButton->setObjectName(QStringLiteral("BtnSignPositionDefaut"));
+  positionForm->addRow(QStringLiteral("X :"), m_fields.signatureXSpin);
+  positionForm->addRow(QStringLiteral("Y :"), m_fields.signatureYSpin);
+  positionForm->addRow(m_fields.signaturePositionResetButton);
   layout->addWidget(position);
 
   auto *scale = new QGroupBox(QStringLiteral(" Amplitude "));
   auto *scaleForm = new QFormLayout(scale);
-  signatureScaleSpin = settingSpin(m_settings, Key::SignAmpl, 1, 10);
-  signatureScaleSpin->setToolTip(QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
-  signatureScaleResetButton = new QPushButton(QStringLiteral("Par défaut"));
-  signatureScaleResetButton->setObjectName(QStringLiteral("BtnSignAmplDefaut"));
-  scaleForm->addRow(signatureScaleSpin);
-  scaleForm->addRow(signatureScaleResetButton);
+  m_fields.signatureScaleSpin = settingSpin(m_settings, Key::SignAmpl, 1, 10);
+  m_fields.signatureScaleSpin->setToolTip(
+      QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
+  m_fields.signatureScaleResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  m_fields.signatureScaleResetButton->setObjectName(QStringLiteral("BtnSignAmplDefaut"));
+  scaleForm->addRow(m_fields.signatureScaleSpin);
+  scaleForm->addRow(m_fields.signatureScaleResetButton);
   layout->addWidget(scale);
   layout->addStretch();
 }
 
 void SignaturePage::bindFields() {
-  connect(openPictureButton, &QPushButton::clicked, this, &SignaturePage::openPicture);
-  connect(printSignatureBox, &QCheckBox::toggled, this, &SignaturePage::printBoxToggled);
-  connect(signatureXSpin, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
-  connect(signatureYSpin, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
-  connect(signatureScaleSpin, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
-  connect(signaturePositionResetButton, &QPushButton::clicked, this, &SignaturePage::resetPosition);
-  connect(signatureScaleResetButton, &QPushButton::clicked, this, &SignaturePage::resetScale);
+  connect(m_fields.openPictureButton, &QPushButton::clicked, this, &SignaturePage::openPicture);
+  connect(m_fields.printSignatureBox, &QCheckBox::toggled, this, &SignaturePage::printBoxToggled);
+  connect(m_fields.signatureXSpin, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
+  connect(m_fields.signatureYSpin, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
+  connect(m_fields.signatureScaleSpin, &QSpinBox::valueChanged, this, &SignaturePage::placePreview);
+  connect(m_fields.signaturePositionResetButton, &QPushButton::clicked, this, &SignaturePage::resetPosition);
+  connect(m_fields.signatureScaleResetButton, &QPushButton::clicked, this, &SignaturePage::resetScale);
 }
 
 void SignaturePage::openPicture() {
@@ -214,7 +234,7 @@ void SignaturePage::loadPicture(const QString &path) {
 void SignaturePage::printBoxToggled(bool checked) {
   const QString stored = TextCodec::fromStoredPath(m_settings.text(Key::PathSign));
   if (checked && stored.isEmpty()) {
-    printSignatureBox->setChecked(false);
+    m_fields.printSignatureBox->setChecked(false);
     m_prompts.error(errorTitle(),
                     QStringLiteral("IMAGE SIGNATURE ABSENTE !\r\n\r\n"
                                    "L'image de la signature doit être auparavant ouverte et visible..."));
@@ -229,13 +249,14 @@ void SignaturePage::printBoxToggled(bool checked) {
 // Left X mm × 100 / 26 and top Y mm × 100 / 30 on the face; the picture's size
 // at the preview scale of its step.
 void SignaturePage::placePreview() {
-  const int percent = signaturePreviewPercent(signatureScaleSpin->value());
-  m_preview->setGeometry(signatureXSpin->value() * 100 / 26, signatureYSpin->value() * 100 / 30,
-                         m_picture.width() * percent / 100, m_picture.height() * percent / 100);
+  const int percent = signaturePreviewPercent(m_settings.integer(Key::SignAmpl));
+  m_preview->setGeometry(m_settings.integer(Key::SignAxeX) * 100 / 26,
+                         m_settings.integer(Key::SignAxeY) * 100 / 30, m_picture.width() * percent / 100,
+                         m_picture.height() * percent / 100);
 }
 
 void SignaturePage::showPreview() {
-  m_preview->setVisible(printSignatureBox->isChecked() && !m_picture.isNull());
+  m_preview->setVisible(m_settings.boolean(Key::SignChecked) && !m_picture.isNull());
 }
 
 void SignaturePage::resetPosition() {
@@ -245,8 +266,8 @@ void SignaturePage::resetPosition() {
                            QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?")))) {
     return;
   }
-  signatureXSpin->setValue(defaultOf(Key::SignAxeX).toInt());
-  signatureYSpin->setValue(defaultOf(Key::SignAxeY).toInt());
+  m_fields.signatureXSpin->setValue(defaultOf(Key::SignAxeX).toInt());
+  m_fields.signatureYSpin->setValue(defaultOf(Key::SignAxeY).toInt());
 }
 
 void SignaturePage::resetScale() {
@@ -256,5 +277,5 @@ void SignaturePage::resetScale() {
                            QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?")))) {
     return;
   }
-  signatureScaleSpin->setValue(defaultOf(Key::SignAmpl).toInt());
+  m_fields.signatureScaleSpin->setValue(defaultOf(Key::SignAmpl).toInt());
 }

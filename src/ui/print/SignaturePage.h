@@ -45,13 +45,21 @@ class SignaturePage final : public QWidget {
 
   QWidget *preview() const;
 
-  QPushButton *openPictureButton = nullptr;
-  QCheckBox *printSignatureBox = nullptr;
-  QSpinBox *signatureXSpin = nullptr;
-  QSpinBox *signatureYSpin = nullptr;
-  QSpinBox *signatureScaleSpin = nullptr;
-  QPushButton *signaturePositionResetButton = nullptr;
-  QPushButton *signatureScaleResetButton = nullptr;
+  struct Fields {
+    QPushButton *openPictureButton = nullptr;
+    QCheckBox *printSignatureBox = nullptr;
+    QSpinBox *signatureXSpin = nullptr;
+    QSpinBox *signatureYSpin = nullptr;
+    QSpinBox *signatureScaleSpin = nullptr;
+    QPushButton *signaturePositionResetButton = nullptr;
+    QPushButton *signatureScaleResetButton = nullptr;
+  };
+  // The page's fields, made when the page first shows or when first asked
+  // for; the preview follows the settings from the start.
+  Fields &fields();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
 
  private:
   void buildFields();
@@ -69,6 +77,7 @@ class SignaturePage final : public QWidget {
   Prompts &m_prompts;
   Folders m_folders;
   Hooks m_hooks;
+  Fields m_fields;
   QPointer<QLabel> m_preview;  // on the cheque face, removed with the page
   QImage m_picture;
 };

@@ -72,7 +72,7 @@ TEST(SignaturePage, OpeningCopiesThePictureIntoTheUserFolderAndStoresItsPathAtOn
   SignaturePage &page = h.open();
   h.chosen = h.onDesktop(QStringLiteral("ma signature.bmp"));
 
-  page.openPictureButton->click();
+  page.fields().openPictureButton->click();
 
   const QString copy = h.inUser(QStringLiteral("ma signature.bmp"));
   EXPECT_EQ(h.askedFolder, h.home.folders().desktop);
@@ -92,7 +92,7 @@ TEST(SignaturePage, OpeningCopiesThePictureIntoTheUserFolderAndStoresItsPathAtOn
                          "conservée exactement au même endroit. \r\n\r\nPour plus amples détails ; veuillez "
                          "consulter la Foire Aux Questions d'Ondrevo au n°30."));
   // Printing it can now be asked for.
-  page.printSignatureBox->setChecked(true);
+  page.fields().printSignatureBox->setChecked(true);
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
   EXPECT_EQ(page.preview()->size(), QSize(40, 20));
 }
@@ -129,8 +129,8 @@ TEST(SignaturePage, CancelOrAnUnreadablePictureChangesNothing) {
 TEST(SignaturePage, PrintBoxWithoutAPictureIsRefused) {
   SignatureHarness h;
   SignaturePage &page = h.open();
-  page.printSignatureBox->click();
-  EXPECT_FALSE(page.printSignatureBox->isChecked());
+  page.fields().printSignatureBox->click();
+  EXPECT_FALSE(page.fields().printSignatureBox->isChecked());
   EXPECT_FALSE(h.settings.boolean(Key::SignChecked));
   ASSERT_EQ(h.prompts.shown.size(), 1);
   EXPECT_EQ(h.prompts.shown[0].title, QStringLiteral("Erreur..."));
@@ -146,10 +146,10 @@ TEST(SignaturePage, PrintBoxShowsAndHidesTheStoredPicture) {
   h.settings.setText(Key::PathSign, h.inUser(QStringLiteral("sig.bmp")));
   SignaturePage &page = h.open();
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
-  page.printSignatureBox->click();
+  page.fields().printSignatureBox->click();
   EXPECT_TRUE(h.settings.boolean(Key::SignChecked));
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
-  page.printSignatureBox->click();
+  page.fields().printSignatureBox->click();
   EXPECT_FALSE(h.settings.boolean(Key::SignChecked));
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
   EXPECT_TRUE(h.prompts.shown.isEmpty());
@@ -174,7 +174,7 @@ TEST_P(SignatureStart, StoredSettingsSetTheBoxAndThePreview) {
   h.settings.setBoolean(Key::SignChecked, c.checked);
   if (c.pathStored) h.settings.setText(Key::PathSign, path);
   SignaturePage &page = h.open();
-  EXPECT_EQ(page.printSignatureBox->isChecked(), c.boxChecked) << c.name;
+  EXPECT_EQ(page.fields().printSignatureBox->isChecked(), c.boxChecked) << c.name;
   EXPECT_EQ(h.settings.boolean(Key::SignChecked), c.boxChecked) << c.name;
   EXPECT_EQ(page.preview()->isVisibleTo(&h.face), c.previewShown) << c.name;
   EXPECT_TRUE(h.prompts.shown.isEmpty()) << c.name;
@@ -201,9 +201,9 @@ TEST_P(SignaturePreviewPlace, FollowsPositionAndScale) {
   h.settings.setText(Key::PathSign, h.inUser(QStringLiteral("sig.bmp")));
   h.settings.setBoolean(Key::SignChecked, true);
   SignaturePage &page = h.open();
-  page.signatureXSpin->setValue(c.x);
-  page.signatureYSpin->setValue(c.y);
-  page.signatureScaleSpin->setValue(c.step);
+  page.fields().signatureXSpin->setValue(c.x);
+  page.fields().signatureYSpin->setValue(c.y);
+  page.fields().signatureScaleSpin->setValue(c.step);
   EXPECT_EQ(page.preview()->geometry(), c.expected);
   EXPECT_EQ(h.settings.integer(Key::SignAxeX), c.x);
   EXPECT_EQ(h.settings.integer(Key::SignAxeY), c.y);
@@ -225,11 +225,11 @@ TEST(SignaturePage, EmptiedPositionFieldBecomesZero) {
   SignatureHarness h;
   SignaturePage &page = h.open();
   h.face.show();
-  retype(page.signatureYSpin, QString());
-  EXPECT_EQ(page.signatureYSpin->text(), QStringLiteral("0"));
+  retype(page.fields().signatureYSpin, QString());
+  EXPECT_EQ(page.fields().signatureYSpin->text(), QStringLiteral("0"));
   EXPECT_EQ(h.settings.text(Key::SignAxeY), QStringLiteral("0"));
-  retype(page.signatureXSpin, QStringLiteral("999"));
-  EXPECT_LE(page.signatureXSpin->value(), 175);
+  retype(page.fields().signatureXSpin, QStringLiteral("999"));
+  EXPECT_LE(page.fields().signatureXSpin->value(), 175);
 }
 
 struct SignatureResetCase {
@@ -243,11 +243,11 @@ TEST_P(SignatureReset, AsksFirstThenPutsTheOriginalValuesBack) {
   const SignatureResetCase &c = GetParam();
   SignatureHarness h;
   SignaturePage &page = h.open();
-  page.signatureXSpin->setValue(10);
-  page.signatureYSpin->setValue(20);
-  page.signatureScaleSpin->setValue(9);
-  QPushButton *button =
-      QByteArray(c.button) == "position" ? page.signaturePositionResetButton : page.signatureScaleResetButton;
+  page.fields().signatureXSpin->setValue(10);
+  page.fields().signatureYSpin->setValue(20);
+  page.fields().signatureScaleSpin->setValue(9);
+  QPushButton *button = QByteArray(c.button) == "position" ? page.fields().signaturePositionResetButton
+                                                           : page.fields().signatureScaleResetButton;
 
   h.prompts.answers = {PromptAnswer::No};
   button->click();
@@ -296,3 +296,26 @@ TEST(SignaturePage, PreviewLiesUnderTheFaceFieldsAndLeavesWithThePage) {
 }
 
 }  // namespace
+
+// Before its fields are made, the page shows the stored signature on the face
+// at its stored place, with a hand-edited place brought within the fields' range.
+TEST(SignaturePage, ThePreviewFollowsTheSettingsBeforeTheFieldsAreMade) {
+  SignatureHarness h;
+  savePicture(h.inUser(QStringLiteral("sig.bmp")), 40, 20, Qt::blue);
+  h.settings.setText(Key::PathSign, h.inUser(QStringLiteral("sig.bmp")));
+  h.settings.setBoolean(Key::SignChecked, true);
+  h.settings.setInteger(Key::SignAxeX, 500);
+  h.settings.setInteger(Key::SignAxeY, 30);
+  h.settings.setInteger(Key::SignAmpl, 1);
+  SignaturePage &page = h.open();
+
+  EXPECT_EQ(page.findChild<QSpinBox *>(), nullptr);
+  EXPECT_EQ(h.settings.integer(Key::SignAxeX), 175);
+  EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
+  EXPECT_EQ(page.preview()->geometry(), QRect(175 * 100 / 26, 100, 40 * 35 / 100, 20 * 35 / 100));
+
+  EXPECT_TRUE(page.fields().printSignatureBox->isChecked());
+  EXPECT_EQ(page.fields().signatureXSpin->value(), 175);
+  page.fields().signatureYSpin->setValue(60);
+  EXPECT_EQ(page.preview()->y(), 200);
+}
