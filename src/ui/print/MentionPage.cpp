@@ -12,8 +12,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include "base/Confirmations.h"
 #include "base/Prompts.h"
@@ -92,12 +94,30 @@ MentionPage::MentionPage(AppSettings &settings, Prompts &prompts, QWidget &chequ
   m_preview->doubleClicked = [this] {
     if (m_hooks.previewDoubleClicked) m_hooks.previewDoubleClicked();
   };
-  auto *layout = new QHBoxLayout(this);
-  layout->addWidget(buildMentionBox(), 1);
-  layout->addWidget(buildLookBox());
-  layout->addWidget(buildPlaceBox());
-  bindFields();
+  // The settings as the page's fields would hold them, for the preview and
+  // the print, until the fields are made.
+  for (const auto &[key, minimum, maximum] :
+       {std::tuple{Key::AngleTO, 0, 90}, std::tuple{Key::AngleTOX, 0, 175},
+        std::tuple{Key::AngleTOY, 0, 80}}) {
+    m_settings.setInteger(key, std::clamp(m_settings.integer(key), minimum, maximum));
+  }
   placePreview();
+}
+
+MentionPage::Fields &MentionPage::fields() {
+  if (!m_fields.activateRadio) {
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(buildMentionBox(), 1);
+    layout->addWidget(buildLookBox());
+    layout->addWidget(buildPlaceBox());
+    bindFields();
+  }
+  return m_fields;
+}
+
+void MentionPage::showEvent(QShowEvent *event) {
+  fields();
+  QWidget::showEvent(event);
 }
 
 MentionPage::~MentionPage() {
@@ -108,21 +128,22 @@ QWidget *MentionPage::buildMentionBox() {
   auto *box = new QGroupBox(QStringLiteral(" Libellé incliné "));
   auto *column = new QVBoxLayout(box);
   auto *activation = new QHBoxLayout;
-  activateRadio = new QRadioButton(QStringLiteral("Activer"));
-  activateRadio->setObjectName(QStringLiteral("rbActiver"));
-  deactivateRadio = new QRadioButton(QStringLiteral("Désactiver"));
-  deactivateRadio->setObjectName(QStringLiteral("rbDesactiver"));
+  m_fields.activateRadio = new QRadioButton(QStringLiteral("Activer"));
+  m_fields.activateRadio->setObjectName(QStringLiteral("rbActiver"));
+  m_fields.deactivateRadio = new QRadioButton(QStringLiteral("Désactiver"));
+  m_fields.deactivateRadio->setObjectName(QStringLiteral("rbDesactiver"));
   auto *group = new QButtonGroup(box);
-  group->addButton(activateRadio);
-  group->addButton(deactivateRadio);
-  (m_settings.boolean(Key::AngleTOShow) ? activateRadio : deactivateRadio)->setChecked(true);
-  activation->addWidget(activateRadio);
-  activation->addWidget(deactivateRadio);
+  group->addButton(m_fields.activateRadio);
+  group->addButton(m_fields.deactivateRadio);
+  (m_settings.boolean(Key::AngleTOShow) ? m_fields.activateRadio : m_fields.deactivateRadio)
+      ->setChecked(true);
+  activation->addWidget(m_fields.activateRadio);
+  activation->addWidget(m_fields.deactivateRadio);
   activation->addStretch();
   column->addLayout(activation);
-  mentionTextEdit = new QLineEdit(m_settings.text(Key::AngleTOString));
-  mentionTextEdit->setObjectName(QStringLiteral("EditAngleTOString"));
-  column->addWidget(mentionTextEdit);
+  m_fields.mentionTextEdit = new QLineEdit(m_settings.text(Key::AngleTOString));
+  m_fields.mentionTextEdit->setObjectName(QStringLiteral("EditAngleTOString"));
+  column->addWidget(m_fields.mentionTextEdit);
   column->addStretch();
   return box;
 }
@@ -131,77 +152,76 @@ QWidget *MentionPage::buildLookBox() {
   const MentionPrint stored = MentionPrint::fromSettings(m_settings);
   auto *box = new QGroupBox(QStringLiteral(" Apparence "));
   auto *form = new QFormLayout(box);
-  mentionSizeBox = new QComboBox;
-  mentionSizeBox->setObjectName(QStringLiteral("cbAngleTOSize"));
+  m_fields.mentionSizeBox = new QComboBox;
+  m_fields.mentionSizeBox->setObjectName(QStringLiteral("cbAngleTOSize"));
   for (int choice = 1; choice <= kSizeChoices; ++choice) {
-    mentionSizeBox->addItem(QString::number(mentionPointSize(choice)));
+    m_fields.mentionSizeBox->addItem(QString::number(mentionPointSize(choice)));
   }
-  mentionSizeBox->setCurrentIndex(stored.sizeChoice - 1);
-  mentionColourBox = new QComboBox;
-  mentionColourBox->setObjectName(QStringLiteral("cbAngleTOColor"));
-  for (const char16_t *name : kColourNames) mentionColourBox->addItem(QString::fromUtf16(name));
-  mentionColourBox->setCurrentIndex(stored.colourChoice - 1);
-  mentionAngleSpin = settingSpin(m_settings, Key::AngleTO, 0, 90, true);
-  mentionResetButton = new QPushButton(QStringLiteral("Par défaut"));
-  mentionResetButton->setObjectName(QStringLiteral("BtnAngleDefaut"));
-  form->addRow(QStringLiteral("Taille :"), mentionSizeBox);
-  form->addRow(QStringLiteral("Couleur :"), mentionColourBox);
-  form->addRow(QStringLiteral("Angle :"), mentionAngleSpin);
-  form->addRow(mentionResetButton);
+  m_fields.mentionSizeBox->setCurrentIndex(stored.sizeChoice - 1);
+  m_fields.mentionColourBox = new QComboBox;
+  m_fields.mentionColourBox->setObjectName(QStringLiteral("cbAngleTOColor"));
+  for (const char16_t *name : kColourNames) m_fields.mentionColourBox->addItem(QString::fromUtf16(name));
+  m_fields.mentionColourBox->setCurrentIndex(stored.colourChoice - 1);
+  m_fields.mentionAngleSpin = settingSpin(m_settings, Key::AngleTO, 0, 90, true);
+  m_fields.mentionResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  m_fields.mentionResetButton->setObjectName(QStringLiteral("BtnAngleDefaut"));
+  form->addRow(QStringLiteral("Taille :"), m_fields.mentionSizeBox);
+  form->addRow(QStringLiteral("Couleur :"), m_fields.mentionColourBox);
+  form->addRow(QStringLiteral("Angle :"), m_fields.mentionAngleSpin);
+  form->addRow(m_fields.mentionResetButton);
   return box;
 }
 
 QWidget *MentionPage::buildPlaceBox() {
   auto *box = new QGroupBox(QStringLiteral(" Position "));
   auto *form = new QFormLayout(box);
-  mentionXSpin = settingSpin(m_settings, Key::AngleTOX, 0, 175);
-  mentionYSpin = settingSpin(m_settings, Key::AngleTOY, 0, 80);
-  mentionPositionResetButton = new QPushButton(QStringLiteral("Par défaut"));
-  mentionPositionResetButton->setObjectName(QStringLiteral("BtnAnglePositionDefaut"));
-  form->addRow(QStringLiteral("X :"), mentionXSpin);
-  form->addRow(QStringLiteral("Y :"), mentionYSpin);
-  form->addRow(mentionPositionResetButton);
+  m_fields.mentionXSpin = settingSpin(m_settings, Key::AngleTOX, 0, 175);
+  m_fields.mentionYSpin = settingSpin(m_settings, Key::AngleTOY, 0, 80);
+  m_fields.mentionPositionResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  m_fields.mentionPositionResetButton->setObjectName(QStringLiteral("BtnAnglePositionDefaut"));
+  form->addRow(QStringLiteral("X :"), m_fields.mentionXSpin);
+  form->addRow(QStringLiteral("Y :"), m_fields.mentionYSpin);
+  form->addRow(m_fields.mentionPositionResetButton);
   return box;
 }
 
 void MentionPage::bindFields() {
   const auto refresh = [this] { placePreview(); };
-  connect(activateRadio, &QRadioButton::toggled, this, [this, refresh](bool on) {
+  connect(m_fields.activateRadio, &QRadioButton::toggled, this, [this, refresh](bool on) {
     m_settings.setBoolean(Key::AngleTOShow, on);
     refresh();
   });
-  connect(mentionTextEdit, &QLineEdit::textChanged, this, [this, refresh](const QString &text) {
+  connect(m_fields.mentionTextEdit, &QLineEdit::textChanged, this, [this, refresh](const QString &text) {
     m_settings.setText(Key::AngleTOString, text);
     refresh();
   });
-  connect(mentionSizeBox, &QComboBox::currentIndexChanged, this, [this, refresh](int index) {
+  connect(m_fields.mentionSizeBox, &QComboBox::currentIndexChanged, this, [this, refresh](int index) {
     m_settings.setInteger(Key::AngleTOSize, index + 1);
     refresh();
   });
-  connect(mentionColourBox, &QComboBox::currentIndexChanged, this, [this, refresh](int index) {
+  connect(m_fields.mentionColourBox, &QComboBox::currentIndexChanged, this, [this, refresh](int index) {
     m_settings.setInteger(Key::AngleTOColor, index + 1);
     refresh();
   });
-  for (QSpinBox *spin : {mentionAngleSpin, mentionXSpin, mentionYSpin})
+  for (QSpinBox *spin : {m_fields.mentionAngleSpin, m_fields.mentionXSpin, m_fields.mentionYSpin})
     connect(spin, &QSpinBox::valueChanged, this, refresh);
-  connect(mentionResetButton, &QPushButton::clicked, this, &MentionPage::resetAngle);
-  connect(mentionPositionResetButton, &QPushButton::clicked, this, &MentionPage::resetPosition);
+  connect(m_fields.mentionResetButton, &QPushButton::clicked, this, &MentionPage::resetAngle);
+  connect(m_fields.mentionPositionResetButton, &QPushButton::clicked, this, &MentionPage::resetPosition);
 }
 
 // Places the preview: left X mm × 100 / 26, top Y mm × 100 / 30 + k less its
 // height; shown only while the mention is activated, and measured only then,
 // so that its font is loaded with the first mention shown.
 void MentionPage::placePreview() {
-  if (!activateRadio->isChecked()) {
+  const MentionPrint mention = MentionPrint::fromSettings(m_settings);
+  if (!mention.active) {
     m_preview->hide();
     return;
   }
-  const int pointSize = mentionPointSize(mentionSizeBox->currentIndex() + 1);
-  const int angle = mentionAngleSpin->value();
-  m_preview->setMention(mentionTextEdit->text(), pointSize, angle,
-                        QColor::fromRgb(mentionColour(mentionColourBox->currentIndex() + 1)));
-  m_preview->move(mentionScreenPoint(mentionXSpin->value(), mentionYSpin->value(), pointSize, angle,
-                                     m_preview->height()));
+  const int pointSize = mentionPointSize(mention.sizeChoice);
+  m_preview->setMention(mention.text, pointSize, mention.angle,
+                        QColor::fromRgb(mentionColour(mention.colourChoice)));
+  m_preview->move(mentionScreenPoint(mention.x, mention.y, pointSize, mention.angle, m_preview->height()));
   m_preview->show();
 }
 
@@ -212,7 +232,7 @@ void MentionPage::resetAngle() {
                            QStringLiteral("souhaitez-vous remettre la valeur d'angle d'origine ?")))) {
     return;
   }
-  mentionAngleSpin->setValue(defaultOf(Key::AngleTO).toInt());
+  m_fields.mentionAngleSpin->setValue(defaultOf(Key::AngleTO).toInt());
 }
 
 void MentionPage::resetPosition() {
@@ -222,6 +242,6 @@ void MentionPage::resetPosition() {
                            QStringLiteral("souhaitez-vous remettre la valeur X et Y d'origine ?")))) {
     return;
   }
-  mentionXSpin->setValue(defaultOf(Key::AngleTOX).toInt());
-  mentionYSpin->setValue(defaultOf(Key::AngleTOY).toInt());
+  m_fields.mentionXSpin->setValue(defaultOf(Key::AngleTOX).toInt());
+  m_fields.mentionYSpin->setValue(defaultOf(Key::AngleTOY).toInt());
 }

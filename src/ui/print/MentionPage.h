@@ -56,16 +56,24 @@ class MentionPage final : public QWidget {
 
   MentionPreview *preview() const { return m_preview; }
 
-  QRadioButton *activateRadio = nullptr;
-  QRadioButton *deactivateRadio = nullptr;
-  QLineEdit *mentionTextEdit = nullptr;
-  QSpinBox *mentionAngleSpin = nullptr;
-  QSpinBox *mentionXSpin = nullptr;
-  QSpinBox *mentionYSpin = nullptr;
-  QComboBox *mentionSizeBox = nullptr;    // 10, 12, 14, 26, 28, 30
-  QComboBox *mentionColourBox = nullptr;  // black, navy, grey, red, blue
-  QPushButton *mentionResetButton = nullptr;
-  QPushButton *mentionPositionResetButton = nullptr;
+  struct Fields {
+    QRadioButton *activateRadio = nullptr;
+    QRadioButton *deactivateRadio = nullptr;
+    QLineEdit *mentionTextEdit = nullptr;
+    QSpinBox *mentionAngleSpin = nullptr;
+    QSpinBox *mentionXSpin = nullptr;
+    QSpinBox *mentionYSpin = nullptr;
+    QComboBox *mentionSizeBox = nullptr;    // 10, 12, 14, 26, 28, 30
+    QComboBox *mentionColourBox = nullptr;  // black, navy, grey, red, blue
+    QPushButton *mentionResetButton = nullptr;
+    QPushButton *mentionPositionResetButton = nullptr;
+  };
+  // The page's fields, made when the page first shows or when first asked
+  // for; the preview follows the settings from the start.
+  Fields &fields();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
 
  private:
   QWidget *buildMentionBox();
@@ -78,6 +86,7 @@ class MentionPage final : public QWidget {
 
   AppSettings &m_settings;
   Prompts &m_prompts;
+  Fields m_fields;
   Hooks m_hooks;
   QPointer<MentionPreview> m_preview;  // on the cheque face, removed with the page
 };

@@ -34,14 +34,14 @@ struct MentionHarness {
 TEST(MentionPage, StartsFromTheSettings) {
   MentionHarness h;
   MentionPage &page = h.open();
-  EXPECT_TRUE(page.deactivateRadio->isChecked());
-  EXPECT_EQ(page.mentionTextEdit->text(), QStringLiteral("CHÈQUE ANNULÉ"));
-  EXPECT_EQ(page.mentionAngleSpin->value(), 12);
-  EXPECT_EQ(page.mentionXSpin->value(), 27);
-  EXPECT_EQ(page.mentionYSpin->value(), 42);
+  EXPECT_TRUE(page.fields().deactivateRadio->isChecked());
+  EXPECT_EQ(page.fields().mentionTextEdit->text(), QStringLiteral("CHÈQUE ANNULÉ"));
+  EXPECT_EQ(page.fields().mentionAngleSpin->value(), 12);
+  EXPECT_EQ(page.fields().mentionXSpin->value(), 27);
+  EXPECT_EQ(page.fields().mentionYSpin->value(), 42);
   // Choice 0 keeps size 30 and red.
-  EXPECT_EQ(page.mentionSizeBox->currentText(), QStringLiteral("30"));
-  EXPECT_EQ(page.mentionColourBox->currentText(), QStringLiteral("Rouge"));
+  EXPECT_EQ(page.fields().mentionSizeBox->currentText(), QStringLiteral("30"));
+  EXPECT_EQ(page.fields().mentionColourBox->currentText(), QStringLiteral("Rouge"));
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
   EXPECT_EQ(page.preview()->parentWidget(), &h.face);
 }
@@ -62,28 +62,34 @@ TEST(MentionPage, StoredChoicesAndActivation) {
   h.settings.setInteger(Key::AngleTOSize, 2);
   h.settings.setInteger(Key::AngleTOColor, 5);
   h.settings.setText(Key::AngleTOString, QStringLiteral("DUPLICATA"));
+  h.settings.setInteger(Key::AngleTO, 200);  // hand-edited beyond the field's range
   MentionPage &page = h.open();
-  EXPECT_TRUE(page.activateRadio->isChecked());
-  EXPECT_EQ(page.mentionSizeBox->currentText(), QStringLiteral("12"));
-  EXPECT_EQ(page.mentionColourBox->currentText(), QStringLiteral("Bleue claire"));
+  // The preview follows the settings before the page's fields are made.
+  EXPECT_EQ(page.findChild<QSpinBox *>(), nullptr);
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
   EXPECT_EQ(page.preview()->text(), QStringLiteral("DUPLICATA"));
   EXPECT_EQ(page.preview()->colour(), QColor(0, 0, 255));
+  EXPECT_EQ(page.preview()->angle(), 90);
+
+  EXPECT_TRUE(page.fields().activateRadio->isChecked());
+  EXPECT_EQ(page.fields().mentionSizeBox->currentText(), QStringLiteral("12"));
+  EXPECT_EQ(page.fields().mentionColourBox->currentText(), QStringLiteral("Bleue claire"));
+  EXPECT_EQ(page.fields().mentionAngleSpin->value(), 90);
 }
 
 TEST(MentionPage, EveryChangeIsWrittenAndShown) {
   MentionHarness h;
   MentionPage &page = h.open();
-  page.activateRadio->click();
+  page.fields().activateRadio->click();
   EXPECT_TRUE(h.settings.boolean(Key::AngleTOShow));
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
 
-  page.mentionTextEdit->setText(QStringLiteral("PAYÉ"));
-  page.mentionSizeBox->setCurrentIndex(3);
-  page.mentionColourBox->setCurrentIndex(1);
-  page.mentionAngleSpin->setValue(45);
-  page.mentionXSpin->setValue(100);
-  page.mentionYSpin->setValue(3);
+  page.fields().mentionTextEdit->setText(QStringLiteral("PAYÉ"));
+  page.fields().mentionSizeBox->setCurrentIndex(3);
+  page.fields().mentionColourBox->setCurrentIndex(1);
+  page.fields().mentionAngleSpin->setValue(45);
+  page.fields().mentionXSpin->setValue(100);
+  page.fields().mentionYSpin->setValue(3);
   EXPECT_EQ(h.settings.text(Key::AngleTOString), QStringLiteral("PAYÉ"));
   EXPECT_EQ(h.settings.integer(Key::AngleTOSize), 4);
   EXPECT_EQ(h.settings.integer(Key::AngleTOColor), 2);
@@ -94,7 +100,7 @@ TEST(MentionPage, EveryChangeIsWrittenAndShown) {
   EXPECT_EQ(page.preview()->angle(), 45);
   EXPECT_EQ(page.preview()->colour(), QColor(0, 0, 0x80));
 
-  page.deactivateRadio->click();
+  page.fields().deactivateRadio->click();
   EXPECT_FALSE(h.settings.boolean(Key::AngleTOShow));
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
 }
@@ -112,11 +118,11 @@ TEST_P(MentionPreviewPlace, LiesAtThePositionLessItsHeightPlusK) {
   const PlaceCase &c = GetParam();
   MentionHarness h;
   MentionPage &page = h.open();
-  page.activateRadio->click();  // placed while shown
-  page.mentionSizeBox->setCurrentIndex(c.sizeIndex);
-  page.mentionAngleSpin->setValue(c.angle);
-  page.mentionXSpin->setValue(c.x);
-  page.mentionYSpin->setValue(c.y);
+  page.fields().activateRadio->click();  // placed while shown
+  page.fields().mentionSizeBox->setCurrentIndex(c.sizeIndex);
+  page.fields().mentionAngleSpin->setValue(c.angle);
+  page.fields().mentionXSpin->setValue(c.x);
+  page.fields().mentionYSpin->setValue(c.y);
   const MentionPreview *preview = page.preview();
   EXPECT_EQ(preview->x(), c.x * 100 / 26);
   EXPECT_EQ(preview->y(), c.y * 100 / 30 + c.k - preview->height());
@@ -169,8 +175,8 @@ TEST(MentionPage, EmptiedAngleBecomesZero) {
   MentionHarness h;
   MentionPage &page = h.open();
   h.face.show();
-  retype(page.mentionAngleSpin, QString());
-  EXPECT_EQ(page.mentionAngleSpin->text(), QStringLiteral("0"));
+  retype(page.fields().mentionAngleSpin, QString());
+  EXPECT_EQ(page.fields().mentionAngleSpin->text(), QStringLiteral("0"));
   EXPECT_EQ(h.settings.text(Key::AngleTO), QStringLiteral("0"));
   EXPECT_EQ(page.preview()->angle(), 0);
 }
@@ -186,11 +192,11 @@ TEST_P(MentionReset, AsksFirstThenPutsTheOriginalValuesBack) {
   const MentionResetCase &c = GetParam();
   MentionHarness h;
   MentionPage &page = h.open();
-  page.mentionAngleSpin->setValue(60);
-  page.mentionXSpin->setValue(1);
-  page.mentionYSpin->setValue(2);
+  page.fields().mentionAngleSpin->setValue(60);
+  page.fields().mentionXSpin->setValue(1);
+  page.fields().mentionYSpin->setValue(2);
   const bool angle = QByteArray(c.button) == "angle";
-  QPushButton *button = angle ? page.mentionResetButton : page.mentionPositionResetButton;
+  QPushButton *button = angle ? page.fields().mentionResetButton : page.fields().mentionPositionResetButton;
 
   h.prompts.answers = {PromptAnswer::No};
   button->click();
