@@ -72,9 +72,9 @@ long peakOf(qint64 pid) {
   return 0;
 }
 
-// Starts the program, waits for the first window it maps, then 1 s, and
-// reads its peak memory before ending it.
-Run startOnce(Program program, const QString &home) {
+// Starts the program and waits for the first window it maps; with memory,
+// waits 1 s more and reads its peak memory before ending it.
+Run startOnce(Program program, const QString &home, bool withMemory) {
   Run run;
   xcb_connection_t *x = xcb_connect(nullptr, nullptr);
   for (int attempt = 0; attempt < 5 && xcb_connection_has_error(x); ++attempt) {
@@ -129,16 +129,20 @@ Run startOnce(Program program, const QString &home) {
                  xcb_connection_has_error(x), int(process.state()));
   }
   xcb_disconnect(x);
-  if (run.ok) {
+  if (run.ok && withMemory) {
     QThread::sleep(1);
     run.peakKilobytes = peakOf(process.processId());
   }
   process.kill();
   process.waitForFinished();
+  // What the program left running (its printer lookup) ends before the next start.
+  QThread::msleep(300);
   return run;
 }
 
 constexpr int kPrograms = 3;
+constexpr int kRounds = 30;
+constexpr int kMemoryRounds = 3;  // the first rounds also read the peak memory
 
 struct Rounds {
   std::vector<std::array<double, kPrograms>> milliseconds;
@@ -163,7 +167,8 @@ void BM_StartRounds(benchmark::State &state) {
     std::array<double, kPrograms> times{};
     for (int step = 0; step < kPrograms; ++step) {
       const auto program = static_cast<Program>((round + step) % kPrograms);
-      const Run run = startOnce(program, program == OndrevoWithLists ? listsHome : plainHome);
+      const Run run =
+          startOnce(program, program == OndrevoWithLists ? listsHome : plainHome, round < kMemoryRounds);
       if (!run.ok) {
         state.SkipWithError("no window was mapped (is $DISPLAY an X server?)");
         return;
@@ -184,7 +189,7 @@ void BM_StartRounds(benchmark::State &state) {
   }
 }
 
-BENCHMARK(BM_StartRounds)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartRounds)->UseManualTime()->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
 void printRatio(const char *what, size_t measure, size_t floor, double goal) {
   std::vector<double> ratios;

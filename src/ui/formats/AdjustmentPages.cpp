@@ -5,12 +5,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/formats/AdaptableNamesPage.h"
 #include "ui/formats/FormatPage.h"
 #include "ui/widgets/BuiltOnShow.h"
 
-AdjustmentPages::AdjustmentPages(QTabWidget *panel, AdaptableNamesPage *namesPage)
-    : QObject(panel), m_panel(panel), m_namesPage(namesPage) {
+AdjustmentPages::AdjustmentPages(QTabWidget *panel, std::function<QWidget *()> namesPage)
+    : QObject(panel), m_panel(panel), m_namesPage(std::move(namesPage)) {
   const std::span<const AdjustmentLetterPage> pages = adjustmentLetterPages();
   m_letters.reserve(pages.size());
   int at = 0;
@@ -20,11 +19,6 @@ AdjustmentPages::AdjustmentPages(QTabWidget *panel, AdaptableNamesPage *namesPag
     letter.widget = new BuiltOnShow([this, index] { return buildLetter(m_letters[index]); });
     letter.widget->setObjectName(QStringLiteral("TabSheet") + page.letter);
     m_panel->insertTab(at++, letter.widget, page.letter);
-  }
-  // Until its letter page is made, the names page waits hidden in it.
-  if (const Letter *names = letterOf(FormatId::Adaptable1)) {
-    m_namesPage->setParent(names->widget);
-    m_namesPage->hide();
   }
   connect(m_panel, &QTabWidget::currentChanged, this, &AdjustmentPages::letterShown);
 }
@@ -46,7 +40,7 @@ QWidget *AdjustmentPages::buildLetter(Letter &letter) {
     letter.tabs->setTabToolTip(letter.tabs->count() - 1, bankFormat(id).pageHint);
     caption = QString();
   }
-  if (!page.selectedOnShow) letter.tabs->addTab(m_namesPage, QStringLiteral("Paramètres Adaptables"));
+  if (!page.selectedOnShow) letter.tabs->addTab(m_namesPage(), QStringLiteral("Paramètres Adaptables"));
   connect(letter.tabs, &QTabWidget::currentChanged, this,
           [this, &letter](int index) { innerShown(letter, index); });
   return content;

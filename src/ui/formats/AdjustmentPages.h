@@ -2,13 +2,13 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "formats/BankFormat.h"
 #include "formats/FormatLayouts.h"
 
-class AdaptableNamesPage;
 class BuiltOnShow;
 class FormatPage;
 class QTabWidget;
@@ -24,7 +24,9 @@ class AdjustmentPages : public QObject {
   Q_OBJECT
  public:
   // Inserts the letter pages at the front of panel, in order.
-  AdjustmentPages(QTabWidget *panel, AdaptableNamesPage *namesPage);
+  // namesPage makes (or gives) the names page of the adaptable formats, asked
+  // for when their letter page is made.
+  AdjustmentPages(QTabWidget *panel, std::function<QWidget *()> namesPage);
 
   // The format's page, made with its letter page when it was not yet.
   FormatPage *formatPage(FormatId id);
@@ -59,7 +61,7 @@ class AdjustmentPages : public QObject {
   const Letter *letterOf(FormatId id) const;
 
   QTabWidget *m_panel;
-  AdaptableNamesPage *m_namesPage;
+  std::function<QWidget *()> m_namesPage;
   std::vector<Letter> m_letters;
   std::array<FormatPage *, kFormatCount> m_formatPages{};
   std::array<QString, kFormatCount> m_captions;  // adaptable captions set before their page was made

@@ -31,16 +31,12 @@ AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowSe
       m_formatCommands(formatCommands),
       m_foldOut(foldOut),
       m_window(window),
-      m_names(new AdaptableNamesPage(*services.sounds, *services.prompts,
-                                     [this] { return m_settings.boolean(Key::Wav); })),
-      m_pages(new AdjustmentPages(foldOut.pages(), m_names)) {
+      m_pages(new AdjustmentPages(foldOut.pages(), [this] { return namesPage(); })) {
   connect(m_pages, &AdjustmentPages::parameterChanged, this, &AdjustmentCommands::parameterChanged);
   connect(m_pages, &AdjustmentPages::resetRequested, this, &AdjustmentCommands::reset);
   connect(m_pages, &AdjustmentPages::formatChosen, this, [this](FormatId id) {
     if (m_formats.currentFormat() != id) m_formatCommands.select(id);
   });
-  connect(m_names, &AdaptableNamesPage::labelEdited, m_pages, &AdjustmentPages::setAdaptableCaption);
-  connect(m_names, &AdaptableNamesPage::labelValidated, this, &AdjustmentCommands::labelValidated);
   connect(&m_formatCommands, &FormatCommands::adjustmentPageRequested, this,
           [this](FormatId id) { QTimer::singleShot(200, this, [this, id] { follow(id); }); });
   connect(m_foldOut.openButton(), &QToolButton::clicked, this, &AdjustmentCommands::openOnCurrentFormat);
@@ -57,12 +53,26 @@ void AdjustmentCommands::addMenuEntry(QMenu *optionsMenu) {
 void AdjustmentCommands::showSettings() {
   m_pages->showLayouts(m_layouts);
   const AdaptableLabels stored = AdaptableLabels::fromSettings(m_settings);
-  m_names->showLabels(stored.adaptable1, stored.adaptable2);
+  m_storedLabels = stored;
+  if (m_names) m_names->showLabels(stored.adaptable1, stored.adaptable2);
   for (const FormatId id : {FormatId::Adaptable1, FormatId::Adaptable2})
     m_pages->setAdaptableCaption(id, stored.label(id));
 }
 
+AdaptableNamesPage *AdjustmentCommands::namesPage() {
+  if (!m_names) {
+    m_names = new AdaptableNamesPage(*m_services.sounds, *m_services.prompts,
+                                     [this] { return m_settings.boolean(Key::Wav); });
+    m_names->showLabels(m_storedLabels.adaptable1, m_storedLabels.adaptable2);
+    connect(m_names, &AdaptableNamesPage::labelEdited, m_pages, &AdjustmentPages::setAdaptableCaption);
+    connect(m_names, &AdaptableNamesPage::labelValidated, this, &AdjustmentCommands::labelValidated);
+  }
+  return m_names;
+}
+
+// The labels as typed on the names page, the stored ones until it is made.
 AdaptableLabels AdjustmentCommands::labels() const {
+  if (!m_names) return m_storedLabels;
   AdaptableLabels l;
   l.adaptable1 = m_names->labelField(FormatId::Adaptable1)->text();
   l.adaptable2 = m_names->labelField(FormatId::Adaptable2)->text();

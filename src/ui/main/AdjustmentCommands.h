@@ -28,7 +28,8 @@ class AdjustmentCommands : public QObject {
                      QWidget *window);
 
   AdjustmentPages *pages() const { return m_pages; }
-  AdaptableNamesPage *namesPage() const { return m_names; }
+  // The names page of the adaptable formats, made at its first use.
+  AdaptableNamesPage *namesPage();
   // Adds "Réglage des champs d'impression" to the options menu.
   void addMenuEntry(QMenu *optionsMenu);
   // The layouts and labels read at start, shown on the pages.
@@ -50,7 +51,8 @@ class AdjustmentCommands : public QObject {
   FormatCommands &m_formatCommands;
   FoldOutPanel &m_foldOut;
   QWidget *m_window;
-  AdaptableNamesPage *m_names;
+  AdaptableNamesPage *m_names = nullptr;  // see namesPage()
+  AdaptableLabels m_storedLabels;
   AdjustmentPages *m_pages;
   QAction *m_menuEntry = nullptr;
 };

@@ -22,8 +22,10 @@ struct Pages {
   FakePrompts prompts;
   bool muted = false;
   QTabWidget panel;
-  AdaptableNamesPage *names = new AdaptableNamesPage(sounds, prompts, [this] { return muted; });
-  AdjustmentPages pages{&panel, names};
+  QWidget namesOwner;  // until its letter page takes the names page
+  AdaptableNamesPage *names = new AdaptableNamesPage(
+      sounds, prompts, [this] { return muted; }, &namesOwner);
+  AdjustmentPages pages{&panel, [this] { return names; }};
   Pages() {
     panel.addTab(new QWidget, QStringLiteral("Paramètres de contrôle"));
     panel.show();

@@ -181,6 +181,10 @@ TEST(AdjustmentPanel, AdaptableLabels) {
             QStringLiteral("Banque du coin"));
   h.window->close();
   h.window = std::make_unique<MainWindow>(h.services());
+  // The stored label names the format before the names page is made.
+  EXPECT_EQ(h.window->findChild<AdaptableNamesPage *>(), nullptr);
+  EXPECT_EQ(h.window->findChild<QWidget *>(QStringLiteral("LabelBqChoisie"))->property("text").toString(),
+            QStringLiteral("Banque du coin"));
   EXPECT_EQ(h.window->adjustmentCommands()->namesPage()->labelField(FormatId::Adaptable1)->text(),
             QStringLiteral("Adaptable 1 [--  --]"));
 }

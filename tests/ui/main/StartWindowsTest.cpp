@@ -14,6 +14,7 @@
 #include "WindowHarness.h"
 #include "amount/AmountTexts.h"
 #include "ui/accessories/BigDigitsPage.h"
+#include "ui/formats/AdaptableNamesPage.h"
 #include "ui/formats/FormatPage.h"
 #include "ui/lists/ListDropDown.h"
 #include "ui/main/FoldOutPanel.h"
@@ -87,6 +88,7 @@ TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
     EXPECT_EQ(h.window->findChild<Preferences3Page *>(), nullptr);
     EXPECT_EQ(h.window->findChild<FontPage *>(), nullptr);
     EXPECT_EQ(h.window->findChild<BigDigitsPage *>(), nullptr);
+    EXPECT_EQ(h.window->findChild<AdaptableNamesPage *>(), nullptr);
 
     h.window->foldOutPanel()->toggle(h.window->optionsPanel()->tab(OptionsPage::Font));
     const auto *list = h.window->findChild<QFontComboBox *>();
