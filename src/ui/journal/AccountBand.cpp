@@ -109,13 +109,19 @@ void AccountBand::setFaceColour(const QColor &colour) {
   paintIndicators();
 }
 
+// A style sheet set again restyles its widget even when unchanged: only
+// changes are set.
 void AccountBand::paintIndicators() {
+  const auto setSheet = [](QWidget *widget, const QString &sheet) {
+    if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
+  };
   m_indicators->setAttribute(Qt::WA_StyledBackground);
-  m_indicators->setStyleSheet(
-      QStringLiteral("#PanelHintRB { background: %1; border: 1px solid %1; }").arg(m_faceColour.name()));
+  setSheet(m_indicators,
+           QStringLiteral("#PanelHintRB { background: %1; border: 1px solid %1; }").arg(m_faceColour.name()));
   for (size_t i = 0; i < m_borders.size(); ++i) {
     if (m_borders[i].isEmpty()) continue;
-    accountRadios[i]->setStyleSheet(
+    setSheet(
+        accountRadios[i],
         QStringLiteral("QRadioButton::indicator { border: 2px solid %1; border-radius: 7px; background: %2; }"
                        "QRadioButton::indicator:checked { background: %1; }")
             .arg(m_borders[i], m_faceColour.name()));
