@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ui/widgets/BuiltOnShow.h"
+#include "ui/widgets/DeferredTabBar.h"
 #include "ui/widgets/FieldEdit.h"
 
 namespace {
@@ -250,6 +251,7 @@ void FontPage::showEvent(QShowEvent *event) {
 
 OptionsPanel::OptionsPanel(QWidget *parent) : QTabWidget(parent) {
   setObjectName(QStringLiteral("PageControl2"));
+  setTabBar(new DeferredTabBar);
   const auto add = [this](OptionsPage page, BuiltOnShow::Builder build, const QString &title) {
     auto *tab = new BuiltOnShow(std::move(build));
     m_tabs[size_t(page)] = tab;
