@@ -17,6 +17,26 @@
 
 namespace {
 
+// The picture of a print placement, drawn when the label first shows: at most
+// one of them shows at a time, and none until a cheque is ready to print.
+class PlacementLabel final : public QLabel {
+ public:
+  PlacementLabel(PrintPlacement placement, QWidget *parent) : QLabel(parent), m_placement(placement) {}
+
+ protected:
+  void showEvent(QShowEvent *event) override {
+    if (!m_drawn) {
+      setPixmap(placementIcon(m_placement, PlacementPictureSize));
+      m_drawn = true;
+    }
+    QLabel::showEvent(event);
+  }
+
+ private:
+  PrintPlacement m_placement;
+  bool m_drawn = false;
+};
+
 // The designed sizes of the fields and rules; the face shortens them where
 // they would cross its border or the next caption.
 constexpr int kBorderWidth = 4;
@@ -161,12 +181,11 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
 
   for (size_t i = 0; i < placementIcons.size(); ++i) {
     const PlacementPicture &picture = placementPictures()[i];
-    auto *icon = new QLabel(this);
+    auto *icon = new PlacementLabel(static_cast<PrintPlacement>(i), this);
     icon->setObjectName(picture.faceName);
     icon->setToolTip(picture.hint);
     icon->resize(PlacementPictureSize);
     icon->move(PlacementPictureTopLeft);
-    icon->setPixmap(placementIcon(static_cast<PrintPlacement>(i), PlacementPictureSize));
     icon->hide();
     placementIcons[i] = icon;
   }

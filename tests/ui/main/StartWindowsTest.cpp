@@ -13,15 +13,18 @@
 
 #include "WindowHarness.h"
 #include "amount/AmountTexts.h"
+#include "formats/ChequeFaceGeometry.h"
 #include "ui/accessories/BigDigitsPage.h"
 #include "ui/formats/AdaptableNamesPage.h"
 #include "ui/formats/FormatPage.h"
 #include "ui/lists/ListDropDown.h"
+#include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/print/AdvancedPages.h"
 #include "ui/print/BackOptionsPage.h"
 #include "ui/print/BackPanel.h"
+#include "ui/print/PlacementIcons.h"
 
 namespace {
 
@@ -137,4 +140,24 @@ TEST(StartWindows, AnOptionsPageMadeLateShowsTheWindowsState) {
   EXPECT_EQ(pages->preferences()->unitEdit->text(), QStringLiteral("dollar"));
   pages->preferences()->unitEdit->setText(QStringLiteral("franc"));
   EXPECT_EQ(h.window->settings().text(Key::UMonaie), QStringLiteral("franc"));
+}
+
+// The print placement's picture is drawn when the cheque is ready to print,
+// the others never.
+TEST(StartWindows, OnlyTheShownPlacementPictureIsDrawn) {
+  WindowHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n");
+  const auto &icons = h.window->face()->placementIcons;
+  for (const QLabel *icon : icons) EXPECT_TRUE(icon->pixmap().isNull());
+  h.fill(QStringLiteral("12,5"), QStringLiteral("DUPONT"));
+  int shown = 0;
+  for (size_t i = 0; i < icons.size(); ++i) {
+    if (!icons[i]->isVisibleTo(h.window->face())) {
+      EXPECT_TRUE(icons[i]->pixmap().isNull()) << i;
+      continue;
+    }
+    ++shown;
+    EXPECT_EQ(icons[i]->pixmap().toImage(),
+              placementIcon(static_cast<PrintPlacement>(i), PlacementPictureSize).toImage());
+  }
+  EXPECT_EQ(shown, 1);
 }
