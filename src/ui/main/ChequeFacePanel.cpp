@@ -195,9 +195,10 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
 
 void ChequeFacePanel::setFieldFonts(const FieldFonts &fonts) {
   m_fitting = true;
+  // Empty words lines are sized when they get words: their font loads then.
   for (QLabel *label : {wordsLine1Label, wordsLine2Label, wordsLine3Label}) {
     label->setFont(fonts.words);
-    label->adjustSize();
+    if (!label->text().isEmpty()) label->adjustSize();
   }
   beneficiaryEdit->setFont(fonts.beneficiary);
   setAmountFont(fonts.figures);
@@ -333,7 +334,8 @@ void ChequeFacePanel::fitPlaceAndDate() {
 void ChequeFacePanel::fitWords() {
   const int right = contentsRect().right() + 1;
   for (QLabel *words : {wordsLine1Label, wordsLine2Label, wordsLine3Label}) {
-    int end = std::min(words->x() + words->sizeHint().width(), right);
+    const int width = words->text().isEmpty() ? 0 : words->sizeHint().width();
+    int end = std::min(words->x() + width, right);
     if (amountPanel->x() > words->x() && sameRow(words->geometry(), amountPanel->geometry()))
       end = std::min(end, amountPanel->x() - kClearance);
     words->resize(std::max(0, end - words->x()), words->height());
