@@ -66,6 +66,14 @@ QSpinBox *settingSpin(AppSettings &settings, Key key, int minimum, int maximum, 
   return spin;
 }
 
+QSpinBox *settingSpin(AppSettings &settings, const SettingRange &range, bool zeroWhenEmptied) {
+  return settingSpin(settings, range.key, range.minimum, range.maximum, zeroWhenEmptied);
+}
+
+void keepInRange(AppSettings &settings, const SettingRange &range) {
+  settings.setInteger(range.key, std::clamp(settings.integer(range.key), range.minimum, range.maximum));
+}
+
 QString repairedOffset(OffsetRepair repair, const QString &text, const QString &resetValue) {
   switch (repair) {
     case OffsetRepair::BelowOne:

@@ -16,6 +16,16 @@ class QSpinBox;
 // every change back. With zeroWhenEmptied, a field the user empties shows 0.
 QSpinBox *settingSpin(AppSettings &settings, Key key, int minimum, int maximum, bool zeroWhenEmptied = false);
 
+// An integer setting of the print pages and the range of its field.
+struct SettingRange {
+  Key key;
+  int minimum;
+  int maximum;
+};
+QSpinBox *settingSpin(AppSettings &settings, const SettingRange &range, bool zeroWhenEmptied = false);
+// Brings the stored value into its field's range, as the field does once made.
+void keepInRange(AppSettings &settings, const SettingRange &range);
+
 // How an offset field repairs its text after each edit.
 enum class OffsetRepair {
   BelowOne,            // a text sorting before "1" (empty, "0", "0…") takes the reset value

@@ -12,10 +12,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtMath>
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <tuple>
 
 #include "base/Confirmations.h"
 #include "base/Prompts.h"
@@ -25,6 +23,10 @@
 #include "ui/print/AdvancedPages.h"
 
 namespace {
+
+constexpr SettingRange kMentionAngle{Key::AngleTO, 0, 90};
+constexpr SettingRange kMentionX{Key::AngleTOX, 0, 175};
+constexpr SettingRange kMentionY{Key::AngleTOY, 0, 80};
 
 constexpr int kSizeChoices = 6;
 // In the order of the colour choices 1 to 5.
@@ -96,11 +98,7 @@ MentionPage::MentionPage(AppSettings &settings, Prompts &prompts, QWidget &chequ
   };
   // The settings as the page's fields would hold them, for the preview and
   // the print, until the fields are made.
-  for (const auto &[key, minimum, maximum] :
-       {std::tuple{Key::AngleTO, 0, 90}, std::tuple{Key::AngleTOX, 0, 175},
-        std::tuple{Key::AngleTOY, 0, 80}}) {
-    m_settings.setInteger(key, std::clamp(m_settings.integer(key), minimum, maximum));
-  }
+  for (const SettingRange &range : {kMentionAngle, kMentionX, kMentionY}) keepInRange(m_settings, range);
   placePreview();
 }
 
@@ -162,7 +160,7 @@ QWidget *MentionPage::buildLookBox() {
   m_fields.mentionColourBox->setObjectName(QStringLiteral("cbAngleTOColor"));
   for (const char16_t *name : kColourNames) m_fields.mentionColourBox->addItem(QString::fromUtf16(name));
   m_fields.mentionColourBox->setCurrentIndex(stored.colourChoice - 1);
-  m_fields.mentionAngleSpin = settingSpin(m_settings, Key::AngleTO, 0, 90, true);
+  m_fields.mentionAngleSpin = settingSpin(m_settings, kMentionAngle, true);
   m_fields.mentionResetButton = new QPushButton(QStringLiteral("Par défaut"));
   m_fields.mentionResetButton->setObjectName(QStringLiteral("BtnAngleDefaut"));
   form->addRow(QStringLiteral("Taille :"), m_fields.mentionSizeBox);
@@ -175,8 +173,8 @@ QWidget *MentionPage::buildLookBox() {
 QWidget *MentionPage::buildPlaceBox() {
   auto *box = new QGroupBox(QStringLiteral(" Position "));
   auto *form = new QFormLayout(box);
-  m_fields.mentionXSpin = settingSpin(m_settings, Key::AngleTOX, 0, 175);
-  m_fields.mentionYSpin = settingSpin(m_settings, Key::AngleTOY, 0, 80);
+  m_fields.mentionXSpin = settingSpin(m_settings, kMentionX);
+  m_fields.mentionYSpin = settingSpin(m_settings, kMentionY);
   m_fields.mentionPositionResetButton = new QPushButton(QStringLiteral("Par défaut"));
   m_fields.mentionPositionResetButton->setObjectName(QStringLiteral("BtnAnglePositionDefaut"));
   form->addRow(QStringLiteral("X :"), m_fields.mentionXSpin);

@@ -12,9 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
-#include <tuple>
 
 #include "base/AtomicFile.h"
 #include "base/Confirmations.h"
@@ -26,6 +24,10 @@
 #include "ui/print/AdvancedPages.h"
 
 namespace {
+
+constexpr SettingRange kSignatureX{Key::SignAxeX, 0, 175};
+constexpr SettingRange kSignatureY{Key::SignAxeY, 0, 80};
+constexpr SettingRange kSignatureScale{Key::SignAmpl, 1, 10};
 
 // The signature picture on the cheque face; a double click opens its page.
 class SignaturePreview final : public QLabel {
@@ -104,11 +106,8 @@ SignaturePage::SignaturePage(AppSettings &settings, Prompts &prompts, Folders fo
   };
   // The settings as the page's fields would hold them, for the preview and
   // the print, until the fields are made.
-  for (const auto &[key, minimum, maximum] :
-       {std::tuple{Key::SignAxeX, 0, 175}, std::tuple{Key::SignAxeY, 0, 80},
-        std::tuple{Key::SignAmpl, 1, 10}}) {
-    m_settings.setInteger(key, std::clamp(m_settings.integer(key), minimum, maximum));
-  }
+  for (const SettingRange &range : {kSignatureX, kSignatureY, kSignatureScale})
+    keepInRange(m_settings, range);
   const QString stored = TextCodec::fromStoredPath(m_settings.text(Key::PathSign));
   // A box left checked without any picture cannot print anything: it starts unchecked.
   m_settings.setBoolean(Key::SignChecked, m_settings.boolean(Key::SignChecked) && !stored.isEmpty());
@@ -153,8 +152,8 @@ void SignaturePage::buildFields() {
 
   auto *position = new QGroupBox(QStringLiteral(" Position de la signature "));
   auto *positionForm = new QFormLayout(position);
-  m_fields.signatureXSpin = settingSpin(m_settings, Key::SignAxeX, 0, 175, true);
-  m_fields.signatureYSpin = settingSpin(m_settings, Key::SignAxeY, 0, 80, true);
+  m_fields.signatureXSpin = settingSpin(m_settings, kSignatureX, true);
+  m_fields.signatureYSpin = settingSpin(m_settings, kSignatureY, true);
   m_fields.signaturePositionResetButton = new QPushButton(QStringLiteral("Par défaut"));
   m_fields.signaturePositionResetButton->setObjectName(QStringLiteral("BtnSignPositionDefaut"));
   positionForm->addRow(QStringLiteral("X :"), m_fields.signatureXSpin);
@@ -164,7 +163,7 @@ void SignaturePage::buildFields() {
 
   auto *scale = new QGroupBox(QStringLiteral(" Amplitude "));
   auto *scaleForm = new QFormLayout(scale);
-  m_fields.signatureScaleSpin = settingSpin(m_settings, Key::SignAmpl, 1, 10);
+  m_fields.signatureScaleSpin = settingSpin(m_settings, kSignatureScale);
   m_fields.signatureScaleSpin->setToolTip(
       QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
   m_fields.signatureScaleResetButton = new QPushButton(QStringLiteral("Par défaut"));
