@@ -31,7 +31,7 @@ ALLOWED = {
     "ui/widgets": (["base", "settings", "amount"], WINDOW_QT),
     "ui/platform": (["base"], WINDOW_QT),
     "ui/formats": (["base", "settings", "formats", "ui/widgets"], WINDOW_QT),
-    "ui/journal": (["base", "settings", "amount", "formats", "journal", "ui/widgets"], WINDOW_QT),
+    "ui/journal": (["base", "settings", "amount", "formats", "journal", "ui/widgets", "ui/platform"], WINDOW_QT),
     "ui/print": (["base", "settings", "formats", "print", "ui/widgets"], WINDOW_QT),
     "ui/lists": (["base", "settings", "lists", "ui/widgets"], WINDOW_QT),
     "ui/series": (["base", "settings", "amount", "formats", "print", "journal", "cheque", "series", "ui/widgets",

@@ -5,8 +5,6 @@
 
 #include "accessories/SettingsBackups.h"
 #include "base/Folders.h"
-#include "base/Prompts.h"
-#include "base/Sounds.h"
 
 namespace BackupFlow {
 namespace {
@@ -44,85 +42,85 @@ QString backupConfirmation(const QString &backupName) {
          quoted(backupName) + QStringLiteral(",\r\nvient d'être généré avec succès.");
 }
 
-BackupStep backUp(const Folders &folders, Prompts &prompts, Sounds &sounds) {
+BackupResult backUp(const Folders &folders, const Confirm &confirm) {
   const QString name = SettingsBackups::nextBackupName(folders.user);
-  if (!prompts.confirm(QStringLiteral("Sauvegarde non exclusive..."), backupQuestion(name)))
-    return BackupStep::RestartWanted;
+  if (!confirm(QStringLiteral("Sauvegarde non exclusive..."), backupQuestion(name)))
+    return {BackupStep::RestartWanted, {}};
   const SettingsBackups::Outcome made =
       SettingsBackups::makeBackup(folders.settingsFile(), folders.inUser(name));
   if (!made.ok) {
-    prompts.error(kBackupsTitle, QStringLiteral("ÉCHEC DE LA SAUVEGARDE\r\n\r\nLe fichier ") + quoted(name) +
-                                     QStringLiteral(" n'a pas pu être créé : ") + made.reason + u'.');
-    return BackupStep::Failed;
+    return {BackupStep::Failed,
+            {UserMessage::error(kBackupsTitle, QStringLiteral("ÉCHEC DE LA SAUVEGARDE\r\n\r\nLe fichier ") +
+                                                   quoted(name) + QStringLiteral(" n'a pas pu être créé : ") +
+                                                   made.reason + u'.')}};
   }
-  sounds.beep(Beep::Information);
-  prompts.notice(kBackupsTitle, backupConfirmation(name), ConfirmationMilliseconds);
-  return BackupStep::Made;
+  return {BackupStep::Made,
+          {UserMessage::notice(kBackupsTitle, backupConfirmation(name), ConfirmationMilliseconds)
+               .afterBeep(Beep::Information)}};
 }
 
-void showRestartNotice(Prompts &prompts, Sounds &sounds, bool muted) {
-  if (!muted) sounds.beep(Beep::Information);
-  prompts.notice(
-      kBackupsTitle,
-      QStringLiteral("Vous pourrez juste après ce redémarrage, effectuer directement votre sauvegarde,\r\n"
-                     "en cliquant sur le bouton \"Oui\", de cette même option de sauvegarde.\r\n\r\n"
-                     "Redémarrage d'Ondrevo dans quelques secondes..."),
-      RestartNoticeMilliseconds);
+UserMessage restartNotice(bool muted) {
+  return UserMessage::notice(
+             kBackupsTitle,
+             QStringLiteral(
+                 "Vous pourrez juste après ce redémarrage, effectuer directement votre sauvegarde,\r\n"
+                 "en cliquant sur le bouton \"Oui\", de cette même option de sauvegarde.\r\n\r\n"
+                 "Redémarrage d'Ondrevo dans quelques secondes..."),
+             RestartNoticeMilliseconds)
+      .afterBeepUnlessMuted(Beep::Information, muted);
 }
 
-bool confirmRestore(Prompts &prompts, const QString &backupName) {
-  return prompts.confirm(
-      kRestoreTitle,
-      QStringLiteral(" DEMANDE DE CONFIRMATION\r\n\r\n Vous venez de choisir le fichier nommé ") +
-          quoted(backupName) +
-          QStringLiteral(".\r\n\r\n"
-                         " Ce fichier va directement remplacer le fichier de configuration\r\n"
-                         " d'Ondrevo, nommé \"Tesmar.ini\", étant actuellement utilisé.\r\n\r\n"
-                         " Ondrevo va se fermer et se relancer automatiquement,\r\n"
-                         " afin de prendre en compte ce remplacement de fichier.\r\n\r\n"
-                         " VALIDEZ-VOUS CE CHOIX ?"));
+bool confirmRestore(const Confirm &confirm, const QString &backupName) {
+  return confirm(kRestoreTitle,
+                 QStringLiteral(" DEMANDE DE CONFIRMATION\r\n\r\n Vous venez de choisir le fichier nommé ") +
+                     quoted(backupName) +
+                     QStringLiteral(".\r\n\r\n"
+                                    " Ce fichier va directement remplacer le fichier de configuration\r\n"
+                                    " d'Ondrevo, nommé \"Tesmar.ini\", étant actuellement utilisé.\r\n\r\n"
+                                    " Ondrevo va se fermer et se relancer automatiquement,\r\n"
+                                    " afin de prendre en compte ce remplacement de fichier.\r\n\r\n"
+                                    " VALIDEZ-VOUS CE CHOIX ?"));
 }
 
-bool restore(const Folders &folders, const QString &backupName, Prompts &prompts) {
+ToldResult restore(const Folders &folders, const QString &backupName) {
   const SettingsBackups::Outcome restored =
       SettingsBackups::restoreBackup(folders.inUser(backupName), folders.settingsFile());
   if (!restored.ok) {
-    prompts.error(kRestoreTitle,
-                  QStringLiteral("LA RESTAURATION N'A PAS EU LIEU\r\n\r\nLe fichier ") + quoted(backupName) +
-                      QStringLiteral(" ne peut pas remplacer \"Tesmar.ini\" : ") + restored.reason +
-                      QStringLiteral(".\r\n\r\nVos réglages actuels restent en place."));
-    return false;
+    return {false,
+            {UserMessage::error(
+                kRestoreTitle,
+                QStringLiteral("LA RESTAURATION N'A PAS EU LIEU\r\n\r\nLe fichier ") + quoted(backupName) +
+                    QStringLiteral(" ne peut pas remplacer \"Tesmar.ini\" : ") + restored.reason +
+                    QStringLiteral(".\r\n\r\nVos réglages actuels restent en place."))}};
   }
-  if (!restored.reason.isEmpty()) {
-    prompts.message(kRestoreTitle,
-                    QStringLiteral("Les réglages du fichier ") + quoted(backupName) +
-                        QStringLiteral(" sont restaurés, mais son nom n'a pas pu y être inscrit : ") +
-                        restored.reason + u'.',
-                    PromptIcon::Warning);
-  }
-  return true;
+  if (restored.reason.isEmpty()) return {};
+  return {true,
+          {UserMessage::box(kRestoreTitle,
+                            QStringLiteral("Les réglages du fichier ") + quoted(backupName) +
+                                QStringLiteral(" sont restaurés, mais son nom n'a pas pu y être inscrit : ") +
+                                restored.reason + u'.',
+                            PromptIcon::Warning)}};
 }
 
-void copyUserFolderToDesktop(const Folders &folders, Prompts &prompts) {
+UserMessage copyUserFolderToDesktop(const Folders &folders, const Confirm &confirm) {
   const QString target = QDir(folders.desktop).filePath(QStringLiteral("Ondrevo"));
   const bool present = QFileInfo::exists(target);
   if (present &&
-      !prompts.confirm(
-          QStringLiteral("Dossier présent sur votre Bureau..."),
-          QStringLiteral("Un dossier nommé \"Ondrevo\" est déjà présent sur votre Bureau !\r\n\r\n"
-                         "Vous pouvez cliquer sur \"NON\" afin d'annuler cette opération.\r\n"
-                         "Ensuite, renommer ce dossier par exemple en \"Ondrevo_1\".\r\n"
-                         "Puis, recommencer cette opération de copie du dossier utilisateur\r\n"
-                         "personnel d'Ondrevo.\r\n"
-                         "Ainsi, vous pourrez sauvegarder plusieurs copies de ce dossier...\r\n\r\n"
-                         "DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE DOSSIER ?")))
-    return;
+      !confirm(QStringLiteral("Dossier présent sur votre Bureau..."),
+               QStringLiteral("Un dossier nommé \"Ondrevo\" est déjà présent sur votre Bureau !\r\n\r\n"
+                              "Vous pouvez cliquer sur \"NON\" afin d'annuler cette opération.\r\n"
+                              "Ensuite, renommer ce dossier par exemple en \"Ondrevo_1\".\r\n"
+                              "Puis, recommencer cette opération de copie du dossier utilisateur\r\n"
+                              "personnel d'Ondrevo.\r\n"
+                              "Ainsi, vous pourrez sauvegarder plusieurs copies de ce dossier...\r\n\r\n"
+                              "DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE DOSSIER ?")))
+    return {};
   const SettingsBackups::Outcome copied = SettingsBackups::copyFolder(folders.user, target);
-  if (copied.ok) return;
+  if (copied.ok) return {};
   const QString failure = present ? QStringLiteral("Le dossier nommé \"Ondrevo\", n'a pas été copié !")
                                   : QStringLiteral("Le dossier Ondrevo n'a pas été copié !");
-  prompts.error(kCopyTitle, QStringLiteral("ECHEC A LA PROCEDURE DE CETTE COPIE\r\n\r\n") + failure +
-                                QStringLiteral("\r\n\r\n") + copied.reason);
+  return UserMessage::error(kCopyTitle, QStringLiteral("ECHEC A LA PROCEDURE DE CETTE COPIE\r\n\r\n") +
+                                            failure + QStringLiteral("\r\n\r\n") + copied.reason);
 }
 
 }  // namespace BackupFlow

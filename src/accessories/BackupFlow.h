@@ -2,8 +2,8 @@
 
 #include <QString>
 
-class Prompts;
-class Sounds;
+#include "base/UserMessage.h"
+
 struct Folders;
 
 // The conversations of the backup commands: the questions, the passing
@@ -20,19 +20,24 @@ enum class BackupStep {
   RestartWanted,  // the user has not restarted since the last change
 };
 
+struct BackupResult {
+  BackupStep step = BackupStep::Made;
+  UserMessages messages;  // what the user is to be told of the backup
+};
+
 // Asks whether the program was just restarted; on Yes makes the next backup.
-BackupStep backUp(const Folders &folders, Prompts &prompts, Sounds &sounds);
+BackupResult backUp(const Folders &folders, const Confirm &confirm);
 // The notice before the restart that precedes a backup.
-void showRestartNotice(Prompts &prompts, Sounds &sounds, bool muted);
+UserMessage restartNotice(bool muted);
 
 // Asks before a backup replaces the settings file.
-bool confirmRestore(Prompts &prompts, const QString &backupName);
-// Restores a backup; false, after telling why, when nothing was replaced.
-bool restore(const Folders &folders, const QString &backupName, Prompts &prompts);
+bool confirmRestore(const Confirm &confirm, const QString &backupName);
+// Restores a backup; not ok, with why, when nothing was replaced.
+ToldResult restore(const Folders &folders, const QString &backupName);
 
 // Copies the user folder into the desktop's "Ondrevo" folder, asking first
-// when that folder exists.
-void copyUserFolderToDesktop(const Folders &folders, Prompts &prompts);
+// when that folder exists; the message tells a failure.
+UserMessage copyUserFolderToDesktop(const Folders &folders, const Confirm &confirm);
 
 QString backupQuestion(const QString &backupName);
 QString backupConfirmation(const QString &backupName);

@@ -4,9 +4,7 @@
 #include <QFileInfo>
 
 #include "base/Folders.h"
-#include "base/Prompts.h"
 #include "base/Shell.h"
-#include "base/Sounds.h"
 
 namespace HelpFiles {
 
@@ -22,27 +20,25 @@ QString notesFile() {
   return QStringLiteral("Notes.txt");
 }
 
-void openHelpPage(const Folders &folders, const QString &fileName, Shell &shell, Prompts &prompts) {
+UserMessage openHelpPage(const Folders &folders, const QString &fileName, Shell &shell) {
   const QString page = folders.html(fileName);
-  if (!QFileInfo(page).isFile()) {
-    prompts.error(QStringLiteral("Ondrevo"), missingHelpPageMessage(fileName));
-    return;
-  }
-  if (!shell.openDocument(page))
-    prompts.error(QStringLiteral("Ondrevo"),
-                  QStringLiteral("Aucun navigateur n'a pu ouvrir la page suivante :\r\n") + page);
+  if (!QFileInfo(page).isFile())
+    return UserMessage::error(QStringLiteral("Ondrevo"), missingHelpPageMessage(fileName));
+  if (shell.openDocument(page)) return {};
+  return UserMessage::error(QStringLiteral("Ondrevo"),
+                            QStringLiteral("Aucun navigateur n'a pu ouvrir la page suivante :\r\n") + page);
 }
 
-void openNotes(const Folders &folders, Shell &shell, Prompts &prompts, Sounds &sounds) {
+UserMessage openNotes(const Folders &folders, Shell &shell) {
   const QString notes = folders.inUser(notesFile());
   if (!QFileInfo(notes).isFile()) {
-    sounds.beep(Beep::Information);
-    prompts.information(QStringLiteral("Ondrevo"), missingNotesMessage(folders.user));
-    return;
+    return UserMessage::information(QStringLiteral("Ondrevo"), missingNotesMessage(folders.user))
+        .afterBeep(Beep::Information);
   }
-  if (!shell.openDocument(notes))
-    prompts.error(QStringLiteral("Ondrevo"),
-                  QStringLiteral("Aucun éditeur de texte n'a pu ouvrir le fichier suivant :\r\n") + notes);
+  if (shell.openDocument(notes)) return {};
+  return UserMessage::error(
+      QStringLiteral("Ondrevo"),
+      QStringLiteral("Aucun éditeur de texte n'a pu ouvrir le fichier suivant :\r\n") + notes);
 }
 
 QString missingHelpPageMessage(const QString &fileName) {

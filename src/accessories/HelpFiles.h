@@ -2,9 +2,9 @@
 
 #include <QString>
 
-class Prompts;
+#include "base/UserMessage.h"
+
 class Shell;
-class Sounds;
 struct Folders;
 
 // The help pages of the install folder's "Html" folder and the user's notes
@@ -15,10 +15,11 @@ QString principlePage();  // "Principe.html"
 QString faqPage();        // "Faq.html"
 QString notesFile();      // "Notes.txt"
 
-// Opens a page of the "Html" folder; a missing page is named in a message.
-void openHelpPage(const Folders &folders, const QString &fileName, Shell &shell, Prompts &prompts);
+// Opens a page of the "Html" folder; a missing page is named in the message
+// returned (nothing to tell otherwise).
+UserMessage openHelpPage(const Folders &folders, const QString &fileName, Shell &shell);
 // Opens the user's notes; a missing file is told with the folder to put it in.
-void openNotes(const Folders &folders, Shell &shell, Prompts &prompts, Sounds &sounds);
+UserMessage openNotes(const Folders &folders, Shell &shell);
 
 QString missingHelpPageMessage(const QString &fileName);
 QString missingNotesMessage(const QString &userFolder);

@@ -3,9 +3,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "base/Prompts.h"
 #include "base/Shell.h"
-#include "base/Sounds.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -29,31 +27,30 @@ LaunchPlan planLaunch(const QString &storedPath, bool stored) {
   return {LaunchKind::Document, storedPath};
 }
 
-void launch(int number, const QString &settingsFile, Shell &shell, Prompts &prompts, Sounds &sounds) {
+UserMessage launch(int number, const QString &settingsFile, Shell &shell) {
   const SettingsStore store(settingsFile);
   const QString key = pathKey(number);
   const LaunchPlan plan =
       planLaunch(store.readString(SettingSections::Path, key), store.keyExists(SettingSections::Path, key));
   switch (plan.kind) {
     case LaunchKind::NoPath:
-      sounds.beep(Beep::Information);
-      prompts.information(QStringLiteral("Ondrevo"), noPathMessage(number));
-      return;
+      return UserMessage::information(QStringLiteral("Ondrevo"), noPathMessage(number))
+          .afterBeep(Beep::Information);
     case LaunchKind::Missing:
-      sounds.beep(Beep::Information);
-      prompts.information(QStringLiteral("Ondrevo"), missingPathMessage(number, plan.path));
-      return;
+      return UserMessage::information(QStringLiteral("Ondrevo"), missingPathMessage(number, plan.path))
+          .afterBeep(Beep::Information);
     case LaunchKind::Program:
-      if (!shell.startProgram(plan.path, {}))
-        prompts.error(QStringLiteral("Ondrevo"),
-                      QStringLiteral("Le programme suivant n'a pas pu être lancé :\r\n") + plan.path);
-      return;
+      if (shell.startProgram(plan.path, {})) return {};
+      return UserMessage::error(
+          QStringLiteral("Ondrevo"),
+          QStringLiteral("Le programme suivant n'a pas pu être lancé :\r\n") + plan.path);
     case LaunchKind::Document:
-      if (!shell.openDocument(plan.path))
-        prompts.error(QStringLiteral("Ondrevo"),
-                      QStringLiteral("Aucun programme n'a pu ouvrir le fichier suivant :\r\n") + plan.path);
-      return;
+      if (shell.openDocument(plan.path)) return {};
+      return UserMessage::error(
+          QStringLiteral("Ondrevo"),
+          QStringLiteral("Aucun programme n'a pu ouvrir le fichier suivant :\r\n") + plan.path);
   }
+  return {};
 }
 
 QString noPathMessage(int number) {

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-class Prompts;
+#include "base/UserMessage.h"
+
 class SettingsStore;
 class Shell;
-class Sounds;
 
 // The two programs or documents the user keeps at hand (section "PATH"): a
 // program file is started, anything else is opened by the desktop's opener.
@@ -33,8 +33,9 @@ struct LaunchPlan {
 // What launching the stored path would do.
 LaunchPlan planLaunch(const QString &storedPath, bool stored);
 
-// Starts launcher `number` from the settings file; tells why it cannot.
-void launch(int number, const QString &settingsFile, Shell &shell, Prompts &prompts, Sounds &sounds);
+// Starts launcher `number` from the settings file; the message says why it
+// cannot (nothing to tell otherwise).
+UserMessage launch(int number, const QString &settingsFile, Shell &shell);
 
 // The messages of a launch that cannot go ahead.
 QString noPathMessage(int number);

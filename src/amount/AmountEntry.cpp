@@ -41,9 +41,24 @@ void replaceText(AmountEditState &s, const QString &text) {
 }
 
 // The separator's decimals are all typed (text length = p + 2, or p + 3).
-bool decimalsComplete(const QString &text, DecimalMode mode) {
+bool decimalsComplete(QStringView text, DecimalMode mode) {
   const qsizetype comma = text.indexOf(kSeparator);
   return comma >= 0 && text.size() == comma + 1 + decimalsAllowed(mode);
+}
+
+// The rules of a character typed at the caret, once the selection is gone and
+// "." is made ","; the key by key and the whole text typings both keep to them.
+KeyRefusal keyRefusal(QStringView text, qsizetype caret, QChar c, DecimalMode mode) {
+  if (!isDigit(c) && c != kSeparator) return KeyRefusal::NotAllowed;
+  const qsizetype comma = text.indexOf(kSeparator);
+  if (comma >= 0 && !isDigit(c)) return KeyRefusal::SecondSeparator;
+  if (comma >= 0 && decimalsComplete(text, mode) && caret > comma) return KeyRefusal::DecimalsComplete;
+  if (c == kSeparator) {
+    const qsizetype fromEnd = text.size() - caret;
+    if (fromEnd > decimalsAllowed(mode) && fromEnd <= 12) return KeyRefusal::SeparatorTooEarly;
+  }
+  if (text.size() >= kAmountFieldMaxLength) return KeyRefusal::FieldFull;
+  return KeyRefusal::None;
 }
 
 KeyResult refuse(KeyResult r, KeyRefusal why) {
@@ -110,19 +125,8 @@ KeyResult filterAmountKey(const AmountEditState &state, QChar ch, DecimalMode mo
     c = kSeparator;
     r.outcome = KeyOutcome::Replaced;
   }
-  if (!isDigit(c) && c != kSeparator) return refuse(r, KeyRefusal::NotAllowed);
-
-  const QString &text = r.state.text;
-  const qsizetype comma = text.indexOf(kSeparator);
-  if (comma >= 0 && !isDigit(c)) return refuse(r, KeyRefusal::SecondSeparator);
-  if (comma >= 0 && decimalsComplete(text, mode) && r.state.caret > comma) {
-    return refuse(r, KeyRefusal::DecimalsComplete);
-  }
-  if (c == kSeparator) {
-    const qsizetype fromEnd = text.size() - r.state.caret;
-    if (fromEnd > decimalsAllowed(mode) && fromEnd <= 12) return refuse(r, KeyRefusal::SeparatorTooEarly);
-  }
-  if (text.size() >= kAmountFieldMaxLength) return refuse(r, KeyRefusal::FieldFull);
+  const KeyRefusal why = keyRefusal(r.state.text, r.state.caret, c, mode);
+  if (why != KeyRefusal::None) return refuse(r, why);
 
   r.state.text.insert(r.state.caret, c);
   setCaret(r.state, r.state.caret + 1);
@@ -224,21 +228,9 @@ TypedAmount typeWholeAmount(QStringView keys, DecimalMode mode) {
       continue;
     }
     const QChar c = key == u'.' ? kSeparator : key;
-    if (!isDigit(c) && c != kSeparator) {
-      refuse(KeyRefusal::NotAllowed, key);
-      break;
-    }
-    if (comma >= 0 && !isDigit(c)) {
-      refuse(KeyRefusal::SecondSeparator, key);
-      break;
-    }
-    if (comma >= 0 && size == comma + 1 + decimalsAllowed(mode)) {
-      refuse(KeyRefusal::DecimalsComplete, key);
-      break;
-    }
-    // A separator typed at the end never leaves too many decimals.
-    if (size >= kAmountFieldMaxLength) {
-      refuse(KeyRefusal::FieldFull, key);
+    if (const KeyRefusal why = keyRefusal(QStringView(field.data(), size), size, c, mode);
+        why != KeyRefusal::None) {
+      refuse(why, key);
       break;
     }
     if (c == kSeparator) {

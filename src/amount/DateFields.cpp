@@ -3,8 +3,6 @@
 #include <QLocale>
 
 #include "base/Clock.h"
-#include "base/Prompts.h"
-#include "base/Sounds.h"
 
 namespace {
 
@@ -122,10 +120,9 @@ CurrentWeekNotice currentWeekNotice(const QDate &today) {
           201 * 10, 110};
 }
 
-void showCurrentWeek(const Clock &clock, Sounds &sounds, Prompts &prompts) {
-  sounds.beep(Beep::Information);
+UserMessage currentWeekMessage(const Clock &clock) {
   const CurrentWeekNotice notice = currentWeekNotice(clock.today());
-  prompts.notice(notice.title, notice.text, notice.milliseconds);
+  return UserMessage::notice(notice.title, notice.text, notice.milliseconds).afterBeep(Beep::Information);
 }
 
 FieldAction fieldKeyAction(ChequeField field, FieldKey key) {

@@ -5,10 +5,9 @@
 #include <QString>
 
 #include "amount/EraseInputs.h"
+#include "base/UserMessage.h"
 
 class Clock;
-class Prompts;
-class Sounds;
 
 // The beneficiary, place and date fields of the cheque.
 
@@ -70,7 +69,7 @@ struct CurrentWeekNotice {
 };
 CurrentWeekNotice currentWeekNotice(const QDate &today);
 // "Semaine courante": the information beep, then the passing notice.
-void showCurrentWeek(const Clock &clock, Sounds &sounds, Prompts &prompts);
+UserMessage currentWeekMessage(const Clock &clock);
 
 // --- Keys of the three fields -----------------------------------------------
 

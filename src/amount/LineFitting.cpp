@@ -4,9 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "base/Prompts.h"
-#include "base/Sounds.h"
-
 TagMode tagModeFromSetting(int value) {
   switch (value) {
     case 2:
@@ -231,10 +228,10 @@ QString overflowWarningText(const QString &fontName, int fontSize) {
          size + QStringLiteral(" de cette fonte, ou bien de changer la fonte ") + fontName + u'.';
 }
 
-void showOverflowWarning(const FittingResult &result, Sounds &sounds, Prompts &prompts) {
-  if (!result.overflow) return;
-  sounds.beep(Beep::Exclamation);
-  prompts.message(overflowWarningTitle(), result.overflowWarning, PromptIcon::Warning);
+UserMessage overflowWarningMessage(const FittingResult &result) {
+  if (!result.overflow) return {};
+  return UserMessage::box(overflowWarningTitle(), result.overflowWarning, PromptIcon::Warning)
+      .afterBeep(Beep::Exclamation);
 }
 
 // --- Split ------------------------------------------------------------------

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "amount/FrontFaceFonts.h"
-#include "amount/TextMeasure.h"
-
-class Prompts;
-class Sounds;
-
 #include <QString>
 #include <optional>
+
+#include "amount/FrontFaceFonts.h"
+#include "amount/TextMeasure.h"
+#include "base/UserMessage.h"
 
 // Fitting of the amount in words into the lines of a bank format, star
 // filling of the lines and of the figures, and tags after the beneficiary.
@@ -149,8 +147,9 @@ QString overflowWarningText(const QString &fontName, int fontSize);
 inline QString overflowWarningTitle() {
   return QStringLiteral("Ondrevo");
 }
-// The exclamation beep, then the warning box (OK), when the result overflows.
-void showOverflowWarning(const FittingResult &result, Sounds &sounds, Prompts &prompts);
+// The exclamation beep, then the warning box (OK), when the result overflows;
+// nothing otherwise.
+UserMessage overflowWarningMessage(const FittingResult &result);
 
 // Whole fitting as run after a validation or a format switch: fonts, split,
 // overflow check, then the star filling.

@@ -3,9 +3,10 @@
 #include <QString>
 #include <optional>
 
+#include "base/UserMessage.h"
+
 // Message boxes, questions, input boxes and passing notices, as the logic asks
 // for them. The windows implement it with Qt; tests with a scripted fake.
-enum class PromptIcon { None, Information, Warning, Error, Question };
 enum class PromptButtons { Ok, YesNo, OkCancel, YesNoCancel };
 enum class PromptAnswer { Ok, Yes, No, Cancel };
 

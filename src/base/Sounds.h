@@ -2,10 +2,10 @@
 
 #include <QString>
 
+#include "base/UserMessage.h"
+
 // The program's sounds (files of the install folder's "Wav" folder) and the
 // system's beeps. Playing is asynchronous; no sound device is not an error.
-enum class Sound { Son002, Son003, Son005, Son006, Son007, Son008, Son009, Son010 };
-enum class Beep { Default, Information, Exclamation, Error, Question };
 
 QString soundFileName(Sound sound);  // "Son002.wav"
 

@@ -1,6 +1,5 @@
 #include "cheque/ChequeRoad.h"
 
-#include "base/Clock.h"
 #include "cheque/AmountFromText.h"
 #include "cheque/ChequePreparation.h"
 #include "cheque/FieldRoom.h"
@@ -87,34 +86,7 @@ PrintOutcome ChequeRoad::print(ChequeDraft &draft, const ChequePrint &page, Page
   if (control.record) {
     // Only the validated cheque on screen is printed and journalled.
     if (!draft.readyToPrint()) return {PrintOutcome::Status::NothingToPrint, {}};
-    steps.journal = [this, &draft](QString *) { return record(draft); };
+    steps.journal = [&control, &draft](QString *) { return control.record(draft); };
   }
   return printChequeIfFormat(draft.format, page, device, steps);
-}
-
-// The journal entry of a printed cheque, then the advance of its number; the
-// number stays when the entry could not be written.
-bool ChequeRoad::record(ChequeDraft &draft) const {
-  const AppSettings &settings = m_context.settings;
-  JournalEntryData data;
-  data.stamp(m_context.clock->now());
-  data.tags = settings.integer(Key::Tags);
-  data.optionalLine = draft.journalLine;
-  data.accountNumber = draft.account.accountNumber;
-  data.chequeNumber = draft.account.chequeNumber;
-  data.line1 = draft.words.line1;
-  data.line2 = draft.words.line2;
-  data.line3 = draft.words.line3;
-  data.currencyPlural = settings.text(Key::UMonaieS);
-  data.amountFigures = draft.amount.text;
-  data.beneficiary = draft.typedBeneficiary;
-  data.place = draft.place;
-  data.date = draft.date;
-  JournalPlace place;
-  place.unique = settings.boolean(Key::JournalUnique);
-  place.userFolder = m_context.folders.user;
-  if (draft.format) place.format = FormatNames::of(*draft.format, AdaptableLabels::fromSettings(settings));
-  place.account = draft.account.account;
-  return recordPrint(settings.boolean(Key::Journal), place, data, draft.account,
-                     m_context.folders.settingsFile(), *m_context.prompts, *m_context.sounds);
 }

@@ -10,24 +10,17 @@
 #include "print/PrintJob.h"
 
 class AppSettings;
-class Clock;
 class FormatLayouts;
-class Prompts;
-class Sounds;
 struct FrontFaceFonts;
 
 // What the road reads: the settings, the formats' layouts and the face's fonts
-// as they stand while the program runs, and the ports of a printed cheque's
-// record (needed only by prints that record).
+// as they stand while the program runs.
 struct ChequeRoadContext {
   const AppSettings &settings;
   const FormatLayouts &layouts;
   const FrontFaceFonts &fonts;
   const TextMeasure &measure;
   Folders folders;
-  Prompts *prompts = nullptr;
-  Sounds *sounds = nullptr;
-  const Clock *clock = nullptr;
   bool conversionLine = true;  // make the equivalent in another currency (the window shows it)
 };
 
@@ -46,7 +39,9 @@ struct FitOutcome {
 
 // How a print runs, besides the page.
 struct PrintControl {
-  bool record = false;  // journal the printed cheque, then advance its number
+  // Records the printed cheque (ChequeRecorder) and says whether it went
+  // through; a print without it records nothing.
+  std::function<bool(ChequeDraft &)> record;
   std::function<bool()> cancelRequested;
   std::function<void()> focusAmount;
   std::function<void(PageDevice &, const PageGeometry &)> letterhead;
@@ -54,7 +49,7 @@ struct PrintControl {
 
 // The road of one cheque, the same for the main window, the command line, a
 // series and the pre-print panel:
-//   enterAmount → validate → fit → page → print, then record: journal, advance.
+//   enterAmount → validate → fit → page → print, then the record it is given.
 // Each step works on a ChequeDraft and returns what the caller shows; the
 // draft's fields are all it reads of the cheque.
 class ChequeRoad {
@@ -74,15 +69,14 @@ class ChequeRoad {
   // The page of the draft, with the placement, offsets, stub, signature and
   // mention of the settings.
   [[nodiscard]] ChequePrint page(const ChequeDraft &draft, bool windowReady = true) const;
-  // Prints page; after a page that went through, records the cheque when asked
-  // (journal entry, then the number advance into draft.account). A print that
-  // records needs a draft ready to print.
+  // Prints page; after a page that went through, records the cheque with the
+  // control's record step, when there is one. A print that records needs a
+  // draft ready to print.
   [[nodiscard]] PrintOutcome print(ChequeDraft &draft, const ChequePrint &page, PageDevice &device,
                                    const PrintControl &control) const;
 
  private:
   AmountOptions amountOptions() const;
-  bool record(ChequeDraft &draft) const;
   void checkRoom(const ChequeDraft &draft, FittingResult &fitting) const;
 
   ChequeRoadContext m_context;

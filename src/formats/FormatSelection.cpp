@@ -1,7 +1,5 @@
 #include "formats/FormatSelection.h"
 
-#include "base/Sounds.h"
-
 FormatChoice FormatChoice::fromCode(int code) {
   if (code == FormatCode::Home) return home();
   if (const std::optional<FormatId> id = FormatCode::fromCode(code)) return of(*id);
@@ -52,7 +50,7 @@ FormatSelection FormatSelector::selectFormat(FormatId id, const SelectionContext
   return s;
 }
 
-HomeSelection FormatSelector::chooseHome(Sounds &sounds) {
+HomeSelection FormatSelector::chooseHome() {
   HomeSelection h;
   if (m_chooserOpen) {
     h.ignored = true;
@@ -60,7 +58,7 @@ HomeSelection FormatSelector::chooseHome(Sounds &sounds) {
   }
   m_current = FormatChoice::home();
   h.formatLabel = noFormatLabel();
-  sounds.beep(Beep::Question);
+  h.cue = UserMessage::cue(Beep::Question);
   h.openChooser = true;
   return h;
 }

@@ -3,10 +3,9 @@
 #include <QString>
 #include <optional>
 
+#include "base/UserMessage.h"
 #include "formats/BankFormat.h"
 #include "formats/FormatId.h"
-
-class Sounds;
 
 // The checked entry of the popup menu of formats: nothing (only until the end
 // of start-up), the home entry, or one format.
@@ -67,6 +66,7 @@ struct HomeSelection {
   bool ignored = false;      // the chooser window is already open: nothing changed
   QString formatLabel;       // "AUCUN FORMAT SÉLECTIONNÉ"
   bool openChooser = false;  // show DefaultBankDialog modally
+  UserMessage cue;           // the question beep, before the chooser
 };
 
 // The current format and the steps of selecting one that are not the
@@ -93,7 +93,7 @@ class FormatSelector {
 
   // The home entry's action: back to no chosen format, question beep, and the
   // chooser window; nothing while the chooser is open.
-  HomeSelection chooseHome(Sounds &sounds);
+  HomeSelection chooseHome();
 
   bool chooserOpen() const { return m_chooserOpen; }
   void setChooserOpen(bool open) { m_chooserOpen = open; }

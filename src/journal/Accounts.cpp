@@ -151,9 +151,9 @@ QString chequeNumberNotWholeText(const QString &number) {
              "Corrigez-le dans la fenêtre \"Numéros de comptes et de chèques...\".");
 }
 
-void reportChequeNumberNotWhole(Prompts &prompts, const QString &number) {
-  prompts.message(QStringLiteral("Numéro de chèque..."), chequeNumberNotWholeText(number),
-                  PromptIcon::Warning);
+UserMessage chequeNumberNotWholeMessage(const QString &number) {
+  return UserMessage::box(QStringLiteral("Numéro de chèque..."), chequeNumberNotWholeText(number),
+                          PromptIcon::Warning);
 }
 
 bool storeChequeNumber(const AccountSelection &selection, const FormatNames &format,
@@ -170,20 +170,18 @@ bool storeChequeNumber(const AccountSelection &selection, const FormatNames &for
   return false;
 }
 
-bool advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format,
-                               const QString &settingsFile, Prompts &prompts) {
+ToldResult advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format,
+                                     const QString &settingsFile) {
   switch (incrementChequeNumber(selection.chequeNumber)) {
     case NumberStep::NotANumber:
-      reportChequeNumberNotWhole(prompts, selection.chequeNumber);
-      return true;
+      return {true, {chequeNumberNotWholeMessage(selection.chequeNumber)}};
     case NumberStep::Unchanged:  // an empty number is written back as it is
     case NumberStep::Changed:
       break;
   }
   QString error;
-  if (storeChequeNumber(selection, format, settingsFile, &error)) return true;
-  prompts.error(QStringLiteral("Ondrevo"), error);
-  return false;
+  if (storeChequeNumber(selection, format, settingsFile, &error)) return {};
+  return {false, {UserMessage::error(QStringLiteral("Ondrevo"), error)}};
 }
 
 namespace AccountTexts {
@@ -209,7 +207,7 @@ QString groupCaption(const QString &displayName) {
 }
 
 QString accountPrompt(int account) {
-  static const char16_t *const kPrompts[] = {
+  static const char16_t *const kPromptTexts[] = {
       u"Saisir votre numéro du compte principal à cette banque :",
       u"Saisir votre deuxième numéro de compte à cette banque :",
       u"Saisir votre troisième numéro de compte à cette banque :",
@@ -221,7 +219,7 @@ QString accountPrompt(int account) {
       u"Saisir votre neuvième numéro de compte à cette banque :",
   };
   if (account < 1 || account > 9) return {};
-  return QString::fromUtf16(kPrompts[account - 1]);
+  return QString::fromUtf16(kPromptTexts[account - 1]);
 }
 
 QString groupButton(int group) {

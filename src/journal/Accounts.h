@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "base/Prompts.h"
+#include "base/UserMessage.h"
 #include "journal/FormatNames.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
@@ -77,7 +77,7 @@ NumberStep stepChequeNumber(QString &number, int delta);  // delta +1 or -1
 NumberStep incrementChequeNumber(QString &number);
 QString chequeNumberNotWholeText(const QString &number);
 // Tells the user that a cheque number is not a whole number and stays as it is.
-void reportChequeNumberNotWhole(Prompts &prompts, const QString &number);
+UserMessage chequeNumberNotWholeMessage(const QString &number);
 
 // Stores the displayed cheque number in one write of the settings file: as
 // "NumChqEnCours" and, with a current account of this format, under "Cheque" +
@@ -88,10 +88,10 @@ void reportChequeNumberNotWhole(Prompts &prompts, const QString &number);
 
 // After a printed front face: advances the displayed cheque number and stores
 // it (storeChequeNumber). A number that is not a whole number is left
-// unchanged and not stored, and the user is told. Returns false when the
-// settings file could not be written (the error is shown).
-[[nodiscard]] bool advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format,
-                                             const QString &settingsFile, Prompts &prompts);
+// unchanged and not stored, and the user is to be told. Not ok when the
+// settings file could not be written (with the error to show).
+ToldResult advanceStoredChequeNumber(AccountSelection &selection, const FormatNames &format,
+                                     const QString &settingsFile);
 
 // Texts of the accounts window and of its opening.
 namespace AccountTexts {

@@ -316,53 +316,53 @@ bool writeCsv(QIODevice &device, const QStringList &lines) {
   return true;
 }
 
-CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
-                          bool soundsMuted, Prompts &prompts, Sounds &sounds) {
+CsvExportResult exportCsv(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
+                          bool soundsMuted, const Confirm &confirm) {
+  using Status = CsvExportStatus;
   const QString source = place.filePath();
-  if (source.isEmpty()) return CsvExportStatus::NoJournal;  // no format: no journal to export
+  if (source.isEmpty()) return {Status::NoJournal, {}};  // no format: no journal to export
   const FileRead journal = readRegularFile(source, kJournalExportLimit);
   if (journal.status == FileRead::Status::Refused) {
-    prompts.error(CsvTexts::writeErrorTitle(), JournalTexts::readError(source, journal.reason));
-    return CsvExportStatus::NoJournal;
+    return {
+        Status::NoJournal,
+        {UserMessage::error(CsvTexts::writeErrorTitle(), JournalTexts::readError(source, journal.reason))}};
   }
   if (!journal.ok()) {
-    sounds.beep(Beep::Information);
-    prompts.information(CsvTexts::absentTitle(), JournalTexts::notYetCreated());
-    return CsvExportStatus::NoJournal;
+    return {Status::NoJournal,
+            {UserMessage::information(CsvTexts::absentTitle(), JournalTexts::notYetCreated())
+                 .afterBeep(Beep::Information)}};
   }
   const QString csvName = place.csvName();
   const QString target = desktopFolder + u'/' + csvName;
   if (QFileInfo::exists(target) &&
-      !prompts.confirm(CsvTexts::overwriteTitle(), CsvTexts::overwriteQuestion(csvName))) {
-    return CsvExportStatus::Cancelled;
+      !confirm(CsvTexts::overwriteTitle(), CsvTexts::overwriteQuestion(csvName))) {
+    return {Status::Cancelled, {}};
   }
 
   QDir().mkpath(desktopFolder);
   AtomicFile file(target);
-  if (!file.open()) {
-    prompts.error(CsvTexts::writeErrorTitle(),
-                  CsvTexts::writeError(QDir::toNativeSeparators(target), file.reason()));
-    return CsvExportStatus::WriteFailed;
-  }
+  const auto writeFailed = [&file, &target] {
+    return CsvExportResult{
+        Status::WriteFailed,
+        {UserMessage::error(CsvTexts::writeErrorTitle(),
+                            CsvTexts::writeError(QDir::toNativeSeparators(target), file.reason()))}};
+  };
+  if (!file.open()) return writeFailed();
   const CsvStreamStatus streamed =
       streamCsv(journal.bytes, storedLayout, [&file](QByteArrayView bytes) { return file.write(bytes); });
   if (streamed == CsvStreamStatus::StructureError) {
     file.discard();
-    prompts.error(CsvTexts::structureErrorTitle(), CsvTexts::structureError());
-    return CsvExportStatus::StructureError;
+    return {Status::StructureError,
+            {UserMessage::error(CsvTexts::structureErrorTitle(), CsvTexts::structureError())}};
   }
-  if (streamed == CsvStreamStatus::WriteFailed || !file.commit()) {
-    prompts.error(CsvTexts::writeErrorTitle(),
-                  CsvTexts::writeError(QDir::toNativeSeparators(target), file.reason()));
-    return CsvExportStatus::WriteFailed;
-  }
-  reportCsvExported(csvName, soundsMuted, prompts, sounds);
-  return CsvExportStatus::Exported;
+  if (streamed == CsvStreamStatus::WriteFailed || !file.commit()) return writeFailed();
+  return {Status::Exported, {csvExportedMessage(csvName, soundsMuted)}};
 }
 
-void reportCsvExported(const QString &csvName, bool soundsMuted, Prompts &prompts, Sounds &sounds) {
-  if (!soundsMuted) sounds.beep(Beep::Information);
-  prompts.notice(CsvTexts::successTitle(), CsvTexts::success(csvName), CsvTexts::NoticeMilliseconds);
+UserMessage csvExportedMessage(const QString &csvName, bool soundsMuted) {
+  return UserMessage::notice(CsvTexts::successTitle(), CsvTexts::success(csvName),
+                             CsvTexts::NoticeMilliseconds)
+      .afterBeepUnlessMuted(Beep::Information, soundsMuted);
 }
 
 namespace CsvTexts {

@@ -6,8 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "base/Prompts.h"
-#include "base/Sounds.h"
+#include "base/UserMessage.h"
 #include "journal/Journal.h"
 
 // CSV layouts ("SHOW" / "Csv"): 1 to 6 pair a separator with the optional line
@@ -54,15 +53,19 @@ CsvStreamStatus streamCsv(QByteArrayView journalBytes, int layout,
 // Writes csvBytes() to a device; false when the device fails.
 [[nodiscard]] bool writeCsv(QIODevice &device, const QStringList &lines);
 
-enum class [[nodiscard]] CsvExportStatus{Exported, NoJournal, Cancelled, StructureError, WriteFailed};
+enum class CsvExportStatus { Exported, NoJournal, Cancelled, StructureError, WriteFailed };
+struct [[nodiscard]] CsvExportResult {
+  CsvExportStatus status = CsvExportStatus::Exported;
+  UserMessages messages;  // what to tell the user, the success notice included
+};
 
-// The export of the journal that applies to the desktop folder, with its
-// questions and messages; the CSV file is written whole or not at all
-// (AtomicFile), and only then does the success notice end it.
-CsvExportStatus exportCsv(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
-                          bool soundsMuted, Prompts &prompts, Sounds &sounds);
+// The export of the journal that applies to the desktop folder; an existing
+// CSV file is replaced only when confirm says so. The CSV file is written
+// whole or not at all (AtomicFile), and only then does the success notice end it.
+CsvExportResult exportCsv(const JournalPlace &place, const QString &desktopFolder, int storedLayout,
+                          bool soundsMuted, const Confirm &confirm);
 // The success notice: the information sound unless sounds are off, then the passing window.
-void reportCsvExported(const QString &csvName, bool soundsMuted, Prompts &prompts, Sounds &sounds);
+UserMessage csvExportedMessage(const QString &csvName, bool soundsMuted);
 
 namespace CsvTexts {
 inline constexpr int NoticeMilliseconds = 7010;  // 701 rounds of 10 ms

@@ -104,10 +104,12 @@ QByteArray journalEntryBytes(const JournalEntryData &data, const FormatNames &fo
 
 namespace {
 
-JournalResult failed(const JournalPlace &place, const QString &reason, Prompts &prompts) {
-  JournalResult r{JournalResult::Status::Failed, place.filePath(),
-                  JournalTexts::writeError(place.fileName(), place.userFolder, reason)};
-  prompts.error(JournalTexts::writeErrorTitle(), r.error);
+JournalResult failed(const JournalPlace &place, const QString &reason) {
+  JournalResult r{JournalResult::Status::Failed,
+                  place.filePath(),
+                  JournalTexts::writeError(place.fileName(), place.userFolder, reason),
+                  {}};
+  r.messages.push_back(UserMessage::error(JournalTexts::writeErrorTitle(), r.error));
   return r;
 }
 
@@ -129,80 +131,87 @@ QByteArray withEntry(const QByteArray &journal, const QStringList &entry) {
 
 }  // namespace
 
-JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
-                                 Prompts &prompts, Sounds &sounds) {
+JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place,
+                                 const JournalEntryData &data) {
   if (!journalActive) return {};
   const QString path = place.filePath();
-  if (path.isEmpty() || !place.format) return {JournalResult::Status::Skipped, {}, {}};
+  if (path.isEmpty() || !place.format) return {JournalResult::Status::Skipped, {}, {}, {}};
 
   const FileRead read = readRegularFile(path);
-  if (read.status == FileRead::Status::Refused) return failed(place, read.reason, prompts);
+  if (read.status == FileRead::Status::Refused) return failed(place, read.reason);
   const bool created = read.status == FileRead::Status::Missing;
   // The whole journal is written anew: either the entry is in it, or it is as it was.
   const FileWrite written =
       writeFileAtomically(path, withEntry(read.bytes, journalEntryLines(data, *place.format)));
-  if (!written.ok) return failed(place, written.reason, prompts);
+  if (!written.ok) return failed(place, written.reason);
+  JournalResult r{JournalResult::Status::Written, path, {}, {}};
   if (created && !place.unique) {
-    sounds.beep(Beep::Information);
-    prompts.information(kTitle, JournalTexts::creationMessage(place.fileName(), place.userFolder));
+    r.messages.push_back(
+        UserMessage::information(kTitle, JournalTexts::creationMessage(place.fileName(), place.userFolder))
+            .afterBeep(Beep::Information));
   }
-  return {JournalResult::Status::Written, path, {}};
+  return r;
 }
 
-bool recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
-                 AccountSelection &selection, const QString &settingsFile, Prompts &prompts, Sounds &sounds) {
+ToldResult recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
+                       AccountSelection &selection, const QString &settingsFile) {
   // The printed cheque has used its number: it is advanced first, so that an
   // end between the two writes skips a number rather than repeating one. A
   // number that could not be stored has been reported; the page stands.
   const QString printedNumber = selection.chequeNumber;
   const FileRead settingsBefore = readRegularFile(settingsFile);
-  const bool advanced =
-      place.format && advanceStoredChequeNumber(selection, *place.format, settingsFile, prompts);
-  if (appendJournalEntry(journalActive, place, data, prompts, sounds).ok()) return true;
+  ToldResult r;
+  bool advanced = false;
+  if (place.format) {
+    ToldResult advance = advanceStoredChequeNumber(selection, *place.format, settingsFile);
+    advanced = advance.ok;
+    r.messages = std::move(advance.messages);
+  }
+  JournalResult entry = appendJournalEntry(journalActive, place, data);
+  r.messages.insert(r.messages.end(), entry.messages.begin(), entry.messages.end());
+  if (entry.ok()) return r;
   // No entry: the number and the settings file go back to what they were.
+  r.ok = false;
   selection.chequeNumber = printedNumber;
-  if (!advanced) return false;
+  if (!advanced) return r;
   if (settingsBefore.ok()) {
     const FileWrite restored = writeFileAtomically(settingsFile, settingsBefore.bytes);
     if (!restored.ok) {
-      prompts.error(kTitle, QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2.")
-                                .arg(QDir::toNativeSeparators(settingsFile), restored.reason));
+      r.messages.push_back(
+          UserMessage::error(kTitle, QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2.")
+                                         .arg(QDir::toNativeSeparators(settingsFile), restored.reason)));
     }
   } else if (settingsBefore.status == FileRead::Status::Missing) {
     QFile::remove(settingsFile);
   }
-  return false;
+  return r;
 }
 
-std::optional<QString> journalView(const JournalPlace &place, Prompts &prompts, Sounds &sounds) {
+JournalView journalView(const JournalPlace &place) {
   if (!place.format) {
-    sounds.beep(Beep::Information);
-    prompts.information(kTitle, JournalTexts::noFormat());
-    return std::nullopt;
+    return {std::nullopt,
+            UserMessage::information(kTitle, JournalTexts::noFormat()).afterBeep(Beep::Information)};
   }
   const QString path = place.filePath();
   const FileRead read = path.isEmpty() ? FileRead{} : readRegularFile(path);
   if (read.status == FileRead::Status::Refused) {
-    prompts.error(kTitle, JournalTexts::readError(path, read.reason));
-    return std::nullopt;
+    return {std::nullopt, UserMessage::error(kTitle, JournalTexts::readError(path, read.reason))};
   }
   if (!read.ok()) {
-    sounds.beep(Beep::Information);
-    prompts.information(kTitle, place.unique ? JournalTexts::absentAt(QDir::toNativeSeparators(path))
-                                             : JournalTexts::notYetCreated());
-    return std::nullopt;
+    const QString absent =
+        place.unique ? JournalTexts::absentAt(QDir::toNativeSeparators(path)) : JournalTexts::notYetCreated();
+    return {std::nullopt, UserMessage::information(kTitle, absent).afterBeep(Beep::Information)};
   }
-  return TextCodec::splitLines(TextCodec::decode(read.bytes)).join(u'\n');
+  return {TextCodec::splitLines(TextCodec::decode(read.bytes)).join(u'\n'), {}};
 }
 
-bool openJournal(const JournalPlace &place, Shell &shell, Prompts &prompts, Sounds &sounds) {
+ToldResult openJournal(const JournalPlace &place, Shell &shell) {
   const QString path = place.filePath();
   if (path.isEmpty() || !QFileInfo::exists(path)) {
-    sounds.beep(Beep::Information);
-    prompts.information(kTitle, JournalTexts::notYetCreated());
-    return false;
+    return {false,
+            {UserMessage::information(kTitle, JournalTexts::notYetCreated()).afterBeep(Beep::Information)}};
   }
-  return shell.openDocument(path);
+  return {shell.openDocument(path), {}};
 }
 
 namespace JournalTexts {

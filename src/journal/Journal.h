@@ -6,9 +6,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "base/Prompts.h"
 #include "base/Shell.h"
-#include "base/Sounds.h"
+#include "base/UserMessage.h"
 #include "journal/Accounts.h"
 #include "journal/FormatNames.h"
 
@@ -62,7 +61,8 @@ struct [[nodiscard]] JournalResult {
   enum class Status { Inactive, Skipped, Written, Failed };
   Status status = Status::Inactive;
   QString filePath;
-  QString error;  // French, naming the file; already shown to the user
+  QString error;          // French, naming the file
+  UserMessages messages;  // what to tell the user: the error, or a new journal
   bool ok() const { return status != Status::Failed; }
 };
 
@@ -71,22 +71,25 @@ struct [[nodiscard]] JournalResult {
 // entry is written. Nothing when the journal is off, or when no journal
 // applies. A journal that cannot be read or written is left as it was and
 // reported once; no empty file is left behind.
-JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
-                                 Prompts &prompts, Sounds &sounds);
+JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, const JournalEntryData &data);
 
 // The end of a printed front face: the advance of the cheque number of the
-// current account, then the journal entry. Returns false when the journal
-// could not be written; the number is then put back as it was.
-[[nodiscard]] bool recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
-                               AccountSelection &selection, const QString &settingsFile, Prompts &prompts,
-                               Sounds &sounds);
+// current account, then the journal entry, with what to tell the user of both.
+// Not ok when the journal could not be written; the number is then put back as
+// it was.
+ToldResult recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
+                       AccountSelection &selection, const QString &settingsFile);
 
 // The journal window's view (journalView): the text of the journal that
-// applies, or nothing after telling why (no format, file absent).
-std::optional<QString> journalView(const JournalPlace &place, Prompts &prompts, Sounds &sounds);
+// applies, or nothing and why (no format, file absent).
+struct JournalView {
+  std::optional<QString> text;
+  UserMessage message;  // when there is no text
+};
+JournalView journalView(const JournalPlace &place);
 // Opens the journal that applies in the desktop's text editor; an absent file is
-// told instead. Returns whether the shell was asked to open it.
-bool openJournal(const JournalPlace &place, Shell &shell, Prompts &prompts, Sounds &sounds);
+// to be told instead. Ok when the shell was asked to open it.
+ToldResult openJournal(const JournalPlace &place, Shell &shell);
 
 namespace JournalTexts {
 QString windowTitle();                  // "Journal des écritures"

@@ -4,7 +4,6 @@
 
 #include "base/FileErrors.h"
 #include "base/FileRead.h"
-#include "base/Sounds.h"
 #include "lists/KeptLists.h"
 #include "lists/ListOrder.h"
 #include "settings/TextCodec.h"
@@ -63,37 +62,41 @@ QStringList &listOf(ListKind kind, KeptLists &lists) {
   return kind == ListKind::Beneficiaries ? lists.beneficiaries : lists.amounts;
 }
 
-bool importIntoList(ListKind kind, const QString &path, KeptLists &lists, Prompts &prompts, Sounds &sounds) {
-  sounds.beep(Beep::Information);
+ToldResult importIntoList(ListKind kind, const QString &path, KeptLists &lists) {
+  ToldResult r{true, {UserMessage::cue(Beep::Information)}};
   const ImportFile file = readImportFile(path);
   if (!file.ok) {
-    prompts.error(ListTexts::importTitle(), file.error);
-    return false;
+    r.messages.push_back(UserMessage::error(ListTexts::importTitle(), file.error));
+    r.ok = false;
+    return r;
   }
   if (kind == ListKind::Amounts) {
     const AmountImportCheck check = checkAmountImport(file);
-    for (const ImportMessage &m : check.messages) prompts.message(ListTexts::importTitle(), m.text, m.icon);
-    if (!check.accepted) return false;
-    lists.amounts = inNumericOrder(withoutDuplicates(lists.amounts + file.lines));
-    return true;
+    for (const ImportMessage &m : check.messages) {
+      r.messages.push_back(UserMessage::box(ListTexts::importTitle(), m.text, m.icon));
+    }
+    r.ok = check.accepted;
+    if (r.ok) lists.amounts = inNumericOrder(withoutDuplicates(lists.amounts + file.lines));
+    return r;
   }
   lists.beneficiaries = withoutDuplicates(lists.beneficiaries + file.lines);
-  return true;
+  return r;
 }
 
-bool emptyListOnConfirmation(ListKind kind, KeptLists &lists, Prompts &prompts, Sounds &sounds, bool muted) {
-  if (!muted) sounds.beep(Beep::Information);
+ToldResult emptyListOnConfirmation(ListKind kind, KeptLists &lists, const AskText &ask, bool muted) {
+  UserMessage question = UserMessage::box(ListTexts::confirmationTitle(),
+                                          ListTexts::confirmationQuestion(kind), PromptIcon::None)
+                             .afterBeepUnlessMuted(Beep::Information, muted);
   std::optional<QString> answer;
   do {
-    answer = prompts.input(ListTexts::confirmationTitle(), ListTexts::confirmationQuestion(kind), QString());
-    if (!answer) return false;
+    answer = ask(question);
+    if (!answer) return {false, {}};
+    question.beep.reset();  // only the first question beeps
   } while (answer->isEmpty());
   const QString title = ListTexts::messageTitle(kind);
   if (*answer != QStringLiteral("accord") && *answer != QStringLiteral("ACCORD")) {
-    prompts.information(title, ListTexts::emptyingRefusedText(kind));
-    return false;
+    return {false, {UserMessage::information(title, ListTexts::emptyingRefusedText(kind))}};
   }
   listOf(kind, lists).clear();
-  prompts.information(title, ListTexts::emptiedText(kind));
-  return true;
+  return {true, {UserMessage::information(title, ListTexts::emptiedText(kind))}};
 }

@@ -3,10 +3,9 @@
 #include <QList>
 #include <QStringList>
 
-#include "base/Prompts.h"
+#include "base/UserMessage.h"
 #include "lists/ListTexts.h"
 
-class Sounds;
 struct KeptLists;
 
 // A text file given to import: UTF-8 (with or without BOM) or Windows-1252,
@@ -34,13 +33,14 @@ struct AmountImportCheck {
 };
 AmountImportCheck checkAmountImport(const ImportFile &file);
 
-// Imports a chosen file into a list, messages and sound included. Returns
-// whether the list took its lines; a refused file leaves the list as it was.
-bool importIntoList(ListKind kind, const QString &path, KeptLists &lists, Prompts &prompts, Sounds &sounds);
+// Imports a chosen file into a list, with what to tell the user (the beep
+// first). Ok when the list took its lines; a refused file leaves the list as it was.
+ToldResult importIntoList(ListKind kind, const QString &path, KeptLists &lists);
 
-// Empties a list once the user typed "accord" or "ACCORD"; an empty answer
-// asks again, Cancel does nothing. Returns whether the list was emptied.
-bool emptyListOnConfirmation(ListKind kind, KeptLists &lists, Prompts &prompts, Sounds &sounds, bool muted);
+// Empties a list once the user typed "accord" or "ACCORD" into ask (the first
+// question beeps unless sounds are off); an empty answer asks again, Cancel
+// does nothing. Ok when the list was emptied.
+ToldResult emptyListOnConfirmation(ListKind kind, KeptLists &lists, const AskText &ask, bool muted);
 
 // The list of a kind.
 QStringList &listOf(ListKind kind, KeptLists &lists);

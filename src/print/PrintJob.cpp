@@ -238,14 +238,17 @@ PrintOutcome printChequeIfFormat(std::optional<FormatId> current, const ChequePr
   return printFrontPage(*current, cheque, device, steps);
 }
 
-PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile, Sounds &sounds,
-                            bool muted) {
+PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile) {
   if (convert) convert();
   const SettingsStore store(settingsFile);
   const QString section = SettingSections::Print;
   const QString panelShow = QStringLiteral("PanelShow");
   const bool direct = store.keyExists(section, panelShow) && store.readBool(section, panelShow, false) &&
                       store.readBool(section, QStringLiteral("DirectAccept"), true);
-  playUnlessMuted(sounds, muted, direct ? Sound::Son006 : Sound::Son005);
   return direct ? PrintRoute::Direct : PrintRoute::Panel;
+}
+
+UserMessage printRouteSound(PrintRoute route, bool muted) {
+  if (muted) return {};
+  return UserMessage::cue(route == PrintRoute::Direct ? Sound::Son006 : Sound::Son005);
 }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "base/Sounds.h"
+#include "base/UserMessage.h"
 #include "formats/FormatId.h"
 #include "formats/FormatLayout.h"
 #include "print/ChequeExtras.h"
@@ -83,7 +83,9 @@ enum class PrintRoute { Panel, Direct };
 
 // The print command: runs the conversion, then reads "PRINT" / "PanelShow"
 // and "DirectAccept" from the settings file. With "PanelShow" absent, or
-// anything but both true, it plays "Son005.wav" and the pre-print panel
-// must be shown; else it plays "Son006.wav" and the cheque prints at once.
-PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile, Sounds &sounds,
-                            bool muted);
+// anything but both true, the pre-print panel must be shown; else the cheque
+// prints at once.
+PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile);
+// The sound of the route chosen, unless sounds are off: "Son005.wav" for the
+// panel, "Son006.wav" for a direct print.
+UserMessage printRouteSound(PrintRoute route, bool muted);

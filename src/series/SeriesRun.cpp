@@ -1,8 +1,8 @@
 #include "series/SeriesRun.h"
 
-#include "base/Prompts.h"
+#include <utility>
 
-SeriesRun::SeriesRun(Prompts &prompts, SeriesDesk &desk) : m_prompts(prompts), m_desk(desk) {}
+SeriesRun::SeriesRun(Tell tell, SeriesDesk &desk) : m_tell(std::move(tell)), m_desk(desk) {}
 
 void SeriesRun::notify() {
   if (m_changed) m_changed();
@@ -57,8 +57,7 @@ bool SeriesRun::checkStart() {
   if (missing.isEmpty()) return true;
   fail(SeriesTexts::errorTitle(), SeriesTexts::lineMessage(first, missing.constFirst()));
   for (qsizetype i = 1; i < missing.size(); ++i) {
-    m_prompts.message(SeriesTexts::errorTitle(), SeriesTexts::lineMessage(first, missing.at(i)),
-                      PromptIcon::Error);
+    tellError(SeriesTexts::lineMessage(first, missing.at(i)));
   }
   return false;
 }
@@ -78,8 +77,7 @@ bool SeriesRun::checkEnd() {
     m_total = m_structure.total();
     return true;
   }
-  if (!m_structure.end)
-    m_prompts.message(SeriesTexts::errorTitle(), SeriesTexts::endTagNotFound(), PromptIcon::Error);
+  if (!m_structure.end) tellError(SeriesTexts::endTagNotFound());
   return false;
 }
 
@@ -127,7 +125,7 @@ void SeriesRun::tick() {
   if (m_pauseRequested) {
     m_timerOn = false;
     notify();
-    m_prompts.message(SeriesTexts::pauseTitle(), SeriesTexts::pauseText(), PromptIcon::Information);
+    m_tell(UserMessage::information(SeriesTexts::pauseTitle(), SeriesTexts::pauseText()));
     m_pauseRequested = false;
     m_haltedLabel.clear();
     m_timerOn = running();
@@ -190,11 +188,10 @@ void SeriesRun::finish() {
   m_cheque = {};
   notify();
   if (m_mode == SeriesMode::Debug) {
-    m_prompts.message(SeriesTexts::debugTitle(), SeriesTexts::debugFinished(total), PromptIcon::Information);
+    m_tell(UserMessage::information(SeriesTexts::debugTitle(), SeriesTexts::debugFinished(total)));
   } else {
     m_desk.clearJournalLine();
-    m_prompts.message(SeriesTexts::directTitle(), SeriesTexts::directFinished(total),
-                      PromptIcon::Information);
+    m_tell(UserMessage::information(SeriesTexts::directTitle(), SeriesTexts::directFinished(total)));
   }
   m_total = 0;
   notify();
@@ -206,7 +203,11 @@ void SeriesRun::fail(const QString &title, const QString &text) {
   m_pauseRequested = false;
   m_haltedLabel = QStringLiteral("Erreur détectée...");
   notify();
-  m_prompts.message(title, text, PromptIcon::Error);
+  m_tell(UserMessage::error(title, text));
+}
+
+void SeriesRun::tellError(const QString &text) {
+  m_tell(UserMessage::error(SeriesTexts::errorTitle(), text));
 }
 
 // A cheque of a direct run that did not print: the desk has said why.

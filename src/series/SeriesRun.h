@@ -4,17 +4,16 @@
 #include <QStringList>
 #include <functional>
 
+#include "base/UserMessage.h"
 #include "series/SeriesDesk.h"
 #include "series/SeriesFile.h"
-
-class Prompts;
 
 enum class SeriesMode { Debug, Direct };
 
 // A run of a series file as a state machine. The window's run timer calls
 // tick() at each expiry and sets itself from timerOn() and interval(); tests
-// call tick() directly. Messages go through the prompts, cheques through the
-// desk.
+// call tick() directly. Messages go to the caller's tell function, which
+// returns once the user has seen them; cheques go through the desk.
 //
 // A debug run converts each line's cheque without printing and checks each
 // line as it comes. A direct run first checks the whole file and every
@@ -28,7 +27,8 @@ class SeriesRun {
   static constexpr int kDebugInterval = 1000;
   static constexpr int kDirectInterval = 10000;
 
-  SeriesRun(Prompts &prompts, SeriesDesk &desk);
+  using Tell = std::function<void(const UserMessage &)>;
+  SeriesRun(Tell tell, SeriesDesk &desk);
 
   // Reads the file and runs the launch checks, then captures the first
   // cheque line; true when the run is under way.
@@ -73,8 +73,9 @@ class SeriesRun {
   void fail(const QString &title, const QString &text);
   void failWithStatus(const QString &status);
   void notify();
+  void tellError(const QString &text);
 
-  Prompts &m_prompts;
+  Tell m_tell;
   SeriesDesk &m_desk;
   std::function<void()> m_changed;
   QStringList m_lines;

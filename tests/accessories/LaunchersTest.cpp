@@ -15,8 +15,7 @@ using Launchers::LaunchKind;
 struct LauncherFiles : ::testing::Test {
   TempHome home;
   Folders folders = home.folders();
-  FakePrompts prompts;
-  FakeSounds sounds;
+  ToldMessages told;
   FakeShell shell;
 
   QString makeFile(const QString &name, bool executable) const {
@@ -52,44 +51,43 @@ TEST_F(LauncherFiles, APathIsStartedOrOpenedWholeWhateverItsCharacters) {
   }
 
   storePaths("Progr1=" + odd.toUtf8() + "\r\nProgr2=" + sheet.toUtf8() + "\r\n");
-  Launchers::launch(1, folders.settingsFile(), shell, prompts, sounds);
-  Launchers::launch(2, folders.settingsFile(), shell, prompts, sounds);
+  told.add(Launchers::launch(1, folders.settingsFile(), shell));
+  told.add(Launchers::launch(2, folders.settingsFile(), shell));
   EXPECT_EQ(shell.started, QStringList{odd});  // the program alone, no argument
   EXPECT_EQ(shell.opened, QStringList{sheet});
-  EXPECT_TRUE(prompts.shown.isEmpty());
+  EXPECT_TRUE(told.shown.isEmpty());
 }
 
 TEST_F(LauncherFiles, AMissingOrVanishedPathIsToldWithItsNumber) {
   storePaths("Progr2=" + (home.path() + QStringLiteral("/progs/parti")).toUtf8() + "\r\n");
-  Launchers::launch(1, folders.settingsFile(), shell, prompts, sounds);
-  Launchers::launch(2, folders.settingsFile(), shell, prompts, sounds);
+  told.add(Launchers::launch(1, folders.settingsFile(), shell));
+  told.add(Launchers::launch(2, folders.settingsFile(), shell));
   EXPECT_TRUE(shell.started.isEmpty());
   EXPECT_TRUE(shell.opened.isEmpty());
-  ASSERT_EQ(prompts.shown.size(), 2);
-  EXPECT_EQ(prompts.shown[0].text, Launchers::noPathMessage(1));
-  EXPECT_TRUE(
-      prompts.shown[0].text.startsWith(QStringLiteral("   AUCUN CHEMIN N°1 N'EST ENCORE MÉMORISÉ !")));
-  EXPECT_TRUE(prompts.shown[1].text.contains(QStringLiteral("LE CHEMIN N°2 MÉMORISÉ EST INTROUVABLE")));
-  EXPECT_TRUE(prompts.shown[1].text.contains(home.path() + QStringLiteral("/progs/parti")));
-  EXPECT_EQ(sounds.beeps, (QList<Beep>{Beep::Information, Beep::Information}));
+  ASSERT_EQ(told.shown.size(), 2);
+  EXPECT_EQ(told.shown[0].text, Launchers::noPathMessage(1));
+  EXPECT_TRUE(told.shown[0].text.startsWith(QStringLiteral("   AUCUN CHEMIN N°1 N'EST ENCORE MÉMORISÉ !")));
+  EXPECT_TRUE(told.shown[1].text.contains(QStringLiteral("LE CHEMIN N°2 MÉMORISÉ EST INTROUVABLE")));
+  EXPECT_TRUE(told.shown[1].text.contains(home.path() + QStringLiteral("/progs/parti")));
+  EXPECT_EQ(told.beeps(), (QList<Beep>{Beep::Information, Beep::Information}));
 }
 
 TEST_F(LauncherFiles, HelpPagesAndNotesOpenOrNameWhatIsMissing) {
-  HelpFiles::openHelpPage(folders, HelpFiles::principlePage(), shell, prompts);
-  HelpFiles::openNotes(folders, shell, prompts, sounds);
-  ASSERT_EQ(prompts.shown.size(), 2);
-  EXPECT_EQ(prompts.shown[0].text,
+  told.add(HelpFiles::openHelpPage(folders, HelpFiles::principlePage(), shell));
+  told.add(HelpFiles::openNotes(folders, shell));
+  ASSERT_EQ(told.shown.size(), 2);
+  EXPECT_EQ(told.shown[0].text,
             QStringLiteral("Dans le dossier \"Html\" manque le fichier \"Principe.html\" !"));
-  EXPECT_TRUE(prompts.shown[1].text.startsWith(QStringLiteral(
+  EXPECT_TRUE(told.shown[1].text.startsWith(QStringLiteral(
       "LE FICHIER TEXTE NOMMÉ  \"Notes.txt\"  EST INTROUVABLE !\r\n\r\nVous pouvez le recréer dans le "
       "dossier du chemin suivant :\r\n")));
-  EXPECT_TRUE(prompts.shown[1].text.endsWith(folders.user));
+  EXPECT_TRUE(told.shown[1].text.endsWith(folders.user));
   EXPECT_TRUE(shell.opened.isEmpty());
 
   TempHome::writeFile(folders.html(QStringLiteral("Faq.html")), "<html/>");
   TempHome::writeFile(folders.inUser(QStringLiteral("Notes.txt")), "x");
-  HelpFiles::openHelpPage(folders, HelpFiles::faqPage(), shell, prompts);
-  HelpFiles::openNotes(folders, shell, prompts, sounds);
+  told.add(HelpFiles::openHelpPage(folders, HelpFiles::faqPage(), shell));
+  told.add(HelpFiles::openNotes(folders, shell));
   EXPECT_EQ(shell.opened, (QStringList{folders.html(QStringLiteral("Faq.html")),
                                        folders.inUser(QStringLiteral("Notes.txt"))}));
 }

@@ -19,9 +19,14 @@ const QByteArray kSettings = "; kept\r\n[SHOW]\r\nUMonaie=euro\r\n\r\n[CHOIX BAN
 struct Backups : ::testing::Test {
   TempHome home;
   Folders folders = home.folders();
-  FakePrompts prompts;
-  FakeSounds sounds;
+  ToldMessages told;
 
+  BackupFlow::BackupStep backUp() {
+    BackupFlow::BackupResult backup = BackupFlow::backUp(folders, told.confirm());
+    told.add(backup.messages);
+    return backup.step;
+  }
+  void copyUserFolder() { told.add(BackupFlow::copyUserFolderToDesktop(folders, told.confirm())); }
   QString user(const QString &name) const { return folders.inUser(name); }
   void write(const QString &name, const QByteArray &bytes) const { TempHome::writeFile(user(name), bytes); }
 };
@@ -110,11 +115,11 @@ TEST_F(Backups, ABackupThatIsNotSettingsIsRefusedBeforeAnythingIsReplaced) {
   const QByteArray current = "[SHOW]\r\nUMonaie=franc\r\n";
   write(QStringLiteral("Tesmar.ini"), current);
   write(QStringLiteral("Tesmar1.bak"), QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
-  EXPECT_FALSE(BackupFlow::restore(folders, QStringLiteral("Tesmar1.bak"), prompts));
+  EXPECT_FALSE(told.keep(BackupFlow::restore(folders, QStringLiteral("Tesmar1.bak"))));
   EXPECT_EQ(TempHome::readFile(folders.settingsFile()), current);
-  ASSERT_EQ(prompts.shown.size(), 1);
-  EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("n'est pas un fichier de réglages")));
-  EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("Vos réglages actuels restent en place.")));
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_TRUE(told.shown[0].text.contains(QStringLiteral("n'est pas un fichier de réglages")));
+  EXPECT_TRUE(told.shown[0].text.contains(QStringLiteral("Vos réglages actuels restent en place.")));
 }
 
 TEST_F(Backups, RenameAndDeleteStayInTheFolderAndNeverReplace) {
@@ -136,29 +141,32 @@ TEST_F(Backups, BackupAsksWhetherTheProgramWasRestartedFirst) {
   write(QStringLiteral("Tesmar.ini"), kSettings);
   write(QStringLiteral("Tesmar1.bak"), "older");
 
-  prompts.answers = {PromptAnswer::No};
-  EXPECT_EQ(BackupFlow::backUp(folders, prompts, sounds), BackupFlow::BackupStep::RestartWanted);
+  told.answers = {false};
+  EXPECT_EQ(backUp(), BackupFlow::BackupStep::RestartWanted);
   EXPECT_FALSE(QFileInfo::exists(user(QStringLiteral("Tesmar2.bak"))));
-  ASSERT_EQ(prompts.shown.size(), 1);
-  EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Sauvegarde non exclusive..."));
-  EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("du fichier nommé \"Tesmar2.bak\".")));
+  EXPECT_TRUE(told.shown.isEmpty());
+  ASSERT_EQ(told.questions.size(), 1);
+  EXPECT_EQ(told.questions[0].title, QStringLiteral("Sauvegarde non exclusive..."));
+  EXPECT_TRUE(told.questions[0].text.contains(QStringLiteral("du fichier nommé \"Tesmar2.bak\".")));
 
-  prompts.answers = {PromptAnswer::Yes};
-  EXPECT_EQ(BackupFlow::backUp(folders, prompts, sounds), BackupFlow::BackupStep::Made);
+  told.answers = {true};
+  EXPECT_EQ(backUp(), BackupFlow::BackupStep::Made);
   EXPECT_EQ(TempHome::readFile(user(QStringLiteral("Tesmar2.bak"))), kSettings);
-  ASSERT_EQ(prompts.shown.size(), 3);
-  EXPECT_EQ(prompts.shown[2].kind, QStringLiteral("notice"));
-  EXPECT_EQ(prompts.shown[2].milliseconds, 4010);
-  EXPECT_EQ(prompts.shown[2].text, BackupFlow::backupConfirmation(QStringLiteral("Tesmar2.bak")));
-  EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Information});
+  EXPECT_EQ(told.questions.size(), 2);
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_EQ(told.shown[0].shown, UserMessage::Shown::Notice);
+  EXPECT_EQ(told.shown[0].noticeMilliseconds, 4010);
+  EXPECT_EQ(told.shown[0].text, BackupFlow::backupConfirmation(QStringLiteral("Tesmar2.bak")));
+  EXPECT_EQ(told.beeps(), QList<Beep>{Beep::Information});
 }
 
 TEST_F(Backups, AFailedBackupIsToldAndNotConfirmed) {
   // No settings file has been written yet.
-  prompts.answers = {PromptAnswer::Yes};
-  EXPECT_EQ(BackupFlow::backUp(folders, prompts, sounds), BackupFlow::BackupStep::Failed);
-  ASSERT_EQ(prompts.shown.size(), 2);
-  EXPECT_EQ(prompts.shown[1].icon, PromptIcon::Error);
+  told.answers = {true};
+  EXPECT_EQ(backUp(), BackupFlow::BackupStep::Failed);
+  EXPECT_EQ(told.questions.size(), 1);
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_EQ(told.shown[0].icon, PromptIcon::Error);
   EXPECT_FALSE(QFileInfo::exists(user(QStringLiteral("Tesmar1.bak"))));
 }
 
@@ -167,31 +175,34 @@ TEST_F(Backups, UserFolderCopyAsksBeforeReplacingTheDesktopFolder) {
   write(QStringLiteral("sous/Logo.bmp"), "BM");
   const QString copy = folders.desktop + QStringLiteral("/Ondrevo");
 
-  BackupFlow::copyUserFolderToDesktop(folders, prompts);
-  EXPECT_TRUE(prompts.shown.isEmpty());
+  copyUserFolder();
+  EXPECT_TRUE(told.shown.isEmpty());
+  EXPECT_TRUE(told.questions.isEmpty());
   EXPECT_EQ(TempHome::readFile(copy + QStringLiteral("/Tesmar.ini")), kSettings);
   EXPECT_EQ(TempHome::readFile(copy + QStringLiteral("/sous/Logo.bmp")), "BM");
 
   write(QStringLiteral("Tesmar.ini"), "[SHOW]\r\n");
-  prompts.answers = {PromptAnswer::No};
-  BackupFlow::copyUserFolderToDesktop(folders, prompts);
-  ASSERT_EQ(prompts.shown.size(), 1);
-  EXPECT_EQ(prompts.shown[0].defaultAnswer, PromptAnswer::No);
+  told.answers = {false};
+  copyUserFolder();
+  EXPECT_TRUE(told.shown.isEmpty());
+  ASSERT_EQ(told.questions.size(), 1);
+  EXPECT_EQ(told.questions[0].title, QStringLiteral("Dossier présent sur votre Bureau..."));
   EXPECT_EQ(TempHome::readFile(copy + QStringLiteral("/Tesmar.ini")), kSettings);
 
-  prompts.answers = {PromptAnswer::Yes};
-  BackupFlow::copyUserFolderToDesktop(folders, prompts);
+  told.answers = {true};
+  copyUserFolder();
   EXPECT_EQ(TempHome::readFile(copy + QStringLiteral("/Tesmar.ini")), "[SHOW]\r\n");
 }
 
 TEST_F(Backups, UserFolderCopyFailureIsTold) {
   write(QStringLiteral("Tesmar.ini"), kSettings);
   TempHome::writeFile(folders.desktop + QStringLiteral("/Ondrevo"), "a file where the folder goes");
-  prompts.answers = {PromptAnswer::Yes};
-  BackupFlow::copyUserFolderToDesktop(folders, prompts);
-  ASSERT_EQ(prompts.shown.size(), 2);
-  EXPECT_EQ(prompts.shown[1].title, QStringLiteral("Ondrevo et copie de dossier..."));
-  EXPECT_TRUE(prompts.shown[1].text.startsWith(QStringLiteral("ECHEC A LA PROCEDURE DE CETTE COPIE")));
+  told.answers = {true};
+  copyUserFolder();
+  EXPECT_EQ(told.questions.size(), 1);
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_EQ(told.shown[0].title, QStringLiteral("Ondrevo et copie de dossier..."));
+  EXPECT_TRUE(told.shown[0].text.startsWith(QStringLiteral("ECHEC A LA PROCEDURE DE CETTE COPIE")));
 }
 
 TEST(ProgramRestartTest, StartsTheProgramAgainOnlyWhenAsked) {

@@ -99,15 +99,12 @@ TEST(CalendarTexts, Labels) {
 
 TEST(CurrentWeek, BeepsThenShowsTheWeekForAboutTwoSeconds) {
   const FixedClock clock(QDateTime(QDate(2020, 12, 31), QTime(12, 0)));
-  FakeSounds sounds;
-  FakePrompts prompts;
-  showCurrentWeek(clock, sounds, prompts);
-  EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Information});
-  ASSERT_EQ(prompts.shown.size(), 1);
-  EXPECT_EQ(prompts.shown[0].kind, u"notice"_s);
-  EXPECT_EQ(prompts.shown[0].title, u"Ondrevo"_s);
-  EXPECT_EQ(prompts.shown[0].text, u"\r\nSemaine en cours numéro 1"_s);
-  EXPECT_EQ(prompts.shown[0].milliseconds, 2010);
+  const UserMessage week = currentWeekMessage(clock);
+  EXPECT_EQ(week.beep, Beep::Information);
+  EXPECT_EQ(week.shown, UserMessage::Shown::Notice);
+  EXPECT_EQ(week.title, u"Ondrevo"_s);
+  EXPECT_EQ(week.text, u"\r\nSemaine en cours numéro 1"_s);
+  EXPECT_EQ(week.noticeMilliseconds, 2010);
 }
 
 TEST(FieldKeys, Table) {

@@ -191,16 +191,14 @@ TEST(LineFitting, OverflowWarningNamesTheCustomWordsFont) {
   // Nothing was filled, so the beneficiary was not tagged either.
   EXPECT_EQ(r.beneficiary, u"Dupont"_s);
 
-  FakeSounds sounds;
-  FakePrompts prompts;
-  showOverflowWarning(r, sounds, prompts);
-  EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Exclamation});
-  ASSERT_EQ(prompts.shown.size(), 1);
-  EXPECT_EQ(prompts.shown[0].text, r.overflowWarning);
-  EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Warning);
+  const UserMessage warning = overflowWarningMessage(r);
+  EXPECT_EQ(warning.beep, Beep::Exclamation);
+  EXPECT_EQ(warning.shown, UserMessage::Shown::Box);
+  EXPECT_EQ(warning.title, u"Ondrevo"_s);
+  EXPECT_EQ(warning.text, r.overflowWarning);
+  EXPECT_EQ(warning.icon, PromptIcon::Warning);
 
-  showOverflowWarning(fitWordsIntoLines(input(kShort, kBNP), FakeMeasure()), sounds, prompts);
-  EXPECT_EQ(prompts.shown.size(), 1);
+  EXPECT_EQ(overflowWarningMessage(fitWordsIntoLines(input(kShort, kBNP), FakeMeasure())), UserMessage{});
 }
 
 TEST(LineFitting, NothingIsFilledWithoutBeneficiaryOrWhileTheChooserIsPending) {

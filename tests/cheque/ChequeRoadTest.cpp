@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cheque/ChequeRecorder.h"
 #include "cheque/ChequeRoad.h"
 #include "formats/FormatLayouts.h"
 #include "settings/AppSettings.h"
@@ -15,14 +16,14 @@ namespace {
 // One BNP cheque on account 1, journal on, in a private home.
 struct Road {
   TempHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
   FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
   AppSettings settings;
   FormatLayouts layouts;
   FrontFaceFonts fonts;
   FixedMeasure measure;
-  ChequeRoad road{{settings, layouts, fonts, measure, home.folders(), &prompts, &sounds, &clock}};
+  ChequeRoad road{{settings, layouts, fonts, measure, home.folders()}};
+  ChequeRecorder recorder{settings, home.folders(), clock};
+  UserMessages told;
   ChequeDraft draft;
   RecordingDevice device;
 
@@ -42,6 +43,14 @@ struct Road {
     ASSERT_TRUE(road.validate(draft).ok());
     ASSERT_FALSE(road.fit(draft).fitting.overflow);
     ASSERT_TRUE(draft.readyToPrint());
+  }
+  // The record step of a print, keeping what it has to tell.
+  std::function<bool(ChequeDraft &)> recordStep() {
+    return [this](ChequeDraft &printed) {
+      ToldResult recorded = recorder.record(printed);
+      told.insert(told.end(), recorded.messages.begin(), recorded.messages.end());
+      return recorded.ok;
+    };
   }
   QStringList texts() const {
     QStringList drawn;
@@ -65,7 +74,7 @@ TEST(ChequeRoad, PrintsTheFittedDraftThenJournalsItAndAdvancesTheNumber) {
   EXPECT_EQ(r.draft.amount.text, QStringLiteral("12,50"));
   EXPECT_TRUE(r.draft.words.line1.startsWith(QStringLiteral("*** DOUZE EUROS ET CINQUANTE CENTIMES")));
   PrintControl control;
-  control.record = true;
+  control.record = r.recordStep();
   const PrintOutcome outcome = r.road.print(r.draft, r.road.page(r.draft), r.device, control);
 
   EXPECT_EQ(outcome.status, PrintOutcome::Status::Printed);
@@ -78,6 +87,12 @@ TEST(ChequeRoad, PrintsTheFittedDraftThenJournalsItAndAdvancesTheNumber) {
   EXPECT_TRUE(r.journal().contains(QStringLiteral("Somme en euros : 12,50\r\n")));
   EXPECT_EQ(r.draft.account.chequeNumber, QStringLiteral("78"));
   EXPECT_EQ(r.storedChequeNumber(), QStringLiteral("78"));
+  // The account's new journal is announced, after a beep.
+  ASSERT_EQ(r.told.size(), 1U);
+  EXPECT_EQ(r.told[0].shown, UserMessage::Shown::Box);
+  EXPECT_EQ(r.told[0].icon, PromptIcon::Information);
+  EXPECT_EQ(r.told[0].beep, Beep::Information);
+  EXPECT_TRUE(r.told[0].text.contains(QStringLiteral("J_BABNP1.TXT")));
 }
 
 // A page that does not go through, or a print that does not record, leaves no
@@ -89,7 +104,7 @@ TEST(ChequeRoad, NothingIsRecordedWithoutAPrintedPageOrWithoutTheAsking) {
     r.prepare(QStringLiteral("40"));
     r.device.endSucceeds = !pageFails;
     PrintControl control;
-    control.record = pageFails;
+    if (pageFails) control.record = r.recordStep();
     const PrintOutcome outcome = r.road.print(r.draft, r.road.page(r.draft), r.device, control);
     EXPECT_EQ(outcome.status, pageFails ? PrintOutcome::Status::PrintFailed : PrintOutcome::Status::Printed);
     EXPECT_TRUE(r.journal().isEmpty());
@@ -107,7 +122,7 @@ TEST(ChequeRoad, AnAmountTypedSinceItsValidationLeavesNothingPrintable) {
   EXPECT_TRUE(r.road.fit(r.draft).stale);
   EXPECT_FALSE(r.draft.readyToPrint());
   PrintControl control;
-  control.record = true;
+  control.record = r.recordStep();
   const PrintOutcome outcome = r.road.print(r.draft, r.road.page(r.draft), r.device, control);
   EXPECT_EQ(outcome.status, PrintOutcome::Status::NothingToPrint);
   EXPECT_TRUE(r.device.calls.isEmpty());
@@ -151,8 +166,7 @@ TEST(ChequeRoad, AFieldThatLeavesItsRoomRefusesThePrint) {
     SCOPED_TRACE(c.what);
     Road r;
     WideMeasure wide;
-    const ChequeRoad road(
-        {r.settings, r.layouts, r.fonts, wide, r.home.folders(), &r.prompts, &r.sounds, &r.clock});
+    const ChequeRoad road({r.settings, r.layouts, r.fonts, wide, r.home.folders()});
     r.settings.setInteger(Key::Tags, int(TagMode::Refuse));
     r.draft.typedBeneficiary = r.draft.beneficiary = c.beneficiary;
     r.draft.place = c.place;

@@ -32,8 +32,6 @@ QByteArray initialSettings() {
 
 // The child: prints cheque after cheque, as fast as it can, until killed.
 [[noreturn]] void printForever(const JournalHome &home) {
-  FakePrompts prompts;
-  FakeSounds sounds;
   const JournalPlace place = home.place(FormatId::BNP, 1);
   for (;;) {
     const SettingsStore store(home.settingsFile());
@@ -42,7 +40,7 @@ QByteArray initialSettings() {
         store.readString(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Cheque1BNP"))};
     JournalEntryData data = firstEntry();
     data.chequeNumber = selection.chequeNumber;
-    if (!recordPrint(true, place, data, selection, home.settingsFile(), prompts, sounds)) ::_exit(3);
+    if (!recordPrint(true, place, data, selection, home.settingsFile()).ok) ::_exit(3);
   }
 }
 

@@ -48,8 +48,11 @@ TEST(AccountKeys, SuffixIsTheFormatNameTrailingUnderscoreIncluded) {
 class AccountStoreTest : public ::testing::Test {
  protected:
   JournalHome home;
-  FakePrompts prompts;
+  ToldMessages told;
 
+  bool advance(AccountSelection &selection, FormatId format) {
+    return told.keep(advanceStoredChequeNumber(selection, FormatNames::of(format), home.settingsFile()));
+  }
   void store(const QString &key, const QString &value) {
     SettingsStore s(home.settingsFile());
     s.writeString(kSection, key, value);
@@ -93,8 +96,7 @@ TEST_F(AccountStoreTest, WrittenAccountIsCutAndReadBack) {
 
 TEST_F(AccountStoreTest, AdvanceStoresUnderTheCurrentAccount) {
   AccountSelection sel{8, QStringLiteral("SG00012345"), QStringLiteral("0000456")};
-  EXPECT_TRUE(advanceStoredChequeNumber(sel, FormatNames::of(FormatId::SocieteGeneraleV), home.settingsFile(),
-                                        prompts));
+  EXPECT_TRUE(advance(sel, FormatId::SocieteGeneraleV));
   EXPECT_EQ(sel.chequeNumber, QStringLiteral("457"));
   EXPECT_EQ(stored(QStringLiteral("Cheque8SocieteGeneraleV")), QStringLiteral("457"));
   EXPECT_EQ(stored(QStringLiteral("Cheque8SocieteGenerale")), QStringLiteral("absent"));
@@ -104,7 +106,7 @@ TEST_F(AccountStoreTest, AdvanceStoresUnderTheCurrentAccount) {
 TEST_F(AccountStoreTest, EmptyNumberStaysEmptyAndIsWrittenBack) {
   store(QStringLiteral("Cheque2BNP"), QStringLiteral("777"));
   AccountSelection sel{2, QStringLiteral("12345"), QString()};
-  EXPECT_TRUE(advanceStoredChequeNumber(sel, FormatNames::of(FormatId::BNP), home.settingsFile(), prompts));
+  EXPECT_TRUE(advance(sel, FormatId::BNP));
   EXPECT_EQ(sel.chequeNumber, QString());
   EXPECT_EQ(stored(QStringLiteral("Cheque2BNP")), QString());
 }
@@ -112,16 +114,18 @@ TEST_F(AccountStoreTest, EmptyNumberStaysEmptyAndIsWrittenBack) {
 TEST_F(AccountStoreTest, NumberThatIsNotWholeStaysAndTheUserIsTold) {
   store(QStringLiteral("Cheque1BNP"), QStringLiteral("12A45"));
   AccountSelection sel{1, QStringLiteral("12345"), QStringLiteral("12A45")};
-  EXPECT_TRUE(advanceStoredChequeNumber(sel, FormatNames::of(FormatId::BNP), home.settingsFile(), prompts));
+  EXPECT_TRUE(advance(sel, FormatId::BNP));
   EXPECT_EQ(sel.chequeNumber, QStringLiteral("12A45"));
   EXPECT_EQ(stored(QStringLiteral("Cheque1BNP")), QStringLiteral("12A45"));
-  ASSERT_EQ(prompts.shown.size(), 1);
-  EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("\"12A45\"")));
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_EQ(told.shown[0].title, QStringLiteral("Numéro de chèque..."));
+  EXPECT_EQ(told.shown[0].icon, PromptIcon::Warning);
+  EXPECT_TRUE(told.shown[0].text.contains(QStringLiteral("\"12A45\"")));
 }
 
 TEST_F(AccountStoreTest, NoCurrentAccountStoresNothing) {
   AccountSelection sel{0, QString(), QStringLiteral("10")};
-  EXPECT_TRUE(advanceStoredChequeNumber(sel, FormatNames::of(FormatId::BNP), home.settingsFile(), prompts));
+  EXPECT_TRUE(advance(sel, FormatId::BNP));
   EXPECT_EQ(sel.chequeNumber, QStringLiteral("11"));
   EXPECT_EQ(stored(QStringLiteral("Cheque0BNP")), QStringLiteral("absent"));
 }

@@ -18,8 +18,7 @@ QStringList fixtureLines(const QString &name) {
 class CsvExportTest : public ::testing::Test {
  protected:
   JournalHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
+  ToldMessages told;
 
   // Puts a fixture in place as the single journal.
   JournalPlace singleJournal(const QString &fixture) {
@@ -27,7 +26,9 @@ class CsvExportTest : public ::testing::Test {
     return home.place(FormatId::BNP, 1, true);
   }
   CsvExportStatus exportIn(const JournalPlace &place, int layout, bool muted = false) {
-    return exportCsv(place, home.desktop(), layout, muted, prompts, sounds);
+    CsvExportResult exported = exportCsv(place, home.desktop(), layout, muted, told.confirm());
+    told.add(exported.messages);
+    return exported.status;
   }
   QString desktopFile(const QString &name) const { return home.desktop() + u'/' + name; }
 };
@@ -40,15 +41,15 @@ TEST_P(CsvLayouts, TwoEntryJournalMatchesItsFixture) {
   EXPECT_EQ(exportIn(singleJournal(QStringLiteral("deux_ecritures.TXT")), layout), CsvExportStatus::Exported);
   EXPECT_EQ(TempHome::readFile(desktopFile(QStringLiteral("JournalUnique.csv"))),
             journalFixture(QString::fromLatin1(fixture)));
-  ASSERT_EQ(prompts.shown.size(), 1);
-  EXPECT_EQ(prompts.shown[0].kind, QStringLiteral("notice"));
-  EXPECT_EQ(prompts.shown[0].title, QStringLiteral("Ondrevo - Gestion d'exportation..."));
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_EQ(told.shown[0].shown, UserMessage::Shown::Notice);
+  EXPECT_EQ(told.shown[0].title, QStringLiteral("Ondrevo - Gestion d'exportation..."));
   EXPECT_EQ(
-      prompts.shown[0].text,
+      told.shown[0].text,
       QStringLiteral("CONFIRMATION DE CRÉATION\r\n\r\nLe fichier classeur CSV nommé \"JournalUnique.csv\" "
                      "vient d'être généré avec succès.\r\n\r\nCe fichier est disposé sur votre bureau."));
-  EXPECT_EQ(prompts.shown[0].milliseconds, 7010);
-  EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Information});
+  EXPECT_EQ(told.shown[0].noticeMilliseconds, 7010);
+  EXPECT_EQ(told.beeps(), QList<Beep>{Beep::Information});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CsvLayouts,
@@ -98,10 +99,10 @@ TEST_F(CsvExportTest, JournalWithoutOptionalLinesIsRefusedWithTheOptionalLineOnl
   const JournalPlace place = singleJournal(QStringLiteral("sans_ligne_optionnelle.TXT"));
   EXPECT_EQ(exportIn(place, 2), CsvExportStatus::StructureError);
   EXPECT_FALSE(QFile::exists(desktopFile(QStringLiteral("JournalUnique.csv"))));
-  ASSERT_EQ(prompts.shown.size(), 1);
-  EXPECT_EQ(prompts.shown[0].title, QStringLiteral("ERREUR STRUCTURE TEXTE"));
-  EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Error);
-  EXPECT_TRUE(prompts.shown[0].text.startsWith(
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_EQ(told.shown[0].title, QStringLiteral("ERREUR STRUCTURE TEXTE"));
+  EXPECT_EQ(told.shown[0].icon, PromptIcon::Error);
+  EXPECT_TRUE(told.shown[0].text.startsWith(
       QStringLiteral("La structure de ce journal des écritures, n'est pas conforme.")));
 
   EXPECT_EQ(exportIn(place, 1), CsvExportStatus::Exported);
@@ -134,10 +135,10 @@ TEST(CsvLines, DateInsideAValueIsData) {
 
 TEST_F(CsvExportTest, AbsentJournalIsTold) {
   EXPECT_EQ(exportIn(home.place(FormatId::SocieteGenerale, 4), 1), CsvExportStatus::NoJournal);
-  ASSERT_EQ(prompts.shown.size(), 1);
-  EXPECT_EQ(prompts.shown[0].title, QStringLiteral("JOURNAL ABSENT..."));
-  EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Ce journal n'est pas encore créé !"));
-  EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Information);
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_EQ(told.shown[0].title, QStringLiteral("JOURNAL ABSENT..."));
+  EXPECT_EQ(told.shown[0].text, QStringLiteral("Ce journal n'est pas encore créé !"));
+  EXPECT_EQ(told.shown[0].icon, PromptIcon::Information);
   EXPECT_TRUE(QDir(home.desktop()).isEmpty());
 }
 
@@ -146,27 +147,25 @@ TEST_F(CsvExportTest, PerAccountJournalExportsUnderItsCsvName) {
               home.user() + QStringLiteral("/J_SG4.TXT"));
   EXPECT_EQ(exportIn(home.place(FormatId::SocieteGenerale, 4), 1, true), CsvExportStatus::Exported);
   EXPECT_TRUE(QFile::exists(desktopFile(QStringLiteral("JournalSGener4.csv"))));
-  EXPECT_TRUE(sounds.beeps.isEmpty());  // sounds off
+  EXPECT_TRUE(told.beeps().isEmpty());  // sounds off
 }
 
 TEST_F(CsvExportTest, SecondExportAsksBeforeReplacing) {
   const JournalPlace place = singleJournal(QStringLiteral("deux_ecritures.TXT"));
   TempHome::writeFile(desktopFile(QStringLiteral("JournalUnique.csv")), "first");
-  prompts.answers = {PromptAnswer::No};
+  told.answers = {false};
   EXPECT_EQ(exportIn(place, 1), CsvExportStatus::Cancelled);
   EXPECT_EQ(TempHome::readFile(desktopFile(QStringLiteral("JournalUnique.csv"))), QByteArray("first"));
-  ASSERT_EQ(prompts.shown.size(), 1);
-  const FakePrompts::Shown &q = prompts.shown[0];
+  EXPECT_TRUE(told.shown.isEmpty());
+  ASSERT_EQ(told.questions.size(), 1);
+  const ToldMessages::Question &q = told.questions[0];
   EXPECT_EQ(q.title, QStringLiteral("Fichier déjà présent sur votre Bureau..."));
   EXPECT_EQ(q.text, QStringLiteral("Un fichier CSV portant le même nom que celui allant être généré,\r\n"
                                    "est déjà présent sur votre Bureau :\r\n\r\nJournalUnique.csv\r\n\r\n"
                                    "Vous pouvez cliquer sur \"NON\" afin d'annuler cette opération.\r\n\r\n"
                                    "DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE FICHIER CSV ?"));
-  EXPECT_EQ(q.buttons, PromptButtons::YesNo);
-  EXPECT_EQ(q.defaultAnswer, PromptAnswer::No);
-  EXPECT_EQ(q.icon, PromptIcon::Warning);
 
-  prompts.answers = {PromptAnswer::Yes};
+  told.answers = {true};
   EXPECT_EQ(exportIn(place, 1), CsvExportStatus::Exported);
   EXPECT_EQ(TempHome::readFile(desktopFile(QStringLiteral("JournalUnique.csv"))),
             journalFixture(QStringLiteral("csv_layout1.csv")));
@@ -175,11 +174,12 @@ TEST_F(CsvExportTest, SecondExportAsksBeforeReplacing) {
 TEST_F(CsvExportTest, UnwritableDesktopFileIsReportedWithoutNotice) {
   const JournalPlace place = singleJournal(QStringLiteral("deux_ecritures.TXT"));
   QDir().mkpath(desktopFile(QStringLiteral("JournalUnique.csv/x")));  // a folder where the file should go
-  prompts.answers = {PromptAnswer::Yes};
+  told.answers = {true};
   EXPECT_EQ(exportIn(place, 1), CsvExportStatus::WriteFailed);
-  ASSERT_EQ(prompts.shown.size(), 2);
-  EXPECT_EQ(prompts.shown[1].icon, PromptIcon::Error);
-  EXPECT_TRUE(prompts.shown[1].text.contains(QStringLiteral("JournalUnique.csv")));
+  EXPECT_EQ(told.questions.size(), 1);
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_EQ(told.shown[0].icon, PromptIcon::Error);
+  EXPECT_TRUE(told.shown[0].text.contains(QStringLiteral("JournalUnique.csv")));
 }
 
 // The streamed export gives the bytes of the line-by-line one, whatever the

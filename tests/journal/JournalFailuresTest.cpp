@@ -22,8 +22,7 @@ const QString kFullDisk = QStringLiteral("le fichier dépasse la taille permise"
 class JournalFailures : public ::testing::Test {
  protected:
   JournalHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
+  ToldMessages told;
   AccountSelection selection{1, QStringLiteral("12345678901"), QStringLiteral("0001234")};
 
   QString stored(const QString &key) const {
@@ -31,7 +30,17 @@ class JournalFailures : public ::testing::Test {
     return store.readString(QStringLiteral("CHOIX BANQUE"), key, QStringLiteral("absent"));
   }
   bool record(const JournalPlace &place, const JournalEntryData &data) {
-    return recordPrint(true, place, data, selection, home.settingsFile(), prompts, sounds);
+    return told.keep(recordPrint(true, place, data, selection, home.settingsFile()));
+  }
+  CsvExportStatus exportIn(const JournalPlace &place, bool muted) {
+    CsvExportResult exported = exportCsv(place, home.desktop(), 1, muted, told.confirm());
+    told.add(exported.messages);
+    return exported.status;
+  }
+  bool append(const JournalPlace &place, const JournalEntryData &data) {
+    JournalResult r = appendJournalEntry(true, place, data);
+    told.add(r.messages);
+    return r.ok();
   }
 };
 
@@ -53,8 +62,8 @@ TEST_F(JournalFailures, FullDiskGivesOneMessageAndLeavesNoJournal) {
   const int code = runInChild(
       [&] {
         if (record(place, firstEntry())) return 1;
-        if (prompts.shown.size() != 1) return 2;
-        const QString &text = prompts.shown[0].text;
+        if (told.shown.size() != 1) return 2;
+        const QString &text = told.shown[0].text;
         if (!text.contains(QStringLiteral("J_BABNP1.TXT")) || !text.contains(u"Cause : " + kFullDisk + u'.'))
           return 3;
         return selection.chequeNumber == QStringLiteral("0001234") ? 0 : 4;
@@ -68,22 +77,11 @@ TEST_F(JournalFailures, FullDiskGivesOneMessageAndLeavesNoJournal) {
 
 // The creation notice comes once the first entry is really in the journal.
 TEST_F(JournalFailures, CreationIsAnnouncedAfterTheFirstEntryIsWritten) {
-  class CheckingPrompts final : public Prompts {
-   public:
-    QString journal;
-    bool existedAtNotice = false;
-    PromptAnswer message(const QString &, const QString &, PromptIcon, PromptButtons, PromptAnswer) override {
-      existedAtNotice = QFileInfo(journal).size() > 0;
-      return PromptAnswer::Ok;
-    }
-    std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
-    void notice(const QString &, const QString &, int) override {}
-  } checking;
   const JournalPlace place = home.place(FormatId::BNP, 1);
-  checking.journal = place.filePath();
-  ASSERT_EQ(appendJournalEntry(true, place, firstEntry(), checking, sounds).status,
-            JournalResult::Status::Written);
-  EXPECT_TRUE(checking.existedAtNotice);
+  const JournalResult r = appendJournalEntry(true, place, firstEntry());
+  ASSERT_EQ(r.status, JournalResult::Status::Written);
+  ASSERT_EQ(r.messages.size(), 1U);
+  EXPECT_GT(QFileInfo(place.filePath()).size(), 0);
 }
 
 // A CSV export that cannot be written whole leaves the old CSV and never says it succeeded.
@@ -92,14 +90,14 @@ TEST_F(JournalFailures, CsvExportOnAFullDiskKeepsTheOldFile) {
               home.user() + QStringLiteral("/Journal.TXT"));
   const QString csv = home.desktop() + QStringLiteral("/JournalUnique.csv");
   TempHome::writeFile(csv, "old;csv\r\n");
-  prompts.answers = {PromptAnswer::Yes};
+  told.answers = {true};
   const int code = runInChild(
       [&] {
-        const CsvExportStatus status =
-            exportCsv(home.place(FormatId::BNP, 1, true), home.desktop(), 1, false, prompts, sounds);
+        const CsvExportStatus status = exportIn(home.place(FormatId::BNP, 1, true), false);
         if (status != CsvExportStatus::WriteFailed) return 1;
-        if (prompts.shown.size() != 2 || prompts.shown[1].kind != QStringLiteral("message")) return 2;
-        return prompts.shown[1].text.contains(u"Cause : " + kFullDisk + u'.') ? 0 : 3;
+        if (told.questions.size() != 1 || told.shown.size() != 1) return 2;
+        if (told.shown[0].shown != UserMessage::Shown::Box) return 2;
+        return told.shown[0].text.contains(u"Cause : " + kFullDisk + u'.') ? 0 : 3;
       },
       200);
   EXPECT_EQ(code, 0);
@@ -113,9 +111,9 @@ TEST_F(JournalFailures, ForeignLettersConvertTheJournalAndReachTheCsv) {
   JournalEntryData polish = secondEntry();
   polish.place = QStringLiteral("Łódź");
   polish.beneficiary = QStringLiteral("Œuvre 日本");
-  ASSERT_TRUE(appendJournalEntry(true, place, firstEntry(), prompts, sounds).ok());
+  ASSERT_TRUE(append(place, firstEntry()));
   const QByteArray first = TempHome::readFile(place.filePath());
-  ASSERT_TRUE(appendJournalEntry(true, place, polish, prompts, sounds).ok());
+  ASSERT_TRUE(append(place, polish));
   const QByteArray both = TempHome::readFile(place.filePath());
   EXPECT_TRUE(both.startsWith("\xEF\xBB\xBF"));
   const QString text = TextCodec::decode(both);
@@ -123,7 +121,7 @@ TEST_F(JournalFailures, ForeignLettersConvertTheJournalAndReachTheCsv) {
   EXPECT_TRUE(text.contains(QStringLiteral("Lieu : Łódź\r\n")));
   EXPECT_TRUE(text.contains(QStringLiteral("Lieu : Saint-Rémy-lès-Chevreuse")));
 
-  ASSERT_EQ(exportCsv(place, home.desktop(), 1, true, prompts, sounds), CsvExportStatus::Exported);
+  ASSERT_EQ(exportIn(place, true), CsvExportStatus::Exported);
   const QByteArray csv = TempHome::readFile(home.desktop() + QStringLiteral("/JournalUnique.csv"));
   EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
   EXPECT_TRUE(TextCodec::decode(csv).contains(QStringLiteral("; Łódź;")));
@@ -143,15 +141,16 @@ TEST_F(JournalFailures, JournalThatIsNotAFileIsRefusedWithoutWaiting) {
   for (const auto &[make, exports] : makers) {
     QFile::remove(path);
     make();
-    prompts.shown.clear();
-    EXPECT_FALSE(journalView(place, prompts, sounds).has_value());
-    EXPECT_EQ(exportCsv(place, home.desktop(), 1, true, prompts, sounds),
-              exports ? CsvExportStatus::Exported : CsvExportStatus::NoJournal);
-    EXPECT_FALSE(appendJournalEntry(true, place, firstEntry(), prompts, sounds).ok());
-    QList<FakePrompts::Shown> refusals = prompts.shown;
-    refusals.removeIf([](const FakePrompts::Shown &shown) { return shown.kind == QStringLiteral("notice"); });
+    told.shown.clear();
+    const JournalView view = journalView(place);
+    EXPECT_FALSE(view.text.has_value());
+    told.add(view.message);
+    EXPECT_EQ(exportIn(place, true), exports ? CsvExportStatus::Exported : CsvExportStatus::NoJournal);
+    EXPECT_FALSE(append(place, firstEntry()));
+    QList<UserMessage> refusals = told.shown;
+    refusals.removeIf([](const UserMessage &shown) { return shown.shown == UserMessage::Shown::Notice; });
     ASSERT_EQ(refusals.size(), exports ? 2 : 3);
-    for (const FakePrompts::Shown &shown : refusals) {
+    for (const UserMessage &shown : refusals) {
       EXPECT_EQ(shown.icon, PromptIcon::Error);
       EXPECT_TRUE(shown.text.contains(QStringLiteral("Journal.TXT")));
     }

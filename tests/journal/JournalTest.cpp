@@ -15,11 +15,17 @@ namespace {
 class JournalTest : public ::testing::Test {
  protected:
   JournalHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
+  ToldMessages told;
 
   JournalResult write(const JournalPlace &place, const JournalEntryData &data, bool active = true) {
-    return appendJournalEntry(active, place, data, prompts, sounds);
+    JournalResult r = appendJournalEntry(active, place, data);
+    told.add(r.messages);
+    return r;
+  }
+  std::optional<QString> view(const JournalPlace &place) {
+    JournalView v = journalView(place);
+    if (!v.text) told.add(v.message);
+    return v.text;
   }
 };
 
@@ -28,7 +34,7 @@ TEST_F(JournalTest, NewSingleJournalHoldsOneEntryByteForByte) {
   EXPECT_EQ(r.status, JournalResult::Status::Written);
   EXPECT_EQ(TempHome::readFile(home.user() + QStringLiteral("/Journal.TXT")),
             journalFixture(QStringLiteral("ecriture_bnp.TXT")));
-  EXPECT_TRUE(prompts.shown.isEmpty());  // only per-account journals are announced
+  EXPECT_TRUE(told.shown.isEmpty());  // only per-account journals are announced
 }
 
 TEST_F(JournalTest, TwoEntriesAreSeparatedByTwoEmptyLines) {
@@ -48,9 +54,9 @@ TEST_F(JournalTest, NewPerAccountJournalIsAnnouncedOnce) {
   const JournalPlace place = home.place(FormatId::CreditAgricole_, 1);
   ASSERT_EQ(write(place, firstEntry()).status, JournalResult::Status::Written);
   ASSERT_EQ(write(place, secondEntry()).status, JournalResult::Status::Written);
-  ASSERT_EQ(prompts.shown.size(), 1);
+  ASSERT_EQ(told.shown.size(), 1);
   EXPECT_EQ(
-      prompts.shown[0].text,
+      told.shown[0].text,
       QStringLiteral(
           "Le journal nommé J_CA1.TXT vient d'être créé dans le dossier suivant de ce programme :\r\n") +
           home.user() +
@@ -59,7 +65,7 @@ TEST_F(JournalTest, NewPerAccountJournalIsAnnouncedOnce) {
               "je vous invite à consulter la question numéro 55 de la Foire Aux Questions ou FAQ..."
               "\r\n\r\n(La FAQ se trouve en cliquant sur la dernière icône représentant un livre "
               "avec point d'interrogation)"));
-  EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Information});
+  EXPECT_EQ(told.beeps(), QList<Beep>{Beep::Information});
   QByteArray expected = journalFixture(QStringLiteral("deux_ecritures.TXT"));
   expected.replace("Compte BNP PARIBAS",
                    "Compte CR\xC9"
@@ -164,7 +170,7 @@ class RecordingTest : public JournalTest {
   AccountSelection selection{1, QStringLiteral("12345678901"), QStringLiteral("0001234")};
 
   bool record(const JournalPlace &place) {
-    return recordPrint(true, place, firstEntry(), selection, home.settingsFile(), prompts, sounds);
+    return told.keep(recordPrint(true, place, firstEntry(), selection, home.settingsFile()));
   }
   QString storedCheque() const {
     const SettingsStore store(home.settingsFile());
@@ -184,9 +190,9 @@ TEST_F(RecordingTest, JournalInTheWayLeavesTheNumberUnchanged) {
   EXPECT_FALSE(record(home.place(FormatId::BNP, 1)));
   EXPECT_EQ(selection.chequeNumber, QStringLiteral("0001234"));
   EXPECT_EQ(storedCheque(), QStringLiteral("absent"));
-  ASSERT_EQ(prompts.shown.size(), 1);
-  EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Error);
-  EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("J_BABNP1.TXT")));
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_EQ(told.shown[0].icon, PromptIcon::Error);
+  EXPECT_TRUE(told.shown[0].text.contains(QStringLiteral("J_BABNP1.TXT")));
 }
 
 TEST_F(RecordingTest, FullDiskLeavesJournalAndNumberAsTheyWere) {
@@ -196,26 +202,26 @@ TEST_F(RecordingTest, FullDiskLeavesJournalAndNumberAsTheyWere) {
   EXPECT_FALSE(record(home.place(FormatId::BNP, 1, true)));
   EXPECT_EQ(selection.chequeNumber, QStringLiteral("0001234"));
   EXPECT_EQ(storedCheque(), QStringLiteral("absent"));
-  ASSERT_FALSE(prompts.shown.isEmpty());
-  EXPECT_TRUE(prompts.shown.last().text.contains(QStringLiteral("Journal.TXT")));
+  ASSERT_FALSE(told.shown.isEmpty());
+  EXPECT_TRUE(told.shown.last().text.contains(QStringLiteral("Journal.TXT")));
 }
 
 TEST_F(JournalTest, ViewShowsTheJournalOrSaysWhyNot) {
   const JournalPlace place = home.place(FormatId::BNP, 1);
-  EXPECT_FALSE(journalView(place, prompts, sounds).has_value());
-  EXPECT_EQ(prompts.texts(), QStringList{JournalTexts::notYetCreated()});
+  EXPECT_FALSE(view(place).has_value());
+  EXPECT_EQ(told.texts(), QStringList{JournalTexts::notYetCreated()});
 
   JournalPlace none = place;
   none.format.reset();
-  EXPECT_FALSE(journalView(none, prompts, sounds).has_value());
-  EXPECT_EQ(prompts.texts().last(), JournalTexts::noFormat());
+  EXPECT_FALSE(view(none).has_value());
+  EXPECT_EQ(told.texts().last(), JournalTexts::noFormat());
 
   const JournalPlace single = home.place(FormatId::BNP, 1, true);
-  EXPECT_FALSE(journalView(single, prompts, sounds).has_value());
-  EXPECT_EQ(prompts.texts().last(), QStringLiteral("Ce journal est absent en :  ") + single.filePath());
+  EXPECT_FALSE(view(single).has_value());
+  EXPECT_EQ(told.texts().last(), QStringLiteral("Ce journal est absent en :  ") + single.filePath());
 
   ASSERT_EQ(write(place, firstEntry()).status, JournalResult::Status::Written);
-  const std::optional<QString> text = journalView(place, prompts, sounds);
+  const std::optional<QString> text = view(place);
   ASSERT_TRUE(text.has_value());
   EXPECT_TRUE(text->endsWith(QStringLiteral("Date : 31 décembre 2020")));
   EXPECT_EQ(text->count(u'\n'), 13);
@@ -224,11 +230,11 @@ TEST_F(JournalTest, ViewShowsTheJournalOrSaysWhyNot) {
 TEST_F(JournalTest, OpeningAnAbsentJournalTellsInstead) {
   FakeShell shell;
   const JournalPlace place = home.place(FormatId::BNP, 2);
-  EXPECT_FALSE(openJournal(place, shell, prompts, sounds));
+  EXPECT_FALSE(told.keep(openJournal(place, shell)));
   EXPECT_TRUE(shell.opened.isEmpty());
-  EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Ce journal n'est pas encore créé !")});
+  EXPECT_EQ(told.texts(), QStringList{QStringLiteral("Ce journal n'est pas encore créé !")});
   ASSERT_EQ(write(place, firstEntry()).status, JournalResult::Status::Written);
-  EXPECT_TRUE(openJournal(place, shell, prompts, sounds));
+  EXPECT_TRUE(told.keep(openJournal(place, shell)));
   EXPECT_EQ(shell.opened, QStringList{home.user() + QStringLiteral("/J_BABNP2.TXT")});
 }
 

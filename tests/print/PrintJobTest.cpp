@@ -273,15 +273,12 @@ TEST(ChoosePrintRoute, PanelOrDirectFromTheStoredFlags) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(c.ini);
     file.close();
-    FakeSounds sounds;
     int conversions = 0;
-    EXPECT_EQ(choosePrintRoute([&] { ++conversions; }, path, sounds, false), c.route) << c.ini;
+    const PrintRoute route = choosePrintRoute([&] { ++conversions; }, path);
+    EXPECT_EQ(route, c.route) << c.ini;
     EXPECT_EQ(conversions, 1);
-    EXPECT_EQ(sounds.played, QList<Sound>{c.sound}) << c.ini;
-
-    FakeSounds muted;
-    choosePrintRoute({}, path, muted, true);
-    EXPECT_TRUE(muted.played.isEmpty());
+    EXPECT_EQ(printRouteSound(route, false).sound, c.sound) << c.ini;
+    EXPECT_EQ(printRouteSound(route, true), UserMessage{});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "cheque/ChequeRecorder.h"
 #include "formats/FormatLayouts.h"
 #include "series/SeriesRun.h"
 #include "settings/AppSettings.h"
@@ -24,14 +25,14 @@ const QByteArray kThreeCheques =
 // A series on a BNP cheque, account 1 at number 77, journal on, in a private home.
 struct Series {
   TempHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
+  ToldMessages told;
   FixedClock clock{QDateTime(QDate(2027, 1, 5), QTime(9, 0, 0))};
   AppSettings settings;
   FormatLayouts layouts;
   FrontFaceFonts fonts;
   FixedMeasure measure;
-  ChequeRoad road{{settings, layouts, fonts, measure, home.folders(), &prompts, &sounds, &clock}};
+  ChequeRoad road{{settings, layouts, fonts, measure, home.folders()}};
+  ChequeRecorder recorder{settings, home.folders(), clock};
   RecordingDevice device;
   int pages = 0;
   std::unique_ptr<RoadDesk> desk;
@@ -49,7 +50,7 @@ struct Series {
     start.date = QStringLiteral("5 janvier 2027");
     start.journalLine = QStringLiteral("Loyers de janvier");
     PrintControl control;
-    control.record = true;
+    control.record = [this](ChequeDraft &printed) { return told.keep(recorder.record(printed)); };
     desk = std::make_unique<RoadDesk>(
         road, start,
         [this]() -> PageDevice & {
@@ -57,7 +58,7 @@ struct Series {
           return device;
         },
         control);
-    run = std::make_unique<SeriesRun>(prompts, *desk);
+    run = std::make_unique<SeriesRun>([this](const UserMessage &message) { told.add(message); }, *desk);
     TempHome::writeFile(path, kThreeCheques);
   }
   QString journal() const {
@@ -96,10 +97,10 @@ TEST(SeriesRun, DebugRunConvertsEachLineAndEndsWithItsCongratulation) {
   EXPECT_EQ(s.pages, 0);  // nothing printed
   EXPECT_TRUE(s.device.calls.isEmpty());
   EXPECT_TRUE(s.desk->draft().words.line1.contains(QStringLiteral("TROIS CENTS EUROS")));
-  ASSERT_EQ(s.prompts.shown.size(), 1);
-  EXPECT_EQ(s.prompts.shown[0].title, QStringLiteral("MODE DEBUG"));
-  EXPECT_EQ(s.prompts.shown[0].text, QStringLiteral("Félicitations !\r\n\r\nMode débug terminé avec succès "
-                                                    "simulant l'impression de 3 chèques."));
+  ASSERT_EQ(s.told.shown.size(), 1);
+  EXPECT_EQ(s.told.shown[0].title, QStringLiteral("MODE DEBUG"));
+  EXPECT_EQ(s.told.shown[0].text, QStringLiteral("Félicitations !\r\n\r\nMode débug terminé avec succès "
+                                                 "simulant l'impression de 3 chèques."));
   EXPECT_EQ(s.storedChequeNumber(), QStringLiteral("77"));
 }
 
@@ -115,8 +116,8 @@ TEST(SeriesRun, DirectRunPrintsJournalsAndAdvancesEachCheque) {
   EXPECT_TRUE(s.journal().contains(QStringLiteral("Bénéficiaire : Société Durand\r\n")));
   EXPECT_TRUE(s.journal().contains(QStringLiteral("Chèque n° 79\r\n")));
   EXPECT_EQ(s.storedChequeNumber(), QStringLiteral("80"));
-  EXPECT_EQ(s.prompts.titles().constLast(), QStringLiteral("MODE IMPRESSION DIRECTE"));
-  EXPECT_EQ(s.prompts.texts().constLast(), QStringLiteral("Gestion terminée de l'impression de 3 chèques."));
+  EXPECT_EQ(s.told.titles().constLast(), QStringLiteral("MODE IMPRESSION DIRECTE"));
+  EXPECT_EQ(s.told.texts().constLast(), QStringLiteral("Gestion terminée de l'impression de 3 chèques."));
   EXPECT_TRUE(s.desk->draft().journalLine.isEmpty());
 }
 
@@ -128,8 +129,8 @@ TEST(SeriesRun, PauseWaitsForOkThenPrintsTheChequeOfThatTick) {
   std::vector<bool> timerDuringPause;
   s.run->setChangeHandler([&] { timerDuringPause.push_back(s.run->timerOn()); });
   s.run->tick();
-  ASSERT_FALSE(s.prompts.shown.isEmpty());
-  EXPECT_EQ(s.prompts.shown[0].title, QStringLiteral("Pause en cours d'impression..."));
+  ASSERT_FALSE(s.told.shown.isEmpty());
+  EXPECT_EQ(s.told.shown[0].title, QStringLiteral("Pause en cours d'impression..."));
   EXPECT_EQ(timerDuringPause.front(), false);  // the timer is off while the message waits
   EXPECT_EQ(s.pages, 1);
   EXPECT_FALSE(s.run->pauseRequested());
@@ -161,18 +162,18 @@ TEST(SeriesRun, DirectRunRefusesAFileWithABadFifthLineBeforePrintingAnything) {
   EXPECT_EQ(s.run->phase(), SeriesRun::Phase::Failed);
   EXPECT_EQ(s.pages, 0);
   EXPECT_EQ(s.storedChequeNumber(), QStringLiteral("77"));
-  ASSERT_EQ(s.prompts.shown.size(), 1);
-  EXPECT_EQ(s.prompts.shown[0].icon, PromptIcon::Error);
-  EXPECT_TRUE(s.prompts.shown[0].text.contains(QStringLiteral("Ligne 5 : Il existe un POINT DÉCIMAL")))
-      << s.prompts.shown[0].text.toStdString();
+  ASSERT_EQ(s.told.shown.size(), 1);
+  EXPECT_EQ(s.told.shown[0].icon, PromptIcon::Error);
+  EXPECT_TRUE(s.told.shown[0].text.contains(QStringLiteral("Ligne 5 : Il existe un POINT DÉCIMAL")))
+      << s.told.shown[0].text.toStdString();
 
   // The debug run keeps finding it as it comes, after four cheques were converted.
-  s.prompts.shown.clear();
+  s.told.shown.clear();
   ASSERT_TRUE(s.run->launch(s.path, SeriesMode::Debug, false));
   s.tickToEnd();
   EXPECT_EQ(s.run->processed(), 3);
   EXPECT_EQ(s.run->phase(), SeriesRun::Phase::Failed);
-  EXPECT_TRUE(s.prompts.texts().constLast().contains(QStringLiteral("POINT DÉCIMAL")));
+  EXPECT_TRUE(s.told.texts().constLast().contains(QStringLiteral("POINT DÉCIMAL")));
 }
 
 TEST(SeriesRun, APrintFailureStopsAtThatChequeAndSaysWhichOne) {
@@ -222,9 +223,9 @@ TEST(SeriesRun, DebugLaunchAndLineChecksStopWithTheirMessages) {
     [[maybe_unused]] const bool started = s.run->launch(s.path, SeriesMode::Debug, false);
     s.tickToEnd();
     EXPECT_EQ(s.run->phase(), SeriesRun::Phase::Failed) << c.file.toStdString();
-    ASSERT_FALSE(s.prompts.shown.isEmpty()) << c.file.toStdString();
-    EXPECT_TRUE(s.prompts.shown[0].text.startsWith(c.expectedStart)) << s.prompts.shown[0].text.toStdString();
-    EXPECT_EQ(s.prompts.shown[0].title, QStringLiteral("ERREUR DÉTECTÉE DANS LE FICHIER TEXTE..."));
+    ASSERT_FALSE(s.told.shown.isEmpty()) << c.file.toStdString();
+    EXPECT_TRUE(s.told.shown[0].text.startsWith(c.expectedStart)) << s.told.shown[0].text.toStdString();
+    EXPECT_EQ(s.told.shown[0].title, QStringLiteral("ERREUR DÉTECTÉE DANS LE FICHIER TEXTE..."));
     EXPECT_EQ(s.run->blinkText(true), QStringLiteral("Erreur détectée..."));
   }
 }
@@ -234,8 +235,8 @@ TEST(SeriesRun, AFileGoneIsSaidAndHidesTheLaunch) {
   QFile::remove(s.path);
   EXPECT_FALSE(s.run->launch(s.path, SeriesMode::Debug, false));
   EXPECT_TRUE(s.run->fileGone());
-  EXPECT_EQ(s.prompts.titles(), QStringList{QStringLiteral("ERREUR DE CHEMIN...")});
-  EXPECT_EQ(s.prompts.texts(), QStringList{QStringLiteral("Ce fichier n'existe plus ou a été déplacé !")});
+  EXPECT_EQ(s.told.titles(), QStringList{QStringLiteral("ERREUR DE CHEMIN...")});
+  EXPECT_EQ(s.told.texts(), QStringList{QStringLiteral("Ce fichier n'existe plus ou a été déplacé !")});
 }
 
 }  // namespace

@@ -35,3 +35,33 @@ QStringList FakePrompts::titles() const {
   for (const Shown &s : shown) out.append(s.title);
   return out;
 }
+
+QStringList ToldMessages::texts() const {
+  QStringList out;
+  for (const UserMessage &m : shown) out.append(m.text);
+  return out;
+}
+
+QStringList ToldMessages::titles() const {
+  QStringList out;
+  for (const UserMessage &m : shown) out.append(m.title);
+  return out;
+}
+
+QList<Beep> ToldMessages::beeps() const {
+  QList<Beep> out;
+  for (const UserMessage &m : shown) {
+    if (m.beep) out.append(*m.beep);
+  }
+  return out;
+}
+
+Confirm ToldMessages::confirm() {
+  return [this](const QString &title, const QString &question) {
+    questions.append({title, question});
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  };
+}

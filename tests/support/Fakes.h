@@ -35,6 +35,35 @@ class FakePrompts final : public Prompts {
   QStringList titles() const;
 };
 
+// What operations told the user, in order, and the questions they put,
+// answered from a script.
+struct ToldMessages {
+  struct Question {
+    QString title;
+    QString text;
+  };
+  QList<UserMessage> shown;
+  QList<Question> questions;
+  std::deque<bool> answers;  // next answers to questions; No when none is left
+
+  // An empty message (nothing to tell) is not kept.
+  void add(const UserMessage &message) {
+    if (message != UserMessage{}) shown.append(message);
+  }
+  void add(const UserMessages &messages) {
+    for (const UserMessage &message : messages) add(message);
+  }
+  // Keeps the messages of a result and hands its success on.
+  bool keep(const ToldResult &result) {
+    add(result.messages);
+    return result.ok;
+  }
+  Confirm confirm();
+  QStringList texts() const;
+  QStringList titles() const;
+  QList<Beep> beeps() const;
+};
+
 class FakeSounds final : public Sounds {
  public:
   QList<Sound> played;

@@ -22,6 +22,7 @@
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 #include "ui/accessories/BackupDropZone.h"
+#include "ui/platform/TellUser.h"
 
 namespace {
 
@@ -234,8 +235,10 @@ void RestoreWindow::showReadOnly() {
 
 void RestoreWindow::validate() {
   const QString name = QFileInfo(m_zone->path()).fileName().trimmed();
-  if (name.isEmpty() || !BackupFlow::confirmRestore(m_prompts, name)) return;
-  if (!BackupFlow::restore(m_folders, name, m_prompts)) return;
+  if (name.isEmpty() || !BackupFlow::confirmRestore(confirmThrough(m_prompts), name)) return;
+  const ToldResult restored = BackupFlow::restore(m_folders, name);
+  for (const UserMessage &m : restored.messages) m_prompts.message(m.title, m.text, m.icon);
+  if (!restored.ok) return;
   m_restored = name;
   accept();
 }

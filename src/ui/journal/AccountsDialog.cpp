@@ -271,9 +271,11 @@ void AccountsDialog::stepCheque(int delta) {
       m_chequeEdit->setText(number);
       m_chequeEdit->setCursorPosition(int(number.size()) - 1);
       break;
-    case NumberStep::NotANumber:
-      reportChequeNumberNotWhole(m_prompts, number);
+    case NumberStep::NotANumber: {
+      const UserMessage notWhole = chequeNumberNotWholeMessage(number);
+      m_prompts.message(notWhole.title, notWhole.text, notWhole.icon);
       break;
+    }
     case NumberStep::Unchanged:
       break;
   }

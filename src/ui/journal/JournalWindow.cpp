@@ -18,6 +18,7 @@
 #include "base/Shell.h"
 #include "base/Sounds.h"
 #include "formats/BankFormat.h"
+#include "ui/platform/TellUser.h"
 
 namespace {
 
@@ -170,15 +171,18 @@ void JournalWindow::toggleActivation() {
 void JournalWindow::loadView() {
   m_view->clear();
   m_view->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(225, 234, 205); }"));
-  const std::optional<QString> text = journalView(place(), m_prompts, m_sounds);
-  if (!text) return;
-  m_view->setPlainText(*text);
+  const JournalView view = journalView(place());
+  if (!view.text) {
+    tellUser(view.message, m_prompts, m_sounds);
+    return;
+  }
+  m_view->setPlainText(*view.text);
   m_view->moveCursor(QTextCursor::End);
   m_view->ensureCursorVisible();
 }
 
 void JournalWindow::showViewPanel() {
-  openJournal(place(), m_shell, m_prompts, m_sounds);
+  tellUser(openJournal(place(), m_shell).messages, m_prompts, m_sounds);
 }
 
 void JournalWindow::showDuplicatesWarning() {
@@ -206,11 +210,11 @@ void JournalWindow::openViewInEditor() {
 }
 
 void JournalWindow::exportCsvFile() {
-  // Every outcome, success included, has been shown to the user.
-  const CsvExportStatus status =
+  // Every outcome, success included, is told to the user.
+  const CsvExportResult exported =
       exportCsv(place(), m_folders.desktop, readCsvLayout(m_folders.settingsFile()), m_state.soundsMuted,
-                m_prompts, m_sounds);
-  static_cast<void>(status);
+                confirmThrough(m_prompts));
+  tellUser(exported.messages, m_prompts, m_sounds);
 }
 
 void JournalWindow::showManageHelp() {

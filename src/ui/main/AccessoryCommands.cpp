@@ -21,6 +21,7 @@
 #include "ui/accessories/LauncherWindow.h"
 #include "ui/accessories/RestoreWindow.h"
 #include "ui/main/ChequeFacePanel.h"
+#include "ui/platform/TellUser.h"
 
 namespace {
 
@@ -170,10 +171,11 @@ bool AccessoryCommands::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void AccessoryCommands::backUpSettings() {
-  if (BackupFlow::backUp(m_services.folders, *m_services.prompts, *m_services.sounds) !=
-      BackupFlow::BackupStep::RestartWanted)
-    return;
-  BackupFlow::showRestartNotice(*m_services.prompts, *m_services.sounds, muted());
+  const BackupFlow::BackupResult backup =
+      BackupFlow::backUp(m_services.folders, confirmThrough(*m_services.prompts));
+  tellUser(backup.messages, *m_services.prompts, *m_services.sounds);
+  if (backup.step != BackupFlow::BackupStep::RestartWanted) return;
+  tellUser(BackupFlow::restartNotice(muted()), *m_services.prompts, *m_services.sounds);
   restartProgram(true);
 }
 
@@ -193,7 +195,8 @@ void AccessoryCommands::restartProgram(bool closingSave) {
 }
 
 void AccessoryCommands::copyUserFolder() {
-  BackupFlow::copyUserFolderToDesktop(m_services.folders, *m_services.prompts);
+  tellUser(BackupFlow::copyUserFolderToDesktop(m_services.folders, confirmThrough(*m_services.prompts)),
+           *m_services.prompts, *m_services.sounds);
 }
 
 void AccessoryCommands::openLauncherWindow() {
@@ -208,8 +211,8 @@ void AccessoryCommands::openLauncherWindow() {
 }
 
 void AccessoryCommands::launch(int number) {
-  Launchers::launch(number, m_services.folders.settingsFile(), *m_services.shell, *m_services.prompts,
-                    *m_services.sounds);
+  tellUser(Launchers::launch(number, m_services.folders.settingsFile(), *m_services.shell),
+           *m_services.prompts, *m_services.sounds);
 }
 
 void AccessoryCommands::startCalculator() {
@@ -224,16 +227,18 @@ void AccessoryCommands::startCalculator() {
 }
 
 void AccessoryCommands::openNotes() {
-  HelpFiles::openNotes(m_services.folders, *m_services.shell, *m_services.prompts, *m_services.sounds);
+  tellUser(HelpFiles::openNotes(m_services.folders, *m_services.shell), *m_services.prompts,
+           *m_services.sounds);
 }
 
 void AccessoryCommands::openPrinciple() {
-  HelpFiles::openHelpPage(m_services.folders, HelpFiles::principlePage(), *m_services.shell,
-                          *m_services.prompts);
+  tellUser(HelpFiles::openHelpPage(m_services.folders, HelpFiles::principlePage(), *m_services.shell),
+           *m_services.prompts, *m_services.sounds);
 }
 
 void AccessoryCommands::openFaq() {
-  HelpFiles::openHelpPage(m_services.folders, HelpFiles::faqPage(), *m_services.shell, *m_services.prompts);
+  tellUser(HelpFiles::openHelpPage(m_services.folders, HelpFiles::faqPage(), *m_services.shell),
+           *m_services.prompts, *m_services.sounds);
 }
 
 void AccessoryCommands::showAbout() {

@@ -18,6 +18,7 @@
 #include "settings/AppSettings.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/OptionsPanel.h"
+#include "ui/platform/TellUser.h"
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
@@ -356,7 +357,7 @@ void ChequeEditor::fitWords() {
   }
   showLengthMessages(result.messages);
   if (result.overflow) {
-    showOverflowWarning(result, *m_services.sounds, *m_services.prompts);
+    tellUser(overflowWarningMessage(result), *m_services.prompts, *m_services.sounds);
     withdrawPrint();
     return;
   }
@@ -535,7 +536,7 @@ void ChequeEditor::addDateEntries(QMenu *optionsMenu) {
   }
   optionsMenu->addAction(QStringLiteral("Mini-calendrier"), this, &ChequeEditor::openMiniCalendar);
   optionsMenu->addAction(QStringLiteral("Semaine courante"), this, [this] {
-    showCurrentWeek(*m_services.clock, *m_services.sounds, *m_services.prompts);
+    tellUser(currentWeekMessage(*m_services.clock), *m_services.prompts, *m_services.sounds);
   });
   showDateStyle();
 }

@@ -19,6 +19,7 @@
 #include "ui/formats/FormatMenu.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
+#include "ui/platform/TellUser.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
 
@@ -134,7 +135,8 @@ void FormatCommands::placeFace(const ChequeFaceGeometry &geometry) {
 }
 
 void FormatCommands::chooseDefaultBank() {
-  const HomeSelection home = m_formats.chooseHome(*m_services.sounds);
+  const HomeSelection home = m_formats.chooseHome();
+  tellUser(home.cue, *m_services.prompts, *m_services.sounds);
   if (home.ignored) return;
   m_menu->setCurrent(m_formats.current());
   m_currentLabel->setText(home.formatLabel);

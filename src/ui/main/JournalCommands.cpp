@@ -11,6 +11,7 @@
 #include "ui/journal/AccountsDialog.h"
 #include "ui/journal/JournalWindow.h"
 #include "ui/main/OptionsPanel.h"
+#include "ui/platform/TellUser.h"
 
 JournalCommands::JournalCommands(AppSettings &settings, const MainWindowServices &services,
                                  const FormatSelector &formats, QWidget *window)
@@ -87,12 +88,13 @@ void JournalCommands::openJournalWindow() {
 }
 
 void JournalCommands::openJournalInEditor() {
-  openJournal(journalPlace(), *m_services.shell, *m_services.prompts, *m_services.sounds);
+  tellUser(openJournal(journalPlace(), *m_services.shell).messages, *m_services.prompts, *m_services.sounds);
 }
 
 void JournalCommands::exportJournalToCsv() {
-  // Every outcome has been shown to the user by the export itself.
-  [[maybe_unused]] const CsvExportStatus status =
+  // Every outcome, success included, is told to the user.
+  const CsvExportResult exported =
       exportCsv(journalPlace(), m_services.folders.desktop, readCsvLayout(m_services.folders.settingsFile()),
-                m_settings.boolean(Key::Wav), *m_services.prompts, *m_services.sounds);
+                m_settings.boolean(Key::Wav), confirmThrough(*m_services.prompts));
+  tellUser(exported.messages, *m_services.prompts, *m_services.sounds);
 }

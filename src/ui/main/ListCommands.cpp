@@ -14,6 +14,7 @@
 #include "ui/lists/RecordListWindow.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
+#include "ui/platform/TellUser.h"
 #include "ui/widgets/FieldEdit.h"
 
 namespace {
@@ -179,12 +180,14 @@ void ListCommands::importList(ListKind kind) {
   const QString path = m_chooseFile(kind);
   if (path.isEmpty()) return;
   m_lists.ensureRead();
-  importIntoList(kind, path, m_lists, *m_services.prompts, *m_services.sounds);
+  tellUser(importIntoList(kind, path, m_lists).messages, *m_services.prompts, *m_services.sounds);
 }
 
 void ListCommands::emptyList(ListKind kind) {
   m_lists.ensureRead();
-  emptyListOnConfirmation(kind, m_lists, *m_services.prompts, *m_services.sounds, muted());
+  const ToldResult emptied =
+      emptyListOnConfirmation(kind, m_lists, askThrough(*m_services.prompts, *m_services.sounds), muted());
+  tellUser(emptied.messages, *m_services.prompts, *m_services.sounds);
 }
 
 void ListCommands::chooseRecurringPayment() {

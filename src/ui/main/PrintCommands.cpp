@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "cheque/ChequeRecorder.h"
 #include "formats/FormatSelection.h"
 #include "print/CalibrationPage.h"
 #include "print/Letterhead.h"
@@ -28,6 +29,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
+#include "ui/platform/TellUser.h"
 #include "ui/print/PrePrintPanel.h"
 #include "ui/print/PrinterDialog.h"
 #include "ui/print/StubPanel.h"
@@ -162,8 +164,8 @@ ChequePrint PrintCommands::chequePage() {
 void PrintCommands::printCommand() {
   if (m_printing) return;
   const PrintRoute route =
-      choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile(),
-                       *m_services.sounds, m_settings.boolean(Key::Wav));
+      choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile());
+  tellUser(printRouteSound(route, m_settings.boolean(Key::Wav)), *m_services.prompts, *m_services.sounds);
   // The validation withdraws the print button when the cheque cannot be printed.
   if (!m_face->printButton->isVisible()) return;
   if (route == PrintRoute::Panel) {
@@ -180,8 +182,9 @@ void PrintCommands::printCommand() {
 
 void PrintCommands::printCheque() {
   if (m_printing) return;
-  choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile(),
-                   *m_services.sounds, m_settings.boolean(Key::Wav));
+  const PrintRoute route =
+      choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile());
+  tellUser(printRouteSound(route, m_settings.boolean(Key::Wav)), *m_services.prompts, *m_services.sounds);
   if (m_face->printButton->isVisible()) printPage();
 }
 
@@ -216,7 +219,12 @@ void PrintCommands::printPage() {
 PrintOutcome PrintCommands::printPageTo(const PrintTarget &target) {
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
   PrintControl control = letterheadControl();
-  control.record = true;
+  control.record = [this](ChequeDraft &printed) {
+    const ToldResult recorded =
+        ChequeRecorder(m_settings, m_services.folders, *m_services.clock).record(printed);
+    tellUser(recorded.messages, *m_services.prompts, *m_services.sounds);
+    return recorded.ok;
+  };
   control.cancelRequested = [this] {
     QApplication::processEvents();
     return m_cancelRequested;

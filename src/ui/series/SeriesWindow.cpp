@@ -38,7 +38,12 @@ QLineEdit *box(const char *name, QWidget *parent) {
 }  // namespace
 
 SeriesWindow::SeriesWindow(const Ports &ports, SeriesDesk &desk, QWidget *parent)
-    : QDialog(parent), m_ports(ports), m_desk(desk), m_run(*ports.prompts, desk) {
+    : QDialog(parent),
+      m_ports(ports),
+      m_desk(desk),
+      m_run([prompts = ports.prompts](
+                const UserMessage &message) { prompts->message(message.title, message.text, message.icon); },
+            desk) {
   setObjectName(QStringLiteral("Serie_Automatique"));
   setWindowTitle(QStringLiteral("Mode séries automatiques"));
   buildControls();
