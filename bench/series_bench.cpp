@@ -69,7 +69,7 @@ using PageText = RecordingDevice::Call;
 std::vector<std::vector<PageText>> recordedPages(const AppSettings &settings, const FormatLayouts &layouts) {
   const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
   const QtTextMeasure measure;
-  const ChequeRoad road({settings, layouts, fonts, measure, {}, false});
+  const ChequeRoad road({settings, layouts, fonts, measure, false});
   RecordingDevice recorder;
   recorder.dpi_x = recorder.dpi_y = QtPageDevice::kDefaultPdfDpi;
   const QStringList lines = seriesLines();
@@ -101,7 +101,7 @@ void BM_FitSeriesCheques(benchmark::State &state) {
   const QStringList lines = seriesLines();
   for (auto _ : state) {
     const QtTextMeasure measure;
-    const ChequeRoad road({settings, layouts, fonts, measure, {}, false});
+    const ChequeRoad road({settings, layouts, fonts, measure, false});
     for (int i = 2; i < 2 + kCheques; ++i) {
       ChequeDraft draft;
       draft.format = FormatId::BNP;

@@ -4,7 +4,6 @@
 #include "cheque/ChequePreparation.h"
 #include "cheque/FieldRoom.h"
 #include "formats/FormatLayouts.h"
-#include "journal/Journal.h"
 #include "settings/AppSettings.h"
 
 AmountOptions ChequeRoad::amountOptions() const {

@@ -5,7 +5,6 @@
 
 #include "amount/LineFitting.h"
 #include "amount/TextMeasure.h"
-#include "base/Folders.h"
 #include "cheque/ChequeDraft.h"
 #include "print/PrintJob.h"
 
@@ -20,7 +19,6 @@ struct ChequeRoadContext {
   const FormatLayouts &layouts;
   const FrontFaceFonts &fonts;
   const TextMeasure &measure;
-  Folders folders;
   bool conversionLine = true;  // make the equivalent in another currency (the window shows it)
 };
 

@@ -384,7 +384,7 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
   const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
   const QtTextMeasure measure;
   // The equivalent in another currency is not printed: never made here.
-  const ChequeRoad road({settings, layouts, fonts, measure, {}, false});
+  const ChequeRoad road({settings, layouts, fonts, measure, false});
   ChequeRequest request;
   if (const auto refusal = checkChoices(args, request)) return refuse(*refusal, err);
   if (const auto refusal = checkContents(args, road, request)) return refuse(*refusal, err);

@@ -225,7 +225,7 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
 
   const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
   const QtTextMeasure measure;
-  const ChequeRoad road({settings, layouts, fonts, measure, {}, false});
+  const ChequeRoad road({settings, layouts, fonts, measure, false});
   const bool threeDecimals = AmountOptions::fromSettings(settings).decimals == DecimalMode::Three;
   SeriesCheck check = SeriesCheck::of(read.lines, threeDecimals);
   std::vector<ChequeDraft> cheques = makeCheques(road, start, read.lines, check);

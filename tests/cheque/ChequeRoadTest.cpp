@@ -21,7 +21,7 @@ struct Road {
   FormatLayouts layouts;
   FrontFaceFonts fonts;
   FixedMeasure measure;
-  ChequeRoad road{{settings, layouts, fonts, measure, home.folders()}};
+  ChequeRoad road{{settings, layouts, fonts, measure}};
   ChequeRecorder recorder{settings, home.folders(), clock};
   UserMessages told;
   ChequeDraft draft;
@@ -166,7 +166,7 @@ TEST(ChequeRoad, AFieldThatLeavesItsRoomRefusesThePrint) {
     SCOPED_TRACE(c.what);
     Road r;
     WideMeasure wide;
-    const ChequeRoad road({r.settings, r.layouts, r.fonts, wide, r.home.folders()});
+    const ChequeRoad road({r.settings, r.layouts, r.fonts, wide});
     r.settings.setInteger(Key::Tags, int(TagMode::Refuse));
     r.draft.typedBeneficiary = r.draft.beneficiary = c.beneficiary;
     r.draft.place = c.place;

@@ -31,7 +31,7 @@ struct Series {
   FormatLayouts layouts;
   FrontFaceFonts fonts;
   FixedMeasure measure;
-  ChequeRoad road{{settings, layouts, fonts, measure, home.folders()}};
+  ChequeRoad road{{settings, layouts, fonts, measure}};
   ChequeRecorder recorder{settings, home.folders(), clock};
   RecordingDevice device;
   int pages = 0;
