@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <QString>
+
+// Views keep their widgets private; tests reach them by their objectName, or
+// a menu entry by its menu and its text.
+template <class T>
+T *part(const QObject &view, const QString &name) {
+  return view.findChild<T *>(name);
+}
+
+inline QMenu *subMenu(const QObject &view, const QString &title) {
+  for (QMenu *menu : view.findChildren<QMenu *>()) {
+    if (menu->title() == title) return menu;
+  }
+  return nullptr;
+}
+
+inline QAction *entry(const QMenu *menu, const QString &text) {
+  if (!menu) return nullptr;
+  for (QAction *action : menu->actions()) {
+    if (action->text() == text) return action;
+  }
+  return nullptr;
+}
