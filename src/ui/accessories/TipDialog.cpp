@@ -1,12 +1,21 @@
 #include "ui/accessories/TipDialog.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "accessories/TipsOfTheDay.h"
+
+QAction *TipDialog::addMenuEntry(QMenu *menu) {
+  menu->addSeparator();
+  QAction *entry = menu->addAction(QStringLiteral("Astuce du jour"));
+  entry->setObjectName(QStringLiteral("ppmAstuceDuJour"));
+  return entry;
+}
 
 TipDialog::TipDialog(int firstTip, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("JvTip"));

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QLabel;
 class QPushButton;
 
@@ -12,6 +14,9 @@ class TipDialog : public QDialog {
   Q_OBJECT
  public:
   explicit TipDialog(int firstTip, QWidget *parent = nullptr);
+
+  // "Astuce du jour" at the end of menu, after a separator.
+  static QAction *addMenuEntry(QMenu *menu);
 
   int tipIndex() const { return m_index; }
   bool showAgain() const;

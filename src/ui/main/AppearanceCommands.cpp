@@ -72,6 +72,8 @@ AppearanceCommands::AppearanceCommands(AppSettings &settings, const MainWindowSe
   chooseBigDigitsFont = [window](const BigDigitsFont &initial) { return fontFromDialogs(window, initial); };
   m_parts.foldOut->pages()->addTab(m_pageTab, BigDigitsPage::tabTitle());
   buildMenu();
+  showSettings();
+  addTipEntry(m_parts.faceMenu);
 }
 
 void AppearanceCommands::buildMenu() {
@@ -263,9 +265,7 @@ void AppearanceCommands::openTipAtStart() {
 }
 
 void AppearanceCommands::addTipEntry(QMenu *menu) {
-  menu->addSeparator();
-  menu->addAction(QStringLiteral("Astuce du jour"), this, &AppearanceCommands::openTip)
-      ->setObjectName(QStringLiteral("ppmAstuceDuJour"));
+  connect(TipDialog::addMenuEntry(menu), &QAction::triggered, this, &AppearanceCommands::openTip);
 }
 
 void AppearanceCommands::openTip() {
@@ -347,7 +347,7 @@ void AppearanceCommands::resetBigDigitsFont() {
 }
 
 QString AppearanceCommands::printerLine() const {
-  QString name = currentPrinter ? currentPrinter() : QString();
+  QString name = m_parts.currentPrinter ? m_parts.currentPrinter() : QString();
   if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
   const QPrinterInfo info = QPrinterInfo::printerInfo(name);
   // No printer: the cheque goes to a PDF file, at the resolution it is drawn at.
