@@ -12,6 +12,15 @@ T *part(const QObject &view, const QString &name) {
   return view.findChild<T *>(name);
 }
 
+// The first child of type T showing text, for controls without a name.
+template <class T>
+T *withText(const QObject &view, const QString &text) {
+  for (T *child : view.findChildren<T *>()) {
+    if (child->text() == text) return child;
+  }
+  return nullptr;
+}
+
 inline QMenu *subMenu(const QObject &view, const QString &title) {
   for (QMenu *menu : view.findChildren<QMenu *>()) {
     if (menu->title() == title) return menu;

@@ -21,12 +21,11 @@ class TipDialog : public QDialog {
   int tipIndex() const { return m_index; }
   bool showAgain() const;
 
-  QLabel *tipLabel = nullptr;
-  QCheckBox *showAgainBox = nullptr;   // "Revoir au prochain lancement"
-  QPushButton *nextButton = nullptr;   // "Suivant"
-  QPushButton *closeButton = nullptr;  // "Fermer"
-
  private:
   void showTip(int index);
   int m_index = 0;
+  QLabel *m_tipLabel = nullptr;
+  QCheckBox *m_showAgainBox = nullptr;   // "Revoir au prochain lancement"
+  QPushButton *m_nextButton = nullptr;   // "Suivant"
+  QPushButton *m_closeButton = nullptr;  // "Fermer"
 };

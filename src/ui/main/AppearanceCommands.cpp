@@ -316,7 +316,7 @@ void AppearanceCommands::toggleFoldOutFromDisplay() {
 }
 
 void AppearanceCommands::closeBigDigits() {
-  if (m_bigDigits && m_bigDigits->isVisible()) m_bigDigits->closeButton->click();
+  if (m_bigDigits && m_bigDigits->isVisible()) m_bigDigits->closeKeepingPlace();
 }
 
 void AppearanceCommands::configureBigDigitsFont() {
