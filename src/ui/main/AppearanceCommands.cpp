@@ -9,9 +9,6 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
 #include <QToolButton>
 
 #include "accessories/Appearance.h"
@@ -138,19 +135,17 @@ int AppearanceCommands::bigDigitsAlpha() const {
 // The page shows the settings and keeps them from when it is first made.
 void AppearanceCommands::bindPage() {
   BigDigitsPage *page = bigDigitsPage();
-  page->offButton->setChecked(m_settings.boolean(Key::BigChiffres_Show));
-  page->onButton->setChecked(!m_settings.boolean(Key::BigChiffres_Show));
-  page->alphaSlider->setValue(bigDigitsAlpha());
-  connect(page->offButton, &QRadioButton::toggled, this, [this](bool off) {
+  page->showSettings(m_settings.boolean(Key::BigChiffres_Show), bigDigitsAlpha());
+  connect(page, &BigDigitsPage::displayOffToggled, this, [this](bool off) {
     m_settings.setBoolean(Key::BigChiffres_Show, off);
     if (off && m_bigDigits) m_bigDigits->hide();
   });
-  connect(page->alphaSlider, &QSlider::valueChanged, this, [this](int alpha) {
+  connect(page, &BigDigitsPage::alphaChanged, this, [this](int alpha) {
     m_settings.setInteger(Key::BigChiffres_TranspAlpha, alpha);
     if (m_bigDigits) m_bigDigits->setAlpha(alpha);
   });
-  connect(page->fontButton, &QPushButton::clicked, this, &AppearanceCommands::configureBigDigitsFont);
-  connect(page->fontResetButton, &QPushButton::clicked, this, &AppearanceCommands::resetBigDigitsFont);
+  connect(page, &BigDigitsPage::fontRequested, this, &AppearanceCommands::configureBigDigitsFont);
+  connect(page, &BigDigitsPage::fontResetRequested, this, &AppearanceCommands::resetBigDigitsFont);
 }
 
 void AppearanceCommands::writeAtOnce(const std::function<void(SettingsStore &)> &write) {

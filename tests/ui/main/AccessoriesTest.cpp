@@ -189,12 +189,12 @@ TEST(BigDigits, TypingShowsTheAmountInBigDigitsUntilSwitchedOff) {
   EXPECT_EQ(display->text(), QString());
 
   BigDigitsPage *page = appearance->bigDigitsPage();
-  page->alphaSlider->setValue(0);
+  part<QSlider>(*page, QStringLiteral("tbBigChiffresTransp"))->setValue(0);
   EXPECT_EQ(display->windowOpacity(), 0.0);
-  page->alphaResetButton->click();
-  EXPECT_EQ(page->alphaSlider->value(), 170);
+  part<QPushButton>(*page, QStringLiteral("btnBigChiffresTranspDefaut"))->click();
+  EXPECT_EQ(part<QSlider>(*page, QStringLiteral("tbBigChiffresTransp"))->value(), 170);
 
-  page->offButton->click();
+  part<QRadioButton>(*page, QStringLiteral("rbNoBigChiffres"))->click();
   EXPECT_FALSE(display->isVisible());
   h.type(QStringLiteral("5"));
   EXPECT_FALSE(display->isVisible());
@@ -230,14 +230,14 @@ TEST(BigDigits, FontResetAsksFirstAndWritesTheDefaults) {
     EXPECT_EQ(initial.name, QStringLiteral("Arial"));
     return std::optional<BigDigitsFont>(BigDigitsFont{QStringLiteral("Liberation Serif"), 50, 255, 2});
   };
-  appearance->bigDigitsPage()->fontButton->click();
+  part<QPushButton>(*appearance->bigDigitsPage(), QStringLiteral("Font_Affichage"))->click();
   EXPECT_TRUE(TempHome::readFile(h.settingsFile())
                   .contains("BigChiffres_Name=Liberation Serif\r\nBigChiffres_Size=50"));
   h.prompts.answers = {PromptAnswer::No};
-  appearance->bigDigitsPage()->fontResetButton->click();
+  part<QPushButton>(*appearance->bigDigitsPage(), QStringLiteral("OptionsFontDefaut"))->click();
   EXPECT_EQ(appearance->bigDigitsFont().size, 50);
   h.prompts.answers = {PromptAnswer::Yes};
-  appearance->bigDigitsPage()->fontResetButton->click();
+  part<QPushButton>(*appearance->bigDigitsPage(), QStringLiteral("OptionsFontDefaut"))->click();
   EXPECT_EQ(appearance->bigDigitsFont(), BigDigitsFont());
   EXPECT_EQ(h.prompts.shown.last().defaultAnswer, PromptAnswer::No);
   EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("BigChiffres_Name= Courier New\r\n"));
