@@ -20,53 +20,63 @@ BigDigitsPage::BigDigitsPage(QWidget *parent) : QWidget(parent) {
 
   auto *activation = new QGroupBox(QStringLiteral(" Activation "), this);
   auto *activationLayout = new QVBoxLayout(activation);
-  offButton = new QRadioButton(QStringLiteral("Désactiver"), activation);
-  offButton->setObjectName(QStringLiteral("rbNoBigChiffres"));
-  offButton->setToolTip(QStringLiteral("Désactiver l'afficheur géant"));
-  onButton = new QRadioButton(QStringLiteral("Activer"), activation);
-  onButton->setObjectName(QStringLiteral("rbOkBigChiffres"));
-  onButton->setToolTip(QStringLiteral("Activer l'afficheur géant"));
-  onButton->setChecked(true);
-  activationLayout->addWidget(offButton);
-  activationLayout->addWidget(onButton);
+  m_offButton = new QRadioButton(QStringLiteral("Désactiver"), activation);
+  m_offButton->setObjectName(QStringLiteral("rbNoBigChiffres"));
+  m_offButton->setToolTip(QStringLiteral("Désactiver l'afficheur géant"));
+  m_onButton = new QRadioButton(QStringLiteral("Activer"), activation);
+  m_onButton->setObjectName(QStringLiteral("rbOkBigChiffres"));
+  m_onButton->setToolTip(QStringLiteral("Activer l'afficheur géant"));
+  m_onButton->setChecked(true);
+  activationLayout->addWidget(m_offButton);
+  activationLayout->addWidget(m_onButton);
   row->addWidget(activation);
 
   auto *font = new QGroupBox(QStringLiteral(" Fonte "), this);
   auto *fontLayout = new QVBoxLayout(font);
-  fontButton = new QPushButton(QStringLiteral("Configurer"), font);
-  fontButton->setObjectName(QStringLiteral("Font_Affichage"));
-  fontButton->setToolTip(
+  m_fontButton = new QPushButton(QStringLiteral("Configurer"), font);
+  m_fontButton->setObjectName(QStringLiteral("Font_Affichage"));
+  m_fontButton->setToolTip(
       QStringLiteral("Configuration de la fonte de l'afficheur géant : nom ; style ; taille ; couleur"));
-  fontResetButton = new QPushButton(QStringLiteral("Remettre par défaut"), font);
-  fontResetButton->setObjectName(QStringLiteral("OptionsFontDefaut"));
-  fontResetButton->setToolTip(
+  m_fontResetButton = new QPushButton(QStringLiteral("Remettre par défaut"), font);
+  m_fontResetButton->setObjectName(QStringLiteral("OptionsFontDefaut"));
+  m_fontResetButton->setToolTip(
       QStringLiteral("Remettre par défaut la configuration de la fonte de l'afficheur géant"));
-  fontLayout->addWidget(fontButton);
-  fontLayout->addWidget(fontResetButton);
+  fontLayout->addWidget(m_fontButton);
+  fontLayout->addWidget(m_fontResetButton);
   row->addWidget(font);
 
   auto *alpha = new QGroupBox(QStringLiteral(" Transparence - Alpha "), this);
   auto *alphaLayout = new QVBoxLayout(alpha);
-  alphaSlider = new QSlider(Qt::Horizontal, alpha);
-  alphaSlider->setObjectName(QStringLiteral("tbBigChiffresTransp"));
-  alphaSlider->setRange(0, 255);
-  alphaSlider->setValue(BigDigits::DefaultAlpha);
-  alphaSlider->setToolTip(
+  m_alphaSlider = new QSlider(Qt::Horizontal, alpha);
+  m_alphaSlider->setObjectName(QStringLiteral("tbBigChiffresTransp"));
+  m_alphaSlider->setRange(0, 255);
+  m_alphaSlider->setValue(BigDigits::DefaultAlpha);
+  m_alphaSlider->setToolTip(
       QStringLiteral("Réglage de la transparence Alpha de la fonte de l'afficheur géant"));
-  alphaLabel = new QLabel(QString::number(BigDigits::DefaultAlpha), alpha);
-  alphaLabel->setObjectName(QStringLiteral("lblPosScroll"));
-  alphaResetButton = new QPushButton(QStringLiteral("Remettre par défaut transparence - Alpha"), alpha);
-  alphaResetButton->setObjectName(QStringLiteral("btnBigChiffresTranspDefaut"));
+  m_alphaLabel = new QLabel(QString::number(BigDigits::DefaultAlpha), alpha);
+  m_alphaLabel->setObjectName(QStringLiteral("lblPosScroll"));
+  m_alphaResetButton = new QPushButton(QStringLiteral("Remettre par défaut transparence - Alpha"), alpha);
+  m_alphaResetButton->setObjectName(QStringLiteral("btnBigChiffresTranspDefaut"));
   auto *sliderRow = new QHBoxLayout;
-  sliderRow->addWidget(alphaSlider, 1);
-  sliderRow->addWidget(alphaLabel);
+  sliderRow->addWidget(m_alphaSlider, 1);
+  sliderRow->addWidget(m_alphaLabel);
   alphaLayout->addLayout(sliderRow);
-  alphaLayout->addWidget(alphaResetButton);
+  alphaLayout->addWidget(m_alphaResetButton);
   row->addWidget(alpha, 1);
   layout->addStretch(1);
 
-  connect(alphaSlider, &QSlider::valueChanged, alphaLabel,
-          [this](int value) { alphaLabel->setText(QString::number(value)); });
-  connect(alphaResetButton, &QPushButton::clicked, alphaSlider,
-          [this] { alphaSlider->setValue(BigDigits::DefaultAlpha); });
+  connect(m_alphaSlider, &QSlider::valueChanged, m_alphaLabel,
+          [this](int value) { m_alphaLabel->setText(QString::number(value)); });
+  connect(m_alphaResetButton, &QPushButton::clicked, m_alphaSlider,
+          [this] { m_alphaSlider->setValue(BigDigits::DefaultAlpha); });
+  connect(m_offButton, &QRadioButton::toggled, this, &BigDigitsPage::displayOffToggled);
+  connect(m_alphaSlider, &QSlider::valueChanged, this, &BigDigitsPage::alphaChanged);
+  connect(m_fontButton, &QPushButton::clicked, this, &BigDigitsPage::fontRequested);
+  connect(m_fontResetButton, &QPushButton::clicked, this, &BigDigitsPage::fontResetRequested);
+}
+
+void BigDigitsPage::showSettings(bool displayOff, int alpha) {
+  m_offButton->setChecked(displayOff);
+  m_onButton->setChecked(!displayOff);
+  m_alphaSlider->setValue(alpha);
 }

@@ -15,11 +15,22 @@ class BigDigitsPage : public QWidget {
   explicit BigDigitsPage(QWidget *parent = nullptr);
   static QString tabTitle() { return QStringLiteral("Affichage géant"); }
 
-  QRadioButton *offButton = nullptr;  // "Désactiver"
-  QRadioButton *onButton = nullptr;   // "Activer"
-  QPushButton *fontButton = nullptr;  // "Configurer"
-  QPushButton *fontResetButton = nullptr;
-  QSlider *alphaSlider = nullptr;  // 0 to 255
-  QLabel *alphaLabel = nullptr;
-  QPushButton *alphaResetButton = nullptr;
+  // "Désactiver" or "Activer", and the transparency, as the settings hold them.
+  void showSettings(bool displayOff, int alpha);
+
+ signals:
+  void displayOffToggled(bool off);
+  void alphaChanged(int alpha);
+  // "Configurer" and "Remettre par défaut" of the font.
+  void fontRequested();
+  void fontResetRequested();
+
+ private:
+  QRadioButton *m_offButton = nullptr;  // "Désactiver"
+  QRadioButton *m_onButton = nullptr;   // "Activer"
+  QPushButton *m_fontButton = nullptr;  // "Configurer"
+  QPushButton *m_fontResetButton = nullptr;
+  QSlider *m_alphaSlider = nullptr;  // 0 to 255
+  QLabel *m_alphaLabel = nullptr;
+  QPushButton *m_alphaResetButton = nullptr;
 };

@@ -19,24 +19,20 @@ BigDigitsWindow::BigDigitsWindow(QWidget *parent)
   setToolTip(
       QStringLiteral("Déplacer et mémoriser la position de cet afficheur : clic gauche maintenu dessus en "
                      "déplaçant votre curseur..."));
-  closeButton = new QToolButton(this);
-  closeButton->setObjectName(QStringLiteral("btnClose"));
-  closeButton->setText(QStringLiteral("x"));
-  closeButton->setToolTip(QStringLiteral("Fermer provisoirement cet affichage géant"));
-  closeButton->setCursor(Qt::ArrowCursor);
-  closeButton->setFocusPolicy(Qt::NoFocus);
-  closeButton->setStyleSheet(
+  m_closeButton = new QToolButton(this);
+  m_closeButton->setObjectName(QStringLiteral("btnClose"));
+  m_closeButton->setText(QStringLiteral("x"));
+  m_closeButton->setToolTip(QStringLiteral("Fermer provisoirement cet affichage géant"));
+  m_closeButton->setCursor(Qt::ArrowCursor);
+  m_closeButton->setFocusPolicy(Qt::NoFocus);
+  m_closeButton->setStyleSheet(
       QStringLiteral("QToolButton { color: white; background: #d02020; border: none; "
                      "border-radius: 3px; font-weight: bold; }"));
-  closeButton->setGeometry(Width - 44, 12, 18, 18);
-  connect(closeButton, &QToolButton::clicked, this, [this] {
-    const QPoint place = isMaximized() || isMinimized() ? normalGeometry().topLeft() : pos();
-    hide();
-    emit closedByUser(place);
-  });
-  printerLabel = new QLabel(this);
-  printerLabel->setObjectName(QStringLiteral("lblPrinter"));
-  printerLabel->setGeometry(24, Height - 24, Width - 60, 18);
+  m_closeButton->setGeometry(Width - 44, 12, 18, 18);
+  connect(m_closeButton, &QToolButton::clicked, this, &BigDigitsWindow::closeKeepingPlace);
+  m_printerLabel = new QLabel(this);
+  m_printerLabel->setObjectName(QStringLiteral("lblPrinter"));
+  m_printerLabel->setGeometry(24, Height - 24, Width - 60, 18);
   setDigitsFont(BigDigitsFont());
   setAlpha(BigDigits::DefaultAlpha);
 }
@@ -50,7 +46,7 @@ void BigDigitsWindow::setDigitsFont(const BigDigitsFont &font) {
   // The printer line in the display's colour, greyed.
   QColor grey = m_colour;
   grey.setAlpha(150);
-  printerLabel->setStyleSheet(
+  m_printerLabel->setStyleSheet(
       QStringLiteral("QLabel { color: %1; background: transparent; }").arg(grey.name(QColor::HexArgb)));
   update();
 }
@@ -66,7 +62,7 @@ void BigDigitsWindow::setAlpha(int alpha) {
 }
 
 void BigDigitsWindow::setPrinterLine(const QString &line) {
-  printerLabel->setText(line);
+  m_printerLabel->setText(line);
 }
 
 void BigDigitsWindow::paintEvent(QPaintEvent *) {
@@ -112,4 +108,10 @@ void BigDigitsWindow::resizeEvent(QResizeEvent *event) {
   QPainterPath outline;
   outline.addRoundedRect(QRectF(rect()), 25, 25);
   setMask(QRegion(outline.toFillPolygon().toPolygon()));
+}
+
+void BigDigitsWindow::closeKeepingPlace() {
+  const QPoint place = isMaximized() || isMinimized() ? normalGeometry().topLeft() : pos();
+  hide();
+  emit closedByUser(place);
 }

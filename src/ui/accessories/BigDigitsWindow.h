@@ -26,9 +26,8 @@ class BigDigitsWindow : public QWidget {
   QString text() const { return m_text; }
   void setAlpha(int alpha);
   void setPrinterLine(const QString &line);
-
-  QToolButton *closeButton = nullptr;  // the red "x"
-  QLabel *printerLabel = nullptr;
+  // What the "x" does: hides the display and reports the place to keep.
+  void closeKeepingPlace();
 
  signals:
   void clicked();
@@ -50,4 +49,6 @@ class BigDigitsWindow : public QWidget {
   QPoint m_windowAt;  // the window's place at the press
   bool m_pressed = false;
   bool m_dragging = false;
+  QToolButton *m_closeButton = nullptr;  // the red "x"
+  QLabel *m_printerLabel = nullptr;
 };

@@ -1,12 +1,21 @@
 #include "ui/accessories/TipDialog.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "accessories/TipsOfTheDay.h"
+
+QAction *TipDialog::addMenuEntry(QMenu *menu) {
+  menu->addSeparator();
+  QAction *entry = menu->addAction(QStringLiteral("Astuce du jour"));
+  entry->setObjectName(QStringLiteral("ppmAstuceDuJour"));
+  return entry;
+}
 
 TipDialog::TipDialog(int firstTip, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("JvTip"));
@@ -18,32 +27,32 @@ TipDialog::TipDialog(int firstTip, QWidget *parent) : QDialog(parent) {
   font.setBold(true);
   header->setFont(font);
   layout->addWidget(header);
-  tipLabel = new QLabel(this);
-  tipLabel->setObjectName(QStringLiteral("lblTip"));
-  tipLabel->setWordWrap(true);
-  tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  tipLabel->setMinimumSize(380, 110);
-  layout->addWidget(tipLabel, 1);
+  m_tipLabel = new QLabel(this);
+  m_tipLabel->setObjectName(QStringLiteral("lblTip"));
+  m_tipLabel->setWordWrap(true);
+  m_tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_tipLabel->setMinimumSize(380, 110);
+  layout->addWidget(m_tipLabel, 1);
   auto *row = new QHBoxLayout;
-  showAgainBox = new QCheckBox(TipsOfTheDay::showAgainText(), this);
-  showAgainBox->setChecked(true);
-  nextButton = new QPushButton(QStringLiteral("Suivant"), this);
-  closeButton = new QPushButton(QStringLiteral("Fermer"), this);
-  closeButton->setDefault(true);
-  row->addWidget(showAgainBox, 1);
-  row->addWidget(nextButton);
-  row->addWidget(closeButton);
+  m_showAgainBox = new QCheckBox(TipsOfTheDay::showAgainText(), this);
+  m_showAgainBox->setChecked(true);
+  m_nextButton = new QPushButton(QStringLiteral("Suivant"), this);
+  m_closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+  m_closeButton->setDefault(true);
+  row->addWidget(m_showAgainBox, 1);
+  row->addWidget(m_nextButton);
+  row->addWidget(m_closeButton);
   layout->addLayout(row);
-  connect(nextButton, &QPushButton::clicked, this, [this] { showTip(TipsOfTheDay::next(m_index)); });
-  connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(m_nextButton, &QPushButton::clicked, this, [this] { showTip(TipsOfTheDay::next(m_index)); });
+  connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
   showTip(TipsOfTheDay::firstFor(firstTip));
 }
 
 bool TipDialog::showAgain() const {
-  return showAgainBox->isChecked();
+  return m_showAgainBox->isChecked();
 }
 
 void TipDialog::showTip(int index) {
   m_index = index;
-  tipLabel->setText(TipsOfTheDay::tips().at(index));
+  m_tipLabel->setText(TipsOfTheDay::tips().at(index));
 }

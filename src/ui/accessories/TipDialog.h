@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QLabel;
 class QPushButton;
 
@@ -13,15 +15,17 @@ class TipDialog : public QDialog {
  public:
   explicit TipDialog(int firstTip, QWidget *parent = nullptr);
 
+  // "Astuce du jour" at the end of menu, after a separator.
+  static QAction *addMenuEntry(QMenu *menu);
+
   int tipIndex() const { return m_index; }
   bool showAgain() const;
-
-  QLabel *tipLabel = nullptr;
-  QCheckBox *showAgainBox = nullptr;   // "Revoir au prochain lancement"
-  QPushButton *nextButton = nullptr;   // "Suivant"
-  QPushButton *closeButton = nullptr;  // "Fermer"
 
  private:
   void showTip(int index);
   int m_index = 0;
+  QLabel *m_tipLabel = nullptr;
+  QCheckBox *m_showAgainBox = nullptr;   // "Revoir au prochain lancement"
+  QPushButton *m_nextButton = nullptr;   // "Suivant"
+  QPushButton *m_closeButton = nullptr;  // "Fermer"
 };

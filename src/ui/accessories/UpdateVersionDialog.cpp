@@ -21,29 +21,29 @@ UpdateVersionDialog::UpdateVersionDialog(VersionCheck::News news, Http &http, Pr
   bold.setBold(true);
   heading->setFont(bold);
   layout->addWidget(heading);
-  versionLabel = new QLabel(m_news.versionLabel, this);
-  versionLabel->setObjectName(QStringLiteral("lblVersion"));
-  layout->addWidget(versionLabel);
+  m_versionLabel = new QLabel(m_news.versionLabel, this);
+  m_versionLabel->setObjectName(QStringLiteral("lblVersion"));
+  layout->addWidget(m_versionLabel);
   layout->addWidget(new QLabel(QStringLiteral("Quoi de neuf :"), this));
-  newsArea = new QPlainTextEdit(this);
-  newsArea->setObjectName(QStringLiteral("MemoNews"));
-  newsArea->setReadOnly(true);
-  newsArea->setStyleSheet(
+  m_newsArea = new QPlainTextEdit(this);
+  m_newsArea->setObjectName(QStringLiteral("MemoNews"));
+  m_newsArea->setReadOnly(true);
+  m_newsArea->setStyleSheet(
       QStringLiteral("QPlainTextEdit { background-color: rgb(225, 234, 205); color: black; }"));
-  newsArea->setPlainText(VersionCheck::newsText(m_news));
-  newsArea->setMinimumSize(420, 220);
-  layout->addWidget(newsArea);
+  m_newsArea->setPlainText(VersionCheck::newsText(m_news));
+  m_newsArea->setMinimumSize(420, 220);
+  layout->addWidget(m_newsArea);
 
   auto *buttons = new QDialogButtonBox(this);
-  updateButton = buttons->addButton(QStringLiteral("Je mets à jour"), QDialogButtonBox::AcceptRole);
-  updateButton->setObjectName(QStringLiteral("btnUpdate"));
-  updateButton->setToolTip(QStringLiteral("Je mets directement à jour cette nouvelle version"));
-  laterButton = buttons->addButton(QStringLiteral("Plus tard..."), QDialogButtonBox::RejectRole);
-  laterButton->setObjectName(QStringLiteral("btnCancelDownload"));
-  laterButton->setToolTip(QStringLiteral("Je téléchargerais peut-être plus tard..."));
+  m_updateButton = buttons->addButton(QStringLiteral("Je mets à jour"), QDialogButtonBox::AcceptRole);
+  m_updateButton->setObjectName(QStringLiteral("btnUpdate"));
+  m_updateButton->setToolTip(QStringLiteral("Je mets directement à jour cette nouvelle version"));
+  m_laterButton = buttons->addButton(QStringLiteral("Plus tard..."), QDialogButtonBox::RejectRole);
+  m_laterButton->setObjectName(QStringLiteral("btnCancelDownload"));
+  m_laterButton->setToolTip(QStringLiteral("Je téléchargerais peut-être plus tard..."));
   layout->addWidget(buttons);
-  connect(updateButton, &QPushButton::clicked, this, &UpdateVersionDialog::openDownloadPage);
-  connect(laterButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(m_updateButton, &QPushButton::clicked, this, &UpdateVersionDialog::openDownloadPage);
+  connect(m_laterButton, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(sizeHint());
 }
 

@@ -17,15 +17,14 @@ class UpdateVersionDialog : public QDialog {
  public:
   UpdateVersionDialog(VersionCheck::News news, Http &http, Prompts &prompts, QWidget *parent = nullptr);
 
-  QLabel *versionLabel = nullptr;
-  QPlainTextEdit *newsArea = nullptr;
-  QPushButton *updateButton = nullptr;  // "Je mets à jour"
-  QPushButton *laterButton = nullptr;   // "Plus tard..."
-
  private:
   void openDownloadPage();
 
   VersionCheck::News m_news;
   Http &m_http;
   Prompts &m_prompts;
+  QLabel *m_versionLabel = nullptr;
+  QPlainTextEdit *m_newsArea = nullptr;
+  QPushButton *m_updateButton = nullptr;  // "Je mets à jour"
+  QPushButton *m_laterButton = nullptr;   // "Plus tard..."
 };

@@ -94,12 +94,12 @@ BankShortcutsDialog::BankShortcutsDialog(QString settingsFile, QString userFolde
   link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
   link->setCursor(Qt::PointingHandCursor);
   link->clicked = [this] { searchPicture(); };
-  searchLink = link;
+  m_searchLink = link;
 
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(title);
   layout->addWidget(buildPictureRow());
-  layout->addWidget(searchLink);
+  layout->addWidget(m_searchLink);
   layout->addWidget(buildChoices());
   layout->setSizeConstraint(QLayout::SetFixedSize);
   loadPictureCells();
@@ -134,41 +134,41 @@ QWidget *BankShortcutsDialog::buildChoices() {
   auto *box = new QWidget(this);
   auto *form = new QFormLayout(box);
   form->setContentsMargins(0, 0, 0, 0);
-  positionList = new QComboBox(box);
-  positionList->setObjectName(QStringLiteral("cbbNumero"));
-  positionList->addItems(BankShortcuts::positionListItems());
-  positionList->setCurrentIndex(-1);
-  positionList->setToolTip(QStringLiteral("Deuxième étape : choisir l'ordre de raccourci de 1 à 7"));
-  formatList = new QComboBox(box);
-  formatList->setObjectName(QStringLiteral("cbbFormatBq"));
-  formatList->addItems(BankShortcuts::formatListItems());
-  formatList->setCurrentIndex(-1);
-  formatList->setMaxVisibleItems(BankShortcuts::ListedNumberCount);
-  formatList->setToolTip(
+  m_positionList = new QComboBox(box);
+  m_positionList->setObjectName(QStringLiteral("cbbNumero"));
+  m_positionList->addItems(BankShortcuts::positionListItems());
+  m_positionList->setCurrentIndex(-1);
+  m_positionList->setToolTip(QStringLiteral("Deuxième étape : choisir l'ordre de raccourci de 1 à 7"));
+  m_formatList = new QComboBox(box);
+  m_formatList->setObjectName(QStringLiteral("cbbFormatBq"));
+  m_formatList->addItems(BankShortcuts::formatListItems());
+  m_formatList->setCurrentIndex(-1);
+  m_formatList->setMaxVisibleItems(BankShortcuts::ListedNumberCount);
+  m_formatList->setToolTip(
       QStringLiteral("Troisième étape, choisir le format bancaire correspondant à ce raccourci"));
-  form->addRow(QStringLiteral("Son ordre de raccourci :"), positionList);
-  form->addRow(QStringLiteral("Son format bancaire :"), formatList);
-  connect(positionList, &QComboBox::currentIndexChanged, this, &BankShortcutsDialog::updateValidateButton);
-  connect(formatList, &QComboBox::currentIndexChanged, this, &BankShortcutsDialog::updateValidateButton);
+  form->addRow(QStringLiteral("Son ordre de raccourci :"), m_positionList);
+  form->addRow(QStringLiteral("Son format bancaire :"), m_formatList);
+  connect(m_positionList, &QComboBox::currentIndexChanged, this, &BankShortcutsDialog::updateValidateButton);
+  connect(m_formatList, &QComboBox::currentIndexChanged, this, &BankShortcutsDialog::updateValidateButton);
 
-  preview = pictureCellLabel(box);
-  preview->setObjectName(QStringLiteral("ImageApercu"));
-  validateButton = new QPushButton(QStringLiteral("Valider"), box);
-  validateButton->setObjectName(QStringLiteral("btnAfficheBMP"));
-  validateButton->setToolTip(
+  m_preview = pictureCellLabel(box);
+  m_preview->setObjectName(QStringLiteral("ImageApercu"));
+  m_validateButton = new QPushButton(QStringLiteral("Valider"), box);
+  m_validateButton->setObjectName(QStringLiteral("btnAfficheBMP"));
+  m_validateButton->setToolTip(
       QStringLiteral("Dernière étape, celle de validation de ce raccourci ; l'image choisie sera affichée et "
                      "mémorisée en barre des outils"));
-  connect(validateButton, &QPushButton::clicked, this, &BankShortcutsDialog::validateShortcut);
-  helpButton = new QPushButton(QStringLiteral("Aide"), box);
-  helpButton->setObjectName(QStringLiteral("BtnAideInterfaceRacBq"));
-  helpButton->setToolTip(QStringLiteral("Aide de cette interface des raccourcis bancaires..."));
-  helpButton->setAutoDefault(false);
-  connect(helpButton, &QPushButton::clicked, this, &BankShortcutsDialog::showHelp);
+  connect(m_validateButton, &QPushButton::clicked, this, &BankShortcutsDialog::validateShortcut);
+  m_helpButton = new QPushButton(QStringLiteral("Aide"), box);
+  m_helpButton->setObjectName(QStringLiteral("BtnAideInterfaceRacBq"));
+  m_helpButton->setToolTip(QStringLiteral("Aide de cette interface des raccourcis bancaires..."));
+  m_helpButton->setAutoDefault(false);
+  connect(m_helpButton, &QPushButton::clicked, this, &BankShortcutsDialog::showHelp);
   auto *buttons = new QHBoxLayout;
-  buttons->addWidget(preview);
+  buttons->addWidget(m_preview);
   buttons->addStretch();
-  buttons->addWidget(validateButton);
-  buttons->addWidget(helpButton);
+  buttons->addWidget(m_validateButton);
+  buttons->addWidget(m_helpButton);
   form->addRow(buttons);
   return box;
 }
@@ -229,23 +229,23 @@ void BankShortcutsDialog::searchPicture() {
     m_prompts.error(errorTitle(), unreadablePicture(chosen, reason));
   } else {
     m_source = chosen;
-    preview->setPixmap(QPixmap::fromImage(shortcutGlyph(picture)));
+    m_preview->setPixmap(QPixmap::fromImage(shortcutGlyph(picture)));
   }
   updateValidateButton();
 }
 
 void BankShortcutsDialog::updateValidateButton() {
-  validateButton->setEnabled(!m_source.isEmpty() && positionList->currentIndex() >= 0 &&
-                             formatList->currentIndex() >= 0);
+  m_validateButton->setEnabled(!m_source.isEmpty() && m_positionList->currentIndex() >= 0 &&
+                               m_formatList->currentIndex() >= 0);
 }
 
 // The picture is read again: the file may have changed since it was chosen.
 // Nothing is stored unless it reads, its copy is complete and the settings
 // file took both keys.
 void BankShortcutsDialog::validateShortcut() {
-  if (!validateButton->isEnabled()) return;
-  const int position = positionList->currentIndex() + 1;
-  const int number = formatList->currentIndex();
+  if (!m_validateButton->isEnabled()) return;
+  const int position = m_positionList->currentIndex() + 1;
+  const int number = m_formatList->currentIndex();
   QString reason;
   const QImage picture = readShortcutPicture(m_source, &reason);
   if (picture.isNull()) {

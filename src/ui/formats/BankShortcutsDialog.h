@@ -50,13 +50,6 @@ class BankShortcutsDialog final : public QDialog {
   QLabel *pictureCell(int position) const { return m_cells[size_t(position - 1)]; }
   QWidget *pictureRow() const { return m_row; }
 
-  QLabel *searchLink = nullptr;
-  QComboBox *positionList = nullptr;
-  QComboBox *formatList = nullptr;
-  QLabel *preview = nullptr;
-  QPushButton *validateButton = nullptr;
-  QPushButton *helpButton = nullptr;
-
  protected:
   void showEvent(QShowEvent *event) override;
 
@@ -78,4 +71,10 @@ class BankShortcutsDialog final : public QDialog {
   QWidget *m_row = nullptr;
   std::array<QLabel *, BankShortcuts::Count> m_cells{};
   std::array<bool, BankShortcuts::Count> m_configured{};  // the cell shows a stored shortcut
+  QLabel *m_searchLink = nullptr;
+  QComboBox *m_positionList = nullptr;
+  QComboBox *m_formatList = nullptr;
+  QLabel *m_preview = nullptr;
+  QPushButton *m_validateButton = nullptr;
+  QPushButton *m_helpButton = nullptr;
 };

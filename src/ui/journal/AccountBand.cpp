@@ -46,42 +46,42 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
   indicators->installEventFilter(this);
   auto *indicatorLayout = new QHBoxLayout(indicators);
   indicatorLayout->setContentsMargins(0, 0, 0, 0);
-  for (size_t i = 0; i < accountRadios.size(); ++i) {
+  for (size_t i = 0; i < m_accountRadios.size(); ++i) {
     // Parented at once: shown without a parent, it would open as a window.
     auto *button = new QRadioButton(indicators);
     button->setObjectName(QStringLiteral("RbRBCpt%1").arg(i + 1));
     button->setAttribute(Qt::WA_TransparentForMouseEvents);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setVisible(i < 3);  // accounts 4 to 9 show through moreAccountsLabel
+    button->setVisible(i < 3);  // accounts 4 to 9 show through m_moreAccountsLabel
     indicatorLayout->addWidget(button);
-    accountRadios[i] = button;
+    m_accountRadios[i] = button;
   }
-  moreAccountsLabel = new ClickableLabel;
-  moreAccountsLabel->setObjectName(QStringLiteral("LabelIndicCptSG"));
-  moreAccountsLabel->hide();
-  indicatorLayout->addWidget(moreAccountsLabel);
+  m_moreAccountsLabel = new ClickableLabel;
+  m_moreAccountsLabel->setObjectName(QStringLiteral("LabelIndicCptSG"));
+  m_moreAccountsLabel->hide();
+  indicatorLayout->addWidget(m_moreAccountsLabel);
   layout->addWidget(indicators);
 
   layout->addWidget(new QLabel(QStringLiteral("Compte :")));
-  accountNumberPanel = numberPanel("RbPanelNumeroCpt", QStringLiteral("Numéro du compte en cours"));
-  layout->addWidget(accountNumberPanel);
+  m_accountNumberPanel = numberPanel("RbPanelNumeroCpt", QStringLiteral("Numéro du compte en cours"));
+  layout->addWidget(m_accountNumberPanel);
   layout->addWidget(new QLabel(QStringLiteral("Chèque n° :")));
-  chequeNumberPanel = numberPanel("RbPanelNumeroChq", QStringLiteral("Numéro du prochain chèque"));
-  layout->addWidget(chequeNumberPanel);
-  for (ClickableLabel *label : {moreAccountsLabel, accountNumberPanel, chequeNumberPanel}) {
+  m_chequeNumberPanel = numberPanel("RbPanelNumeroChq", QStringLiteral("Numéro du prochain chèque"));
+  layout->addWidget(m_chequeNumberPanel);
+  for (ClickableLabel *label : {m_moreAccountsLabel, m_accountNumberPanel, m_chequeNumberPanel}) {
     connect(label, &ClickableLabel::clicked, this, &AccountBand::accountsRequested);
   }
   layout->addStretch();
 
-  journalLed = new QLabel;
-  journalLed->setObjectName(QStringLiteral("LedU"));
-  journalLed->setFixedSize(12, 12);
-  journalLed->setStyleSheet(
+  m_journalLed = new QLabel;
+  m_journalLed->setObjectName(QStringLiteral("LedU"));
+  m_journalLed->setFixedSize(12, 12);
+  m_journalLed->setStyleSheet(
       QStringLiteral("background: #30d030; border: 1px solid #206020; border-radius: 6px;"));
-  journalStateLabel = new QLabel;
-  journalStateLabel->setObjectName(QStringLiteral("LabelActivationU"));
-  layout->addWidget(journalLed);
-  layout->addWidget(journalStateLabel);
+  m_journalStateLabel = new QLabel;
+  m_journalStateLabel->setObjectName(QStringLiteral("LabelActivationU"));
+  layout->addWidget(m_journalLed);
+  layout->addWidget(m_journalStateLabel);
 }
 
 bool AccountBand::eventFilter(QObject *watched, QEvent *event) {
@@ -91,17 +91,17 @@ bool AccountBand::eventFilter(QObject *watched, QEvent *event) {
 
 void AccountBand::showAccount(const AccountSelection &selection) {
   const AccountIndicators indicators = indicatorsFor(selection.account);
-  for (size_t i = 0; i < accountRadios.size(); ++i) {
-    accountRadios[i]->setAutoExclusive(false);
-    accountRadios[i]->setChecked(int(i) + 1 == indicators.checked);
-    accountRadios[i]->setAutoExclusive(true);
+  for (size_t i = 0; i < m_accountRadios.size(); ++i) {
+    m_accountRadios[i]->setAutoExclusive(false);
+    m_accountRadios[i]->setChecked(int(i) + 1 == indicators.checked);
+    m_accountRadios[i]->setAutoExclusive(true);
   }
   for (size_t i = 0; i < indicators.borders.size(); ++i) m_borders[i] = borderColour(indicators.borders[i]);
   paintIndicators();
-  moreAccountsLabel->setVisible(indicators.sgLabelVisible);
-  moreAccountsLabel->setText(indicators.sgLabel);
-  accountNumberPanel->setText(selection.accountNumber);
-  chequeNumberPanel->setText(selection.chequeNumber);
+  m_moreAccountsLabel->setVisible(indicators.sgLabelVisible);
+  m_moreAccountsLabel->setText(indicators.sgLabel);
+  m_accountNumberPanel->setText(selection.accountNumber);
+  m_chequeNumberPanel->setText(selection.chequeNumber);
 }
 
 void AccountBand::setFaceColour(const QColor &colour) {
@@ -121,7 +121,7 @@ void AccountBand::paintIndicators() {
   for (size_t i = 0; i < m_borders.size(); ++i) {
     if (m_borders[i].isEmpty()) continue;
     setSheet(
-        accountRadios[i],
+        m_accountRadios[i],
         QStringLiteral("QRadioButton::indicator { border: 2px solid %1; border-radius: 7px; background: %2; }"
                        "QRadioButton::indicator:checked { background: %1; }")
             .arg(m_borders[i], m_faceColour.name()));
@@ -129,7 +129,11 @@ void AccountBand::paintIndicators() {
 }
 
 void AccountBand::showJournal(bool active) {
-  journalLed->setVisible(active);
-  journalStateLabel->setText(active ? QStringLiteral("Journal activé")
-                                    : QStringLiteral("Journal non activé"));
+  m_journalLed->setVisible(active);
+  m_journalStateLabel->setText(active ? QStringLiteral("Journal activé")
+                                      : QStringLiteral("Journal non activé"));
+}
+
+QString AccountBand::chequeNumberText() const {
+  return m_chequeNumberPanel->text();
 }

@@ -23,13 +23,8 @@ class AccountBand : public QWidget {
   // The cheque face's colour, which the indicator panel and the unticked
   // account buttons take.
   void setFaceColour(const QColor &colour);
-
-  std::array<QRadioButton *, 9> accountRadios{};
-  ClickableLabel *moreAccountsLabel = nullptr;
-  ClickableLabel *accountNumberPanel = nullptr;
-  ClickableLabel *chequeNumberPanel = nullptr;
-  QLabel *journalLed = nullptr;
-  QLabel *journalStateLabel = nullptr;
+  // The next cheque number as shown.
+  QString chequeNumberText() const;
 
  signals:
   void accountsRequested();
@@ -41,6 +36,12 @@ class AccountBand : public QWidget {
   void paintIndicators();
 
   QWidget *m_indicators = nullptr;
+  std::array<QRadioButton *, 9> m_accountRadios{};
+  ClickableLabel *m_moreAccountsLabel = nullptr;
+  ClickableLabel *m_accountNumberPanel = nullptr;
+  ClickableLabel *m_chequeNumberPanel = nullptr;
+  QLabel *m_journalLed = nullptr;
+  QLabel *m_journalStateLabel = nullptr;
   std::array<QString, 9> m_borders;  // each button's border colour, by account
   QColor m_faceColour = Qt::white;
 };

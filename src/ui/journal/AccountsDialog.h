@@ -48,8 +48,6 @@ class AccountsDialog : public QDialog {
 
   int selectedAccount() const { return m_selected; }
   int shownGroup() const;
-  QLineEdit *accountEdit() const { return m_accountEdit; }
-  QLineEdit *chequeEdit() const { return m_chequeEdit; }
   QString accountValue(int account) const;  // the value boxes of an account
   QString chequeValue(int account) const;
   QString titleText() const;

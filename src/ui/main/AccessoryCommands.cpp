@@ -20,6 +20,7 @@
 #include "ui/accessories/HelpBookIcon.h"
 #include "ui/accessories/LauncherWindow.h"
 #include "ui/accessories/RestoreWindow.h"
+#include "ui/accessories/TipDialog.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/platform/TellUser.h"
 
@@ -34,22 +35,21 @@ Key nameKey(int number) {
 }  // namespace
 
 AccessoryCommands::AccessoryCommands(AppSettings &settings, const MainWindowServices &services,
-                                     QMainWindow *window, ChequeFacePanel *face)
+                                     QMainWindow *window, ChequeFacePanel *face, const Parts &parts)
     : QObject(window), m_settings(settings), m_services(services), m_window(window), m_face(face) {
   for (int number = 1; number <= Launchers::Count; ++number)
     m_launchNames[static_cast<size_t>(number - 1)] = m_settings.text(nameKey(number));
-}
-
-void AccessoryCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu, QMenu *faceMenu) {
-  addOptionsEntries(optionsMenu);
+  addOptionsEntries(parts.optionsMenu);
+  QMenu *faceMenu = parts.faceMenu;
   faceMenu->addSeparator();
   faceMenu->addAction(kLauncherEntry, this, &AccessoryCommands::openLauncherWindow)
       ->setObjectName(QStringLiteral("ppmMemoryProgrLance"));
   faceMenu->addAction(QStringLiteral("Calculatrice"), this, &AccessoryCommands::startCalculator)
       ->setObjectName(QStringLiteral("ItemCalculatrice"));
-  addToolButtons(toolBar);
+  addToolButtons(parts.toolBar);
   addLaunchButtons();
   addShortcuts();
+  connect(TipDialog::addMenuEntry(m_helpMenu), &QAction::triggered, this, &AccessoryCommands::tipRequested);
 }
 
 void AccessoryCommands::addOptionsEntries(QMenu *menu) {
@@ -94,6 +94,7 @@ void AccessoryCommands::addToolButtons(QToolBar *toolBar) {
        m_infoMenu},
       {"btnAide", QStringLiteral("Aide"), QStringLiteral("Aide       CTRL + A"), m_helpMenu},
   };
+  QToolButton *help = nullptr;
   for (const auto &b : buttons) {
     auto *button = new QToolButton(toolBar);
     button->setObjectName(QString::fromLatin1(b.name));
@@ -102,9 +103,9 @@ void AccessoryCommands::addToolButtons(QToolBar *toolBar) {
     QMenu *menu = b.menu;
     connect(button, &QToolButton::clicked, this, [this, menu] { popupAtPointer(menu); });
     toolBar->addWidget(button);
+    help = button;
   }
   // The help is the last icon, a book with a question mark, as the messages describe it.
-  auto *help = toolBar->findChild<QToolButton *>(QStringLiteral("btnAide"));
   help->setIcon(helpBookIcon());
   help->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }

@@ -19,12 +19,14 @@ class QToolButton;
 class AccessoryCommands : public QObject {
   Q_OBJECT
  public:
+  struct Parts {
+    QToolBar *toolBar = nullptr;   // gets the last two tool buttons
+    QMenu *optionsMenu = nullptr;  // gets the backup, launcher and notes entries
+    QMenu *faceMenu = nullptr;     // the face's context menu: launcher and calculator
+  };
+  // Adds the menu entries, the tool buttons, the launch buttons and the shortcuts.
   AccessoryCommands(AppSettings &settings, const MainWindowServices &services, QMainWindow *window,
-                    ChequeFacePanel *face);
-
-  // Options menu entries, the face's context menu entries, the last two tool
-  // buttons, the launch buttons and the shortcuts.
-  void addCommands(QToolBar *toolBar, QMenu *optionsMenu, QMenu *faceMenu);
+                    ChequeFacePanel *face, const Parts &parts);
 
   // Other commands add their entries to these menus.
   QMenu *infoMenu() const { return m_infoMenu; }
@@ -40,6 +42,10 @@ class AccessoryCommands : public QObject {
   void openPrinciple();
   void openFaq();
   void showAbout();
+
+ signals:
+  // "Astuce du jour" from the help menu.
+  void tipRequested();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -9,9 +9,6 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
 #include <QToolButton>
 
 #include "accessories/Appearance.h"
@@ -72,6 +69,8 @@ AppearanceCommands::AppearanceCommands(AppSettings &settings, const MainWindowSe
   chooseBigDigitsFont = [window](const BigDigitsFont &initial) { return fontFromDialogs(window, initial); };
   m_parts.foldOut->pages()->addTab(m_pageTab, BigDigitsPage::tabTitle());
   buildMenu();
+  showSettings();
+  addTipEntry(m_parts.faceMenu);
 }
 
 void AppearanceCommands::buildMenu() {
@@ -136,19 +135,17 @@ int AppearanceCommands::bigDigitsAlpha() const {
 // The page shows the settings and keeps them from when it is first made.
 void AppearanceCommands::bindPage() {
   BigDigitsPage *page = bigDigitsPage();
-  page->offButton->setChecked(m_settings.boolean(Key::BigChiffres_Show));
-  page->onButton->setChecked(!m_settings.boolean(Key::BigChiffres_Show));
-  page->alphaSlider->setValue(bigDigitsAlpha());
-  connect(page->offButton, &QRadioButton::toggled, this, [this](bool off) {
+  page->showSettings(m_settings.boolean(Key::BigChiffres_Show), bigDigitsAlpha());
+  connect(page, &BigDigitsPage::displayOffToggled, this, [this](bool off) {
     m_settings.setBoolean(Key::BigChiffres_Show, off);
     if (off && m_bigDigits) m_bigDigits->hide();
   });
-  connect(page->alphaSlider, &QSlider::valueChanged, this, [this](int alpha) {
+  connect(page, &BigDigitsPage::alphaChanged, this, [this](int alpha) {
     m_settings.setInteger(Key::BigChiffres_TranspAlpha, alpha);
     if (m_bigDigits) m_bigDigits->setAlpha(alpha);
   });
-  connect(page->fontButton, &QPushButton::clicked, this, &AppearanceCommands::configureBigDigitsFont);
-  connect(page->fontResetButton, &QPushButton::clicked, this, &AppearanceCommands::resetBigDigitsFont);
+  connect(page, &BigDigitsPage::fontRequested, this, &AppearanceCommands::configureBigDigitsFont);
+  connect(page, &BigDigitsPage::fontResetRequested, this, &AppearanceCommands::resetBigDigitsFont);
 }
 
 void AppearanceCommands::writeAtOnce(const std::function<void(SettingsStore &)> &write) {
@@ -263,9 +260,7 @@ void AppearanceCommands::openTipAtStart() {
 }
 
 void AppearanceCommands::addTipEntry(QMenu *menu) {
-  menu->addSeparator();
-  menu->addAction(QStringLiteral("Astuce du jour"), this, &AppearanceCommands::openTip)
-      ->setObjectName(QStringLiteral("ppmAstuceDuJour"));
+  connect(TipDialog::addMenuEntry(menu), &QAction::triggered, this, &AppearanceCommands::openTip);
 }
 
 void AppearanceCommands::openTip() {
@@ -316,7 +311,7 @@ void AppearanceCommands::toggleFoldOutFromDisplay() {
 }
 
 void AppearanceCommands::closeBigDigits() {
-  if (m_bigDigits && m_bigDigits->isVisible()) m_bigDigits->closeButton->click();
+  if (m_bigDigits && m_bigDigits->isVisible()) m_bigDigits->closeKeepingPlace();
 }
 
 void AppearanceCommands::configureBigDigitsFont() {
@@ -347,7 +342,7 @@ void AppearanceCommands::resetBigDigitsFont() {
 }
 
 QString AppearanceCommands::printerLine() const {
-  QString name = currentPrinter ? currentPrinter() : QString();
+  QString name = m_parts.currentPrinter ? m_parts.currentPrinter() : QString();
   if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
   const QPrinterInfo info = QPrinterInfo::printerInfo(name);
   // No printer: the cheque goes to a PDF file, at the resolution it is drawn at.

@@ -32,7 +32,11 @@ class AppearanceCommands : public QObject {
     FoldOutPanel *foldOut;
     QMenu *optionsMenu;
     AccountBand *accountBand;  // takes the face's colour
+    QMenu *faceMenu;           // the face's context menu gets "Astuce du jour"
+    // The remembered printer's name; empty for the system's default.
+    std::function<QString()> currentPrinter;
   };
+  // Shows the colours and the page values of the settings read.
   AppearanceCommands(AppSettings &settings, const MainWindowServices &services, const Parts &parts);
 
   // The dialogs, replaced in tests: a colour (none when cancelled), a skin file
@@ -40,15 +44,8 @@ class AppearanceCommands : public QObject {
   std::function<std::optional<QColor>(const QColor &initial, const QString &title)> chooseColour;
   std::function<QString(const QString &folder)> chooseSkinFile;
   std::function<std::optional<BigDigitsFont>(const BigDigitsFont &initial)> chooseBigDigitsFont;
-  // The remembered printer's name; empty for the system's default.
-  std::function<QString()> currentPrinter;
-
-  // At start, from the settings read: colours, sounds mark, page values.
-  void showSettings();
   void applySkinAtStart();
   void openTipAtStart();
-  // "Astuce du jour" in the cheque face's context menu.
-  void addTipEntry(QMenu *menu);
 
   bool skinActive() const { return m_skinActive; }
   void toggleSkin();
@@ -73,6 +70,8 @@ class AppearanceCommands : public QObject {
 
  private:
   void buildMenu();
+  void showSettings();
+  void addTipEntry(QMenu *menu);
   void bindPage();
   int bigDigitsAlpha() const;
   bool applySkin(const QString &path, bool quietWhenMissing);

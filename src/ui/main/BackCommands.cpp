@@ -2,18 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,7 +27,6 @@
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
-#include "ui/main/PrintCommands.h"
 #include "ui/print/BackOptionsPage.h"
 #include "ui/print/BackPanel.h"
 #include "ui/print/StubPanel.h"
@@ -116,10 +110,7 @@ BackCommands::BackCommands(AppSettings &settings, const MainWindowServices &serv
       m_formats(formats),
       m_parts(std::move(parts)),
       m_window(window),
-      m_choosePicture(openPictureDialog) {}
-
-void BackCommands::addCommands(QVBoxLayout *centralLayout, QMenu *optionsMenu) {
-  m_centralLayout = centralLayout;
+      m_choosePicture(openPictureDialog) {
   m_pageTab = new BuiltOnShow([this] {
     m_page = new BackOptionsPage(*m_services.prompts);
     connect(m_page, &BackOptionsPage::logoChanged, this, &BackCommands::placeLogo);
@@ -127,7 +118,11 @@ void BackCommands::addCommands(QVBoxLayout *centralLayout, QMenu *optionsMenu) {
   });
   OptionsPanel *pages = m_parts.foldOut->pages();
   pages->insertTab(pages->indexOf(m_parts.signaturePage), m_pageTab, QStringLiteral("Dos chèque"));
+  addFrontTurnButton();
+  addMenuEntries(m_parts.optionsMenu);
+}
 
+void BackCommands::addFrontTurnButton() {
   m_frontTurnButton = new QToolButton(m_parts.face);
   m_frontTurnButton->setObjectName(QStringLiteral("btnRetournerVerso"));
   m_frontTurnButton->setText(QStringLiteral("Verso"));
@@ -135,8 +130,6 @@ void BackCommands::addCommands(QVBoxLayout *centralLayout, QMenu *optionsMenu) {
   m_frontTurnButton->setFocusPolicy(Qt::NoFocus);
   m_frontTurnButton->setGeometry(6, ChequeFacePanel::Height - 30, 50, 24);
   connect(m_frontTurnButton, &QToolButton::clicked, this, &BackCommands::showBack);
-
-  addMenuEntries(optionsMenu);
 }
 
 BackPanel *BackCommands::panel() {
@@ -152,13 +145,14 @@ BackOptionsPage *BackCommands::page() {
 void BackCommands::buildPanel() {
   m_panel = new BackPanel;
   m_panel->hide();
-  m_centralLayout->insertWidget(m_centralLayout->indexOf(m_parts.face) + 1, m_panel, 0, Qt::AlignHCenter);
+  m_parts.centralLayout->insertWidget(m_parts.centralLayout->indexOf(m_parts.face) + 1, m_panel, 0,
+                                      Qt::AlignHCenter);
   bindPanel();
 }
 
 void BackCommands::bindPanel() {
-  m_panel->fontBox->setChecked(m_settings.boolean(Key::FontDosCustom));
-  connect(m_panel->fontBox, &QCheckBox::toggled, this, [this](bool on) {
+  m_panel->showFontChosen(m_settings.boolean(Key::FontDosCustom));
+  connect(m_panel, &BackPanel::fontChoiceToggled, this, [this](bool on) {
     m_settings.setBoolean(Key::FontDosCustom, on);
     m_panel->setLineFont(backFontName(on, m_settings.text(Key::FontName)));
   });
@@ -168,37 +162,25 @@ void BackCommands::bindPanel() {
   connect(m_panel, &BackPanel::lineErased, this,
           [this] { playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son003); });
   connect(m_panel, &BackPanel::logoDoubleClicked, this, [this] { m_parts.foldOut->toggle(m_pageTab); });
-  connect(m_panel->copiesSpin->findChild<QLineEdit *>(), &QLineEdit::textEdited, this,
-          [this](const QString &t) {
-            if (t.isEmpty()) m_panel->copiesSpin->setValue(1);
-          });
-  connect(m_panel->turnButton, &QToolButton::clicked, this, &BackCommands::showFront);
-  connect(m_panel->helpButton, &QToolButton::clicked, this, &BackCommands::showHelp);
-  connect(m_panel->printButton, &QPushButton::clicked, this, &BackCommands::printBack);
-  connect(m_panel->openTopLogoAction, &QAction::triggered, this, [this] { openLogo(LogoEnd::Top); });
-  connect(m_panel->openBottomLogoAction, &QAction::triggered, this, [this] { openLogo(LogoEnd::Bottom); });
-  connect(m_panel->removeTopLogoAction, &QAction::triggered, this, [this] { removeLogo(LogoEnd::Top); });
-  connect(m_panel->removeBottomLogoAction, &QAction::triggered, this,
-          [this] { removeLogo(LogoEnd::Bottom); });
-  connect(m_panel->settingsAction, &QAction::triggered, this, [this] { m_parts.foldOut->toggle(m_pageTab); });
-  connect(m_panel->frontAction, &QAction::triggered, this, &BackCommands::showFront);
-  connect(m_panel->profilesAction, &QAction::triggered, this, &BackCommands::chooseProfile);
+  connect(m_panel, &BackPanel::frontRequested, this, &BackCommands::showFront);
+  connect(m_panel, &BackPanel::helpRequested, this, &BackCommands::showHelp);
+  connect(m_panel, &BackPanel::printRequested, this, &BackCommands::printBack);
+  connect(m_panel, &BackPanel::openLogoRequested, this, &BackCommands::openLogo);
+  connect(m_panel, &BackPanel::removeLogoRequested, this, &BackCommands::removeLogo);
+  connect(m_panel, &BackPanel::settingsRequested, this, [this] { m_parts.foldOut->toggle(m_pageTab); });
+  connect(m_panel, &BackPanel::profilesRequested, this, &BackCommands::chooseProfile);
 
-  // The print button and the placement pictures open the placement menu, whose choice shows here too.
-  QMenu *placements = m_parts.print->placementMenu();
-  QList<QWidget *> targets{m_panel->printButton};
-  for (QLabel *icon : m_panel->placementIcons) targets.append(icon);
-  for (QWidget *target : targets) {
-    target->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(target, &QWidget::customContextMenuRequested, this,
-            [placements, target](const QPoint &pos) { placements->popup(target->mapToGlobal(pos)); });
-  }
+  // The placement chosen from the menu shows here too.
+  QMenu *placements = m_parts.placementMenu;
+  connect(m_panel, &BackPanel::placementMenuRequested, placements,
+          [placements](const QPoint &globalPos) { placements->popup(globalPos); });
   connect(placements, &QMenu::triggered, this, [this] {
-    if (backShown() && m_panel->printButton->isVisible()) showPrintControls();
+    if (backShown() && m_panel->printControlsShown()) showPrintControls();
   });
-  connect(m_parts.print, &PrintCommands::printKeyOffFront, this, [this] {
-    if (backShown() && m_panel->printButton->isVisible()) printBack();
-  });
+}
+
+void BackCommands::printKeyPressed() {
+  if (backShown() && m_panel->printControlsShown()) printBack();
 }
 
 void BackCommands::addMenuEntries(QMenu *optionsMenu) {
@@ -277,14 +259,14 @@ void BackCommands::showFront() {
 
 void BackCommands::loadBack() {
   if (m_parts.interfaceReady && !m_parts.interfaceReady()) return;
-  panel()->setLineFont(backFontName(panel()->fontBox->isChecked(), m_settings.text(Key::FontName)));
+  panel()->setLineFont(backFontName(panel()->fontChosen(), m_settings.text(Key::FontName)));
   panel()->setLines({});
   m_topPath.clear();
   m_bottomPath.clear();
-  panel()->lineEdits[0]->setFocus();
+  panel()->focusFirstLine();
   m_loaded = currentSlot();
   if (!m_loaded) {
-    panel()->formatLabel->setText(QStringLiteral("Format en cours : <non affecté>"));
+    panel()->showFormatLine(QStringLiteral("Format en cours : <non affecté>"));
   } else {
     const SettingsStore store(m_services.folders.settingsFile());
     if (const std::optional<ChequeBack> back = readChequeBack(store, m_loaded->format, m_loaded->account)) {
@@ -293,8 +275,8 @@ void BackCommands::loadBack() {
       m_bottomPath = back->bottom.path;
       page()->showLogos(*back);
     }
-    panel()->formatLabel->setText(QStringLiteral("Format en cours : ") +
-                                  displayName(m_loaded->format, AdaptableLabels::fromSettings(m_settings)));
+    panel()->showFormatLine(QStringLiteral("Format en cours : ") +
+                            displayName(m_loaded->format, AdaptableLabels::fromSettings(m_settings)));
   }
   if (!panel()->anyLineHolds() && m_topPath.isEmpty() && m_bottomPath.isEmpty()) m_content = false;
   showPrintControls();
@@ -340,7 +322,7 @@ void BackCommands::chooseProfile() {
   if (!profile || !backShown()) return;
   const QString today = QLocale(QLocale::French, QLocale::France)
                             .toString(m_services.clock->now().date(), QLocale::ShortFormat);
-  panel()->setLines(endorsementLines(*profile, panel()->fontBox->isChecked(), today));
+  panel()->setLines(endorsementLines(*profile, panel()->fontChosen(), today));
   lineEdited();
 }
 
@@ -366,10 +348,7 @@ void BackCommands::placeLogo(LogoEnd end) {
 
 void BackCommands::updateLogoEntries() {
   const bool chosen = m_formats.currentFormat().has_value();
-  panel()->logosMenu->setEnabled(chosen);
-  panel()->frontAction->setEnabled(chosen);
-  panel()->removeTopLogoAction->setEnabled(!m_topPath.isEmpty());
-  panel()->removeBottomLogoAction->setEnabled(!m_bottomPath.isEmpty());
+  panel()->enableLogoEntries(chosen, !m_topPath.isEmpty(), !m_bottomPath.isEmpty());
 }
 
 void BackCommands::openLogo(LogoEnd end) {
@@ -434,13 +413,13 @@ void BackCommands::printBack() {
   print.back.lines = panel()->lines();
   print.back.top = page()->logo(LogoEnd::Top, m_topPath);
   print.back.bottom = page()->logo(LogoEnd::Bottom, m_bottomPath);
-  print.fontName = backFontName(panel()->fontBox->isChecked(), m_settings.text(Key::FontName));
-  print.copies = panel()->copiesSpin->value();
+  print.fontName = backFontName(panel()->fontChosen(), m_settings.text(Key::FontName));
+  print.copies = panel()->copies();
   print.placement = placementFromCode(m_settings.integer(Key::Orientation));
   print.offsets = PlacementOffsets::fromSettings(m_settings);
   print.stub = m_parts.stub->stubIncluded();
 
-  const PrintTarget target = m_parts.print->printTarget();
+  const PrintTarget target = m_parts.printTarget();
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
   m_printing = true;
   m_cancelRequested = false;
@@ -451,8 +430,8 @@ void BackCommands::printBack() {
   });
   qApp->removeEventFilter(this);
   m_printing = false;
-  panel()->lineEdits[0]->setFocus();
-  m_parts.print->report(outcome, target);
+  panel()->focusFirstLine();
+  m_parts.report(outcome, target);
 }
 
 void BackCommands::printCentralTemplatePage() {
@@ -461,9 +440,9 @@ void BackCommands::printCentralTemplatePage() {
                                   PromptButtons::YesNo, PromptAnswer::No) != PromptAnswer::Yes) {
     return;
   }
-  const PrintTarget target = m_parts.print->printTarget();
+  const PrintTarget target = m_parts.printTarget();
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
-  m_parts.print->report(printCentralTemplate(*device), target);
+  m_parts.report(printCentralTemplate(*device), target);
 }
 
 // Escape while the back prints cancels it.

@@ -6,6 +6,8 @@
 
 #include "formats/FormatId.h"
 #include "print/ChequeBackSettings.h"
+#include "print/PrintJob.h"
+#include "print/PrintTarget.h"
 #include "ui/main/MainWindowServices.h"
 
 class AppSettings;
@@ -16,7 +18,6 @@ class BankShortcutBar;
 class ChequeFacePanel;
 class FoldOutPanel;
 class FormatSelector;
-class PrintCommands;
 class QAction;
 class QMenu;
 class QToolButton;
@@ -37,21 +38,25 @@ class BackCommands : public QObject {
     ChequeFacePanel *face = nullptr;
     StubPanel *stub = nullptr;
     FoldOutPanel *foldOut = nullptr;
-    PrintCommands *print = nullptr;
     BankShortcutBar *shortcuts = nullptr;
     QWidget *bankChooser = nullptr;
-    QWidget *signaturePage = nullptr;  // the "Dos chèque" page goes before it
+    QWidget *signaturePage = nullptr;      // the "Dos chèque" page goes before it
+    QVBoxLayout *centralLayout = nullptr;  // the back panel goes after the face
+    QMenu *optionsMenu = nullptr;          // gets the entries that turn the cheque
+    QMenu *placementMenu = nullptr;        // shown from the print button and pictures
+    std::function<PrintTarget()> printTarget;
+    std::function<void(const PrintOutcome &, const PrintTarget &)> report;
     std::function<bool()> interfaceReady;
   };
   // Asks the user for a picture file; empty when cancelled.
   using ChoosePicture = std::function<QString(QWidget *parent, const QString &title, const QString &folder,
                                               const QString &filter)>;
 
+  // Adds the "Dos chèque" page, the button that turns the face, the menu
+  // entries and their keys; the panel itself is made when first shown.
   BackCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
                Parts parts, QWidget *window);
 
-  // The back panel beside the face, its page, its menu entries and keys.
-  void addCommands(QVBoxLayout *centralLayout, QMenu *optionsMenu);
   void setPictureChooser(ChoosePicture chooser) { m_choosePicture = std::move(chooser); }
 
   // The panel and its page, made at their first use rather than at start.
@@ -72,6 +77,8 @@ class BackCommands : public QObject {
   void saveBack();
   // The format or account changed: a back on show follows it.
   void followCurrentSlot();
+  // The print key pressed while the face is hidden: prints the back on show.
+  void printKeyPressed();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +91,7 @@ class BackCommands : public QObject {
   };
   void buildPanel();
   void bindPanel();
+  void addFrontTurnButton();
   void addMenuEntries(QMenu *optionsMenu);
   std::optional<Slot> currentSlot() const;
   void loadBack();
@@ -102,7 +110,6 @@ class BackCommands : public QObject {
   const FormatSelector &m_formats;
   Parts m_parts;
   QWidget *m_window;
-  QVBoxLayout *m_centralLayout = nullptr;
   BackPanel *m_panel = nullptr;
   BuiltOnShow *m_pageTab = nullptr;  // the "Dos chèque" tab, holding the page once made
   BackOptionsPage *m_page = nullptr;

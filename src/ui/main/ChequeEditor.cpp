@@ -284,8 +284,7 @@ void ChequeEditor::applyErase(const EraseDecision &decision) {
     m_draft.typedBeneficiary.clear();
   }
   if (decision.clearStubLines) {
-    m_stub->stubLine1Edit->clear();
-    m_stub->stubLine2Edit->clear();
+    m_stub->clearLines();
   }
   if (decision.clearWordsLines) {
     m_face->wordsLine1Label->clear();

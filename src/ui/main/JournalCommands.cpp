@@ -14,14 +14,17 @@
 #include "ui/platform/TellUser.h"
 
 JournalCommands::JournalCommands(AppSettings &settings, const MainWindowServices &services,
-                                 const FormatSelector &formats, QWidget *window)
+                                 const FormatSelector &formats, Parts parts, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
       m_formats(formats),
       m_window(window),
-      m_band(new AccountBand) {
+      m_band(parts.band) {
   connect(m_band, &AccountBand::accountsRequested, this, &JournalCommands::openAccountsWindow);
+  addMenuEntries(parts.optionsMenu);
+  OptionsPanel *pages = parts.pages;
+  pages->whenMade(OptionsPage::Control, [this, pages] { bindControlPage(pages->control()); });
 }
 
 void JournalCommands::addMenuEntries(QMenu *optionsMenu) {

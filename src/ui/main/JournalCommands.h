@@ -10,6 +10,7 @@ class AccountBand;
 class AppSettings;
 class ControlPage;
 class FormatSelector;
+class OptionsPanel;
 class QMenu;
 class QWidget;
 
@@ -19,12 +20,16 @@ class QWidget;
 class JournalCommands : public QObject {
   Q_OBJECT
  public:
+  struct Parts {
+    AccountBand *band = nullptr;
+    QMenu *optionsMenu = nullptr;   // gets the accounts, journal and export entries
+    OptionsPanel *pages = nullptr;  // its control page, once made, gets the journal's controls
+  };
+
   JournalCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
-                  QWidget *window);
+                  Parts parts, QWidget *window);
 
   AccountBand *band() const { return m_band; }
-  void addMenuEntries(QMenu *optionsMenu);
-  void bindControlPage(ControlPage *page);
 
   // The current account's numbers and the journal lamp, as the settings hold them.
   void showAccounts();
@@ -38,6 +43,8 @@ class JournalCommands : public QObject {
   void finished();
 
  private:
+  void addMenuEntries(QMenu *optionsMenu);
+  void bindControlPage(ControlPage *page);
   std::optional<FormatNames> currentFormatNames() const;
   JournalPlace journalPlace() const;
 

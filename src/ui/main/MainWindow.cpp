@@ -57,7 +57,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_editor = new ChequeEditor(m_settings, m_services, m_formats, m_road, m_face, m_foldOut->pages(), this);
   m_formatCommands =
       new FormatCommands(m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, m_face, this);
-  m_journal = new JournalCommands(m_settings, m_services, m_formats, this);
+  auto *accountBand = new AccountBand;
   m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut,
                               m_face, m_optionsMenu, this);
   m_adjustment = new AdjustmentCommands(m_settings, m_services, m_formats, m_layouts, *m_formatCommands,
@@ -65,7 +65,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
 
   m_centralLayout->addWidget(m_face, 0, Qt::AlignHCenter);
   buildBottomBand();
-  m_centralLayout->addWidget(m_journal->band());
+  m_centralLayout->addWidget(accountBand);
   m_centralLayout->addWidget(m_foldOut->pages(), 1);
   m_centralLayout->addStretch(0);
 
@@ -84,11 +84,10 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_editor->setStubPanel(m_stub);
   m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, m_face, m_stub, this);
   m_print->addCommands(m_toolBar, m_optionsMenu);
-  m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, m_face, this);
-  m_series->addMenuEntry(m_optionsMenu);
-  m_journal->addMenuEntries(m_optionsMenu);
-  m_foldOut->pages()->whenMade(OptionsPage::Control,
-                               [this] { m_journal->bindControlPage(m_foldOut->pages()->control()); });
+  m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, m_face,
+                                m_optionsMenu, this);
+  m_journal = new JournalCommands(m_settings, m_services, m_formats,
+                                  {accountBand, m_optionsMenu, m_foldOut->pages()}, this);
   m_pages->addPrintPages();
   m_editor->addDateEntries(m_optionsMenu);
   m_shortcutBar = new BankShortcutBar(
@@ -98,22 +97,24 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
       ->addAction(BankShortcutBar::configurationEntryText(), this,
                   [this] { m_shortcutBar->openConfiguration(this); })
       ->setObjectName(QStringLiteral("ItemMemoryRaccourcisBq"));
-  m_back = new BackCommands(m_settings, m_services, m_formats,
-                            {m_face, m_stub, m_foldOut, m_print, m_shortcutBar,
-                             m_toolBar->findChild<QWidget *>(QStringLiteral("btnChoixBanque")),
-                             m_pages->signaturePage(), [this] { return m_interfaceReady; }},
-                            this);
-  m_back->addCommands(m_centralLayout, m_optionsMenu);
-  m_appearance = new AppearanceCommands(m_settings, m_services,
-                                        {this, m_face, m_foldOut, m_optionsMenu, m_journal->band()});
-  m_appearance->currentPrinter = [this] { return m_print->currentPrinter(); };
-  m_appearance->showSettings();
-  m_appearance->addTipEntry(m_listCommands->contextMenu());
+  m_back = new BackCommands(
+      m_settings, m_services, m_formats,
+      {m_face, m_stub, m_foldOut, m_shortcutBar,
+       m_toolBar->findChild<QWidget *>(QStringLiteral("btnChoixBanque")), m_pages->signaturePage(),
+       m_centralLayout, m_optionsMenu, m_print->placementMenu(), [this] { return m_print->printTarget(); },
+       [this](const PrintOutcome &outcome, const PrintTarget &target) { m_print->report(outcome, target); },
+       [this] { return m_interfaceReady; }},
+      this);
+  connect(m_print, &PrintCommands::printKeyOffFront, m_back, &BackCommands::printKeyPressed);
+  m_appearance =
+      new AppearanceCommands(m_settings, m_services,
+                             {this, m_face, m_foldOut, m_optionsMenu, m_journal->band(),
+                              m_listCommands->contextMenu(), [this] { return m_print->currentPrinter(); }});
   m_update = new UpdateCommands(m_settings, m_services, this, m_designedCaption, m_toolBar);
   connect(m_editor, &ChequeEditor::amountChanged, m_appearance, &AppearanceCommands::showAmount);
-  m_accessories = new AccessoryCommands(m_settings, m_services, this, m_face);
-  m_accessories->addCommands(m_toolBar, m_optionsMenu, m_listCommands->contextMenu());
-  m_appearance->addTipEntry(m_accessories->helpMenu());
+  m_accessories = new AccessoryCommands(m_settings, m_services, this, m_face,
+                                        {m_toolBar, m_optionsMenu, m_listCommands->contextMenu()});
+  connect(m_accessories, &AccessoryCommands::tipRequested, m_appearance, &AppearanceCommands::openTip);
 
   connect(m_editor, &ChequeEditor::closeRequested, this, &QWidget::close);
   connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,

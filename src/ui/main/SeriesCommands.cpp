@@ -14,7 +14,7 @@
 
 SeriesCommands::SeriesCommands(AppSettings &settings, const MainWindowServices &services,
                                const FormatSelector &formats, const ChequeRoad &road, ChequeEditor &editor,
-                               PrintCommands &print, ChequeFacePanel *face, QWidget *window)
+                               PrintCommands &print, ChequeFacePanel *face, QMenu *menu, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -23,9 +23,7 @@ SeriesCommands::SeriesCommands(AppSettings &settings, const MainWindowServices &
       m_editor(editor),
       m_print(print),
       m_face(face),
-      m_parent(window) {}
-
-void SeriesCommands::addMenuEntry(QMenu *menu) {
+      m_parent(window) {
   menu->addAction(QStringLiteral("Module de séries automatiques"), this, &SeriesCommands::openSeriesWindow)
       ->setObjectName(QStringLiteral("SerieAuto"));
 }

@@ -22,11 +22,11 @@ class SeriesWindow;
 class SeriesCommands : public QObject, public SeriesDesk {
   Q_OBJECT
  public:
+  // Adds "Module de séries automatiques" to menu.
   SeriesCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
                  const ChequeRoad &road, ChequeEditor &editor, PrintCommands &print, ChequeFacePanel *face,
-                 QWidget *window);
+                 QMenu *menu, QWidget *window);
 
-  void addMenuEntry(QMenu *menu);
   // "Module de séries automatiques": the series window, modal; the face's
   // beneficiary and amount are emptied when it closes.
   void openSeriesWindow();

@@ -310,8 +310,7 @@ StubPanel *SettingsPages::addStubPanel(QVBoxLayout *layout, QBoxLayout *bottomBa
   // The stub stands above the face and shifts it down while it shows.
   layout->insertWidget(layout->indexOf(m_face), m_stub);
   // Its arrows stay in the band under the face, visible while the stub is hidden.
-  bottomBand->insertWidget(0, m_stub->excludeStubButton);
-  bottomBand->insertWidget(0, m_stub->includeStubButton);
+  m_stub->moveArrowsTo(bottomBand);
   return m_stub;
 }
 

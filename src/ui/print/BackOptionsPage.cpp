@@ -28,44 +28,45 @@ QGroupBox *group(const QString &title, const std::initializer_list<std::pair<QSt
 
 BackOptionsPage::BackOptionsPage(Prompts &prompts, QWidget *parent) : QWidget(parent), m_prompts(prompts) {
   setObjectName(QStringLiteral("TabDosCheque"));
-  topXSpin = spin(QStringLiteral("EditLogoXH"), 175, 0, LogoEnd::Top);
-  topYSpin = spin(QStringLiteral("EditLogoYH"), 80, 0, LogoEnd::Top);
-  bottomXSpin = spin(QStringLiteral("EditLogoXB"), 175, 0, LogoEnd::Bottom);
-  bottomYSpin = spin(QStringLiteral("EditLogoYB"), 80, 0, LogoEnd::Bottom);
-  topStepXSpin = spin(QStringLiteral("EditLogoAmpXH"), 9, 1, LogoEnd::Top);
-  topStepYSpin = spin(QStringLiteral("EditLogoAmpYH"), 9, 1, LogoEnd::Top);
-  bottomStepXSpin = spin(QStringLiteral("EditLogoAmpXB"), 9, 1, LogoEnd::Bottom);
-  bottomStepYSpin = spin(QStringLiteral("EditLogoAmpYB"), 9, 1, LogoEnd::Bottom);
-  positionResetButton = new QPushButton(QStringLiteral("Positions par défaut"));
-  positionResetButton->setObjectName(QStringLiteral("BtnLogoPositionDefaut"));
-  scaleResetButton = new QPushButton(QStringLiteral("Amplitudes par défaut"));
-  scaleResetButton->setObjectName(QStringLiteral("BtnLogoAmplDefaut"));
+  m_topXSpin = spin(QStringLiteral("EditLogoXH"), 175, 0, LogoEnd::Top);
+  m_topYSpin = spin(QStringLiteral("EditLogoYH"), 80, 0, LogoEnd::Top);
+  m_bottomXSpin = spin(QStringLiteral("EditLogoXB"), 175, 0, LogoEnd::Bottom);
+  m_bottomYSpin = spin(QStringLiteral("EditLogoYB"), 80, 0, LogoEnd::Bottom);
+  m_topStepXSpin = spin(QStringLiteral("EditLogoAmpXH"), 9, 1, LogoEnd::Top);
+  m_topStepYSpin = spin(QStringLiteral("EditLogoAmpYH"), 9, 1, LogoEnd::Top);
+  m_bottomStepXSpin = spin(QStringLiteral("EditLogoAmpXB"), 9, 1, LogoEnd::Bottom);
+  m_bottomStepYSpin = spin(QStringLiteral("EditLogoAmpYB"), 9, 1, LogoEnd::Bottom);
+  m_positionResetButton = new QPushButton(QStringLiteral("Positions par défaut"));
+  m_positionResetButton->setObjectName(QStringLiteral("BtnLogoPositionDefaut"));
+  m_scaleResetButton = new QPushButton(QStringLiteral("Amplitudes par défaut"));
+  m_scaleResetButton->setObjectName(QStringLiteral("BtnLogoAmplDefaut"));
 
   auto *layout = new QHBoxLayout(this);
   const QString x = QStringLiteral("X :");
   const QString y = QStringLiteral("Y :");
   auto *positions = new QVBoxLayout;
   auto *positionGroups = new QHBoxLayout;
-  positionGroups->addWidget(group(QStringLiteral(" Position logo haut "), {{x, topXSpin}, {y, topYSpin}}));
   positionGroups->addWidget(
-      group(QStringLiteral(" Position logo bas "), {{x, bottomXSpin}, {y, bottomYSpin}}));
+      group(QStringLiteral(" Position logo haut "), {{x, m_topXSpin}, {y, m_topYSpin}}));
+  positionGroups->addWidget(
+      group(QStringLiteral(" Position logo bas "), {{x, m_bottomXSpin}, {y, m_bottomYSpin}}));
   positions->addLayout(positionGroups);
-  positions->addWidget(positionResetButton);
+  positions->addWidget(m_positionResetButton);
   layout->addLayout(positions);
   auto *scales = new QVBoxLayout;
   auto *scaleGroups = new QHBoxLayout;
   scaleGroups->addWidget(
-      group(QStringLiteral(" Amplitude logo haut "), {{x, topStepXSpin}, {y, topStepYSpin}}));
+      group(QStringLiteral(" Amplitude logo haut "), {{x, m_topStepXSpin}, {y, m_topStepYSpin}}));
   scaleGroups->addWidget(
-      group(QStringLiteral(" Amplitude logo bas "), {{x, bottomStepXSpin}, {y, bottomStepYSpin}}));
+      group(QStringLiteral(" Amplitude logo bas "), {{x, m_bottomStepXSpin}, {y, m_bottomStepYSpin}}));
   scales->addLayout(scaleGroups);
-  scales->addWidget(scaleResetButton);
+  scales->addWidget(m_scaleResetButton);
   layout->addLayout(scales);
   layout->addStretch();
 
   showLogos(ChequeBack{});
-  connect(positionResetButton, &QPushButton::clicked, this, &BackOptionsPage::resetPositions);
-  connect(scaleResetButton, &QPushButton::clicked, this, &BackOptionsPage::resetScales);
+  connect(m_positionResetButton, &QPushButton::clicked, this, &BackOptionsPage::resetPositions);
+  connect(m_scaleResetButton, &QPushButton::clicked, this, &BackOptionsPage::resetScales);
 }
 
 QSpinBox *BackOptionsPage::spin(const QString &name, int maximum, int minimum, LogoEnd end) {
@@ -77,35 +78,35 @@ QSpinBox *BackOptionsPage::spin(const QString &name, int maximum, int minimum, L
 }
 
 void BackOptionsPage::showLogos(const ChequeBack &back) {
-  topXSpin->setValue(back.top.x);
-  topYSpin->setValue(back.top.y);
-  bottomXSpin->setValue(back.bottom.x);
-  bottomYSpin->setValue(back.bottom.y);
-  topStepXSpin->setValue(back.top.stepX);
-  topStepYSpin->setValue(back.top.stepY);
-  bottomStepXSpin->setValue(back.bottom.stepX);
-  bottomStepYSpin->setValue(back.bottom.stepY);
+  m_topXSpin->setValue(back.top.x);
+  m_topYSpin->setValue(back.top.y);
+  m_bottomXSpin->setValue(back.bottom.x);
+  m_bottomYSpin->setValue(back.bottom.y);
+  m_topStepXSpin->setValue(back.top.stepX);
+  m_topStepYSpin->setValue(back.top.stepY);
+  m_bottomStepXSpin->setValue(back.bottom.stepX);
+  m_bottomStepYSpin->setValue(back.bottom.stepY);
 }
 
 BackLogo BackOptionsPage::logo(LogoEnd end, const QString &path) const {
   if (end == LogoEnd::Top)
-    return {path, topXSpin->value(), topYSpin->value(), topStepXSpin->value(), topStepYSpin->value()};
-  return {path, bottomXSpin->value(), bottomYSpin->value(), bottomStepXSpin->value(),
-          bottomStepYSpin->value()};
+    return {path, m_topXSpin->value(), m_topYSpin->value(), m_topStepXSpin->value(), m_topStepYSpin->value()};
+  return {path, m_bottomXSpin->value(), m_bottomYSpin->value(), m_bottomStepXSpin->value(),
+          m_bottomStepYSpin->value()};
 }
 
 void BackOptionsPage::resetPositions() {
   if (!m_prompts.confirm(attentionTitle(), resetAdvice())) return;
   const ChequeBack defaults;
-  topXSpin->setValue(defaults.top.x);
-  topYSpin->setValue(defaults.top.y);
-  bottomXSpin->setValue(defaults.bottom.x);
-  bottomYSpin->setValue(defaults.bottom.y);
+  m_topXSpin->setValue(defaults.top.x);
+  m_topYSpin->setValue(defaults.top.y);
+  m_bottomXSpin->setValue(defaults.bottom.x);
+  m_bottomYSpin->setValue(defaults.bottom.y);
 }
 
 void BackOptionsPage::resetScales() {
   if (!m_prompts.confirm(attentionTitle(), resetAdvice())) return;
   const ChequeBack defaults;
-  for (QSpinBox *step : {topStepXSpin, topStepYSpin, bottomStepXSpin, bottomStepYSpin})
+  for (QSpinBox *step : {m_topStepXSpin, m_topStepYSpin, m_bottomStepXSpin, m_bottomStepYSpin})
     step->setValue(defaults.top.stepX);
 }

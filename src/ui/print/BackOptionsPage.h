@@ -24,17 +24,6 @@ class BackOptionsPage final : public QWidget {
   void resetPositions();
   void resetScales();
 
-  QSpinBox *topXSpin = nullptr;
-  QSpinBox *topYSpin = nullptr;
-  QSpinBox *bottomXSpin = nullptr;
-  QSpinBox *bottomYSpin = nullptr;
-  QSpinBox *topStepXSpin = nullptr;
-  QSpinBox *topStepYSpin = nullptr;
-  QSpinBox *bottomStepXSpin = nullptr;
-  QSpinBox *bottomStepYSpin = nullptr;
-  QPushButton *positionResetButton = nullptr;
-  QPushButton *scaleResetButton = nullptr;
-
  signals:
   // A position or scale of that logo changed.
   void logoChanged(LogoEnd end);
@@ -43,4 +32,14 @@ class BackOptionsPage final : public QWidget {
   QSpinBox *spin(const QString &name, int maximum, int minimum, LogoEnd end);
 
   Prompts &m_prompts;
+  QSpinBox *m_topXSpin = nullptr;
+  QSpinBox *m_topYSpin = nullptr;
+  QSpinBox *m_bottomXSpin = nullptr;
+  QSpinBox *m_bottomYSpin = nullptr;
+  QSpinBox *m_topStepXSpin = nullptr;
+  QSpinBox *m_topStepYSpin = nullptr;
+  QSpinBox *m_bottomStepXSpin = nullptr;
+  QSpinBox *m_bottomStepYSpin = nullptr;
+  QPushButton *m_positionResetButton = nullptr;
+  QPushButton *m_scaleResetButton = nullptr;
 };

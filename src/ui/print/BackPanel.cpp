@@ -59,19 +59,19 @@ BackPanel::BackPanel(QWidget *parent) : QFrame(parent) {
   setFixedSize(Width, Height);
   setAutoFillBackground(true);
   // The logos lie under everything else.
-  topLogoPreview = new LogoPreview(this, QStringLiteral("ImageLogoHaut"));
-  bottomLogoPreview = new LogoPreview(this, QStringLiteral("ImageLogoBas"));
-  formatLabel = new QLabel(this);
-  formatLabel->setObjectName(QStringLiteral("LabelFormatDos"));
-  formatLabel->move(10, 8);
-  formatLabel->resize(560, 18);
+  m_topLogoPreview = new LogoPreview(this, QStringLiteral("ImageLogoHaut"));
+  m_bottomLogoPreview = new LogoPreview(this, QStringLiteral("ImageLogoBas"));
+  m_formatLabel = new QLabel(this);
+  m_formatLabel->setObjectName(QStringLiteral("LabelFormatDos"));
+  m_formatLabel->move(10, 8);
+  m_formatLabel->resize(560, 18);
   buildLines();
   buildPrintControls();
   buildContextMenu();
 }
 
 void BackPanel::buildLines() {
-  for (size_t i = 0; i < lineEdits.size(); ++i) {
+  for (size_t i = 0; i < m_lineEdits.size(); ++i) {
     const int top = kBackLineYMm[i] * 100 / 30 - 4;
     auto *edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("EditDosL%1").arg(i + 1));
@@ -79,7 +79,7 @@ void BackPanel::buildLines() {
     edit->setGeometry(kLineLeft, top, kLineWidth, kLineHeight);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, i] { emit lineEdited(int(i)); });
-    lineEdits[i] = edit;
+    m_lineEdits[i] = edit;
     auto *eraser = new QToolButton(this);
     eraser->setObjectName(QStringLiteral("GommeDosL%1").arg(i + 1));
     eraser->setText(QStringLiteral("X"));
@@ -87,37 +87,38 @@ void BackPanel::buildLines() {
     eraser->setGeometry(kLineLeft + kLineWidth + 6, top + 1, kEraserSize, kEraserSize);
     eraser->setFocusPolicy(Qt::NoFocus);
     connect(eraser, &QToolButton::clicked, this, [this, i] { eraseLine(int(i)); });
-    eraseButtons[i] = eraser;
   }
 }
 
 void BackPanel::buildPrintControls() {
-  printButton = new QPushButton(QStringLiteral("Imprimer"), this);
-  printButton->setObjectName(QStringLiteral("btnPrintDos"));
-  printButton->setToolTip(QStringLiteral("Imprimer le dos de ce chèque (Ctrl+P)"));
-  printButton->setGeometry(Width - 100, Height - 38, 90, 28);
-  copiesLabel = new QLabel(QStringLiteral("Copies :"), this);
-  copiesLabel->setObjectName(QStringLiteral("LabelCopies"));
-  copiesLabel->setGeometry(Width - 220, Height - 34, 55, 20);
-  copiesSpin = new QSpinBox(this);
-  copiesSpin->setObjectName(QStringLiteral("SpinCopies"));
-  copiesSpin->setRange(1, kMaxBackCopies);
-  copiesSpin->setValue(1);
-  copiesSpin->setToolTip(QStringLiteral("Nombre de copies : jusqu'à 99 copies"));
-  copiesSpin->setGeometry(Width - 162, Height - 36, 54, 24);
-  fontBox = new QCheckBox(QStringLiteral("Fonte déjà choisie"), this);
-  fontBox->setObjectName(QStringLiteral("cbFontDosCustom"));
-  fontBox->setGeometry(Width - 370, Height - 34, 140, 20);
-  turnButton = new QToolButton(this);
+  m_printButton = new QPushButton(QStringLiteral("Imprimer"), this);
+  m_printButton->setObjectName(QStringLiteral("btnPrintDos"));
+  m_printButton->setToolTip(QStringLiteral("Imprimer le dos de ce chèque (Ctrl+P)"));
+  m_printButton->setGeometry(Width - 100, Height - 38, 90, 28);
+  m_copiesLabel = new QLabel(QStringLiteral("Copies :"), this);
+  m_copiesLabel->setObjectName(QStringLiteral("LabelCopies"));
+  m_copiesLabel->setGeometry(Width - 220, Height - 34, 55, 20);
+  m_copiesSpin = new QSpinBox(this);
+  m_copiesSpin->setObjectName(QStringLiteral("SpinCopies"));
+  m_copiesSpin->setRange(1, kMaxBackCopies);
+  m_copiesSpin->setValue(1);
+  m_copiesSpin->setToolTip(QStringLiteral("Nombre de copies : jusqu'à 99 copies"));
+  m_copiesSpin->setGeometry(Width - 162, Height - 36, 54, 24);
+  m_fontBox = new QCheckBox(QStringLiteral("Fonte déjà choisie"), this);
+  m_fontBox->setObjectName(QStringLiteral("cbFontDosCustom"));
+  m_fontBox->setGeometry(Width - 370, Height - 34, 140, 20);
+  auto *turnButton = new QToolButton(this);
   turnButton->setObjectName(QStringLiteral("btnRetournerRecto"));
   turnButton->setText(QStringLiteral("Recto"));
   turnButton->setToolTip(QStringLiteral("Retourner le chèque...       F3"));
   turnButton->setGeometry(10, Height - 34, 60, 24);
-  helpButton = new QToolButton(this);
+  connect(turnButton, &QToolButton::clicked, this, &BackPanel::frontRequested);
+  auto *helpButton = new QToolButton(this);
   helpButton->setObjectName(QStringLiteral("btnAideDos"));
   helpButton->setText(QStringLiteral("?"));
   helpButton->setGeometry(76, Height - 34, 24, 24);
-  for (size_t i = 0; i < placementIcons.size(); ++i) {
+  connect(helpButton, &QToolButton::clicked, this, &BackPanel::helpRequested);
+  for (size_t i = 0; i < m_placementIcons.size(); ++i) {
     const PlacementPicture &picture = placementPictures()[i];
     auto *icon = new QLabel(this);
     icon->setObjectName(picture.backName);
@@ -125,55 +126,83 @@ void BackPanel::buildPrintControls() {
     icon->resize(PlacementPictureSize);
     icon->move(PlacementPictureTopLeft);
     icon->setPixmap(placementIcon(static_cast<PrintPlacement>(i), PlacementPictureSize));
-    placementIcons[i] = icon;
+    m_placementIcons[i] = icon;
   }
   showPrintControls(false, PrintPlacement::Horizontal);
+  connectPrintControls();
+}
+
+void BackPanel::connectPrintControls() {
+  connect(m_printButton, &QPushButton::clicked, this, &BackPanel::printRequested);
+  connect(m_fontBox, &QCheckBox::toggled, this, &BackPanel::fontChoiceToggled);
+  // An emptied copies box comes back to one copy.
+  connect(m_copiesSpin->findChild<QLineEdit *>(), &QLineEdit::textEdited, this, [this](const QString &t) {
+    if (t.isEmpty()) m_copiesSpin->setValue(1);
+  });
+  // The print button and the placement pictures ask for the placement menu.
+  QList<QWidget *> targets{m_printButton};
+  for (QLabel *icon : m_placementIcons) targets.append(icon);
+  for (QWidget *target : targets) {
+    target->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(target, &QWidget::customContextMenuRequested, this,
+            [this, target](const QPoint &pos) { emit placementMenuRequested(target->mapToGlobal(pos)); });
+  }
 }
 
 void BackPanel::buildContextMenu() {
-  contextMenu = new QMenu(this);
-  contextMenu->setObjectName(QStringLiteral("ppmDos"));
-  profilesAction = contextMenu->addAction(QStringLiteral("Liste des profils d'encaissement"));
-  profilesAction->setObjectName(QStringLiteral("ppmListProfEncais"));
-  logosMenu = contextMenu->addMenu(QStringLiteral("Logos"));
-  QMenu *open = logosMenu->addMenu(QStringLiteral("Ouvrir..."));
-  openTopLogoAction = open->addAction(QStringLiteral("Logo haut..."));
-  openBottomLogoAction = open->addAction(QStringLiteral("Logo bas..."));
-  QMenu *remove = logosMenu->addMenu(QStringLiteral("Retirer logo"));
-  removeTopLogoAction = remove->addAction(QStringLiteral("Haut"));
-  removeBottomLogoAction = remove->addAction(QStringLiteral("Bas"));
-  settingsAction = contextMenu->addAction(QStringLiteral("Paramètres de réglages dos du chèque"));
-  frontAction = contextMenu->addAction(QStringLiteral("Revoir le recto du chèque"));
+  m_contextMenu = new QMenu(this);
+  m_contextMenu->setObjectName(QStringLiteral("ppmDos"));
+  QAction *profiles = m_contextMenu->addAction(QStringLiteral("Liste des profils d'encaissement"));
+  profiles->setObjectName(QStringLiteral("ppmListProfEncais"));
+  connect(profiles, &QAction::triggered, this, &BackPanel::profilesRequested);
+  m_logosMenu = m_contextMenu->addMenu(QStringLiteral("Logos"));
+  QMenu *open = m_logosMenu->addMenu(QStringLiteral("Ouvrir..."));
+  QAction *openTop = open->addAction(QStringLiteral("Logo haut..."));
+  QAction *openBottom = open->addAction(QStringLiteral("Logo bas..."));
+  QMenu *remove = m_logosMenu->addMenu(QStringLiteral("Retirer logo"));
+  m_removeTopLogoAction = remove->addAction(QStringLiteral("Haut"));
+  m_removeBottomLogoAction = remove->addAction(QStringLiteral("Bas"));
+  QAction *settings = m_contextMenu->addAction(QStringLiteral("Paramètres de réglages dos du chèque"));
+  m_frontAction = m_contextMenu->addAction(QStringLiteral("Revoir le recto du chèque"));
+  connect(openTop, &QAction::triggered, this, [this] { emit openLogoRequested(LogoEnd::Top); });
+  connect(openBottom, &QAction::triggered, this, [this] { emit openLogoRequested(LogoEnd::Bottom); });
+  connect(m_removeTopLogoAction, &QAction::triggered, this,
+          [this] { emit removeLogoRequested(LogoEnd::Top); });
+  connect(m_removeBottomLogoAction, &QAction::triggered, this,
+          [this] { emit removeLogoRequested(LogoEnd::Bottom); });
+  connect(settings, &QAction::triggered, this, &BackPanel::settingsRequested);
+  connect(m_frontAction, &QAction::triggered, this, &BackPanel::frontRequested);
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &pos) { contextMenu->popup(mapToGlobal(pos)); });
+          [this](const QPoint &pos) { m_contextMenu->popup(mapToGlobal(pos)); });
 }
 
 std::array<QString, ChequeBack::LineCount> BackPanel::lines() const {
   std::array<QString, ChequeBack::LineCount> out;
-  for (size_t i = 0; i < out.size(); ++i) out[i] = lineEdits[i]->text();
+  for (size_t i = 0; i < out.size(); ++i) out[i] = m_lineEdits[i]->text();
   return out;
 }
 
 void BackPanel::setLines(const std::array<QString, ChequeBack::LineCount> &lines) {
-  for (size_t i = 0; i < lines.size(); ++i) lineEdits[i]->setText(lines[i]);
+  for (size_t i = 0; i < lines.size(); ++i) m_lineEdits[i]->setText(lines[i]);
 }
 
 bool BackPanel::anyLineHolds() const {
-  return std::any_of(lineEdits.begin(), lineEdits.end(), [](QLineEdit *e) { return !e->text().isEmpty(); });
+  return std::any_of(m_lineEdits.begin(), m_lineEdits.end(),
+                     [](QLineEdit *e) { return !e->text().isEmpty(); });
 }
 
 void BackPanel::showPrintControls(bool show, PrintPlacement placement) {
-  printButton->setVisible(show);
-  copiesLabel->setVisible(show);
-  copiesSpin->setVisible(show);
-  fontBox->setVisible(show);
-  for (size_t i = 0; i < placementIcons.size(); ++i)
-    placementIcons[i]->setVisible(show && i == static_cast<size_t>(placement));
+  m_printButton->setVisible(show);
+  m_copiesLabel->setVisible(show);
+  m_copiesSpin->setVisible(show);
+  m_fontBox->setVisible(show);
+  for (size_t i = 0; i < m_placementIcons.size(); ++i)
+    m_placementIcons[i]->setVisible(show && i == static_cast<size_t>(placement));
 }
 
 void BackPanel::setLineFont(const QString &family) {
-  for (QLineEdit *edit : lineEdits) {
+  for (QLineEdit *edit : m_lineEdits) {
     QFont font = edit->font();
     font.setFamily(family);
     font.setBold(true);
@@ -192,8 +221,40 @@ void BackPanel::placeLogo(LogoEnd end, const BackLogo &logo) {
   logoPreview(end)->setGeometry(logoPreviewRect(logo, m_pictures[endIndex(end)].size()));
 }
 
+void BackPanel::showFormatLine(const QString &text) {
+  m_formatLabel->setText(text);
+}
+
+void BackPanel::showFontChosen(bool chosen) {
+  const QSignalBlocker quiet(m_fontBox);
+  m_fontBox->setChecked(chosen);
+}
+
+bool BackPanel::fontChosen() const {
+  return m_fontBox->isChecked();
+}
+
+int BackPanel::copies() const {
+  return m_copiesSpin->value();
+}
+
+bool BackPanel::printControlsShown() const {
+  return m_printButton->isVisible();
+}
+
+void BackPanel::focusFirstLine() {
+  m_lineEdits[0]->setFocus();
+}
+
+void BackPanel::enableLogoEntries(bool formatChosen, bool topSet, bool bottomSet) {
+  m_logosMenu->setEnabled(formatChosen);
+  m_frontAction->setEnabled(formatChosen);
+  m_removeTopLogoAction->setEnabled(topSet);
+  m_removeBottomLogoAction->setEnabled(bottomSet);
+}
+
 void BackPanel::eraseLine(int index) {
-  QLineEdit *edit = lineEdits[size_t(index)];
+  QLineEdit *edit = m_lineEdits[size_t(index)];
   if (!edit->text().isEmpty()) emit lineErased();
   edit->clear();
   edit->setFocus();
@@ -203,15 +264,15 @@ void BackPanel::eraseLine(int index) {
 // Enter and Down go to the next line, Up to the previous one, round the four.
 bool BackPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
-  const auto found = std::find(lineEdits.begin(), lineEdits.end(), watched);
-  if (found == lineEdits.end()) return QFrame::eventFilter(watched, event);
-  const auto index = int(found - lineEdits.begin());
+  const auto found = std::find(m_lineEdits.begin(), m_lineEdits.end(), watched);
+  if (found == m_lineEdits.end()) return QFrame::eventFilter(watched, event);
+  const auto index = int(found - m_lineEdits.begin());
   const int key = static_cast<QKeyEvent *>(event)->key();
   int next = -1;
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) next = (index + 1) % 4;
   if (key == Qt::Key_Up) next = (index + 3) % 4;
   if (next >= 0) {
-    lineEdits[size_t(next)]->setFocus();
+    m_lineEdits[size_t(next)]->setFocus();
     return true;
   }
   if (!static_cast<QKeyEvent *>(event)->text().isEmpty()) emit keyTyped();

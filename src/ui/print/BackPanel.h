@@ -45,30 +45,18 @@ class BackPanel final : public QFrame {
 
   void setLogoPicture(LogoEnd end, const QImage &picture);
   void placeLogo(LogoEnd end, const BackLogo &logo);
-  QLabel *logoPreview(LogoEnd end) const { return end == LogoEnd::Top ? topLogoPreview : bottomLogoPreview; }
 
-  QLabel *formatLabel = nullptr;  // "Format en cours : ..."
-  std::array<QLineEdit *, ChequeBack::LineCount> lineEdits{};
-  std::array<QToolButton *, ChequeBack::LineCount> eraseButtons{};
-  QPushButton *printButton = nullptr;
-  QLabel *copiesLabel = nullptr;
-  QSpinBox *copiesSpin = nullptr;
-  QCheckBox *fontBox = nullptr;  // "Fonte déjà choisie"
-  QToolButton *turnButton = nullptr;
-  QToolButton *helpButton = nullptr;
-  std::array<QLabel *, 6> placementIcons{};
-  QLabel *topLogoPreview = nullptr;
-  QLabel *bottomLogoPreview = nullptr;
-
-  QMenu *contextMenu = nullptr;
-  QAction *profilesAction = nullptr;  // "Liste des profils d'encaissement"
-  QMenu *logosMenu = nullptr;
-  QAction *openTopLogoAction = nullptr;
-  QAction *openBottomLogoAction = nullptr;
-  QAction *removeTopLogoAction = nullptr;
-  QAction *removeBottomLogoAction = nullptr;
-  QAction *settingsAction = nullptr;  // "Paramètres de réglages dos du chèque"
-  QAction *frontAction = nullptr;     // "Revoir le recto du chèque"
+  // "Format en cours : ..."
+  void showFormatLine(const QString &text);
+  // The "Fonte déjà choisie" box, set without reporting it.
+  void showFontChosen(bool chosen);
+  bool fontChosen() const;
+  int copies() const;
+  bool printControlsShown() const;
+  void focusFirstLine();
+  // The logo entries of the context menu: their sub-menu and "Revoir le
+  // recto" with a chosen format, each removal while its logo is set.
+  void enableLogoEntries(bool formatChosen, bool topSet, bool bottomSet);
 
  signals:
   // A line changed by the user (typing, erasing).
@@ -78,6 +66,16 @@ class BackPanel final : public QFrame {
   // An eraser emptied a line that held text.
   void lineErased();
   void logoDoubleClicked();
+  void fontChoiceToggled(bool chosen);
+  void frontRequested();
+  void helpRequested();
+  void printRequested();
+  void profilesRequested();
+  void settingsRequested();
+  void openLogoRequested(LogoEnd end);
+  void removeLogoRequested(LogoEnd end);
+  // The print button or the placement picture asked for the placement menu.
+  void placementMenuRequested(const QPoint &globalPos);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,8 +83,27 @@ class BackPanel final : public QFrame {
  private:
   void buildLines();
   void buildPrintControls();
+  void connectPrintControls();
   void buildContextMenu();
   void eraseLine(int index);
+  QLabel *logoPreview(LogoEnd end) const {
+    return end == LogoEnd::Top ? m_topLogoPreview : m_bottomLogoPreview;
+  }
+
+  QLabel *m_formatLabel = nullptr;
+  std::array<QLineEdit *, ChequeBack::LineCount> m_lineEdits{};
+  QPushButton *m_printButton = nullptr;
+  QLabel *m_copiesLabel = nullptr;
+  QSpinBox *m_copiesSpin = nullptr;
+  QCheckBox *m_fontBox = nullptr;
+  std::array<QLabel *, 6> m_placementIcons{};
+  QLabel *m_topLogoPreview = nullptr;
+  QLabel *m_bottomLogoPreview = nullptr;
+  QMenu *m_contextMenu = nullptr;
+  QMenu *m_logosMenu = nullptr;
+  QAction *m_removeTopLogoAction = nullptr;
+  QAction *m_removeBottomLogoAction = nullptr;
+  QAction *m_frontAction = nullptr;
 
   std::array<QImage, 2> m_pictures;
 };

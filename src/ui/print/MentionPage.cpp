@@ -102,6 +102,10 @@ MentionPage::MentionPage(AppSettings &settings, Prompts &prompts, QWidget &chequ
   placePreview();
 }
 
+void MentionPage::makeFields() {
+  fields();
+}
+
 MentionPage::Fields &MentionPage::fields() {
   if (!m_fields.activateRadio) {
     auto *layout = new QHBoxLayout(this);

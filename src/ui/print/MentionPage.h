@@ -56,6 +56,14 @@ class MentionPage final : public QWidget {
 
   MentionPreview *preview() const { return m_preview; }
 
+  // The page's fields, made now when they were not yet; the page makes
+  // them when it first shows. The preview follows the settings from the start.
+  void makeFields();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+
+ private:
   struct Fields {
     QRadioButton *activateRadio = nullptr;
     QRadioButton *deactivateRadio = nullptr;
@@ -68,14 +76,7 @@ class MentionPage final : public QWidget {
     QPushButton *mentionResetButton = nullptr;
     QPushButton *mentionPositionResetButton = nullptr;
   };
-  // The page's fields, made when the page first shows or when first asked
-  // for; the preview follows the settings from the start.
   Fields &fields();
-
- protected:
-  void showEvent(QShowEvent *event) override;
-
- private:
   QWidget *buildMentionBox();
   QWidget *buildLookBox();
   QWidget *buildPlaceBox();

@@ -48,27 +48,27 @@ PrePrintPanel::PrePrintPanel(const Ports &ports, QWidget *parent)
   setWindowTitle(QStringLiteral("Panneau de pré-impression..."));
   setAutoFillBackground(true);
   auto *layout = new QVBoxLayout(this);
-  messageBox = new QPlainTextEdit(this);
-  messageBox->setObjectName(QStringLiteral("Memo1"));
-  messageBox->setFocusPolicy(Qt::NoFocus);  // the focus never stays in the message
-  messageBox->setFixedHeight(messageBox->fontMetrics().height() * 2 + 12);
-  messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  layout->addWidget(messageBox);
-  printerLabel = new QLabel(this);
-  printerLabel->setObjectName(QStringLiteral("LabelImprimante"));
-  layout->addWidget(printerLabel);
+  m_messageBox = new QPlainTextEdit(this);
+  m_messageBox->setObjectName(QStringLiteral("Memo1"));
+  m_messageBox->setFocusPolicy(Qt::NoFocus);  // the focus never stays in the message
+  m_messageBox->setFixedHeight(m_messageBox->fontMetrics().height() * 2 + 12);
+  m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layout->addWidget(m_messageBox);
+  m_printerLabel = new QLabel(this);
+  m_printerLabel->setObjectName(QStringLiteral("LabelImprimante"));
+  layout->addWidget(m_printerLabel);
   layout->addWidget(new QLabel(
       QStringLiteral("Cette ligne optionnelle sera automatiquement insérée dans le journal des écritures :"),
       this));
-  journalLineEdit = new QLineEdit(this);
-  journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
-  layout->addWidget(journalLineEdit);
+  m_journalLineEdit = new QLineEdit(this);
+  m_journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
+  layout->addWidget(m_journalLineEdit);
   const PrintAnswers answers = addPrintAnswers(layout, this);
-  yesButton = answers.yes;
-  noButton = answers.no;
-  hideBox = new QCheckBox(QStringLiteral(" Ne plus revoir ce panneau de pré-impression"), this);
-  hideBox->setObjectName(QStringLiteral("CheckBoxPanel"));
-  layout->addWidget(hideBox);
+  m_yesButton = answers.yes;
+  m_noButton = answers.no;
+  m_hideBox = new QCheckBox(QStringLiteral(" Ne plus revoir ce panneau de pré-impression"), this);
+  m_hideBox->setObjectName(QStringLiteral("CheckBoxPanel"));
+  layout->addWidget(m_hideBox);
   layout->addWidget(redLabel(
       QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ  LE  RISQUE  DE  FRAUDES  A  "
                      "L'EFFACEMENT  D'ENCRE"),
@@ -78,15 +78,15 @@ PrePrintPanel::PrePrintPanel(const Ports &ports, QWidget *parent)
                      "de la Foire Aux Questions (Clic sur F1)"),
       this));
 
-  connect(hideBox, &QCheckBox::toggled, this, [this](bool on) {
+  connect(m_hideBox, &QCheckBox::toggled, this, [this](bool on) {
     if (!m_showingFlag) writeFlag(kPanelShow, on);
   });
-  connect(yesButton, &QPushButton::clicked, this, [this] {
+  connect(m_yesButton, &QPushButton::clicked, this, [this] {
     writeFlag(kDirectAccept, true);
     accept();
   });
-  connect(noButton, &QPushButton::clicked, this, &PrePrintPanel::answerNo);
-  connect(journalLineEdit, &QLineEdit::textEdited, this,
+  connect(m_noButton, &QPushButton::clicked, this, &PrePrintPanel::answerNo);
+  connect(m_journalLineEdit, &QLineEdit::textEdited, this,
           [this] { playUnlessMuted(*m_ports.sounds, m_ports.muted && m_ports.muted(), Sound::Son007); });
 }
 
@@ -99,14 +99,14 @@ void PrePrintPanel::prepare(const QString &printer, const QColor &colour) {
   QPalette p = palette();
   p.setColor(QPalette::Window, colour);
   setPalette(p);
-  messageBox->clear();
-  TypingAnimation::start(messageBox, reminderText());
-  printerLabel->setText(printer);
+  m_messageBox->clear();
+  TypingAnimation::start(m_messageBox, reminderText());
+  m_printerLabel->setText(printer);
   const SettingsStore store(m_ports.settingsFile);
   m_showingFlag = true;
-  hideBox->setChecked(store.readBool(SettingSections::Print, kPanelShow, false));
+  m_hideBox->setChecked(store.readBool(SettingSections::Print, kPanelShow, false));
   m_showingFlag = false;
-  journalLineEdit->setFocus();
+  m_journalLineEdit->setFocus();
 }
 
 bool PrePrintPanel::ask(const QString &printer, const QColor &colour) {
@@ -115,11 +115,11 @@ bool PrePrintPanel::ask(const QString &printer, const QColor &colour) {
 }
 
 QString PrePrintPanel::journalLine() const {
-  return journalLineEdit->text();
+  return m_journalLineEdit->text();
 }
 
 void PrePrintPanel::answerNo() {
-  if (hideBox->isChecked()) hideBox->setChecked(false);  // writes "PanelShow" = false
+  if (m_hideBox->isChecked()) m_hideBox->setChecked(false);  // writes "PanelShow" = false
   writeFlag(kDirectAccept, false);
   reject();
 }

@@ -45,17 +45,16 @@ class PrePrintPanel : public QDialog {
 
   static QString reminderText();
 
-  QPlainTextEdit *messageBox = nullptr;
-  QLabel *printerLabel = nullptr;
-  QLineEdit *journalLineEdit = nullptr;
-  QPushButton *yesButton = nullptr;
-  QPushButton *noButton = nullptr;
-  QCheckBox *hideBox = nullptr;
-
  private:
   void writeFlag(const QString &key, bool value);
   void answerNo();
 
   Ports m_ports;
   bool m_showingFlag = false;  // the box is set from the file, not by the user
+  QPlainTextEdit *m_messageBox = nullptr;
+  QLabel *m_printerLabel = nullptr;
+  QLineEdit *m_journalLineEdit = nullptr;
+  QPushButton *m_yesButton = nullptr;
+  QPushButton *m_noButton = nullptr;
+  QCheckBox *m_hideBox = nullptr;
 };

@@ -116,6 +116,10 @@ SignaturePage::SignaturePage(AppSettings &settings, Prompts &prompts, Folders fo
   showPreview();
 }
 
+void SignaturePage::makeFields() {
+  fields();
+}
+
 SignaturePage::Fields &SignaturePage::fields() {
   if (!m_fields.openPictureButton) {
     buildFields();

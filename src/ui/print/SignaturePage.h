@@ -45,6 +45,14 @@ class SignaturePage final : public QWidget {
 
   QWidget *preview() const;
 
+  // The page's fields, made now when they were not yet; the page makes
+  // them when it first shows. The preview follows the settings from the start.
+  void makeFields();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+
+ private:
   struct Fields {
     QPushButton *openPictureButton = nullptr;
     QCheckBox *printSignatureBox = nullptr;
@@ -54,14 +62,7 @@ class SignaturePage final : public QWidget {
     QPushButton *signaturePositionResetButton = nullptr;
     QPushButton *signatureScaleResetButton = nullptr;
   };
-  // The page's fields, made when the page first shows or when first asked
-  // for; the preview follows the settings from the start.
   Fields &fields();
-
- protected:
-  void showEvent(QShowEvent *event) override;
-
- private:
   void buildFields();
   void bindFields();
   void printBoxToggled(bool checked);

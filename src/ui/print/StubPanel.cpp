@@ -47,50 +47,60 @@ StubPanel::StubPanel(AppSettings &settings, Prompts &prompts, Sounds &sounds, Ho
   setObjectName(QStringLiteral("PanelSouche"));
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  stubLine1Edit = stubLine("EditSouche1");
-  stubLine2Edit = stubLine("EditSouche2");
-  stubHeightSpin = new QSpinBox;
-  stubHeightSpin->setObjectName(QStringLiteral("EditHauteurSouche"));
-  stubHeightSpin->setRange(kMinHeight, kMaxHeight);
+  m_stubLine1Edit = stubLine("EditSouche1");
+  m_stubLine2Edit = stubLine("EditSouche2");
+  m_stubHeightSpin = new QSpinBox;
+  m_stubHeightSpin->setObjectName(QStringLiteral("EditHauteurSouche"));
+  m_stubHeightSpin->setRange(kMinHeight, kMaxHeight);
   // Shown as stored; a stored text the field cannot show is brought into its
   // range, and the setting follows what is shown.
-  stubHeightSpin->setValue(std::clamp(settings.integer(Key::HauteurSouche), kMinHeight, kMaxHeight));
-  m_settings.setText(Key::HauteurSouche, stubHeightSpin->cleanText());
+  m_stubHeightSpin->setValue(std::clamp(settings.integer(Key::HauteurSouche), kMinHeight, kMaxHeight));
+  m_settings.setText(Key::HauteurSouche, m_stubHeightSpin->cleanText());
   // Every text the field shows, an empty one included.
-  connect(stubHeightSpin->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
-          [this] { m_settings.setText(Key::HauteurSouche, stubHeightSpin->cleanText()); });
-  stubHelpButton = new QToolButton;
-  stubHelpButton->setObjectName(QStringLiteral("BtnAideSouche"));
-  stubHelpButton->setText(QStringLiteral("?"));
-  connect(stubHelpButton, &QToolButton::clicked, this, &StubPanel::showHelp);
-  layout->addWidget(stubLine1Edit, 1);
-  layout->addWidget(stubLine2Edit, 1);
+  connect(m_stubHeightSpin->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
+          [this] { m_settings.setText(Key::HauteurSouche, m_stubHeightSpin->cleanText()); });
+  m_stubHelpButton = new QToolButton;
+  m_stubHelpButton->setObjectName(QStringLiteral("BtnAideSouche"));
+  m_stubHelpButton->setText(QStringLiteral("?"));
+  connect(m_stubHelpButton, &QToolButton::clicked, this, &StubPanel::showHelp);
+  layout->addWidget(m_stubLine1Edit, 1);
+  layout->addWidget(m_stubLine2Edit, 1);
   layout->addWidget(new QLabel(QStringLiteral("Hauteur (mm) :")));
-  layout->addWidget(stubHeightSpin);
-  layout->addWidget(stubHelpButton);
-  for (QWidget *w : {static_cast<QWidget *>(stubLine1Edit), static_cast<QWidget *>(stubLine2Edit),
-                     static_cast<QWidget *>(stubHeightSpin)}) {
+  layout->addWidget(m_stubHeightSpin);
+  layout->addWidget(m_stubHelpButton);
+  for (QWidget *w : {static_cast<QWidget *>(m_stubLine1Edit), static_cast<QWidget *>(m_stubLine2Edit),
+                     static_cast<QWidget *>(m_stubHeightSpin)}) {
     w->installEventFilter(this);
   }
 
-  includeStubButton =
+  m_includeStubButton =
       arrow("BtnInclureSouche", Qt::DownArrow, QStringLiteral("Inclure la souche supérieure"), this);
-  excludeStubButton =
+  m_excludeStubButton =
       arrow("BtnExclureSouche", Qt::UpArrow, QStringLiteral("Exclure la souche supérieure"), this);
-  layout->addWidget(includeStubButton);
-  layout->addWidget(excludeStubButton);
-  connect(includeStubButton, &QToolButton::clicked, this, [this] { setStubIncluded(true); });
-  connect(excludeStubButton, &QToolButton::clicked, this, [this] { setStubIncluded(false); });
+  layout->addWidget(m_includeStubButton);
+  layout->addWidget(m_excludeStubButton);
+  connect(m_includeStubButton, &QToolButton::clicked, this, [this] { setStubIncluded(true); });
+  connect(m_excludeStubButton, &QToolButton::clicked, this, [this] { setStubIncluded(false); });
 
   m_included = settings.boolean(Key::SoucheHaute);
   showState();
 }
 
 QString StubPanel::line1() const {
-  return stubLine1Edit->text();
+  return m_stubLine1Edit->text();
 }
 QString StubPanel::line2() const {
-  return stubLine2Edit->text();
+  return m_stubLine2Edit->text();
+}
+
+void StubPanel::clearLines() {
+  m_stubLine1Edit->clear();
+  m_stubLine2Edit->clear();
+}
+
+void StubPanel::moveArrowsTo(QBoxLayout *band) {
+  band->insertWidget(0, m_excludeStubButton);
+  band->insertWidget(0, m_includeStubButton);
 }
 
 void StubPanel::setStubIncluded(bool included) {
@@ -98,7 +108,7 @@ void StubPanel::setStubIncluded(bool included) {
   m_included = included;
   m_settings.setBoolean(Key::SoucheHaute, included);
   showState();
-  if (included && m_frontShown) focus(stubLine1Edit);
+  if (included && m_frontShown) focus(m_stubLine1Edit);
   if (changed && m_hooks.stubChanged) m_hooks.stubChanged(included);
 }
 
@@ -114,8 +124,8 @@ void StubPanel::showState() {
   } else if (parentWidget()) {
     show();
   }
-  includeStubButton->setVisible(!m_included);
-  excludeStubButton->setVisible(m_included);
+  m_includeStubButton->setVisible(!m_included);
+  m_excludeStubButton->setVisible(m_included);
 }
 
 void StubPanel::showHelp() {
@@ -132,29 +142,29 @@ void StubPanel::showHelp() {
 bool StubPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
-    if (watched == stubLine1Edit || watched == stubLine2Edit)
+    if (watched == m_stubLine1Edit || watched == m_stubLine2Edit)
       return lineKey(static_cast<QLineEdit *>(watched), key);
-    if (watched == stubHeightSpin) return heightKey(key);
+    if (watched == m_stubHeightSpin) return heightKey(key);
   }
   return QFrame::eventFilter(watched, event);
 }
 
 bool StubPanel::lineKey(QLineEdit *line, QKeyEvent *event) {
-  const bool first = line == stubLine1Edit;
+  const bool first = line == m_stubLine1Edit;
   if (isEnter(event)) {
     if (first) {
-      focus(stubLine2Edit);
+      focus(m_stubLine2Edit);
     } else {
-      focusNextAfter(stubLine2Edit);
+      focusNextAfter(m_stubLine2Edit);
     }
     return true;
   }
   switch (event->key()) {
     case Qt::Key_Up:
-      focus(first ? m_hooks.amountField : stubLine1Edit);
+      focus(first ? m_hooks.amountField : m_stubLine1Edit);
       return true;
     case Qt::Key_Down:
-      focus(first ? stubLine2Edit : m_hooks.beneficiaryField);
+      focus(first ? m_stubLine2Edit : m_hooks.beneficiaryField);
       return true;
     default:
       break;

@@ -4,6 +4,7 @@
 #include <functional>
 
 class AppSettings;
+class QBoxLayout;
 class Prompts;
 class Sounds;
 class QLineEdit;
@@ -38,13 +39,11 @@ class StubPanel final : public QFrame {
 
   QString line1() const;
   QString line2() const;
-
-  QLineEdit *stubLine1Edit = nullptr;
-  QLineEdit *stubLine2Edit = nullptr;
-  QSpinBox *stubHeightSpin = nullptr;
-  QToolButton *stubHelpButton = nullptr;
-  QToolButton *includeStubButton = nullptr;  // hint "Inclure la souche supérieure"
-  QToolButton *excludeStubButton = nullptr;  // hint "Exclure la souche supérieure"
+  // Empties the two lines (they are not saved).
+  void clearLines();
+  // Puts the two arrows at the start of band, outside the panel, where they
+  // stay visible while it is hidden.
+  void moveArrowsTo(QBoxLayout *band);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,6 +59,12 @@ class StubPanel final : public QFrame {
   Prompts &m_prompts;
   Sounds &m_sounds;
   Hooks m_hooks;
+  QLineEdit *m_stubLine1Edit = nullptr;
+  QLineEdit *m_stubLine2Edit = nullptr;
+  QSpinBox *m_stubHeightSpin = nullptr;
+  QToolButton *m_stubHelpButton = nullptr;
+  QToolButton *m_includeStubButton = nullptr;  // hint "Inclure la souche supérieure"
+  QToolButton *m_excludeStubButton = nullptr;  // hint "Exclure la souche supérieure"
   bool m_included = false;
   bool m_frontShown = true;
 };

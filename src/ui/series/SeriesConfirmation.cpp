@@ -26,25 +26,25 @@ SeriesConfirmation::SeriesConfirmation(Sounds &sounds, std::function<bool()> mut
   setObjectName(QStringLiteral("Lancer_Serie_Auto"));
   setWindowTitle(QStringLiteral("Lancer une série automatique de chèques..."));
   auto *layout = new QVBoxLayout(this);
-  printerLabel = new QLabel(this);
-  printerLabel->setObjectName(QStringLiteral("LabelImprimante"));
-  layout->addWidget(printerLabel);
-  messageBox = new QPlainTextEdit(this);
-  messageBox->setObjectName(QStringLiteral("Memo1"));
-  messageBox->setFocusPolicy(Qt::NoFocus);
-  messageBox->setFixedHeight(messageBox->fontMetrics().height() * 2 + 12);
-  messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  layout->addWidget(messageBox);
+  m_printerLabel = new QLabel(this);
+  m_printerLabel->setObjectName(QStringLiteral("LabelImprimante"));
+  layout->addWidget(m_printerLabel);
+  m_messageBox = new QPlainTextEdit(this);
+  m_messageBox->setObjectName(QStringLiteral("Memo1"));
+  m_messageBox->setFocusPolicy(Qt::NoFocus);
+  m_messageBox->setFixedHeight(m_messageBox->fontMetrics().height() * 2 + 12);
+  m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layout->addWidget(m_messageBox);
   layout->addWidget(
       wrappedLabel(QStringLiteral("Cette ligne optionnelle sera automatiquement insérée dans le journal "
                                   "des écritures pour toute cette série de chèques :"),
                    this));
-  journalLineEdit = new QLineEdit(this);
-  journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
-  layout->addWidget(journalLineEdit);
+  m_journalLineEdit = new QLineEdit(this);
+  m_journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
+  layout->addWidget(m_journalLineEdit);
   const PrintAnswers answers = addPrintAnswers(layout, this);
-  yesButton = answers.yes;
-  noButton = answers.no;
+  m_yesButton = answers.yes;
+  m_noButton = answers.no;
   layout->addWidget(
       wrappedLabel(QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ  LE  RISQUE  "
                                   "DE  FRAUDES  A  L'EFFACEMENT  D'ENCRE"),
@@ -53,9 +53,9 @@ SeriesConfirmation::SeriesConfirmation(Sounds &sounds, std::function<bool()> mut
       wrappedLabel(QStringLiteral("Afin de limiter ce risque, il est conseillé de consulter la question "
                                   "numéro 11 de la Foire Aux Questions (Clic sur F1)"),
                    this, true));
-  connect(yesButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(noButton, &QPushButton::clicked, this, &QDialog::reject);
-  connect(journalLineEdit, &QLineEdit::textEdited, this,
+  connect(m_yesButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(m_noButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(m_journalLineEdit, &QLineEdit::textEdited, this,
           [this] { playUnlessMuted(m_sounds, m_muted && m_muted(), Sound::Son007); });
 }
 
@@ -65,12 +65,12 @@ QString SeriesConfirmation::reminderText() {
 }
 
 void SeriesConfirmation::prepare(const QString &printer) {
-  printerLabel->setText(printer);
-  messageBox->clear();
-  TypingAnimation::start(messageBox, reminderText());
-  journalLineEdit->setFocus();
+  m_printerLabel->setText(printer);
+  m_messageBox->clear();
+  TypingAnimation::start(m_messageBox, reminderText());
+  m_journalLineEdit->setFocus();
 }
 
 QString SeriesConfirmation::journalLine() const {
-  return journalLineEdit->text();
+  return m_journalLineEdit->text();
 }

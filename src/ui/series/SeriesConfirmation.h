@@ -23,13 +23,12 @@ class SeriesConfirmation : public QDialog {
 
   static QString reminderText();
 
-  QPlainTextEdit *messageBox = nullptr;
-  QLabel *printerLabel = nullptr;
-  QLineEdit *journalLineEdit = nullptr;
-  QPushButton *yesButton = nullptr;
-  QPushButton *noButton = nullptr;
-
  private:
   Sounds &m_sounds;
   std::function<bool()> m_muted;
+  QPlainTextEdit *m_messageBox = nullptr;
+  QLabel *m_printerLabel = nullptr;
+  QLineEdit *m_journalLineEdit = nullptr;
+  QPushButton *m_yesButton = nullptr;
+  QPushButton *m_noButton = nullptr;
 };

@@ -53,15 +53,15 @@ SeriesWindow::SeriesWindow(const Ports &ports, SeriesDesk &desk, QWidget *parent
   };
   m_confirm = [](SeriesConfirmation &confirmation) { return confirmation.exec() == QDialog::Accepted; };
   m_run.setChangeHandler([this] { showRun(); });
-  runTimer = new QTimer(this);
-  runTimer->setObjectName(QStringLiteral("TimerBoucle"));
-  runTimer->setInterval(SeriesRun::kOpeningInterval);
-  connect(runTimer, &QTimer::timeout, this, &SeriesWindow::runTick);
-  blinkTimer = new QTimer(this);
-  blinkTimer->setObjectName(QStringLiteral("TimerCligno"));
-  blinkTimer->setInterval(1000);
-  connect(blinkTimer, &QTimer::timeout, this, &SeriesWindow::blinkTick);
-  runTimer->start();  // fires once: no run is under way
+  m_runTimer = new QTimer(this);
+  m_runTimer->setObjectName(QStringLiteral("TimerBoucle"));
+  m_runTimer->setInterval(SeriesRun::kOpeningInterval);
+  connect(m_runTimer, &QTimer::timeout, this, &SeriesWindow::runTick);
+  m_blinkTimer = new QTimer(this);
+  m_blinkTimer->setObjectName(QStringLiteral("TimerCligno"));
+  m_blinkTimer->setInterval(1000);
+  connect(m_blinkTimer, &QTimer::timeout, this, &SeriesWindow::blinkTick);
+  m_runTimer->start();  // fires once: no run is under way
   showIdle();
 }
 
@@ -69,84 +69,84 @@ SeriesWindow::~SeriesWindow() = default;
 
 void SeriesWindow::buildControls() {
   auto *layout = new QVBoxLayout(this);
-  titleLabel = new QLabel(this);
-  titleLabel->setObjectName(QStringLiteral("LabelTitre"));
-  layout->addWidget(titleLabel);
+  m_titleLabel = new QLabel(this);
+  m_titleLabel->setObjectName(QStringLiteral("LabelTitre"));
+  layout->addWidget(m_titleLabel);
   auto *fileRow = new QHBoxLayout;
-  pathEdit = box("EditChemin", this);
-  chooseButton = button(QStringLiteral("Chercher..."), "BtnChercherFichier", this);
-  editButton = button(QStringLiteral("Editer..."), "BtnEditerFichier", this);
-  fileRow->addWidget(pathEdit, 1);
-  fileRow->addWidget(chooseButton);
-  fileRow->addWidget(editButton);
+  m_pathEdit = box("EditChemin", this);
+  m_chooseButton = button(QStringLiteral("Chercher..."), "BtnChercherFichier", this);
+  m_editButton = button(QStringLiteral("Editer..."), "BtnEditerFichier", this);
+  fileRow->addWidget(m_pathEdit, 1);
+  fileRow->addWidget(m_chooseButton);
+  fileRow->addWidget(m_editButton);
   layout->addLayout(fileRow);
   auto *fields = new QHBoxLayout;
   fields->addWidget(new QLabel(QStringLiteral("<BEN></BEN>").toHtmlEscaped(), this));
-  beneficiaryBox = box("EditBEN", this);
-  fields->addWidget(beneficiaryBox, 3);
+  m_beneficiaryBox = box("EditBEN", this);
+  fields->addWidget(m_beneficiaryBox, 3);
   fields->addWidget(new QLabel(QStringLiteral("<SOM></SOM>").toHtmlEscaped(), this));
-  amountBox = box("EditSOM", this);
-  fields->addWidget(amountBox, 1);
+  m_amountBox = box("EditSOM", this);
+  fields->addWidget(m_amountBox, 1);
   layout->addLayout(fields);
   auto *progress = new QHBoxLayout;
   progress->addWidget(new QLabel(QStringLiteral("Chèques traités :"), this));
-  processedLabel = new QLabel(QStringLiteral("0"), this);
-  processedLabel->setObjectName(QStringLiteral("LabelNbTraites"));
-  progress->addWidget(processedLabel);
-  gauge = new QProgressBar(this);
-  gauge->setObjectName(QStringLiteral("Gauge1"));
-  progress->addWidget(gauge, 1);
+  m_processedLabel = new QLabel(QStringLiteral("0"), this);
+  m_processedLabel->setObjectName(QStringLiteral("LabelNbTraites"));
+  progress->addWidget(m_processedLabel);
+  m_gauge = new QProgressBar(this);
+  m_gauge->setObjectName(QStringLiteral("Gauge1"));
+  progress->addWidget(m_gauge, 1);
   layout->addLayout(progress);
   auto *commands = new QHBoxLayout;
-  debugButton = button(QStringLiteral("Mode débug"), "BtnPrintChq_DEBUG", this);
-  directButton = button(QStringLiteral("Mode direct"), "BtnPrintChq_DIRECT", this);
-  pauseButton = button(QStringLiteral("Pause"), "BtnPause", this);
-  stopButton = button(QStringLiteral("Stop"), "BtnStop_Print", this);
-  stopButton->setToolTip(QStringLiteral("Stopper la série"));
-  helpButton = button(QStringLiteral("Aide"), "BtnAide", this);
-  for (QPushButton *b : {debugButton, directButton, pauseButton, stopButton, helpButton})
+  m_debugButton = button(QStringLiteral("Mode débug"), "BtnPrintChq_DEBUG", this);
+  m_directButton = button(QStringLiteral("Mode direct"), "BtnPrintChq_DIRECT", this);
+  m_pauseButton = button(QStringLiteral("Pause"), "BtnPause", this);
+  m_stopButton = button(QStringLiteral("Stop"), "BtnStop_Print", this);
+  m_stopButton->setToolTip(QStringLiteral("Stopper la série"));
+  m_helpButton = button(QStringLiteral("Aide"), "BtnAide", this);
+  for (QPushButton *b : {m_debugButton, m_directButton, m_pauseButton, m_stopButton, m_helpButton})
     commands->addWidget(b);
   layout->addLayout(commands);
-  blinkLabel = new QLabel(this);
-  blinkLabel->setObjectName(QStringLiteral("LabelCligno"));
-  layout->addWidget(blinkLabel);
-  statusBar = new QStatusBar(this);
-  statusBar->setObjectName(QStringLiteral("StatusBar1"));
-  statusBar->setSizeGripEnabled(false);
-  layout->addWidget(statusBar);
+  m_blinkLabel = new QLabel(this);
+  m_blinkLabel->setObjectName(QStringLiteral("LabelCligno"));
+  layout->addWidget(m_blinkLabel);
+  m_statusBar = new QStatusBar(this);
+  m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+  m_statusBar->setSizeGripEnabled(false);
+  layout->addWidget(m_statusBar);
 
-  connect(chooseButton, &QPushButton::clicked, this, &SeriesWindow::chooseFile);
-  connect(editButton, &QPushButton::clicked, this, &SeriesWindow::editFile);
-  connect(debugButton, &QPushButton::clicked, this, &SeriesWindow::launchDebug);
-  connect(directButton, &QPushButton::clicked, this, &SeriesWindow::launchDirect);
-  connect(pauseButton, &QPushButton::clicked, this, &SeriesWindow::pause);
-  connect(stopButton, &QPushButton::clicked, this, &SeriesWindow::stop);
-  connect(helpButton, &QPushButton::clicked, this, &SeriesWindow::showHelp);
+  connect(m_chooseButton, &QPushButton::clicked, this, &SeriesWindow::chooseFile);
+  connect(m_editButton, &QPushButton::clicked, this, &SeriesWindow::editFile);
+  connect(m_debugButton, &QPushButton::clicked, this, &SeriesWindow::launchDebug);
+  connect(m_directButton, &QPushButton::clicked, this, &SeriesWindow::launchDirect);
+  connect(m_pauseButton, &QPushButton::clicked, this, &SeriesWindow::pause);
+  connect(m_stopButton, &QPushButton::clicked, this, &SeriesWindow::stop);
+  connect(m_helpButton, &QPushButton::clicked, this, &SeriesWindow::showHelp);
 }
 
 // No run: the launch buttons wait for a file, the counters are at zero.
 void SeriesWindow::showIdle() {
-  debugButton->hide();
-  directButton->hide();
-  stopButton->hide();
-  pauseButton->setEnabled(false);
-  gauge->hide();
-  blinkLabel->hide();
-  titleLabel->setText(SeriesTexts::idleCaption());
+  m_debugButton->hide();
+  m_directButton->hide();
+  m_stopButton->hide();
+  m_pauseButton->setEnabled(false);
+  m_gauge->hide();
+  m_blinkLabel->hide();
+  m_titleLabel->setText(SeriesTexts::idleCaption());
 }
 
 void SeriesWindow::chooseFile() {
   const QString path = m_chooseFile(m_ports.folders.user, m_path);
   if (path.isEmpty()) return;
   m_path = path;
-  pathEdit->setText(QDir::toNativeSeparators(path));
+  m_pathEdit->setText(QDir::toNativeSeparators(path));
   if (!m_ports.muted()) m_ports.sounds->beep(Beep::Information);
-  debugButton->show();
-  directButton->show();
-  beneficiaryBox->clear();
-  amountBox->clear();
-  processedLabel->setText(QStringLiteral("0"));
-  titleLabel->setText(SeriesTexts::idleCaption());
+  m_debugButton->show();
+  m_directButton->show();
+  m_beneficiaryBox->clear();
+  m_amountBox->clear();
+  m_processedLabel->setText(QStringLiteral("0"));
+  m_titleLabel->setText(SeriesTexts::idleCaption());
   setBlink(false);
 }
 
@@ -161,40 +161,40 @@ void SeriesWindow::editFile() {
         PromptIcon::Warning);
     return;
   }
-  debugButton->hide();
-  directButton->hide();
+  m_debugButton->hide();
+  m_directButton->hide();
   m_ports.shell->openDocument(m_path);
 }
 
 void SeriesWindow::launchDebug() {
-  runTimer->stop();
+  m_runTimer->stop();
   setBlink(false);
   m_ports.sounds->beep(Beep::Information);
   const PromptAnswer answer =
       m_ports.prompts->message(SeriesTexts::debugTitle(), SeriesTexts::debugQuestion(), PromptIcon::Question,
                                PromptButtons::YesNo, PromptAnswer::Yes);
   if (answer != PromptAnswer::Yes) {
-    stopButton->hide();
+    m_stopButton->hide();
     return;
   }
-  debugButton->hide();
-  if (start(SeriesMode::Debug)) titleLabel->setText(SeriesTexts::debugCaption(m_run.total()));
+  m_debugButton->hide();
+  if (start(SeriesMode::Debug)) m_titleLabel->setText(SeriesTexts::debugCaption(m_run.total()));
 }
 
 void SeriesWindow::launchDirect() {
-  runTimer->stop();
+  m_runTimer->stop();
   playUnlessMuted(*m_ports.sounds, m_ports.muted(), Sound::Son005);
   SeriesConfirmation confirmation(*m_ports.sounds, m_ports.muted, this);
   confirmation.prepare(m_ports.printerLabel ? m_ports.printerLabel() : QString());
   const bool yes = m_confirm(confirmation);
   if (m_ports.setJournalLine) m_ports.setJournalLine(confirmation.journalLine());
   if (!yes) {
-    stopButton->hide();
+    m_stopButton->hide();
     return;
   }
-  debugButton->hide();
-  directButton->hide();
-  if (start(SeriesMode::Direct)) titleLabel->setText(SeriesTexts::directCaption(m_run.total()));
+  m_debugButton->hide();
+  m_directButton->hide();
+  if (start(SeriesMode::Direct)) m_titleLabel->setText(SeriesTexts::directCaption(m_run.total()));
 }
 
 // The launch shared by both modes: the waiting notice, then the run's checks
@@ -202,16 +202,16 @@ void SeriesWindow::launchDirect() {
 bool SeriesWindow::start(SeriesMode mode) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (m_ports.waitingNotice) showWaitingNotice();
-  chooseButton->setEnabled(false);
-  editButton->setEnabled(false);
-  pauseButton->setEnabled(true);
-  stopButton->show();
+  m_chooseButton->setEnabled(false);
+  m_editButton->setEnabled(false);
+  m_pauseButton->setEnabled(true);
+  m_stopButton->show();
   m_shownPhase = SeriesRun::Phase::Running;
   const bool started = m_run.launch(m_path, mode, m_ports.threeDecimals && m_ports.threeDecimals());
   QApplication::restoreOverrideCursor();
   if (started) {
     setBlink(true);
-    blinkLabel->show();
+    m_blinkLabel->show();
   }
   showRun();
   return started;
@@ -240,10 +240,10 @@ void SeriesWindow::showWaitingNotice() {
 }
 
 void SeriesWindow::runTick() {
-  runTimer->stop();  // a message shown during the tick must not see another one
+  m_runTimer->stop();  // a message shown during the tick must not see another one
   if (m_run.running()) {
-    gauge->setRange(0, m_run.total());
-    gauge->show();
+    m_gauge->setRange(0, m_run.total());
+    m_gauge->show();
   }
   m_run.tick();
   showRun();
@@ -253,54 +253,54 @@ void SeriesWindow::runTick() {
 void SeriesWindow::showRun() {
   const SeriesRun::Phase before = m_shownPhase;
   m_shownPhase = m_run.phase();
-  runTimer->setInterval(m_run.interval());
+  m_runTimer->setInterval(m_run.interval());
   if (m_run.timerOn()) {
-    if (!runTimer->isActive()) runTimer->start();
+    if (!m_runTimer->isActive()) m_runTimer->start();
   } else {
-    runTimer->stop();
+    m_runTimer->stop();
   }
   if (m_run.running()) {
-    beneficiaryBox->setText(m_run.currentCheque().beneficiary);
-    amountBox->setText(m_run.currentCheque().amount);
-    processedLabel->setText(QString::number(m_run.processed()));
-    gauge->setRange(0, m_run.total());
-    gauge->setValue(m_run.processed());
-    pauseButton->setEnabled(!m_run.pauseRequested());
+    m_beneficiaryBox->setText(m_run.currentCheque().beneficiary);
+    m_amountBox->setText(m_run.currentCheque().amount);
+    m_processedLabel->setText(QString::number(m_run.processed()));
+    m_gauge->setRange(0, m_run.total());
+    m_gauge->setValue(m_run.processed());
+    m_pauseButton->setEnabled(!m_run.pauseRequested());
     if (m_run.pauseRequested()) {
       setBlink(false);
-      blinkLabel->setText(m_run.haltedLabel());
-    } else if (!blinkTimer->isActive()) {
+      m_blinkLabel->setText(m_run.haltedLabel());
+    } else if (!m_blinkTimer->isActive()) {
       setBlink(true);
     }
   }
   const QString status = m_run.statusText();
-  if (!status.isEmpty()) statusBar->showMessage(status);
+  if (!status.isEmpty()) m_statusBar->showMessage(status);
   if (before == SeriesRun::Phase::Running && !m_run.running()) afterRun(m_shownPhase);
 }
 
 void SeriesWindow::afterRun(SeriesRun::Phase phase) {
-  chooseButton->setEnabled(true);
-  editButton->setEnabled(true);
-  pauseButton->setEnabled(false);
-  stopButton->hide();
+  m_chooseButton->setEnabled(true);
+  m_editButton->setEnabled(true);
+  m_pauseButton->setEnabled(false);
+  m_stopButton->hide();
   setBlink(false);
   switch (phase) {
     case SeriesRun::Phase::Finished:
-      gauge->setRange(0, 0);
-      gauge->hide();
-      titleLabel->setText(SeriesTexts::idleCaption());
-      beneficiaryBox->clear();
-      amountBox->clear();
-      processedLabel->setText(QStringLiteral("0"));
-      blinkLabel->hide();
-      statusBar->clearMessage();
+      m_gauge->setRange(0, 0);
+      m_gauge->hide();
+      m_titleLabel->setText(SeriesTexts::idleCaption());
+      m_beneficiaryBox->clear();
+      m_amountBox->clear();
+      m_processedLabel->setText(QStringLiteral("0"));
+      m_blinkLabel->hide();
+      m_statusBar->clearMessage();
       break;
     case SeriesRun::Phase::Failed:
     case SeriesRun::Phase::Stopped:
-      directButton->hide();
-      if (m_run.fileGone()) debugButton->hide();
-      blinkLabel->setText(m_run.haltedLabel());
-      blinkLabel->show();
+      m_directButton->hide();
+      if (m_run.fileGone()) m_debugButton->hide();
+      m_blinkLabel->setText(m_run.haltedLabel());
+      m_blinkLabel->show();
       break;
     case SeriesRun::Phase::Idle:
     case SeriesRun::Phase::Running:
@@ -309,32 +309,32 @@ void SeriesWindow::afterRun(SeriesRun::Phase phase) {
 }
 
 void SeriesWindow::blinkTick() {
-  blinkLabel->show();
-  blinkLabel->setText(m_run.blinkText(m_blinkFirst));
+  m_blinkLabel->show();
+  m_blinkLabel->setText(m_run.blinkText(m_blinkFirst));
   m_blinkFirst = !m_blinkFirst;
   const QString status = m_run.statusText();
-  if (!status.isEmpty()) statusBar->showMessage(status);
+  if (!status.isEmpty()) m_statusBar->showMessage(status);
 }
 
 void SeriesWindow::setBlink(bool on) {
   if (on) {
     m_blinkFirst = true;
-    blinkTimer->start();
+    m_blinkTimer->start();
   } else {
-    blinkTimer->stop();
+    m_blinkTimer->stop();
   }
 }
 
 void SeriesWindow::pause() {
-  directButton->hide();
+  m_directButton->hide();
   m_run.requestPause();
 }
 
 void SeriesWindow::stop() {
   m_run.stop();
   m_ports.sounds->beep(Beep::Information);
-  debugButton->hide();
-  directButton->hide();
+  m_debugButton->hide();
+  m_directButton->hide();
   if (m_ports.setJournalLine) m_ports.setJournalLine(QString());
 }
 

@@ -60,24 +60,6 @@ class SeriesWindow : public QDialog {
 
   static QString helpText();
 
-  QLineEdit *pathEdit = nullptr;
-  QPushButton *chooseButton = nullptr;
-  QPushButton *editButton = nullptr;
-  QPushButton *debugButton = nullptr;
-  QPushButton *directButton = nullptr;
-  QPushButton *pauseButton = nullptr;
-  QPushButton *stopButton = nullptr;
-  QPushButton *helpButton = nullptr;
-  QLineEdit *beneficiaryBox = nullptr;
-  QLineEdit *amountBox = nullptr;
-  QLabel *processedLabel = nullptr;
-  QProgressBar *gauge = nullptr;
-  QLabel *titleLabel = nullptr;
-  QLabel *blinkLabel = nullptr;
-  QStatusBar *statusBar = nullptr;
-  QTimer *runTimer = nullptr;
-  QTimer *blinkTimer = nullptr;
-
  private:
   void buildControls();
   void blinkTick();
@@ -87,6 +69,24 @@ class SeriesWindow : public QDialog {
   void showIdle();
   void showWaitingNotice();
   void setBlink(bool on);
+
+  QLineEdit *m_pathEdit = nullptr;
+  QPushButton *m_chooseButton = nullptr;
+  QPushButton *m_editButton = nullptr;
+  QPushButton *m_debugButton = nullptr;
+  QPushButton *m_directButton = nullptr;
+  QPushButton *m_pauseButton = nullptr;
+  QPushButton *m_stopButton = nullptr;
+  QPushButton *m_helpButton = nullptr;
+  QLineEdit *m_beneficiaryBox = nullptr;
+  QLineEdit *m_amountBox = nullptr;
+  QLabel *m_processedLabel = nullptr;
+  QProgressBar *m_gauge = nullptr;
+  QLabel *m_titleLabel = nullptr;
+  QLabel *m_blinkLabel = nullptr;
+  QStatusBar *m_statusBar = nullptr;
+  QTimer *m_runTimer = nullptr;
+  QTimer *m_blinkTimer = nullptr;
 
   Ports m_ports;
   SeriesDesk &m_desk;

@@ -14,6 +14,7 @@
 #include "settings/SettingsStore.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
+#include "support/ViewParts.h"
 #include "ui/formats/BankShortcutBar.h"
 #include "ui/formats/BankShortcutsDialog.h"
 
@@ -67,9 +68,9 @@ class ShortcutButtons : public testing::Test {
   // The three steps and "Valider".
   static void validate(BankShortcutsDialog &dialog, int position, int number) {
     dialog.searchPicture();
-    dialog.positionList->setCurrentIndex(position - 1);
-    dialog.formatList->setCurrentIndex(number);
-    dialog.validateButton->click();
+    part<QComboBox>(dialog, QStringLiteral("cbbNumero"))->setCurrentIndex(position - 1);
+    part<QComboBox>(dialog, QStringLiteral("cbbFormatBq"))->setCurrentIndex(number);
+    part<QPushButton>(dialog, QStringLiteral("btnAfficheBMP"))->click();
   }
 
   static QColor glyphColour(const BankShortcutBar &bar, int position, QPoint at = {0, 0}) {
@@ -136,21 +137,21 @@ TEST_F(ShortcutButtons, ValidatesAfterTheThreeStepsAndReplacesTheGlyph) {
   const auto dialog = bar->createConfiguration(nullptr);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Setp raccourcis aux formats bancaires"));
   EXPECT_FALSE(dialog->pictureRow()->isVisibleTo(dialog.get()));  // no section yet
-  EXPECT_FALSE(dialog->validateButton->isEnabled());
-  EXPECT_EQ(dialog->formatList->count(), 27);
+  EXPECT_FALSE(part<QPushButton>(*dialog, QStringLiteral("btnAfficheBMP"))->isEnabled());
+  EXPECT_EQ(part<QComboBox>(*dialog, QStringLiteral("cbbFormatBq"))->count(), 27);
 
   // Any order of the three steps; "Valider" only once all three are made.
-  dialog->positionList->setCurrentIndex(1);
-  EXPECT_FALSE(dialog->validateButton->isEnabled());
+  part<QComboBox>(*dialog, QStringLiteral("cbbNumero"))->setCurrentIndex(1);
+  EXPECT_FALSE(part<QPushButton>(*dialog, QStringLiteral("btnAfficheBMP"))->isEnabled());
   chosenPicture = desktopPicture(QStringLiteral("banque.bmp"), twoColourPicture(25, Qt::red, Qt::red));
   dialog->searchPicture();
-  EXPECT_FALSE(dialog->validateButton->isEnabled());
+  EXPECT_FALSE(part<QPushButton>(*dialog, QStringLiteral("btnAfficheBMP"))->isEnabled());
   EXPECT_TRUE(filters.front().contains(QStringLiteral("*.bmp")));
   EXPECT_TRUE(filters.front().contains(QStringLiteral("*.png")));
   EXPECT_TRUE(filters.front().contains(QStringLiteral("*.jpg")));
-  dialog->formatList->setCurrentIndex(23);
-  ASSERT_TRUE(dialog->validateButton->isEnabled());
-  dialog->validateButton->click();
+  part<QComboBox>(*dialog, QStringLiteral("cbbFormatBq"))->setCurrentIndex(23);
+  ASSERT_TRUE(part<QPushButton>(*dialog, QStringLiteral("btnAfficheBMP"))->isEnabled());
+  part<QPushButton>(*dialog, QStringLiteral("btnAfficheBMP"))->click();
 
   const QString firstCopy = folders.user + QStringLiteral("/banque.bmp");
   EXPECT_EQ(stored(QStringLiteral("RacBqBMP2")), firstCopy);
@@ -259,9 +260,9 @@ TEST_P(BankShortcutFailures, WriteNoKeyAndSayWhyInFrench) {
   chosenPicture = desktopPicture(QStringLiteral("logo.bmp"), twoColourPicture(25, Qt::red, Qt::red));
   dialog->searchPicture();
   GetParam().prepare(folders, chosenPicture);
-  dialog->positionList->setCurrentIndex(3);
-  dialog->formatList->setCurrentIndex(5);
-  dialog->validateButton->click();
+  part<QComboBox>(*dialog, QStringLiteral("cbbNumero"))->setCurrentIndex(3);
+  part<QComboBox>(*dialog, QStringLiteral("cbbFormatBq"))->setCurrentIndex(5);
+  part<QPushButton>(*dialog, QStringLiteral("btnAfficheBMP"))->click();
 
   ASSERT_EQ(prompts.shown.size(), 1);
   EXPECT_EQ(prompts.shown.front().icon, PromptIcon::Error);
@@ -296,8 +297,8 @@ TEST_F(ShortcutButtons, AnUnreadablePictureIsNotKept) {
   const auto dialog = bar->createConfiguration(nullptr);
   chosenPicture = folders.desktop + QStringLiteral("/faux.png");
   TempHome::writeFile(chosenPicture, "PNG? non");
-  dialog->positionList->setCurrentIndex(0);
-  dialog->formatList->setCurrentIndex(0);
+  part<QComboBox>(*dialog, QStringLiteral("cbbNumero"))->setCurrentIndex(0);
+  part<QComboBox>(*dialog, QStringLiteral("cbbFormatBq"))->setCurrentIndex(0);
   dialog->searchPicture();
   ASSERT_EQ(prompts.shown.size(), 1);
   EXPECT_EQ(prompts.shown.front().title, QStringLiteral("Erreur..."));
@@ -305,7 +306,7 @@ TEST_F(ShortcutButtons, AnUnreadablePictureIsNotKept) {
             QStringLiteral("Cette image ne peut être lue :\r\n\r\n") + chosenPicture +
                 QStringLiteral("\r\nce n'est pas une image lisible (BMP, PNG ou JPEG)."));
   EXPECT_TRUE(dialog->sourcePath().isEmpty());
-  EXPECT_FALSE(dialog->validateButton->isEnabled());
+  EXPECT_FALSE(part<QPushButton>(*dialog, QStringLiteral("btnAfficheBMP"))->isEnabled());
   EXPECT_FALSE(QFile::exists(folders.settingsFile()));
 }
 
@@ -313,7 +314,7 @@ TEST_F(ShortcutButtons, HelpAndEscape) {
   const auto bar = newBar();
   const auto dialog = bar->createConfiguration(nullptr);
   dialog->show();
-  dialog->helpButton->click();
+  part<QPushButton>(*dialog, QStringLiteral("BtnAideInterfaceRacBq"))->click();
   ASSERT_EQ(prompts.shown.size(), 1);
   EXPECT_EQ(prompts.shown.front().title, QStringLiteral("Ondrevo"));
   EXPECT_TRUE(prompts.shown.front().text.startsWith(QStringLiteral(
@@ -321,8 +322,8 @@ TEST_F(ShortcutButtons, HelpAndEscape) {
   EXPECT_TRUE(prompts.shown.front().text.endsWith(
       QStringLiteral("et même si elles ont été supprimées en raccourcis.")));
 
-  dialog->formatList->setFocus();
-  QTest::keyClick(dialog->formatList, Qt::Key_Escape);
+  part<QComboBox>(*dialog, QStringLiteral("cbbFormatBq"))->setFocus();
+  QTest::keyClick(part<QComboBox>(*dialog, QStringLiteral("cbbFormatBq")), Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }

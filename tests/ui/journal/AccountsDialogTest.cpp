@@ -9,9 +9,17 @@
 #include "settings/SettingsStore.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
+#include "support/ViewParts.h"
 #include "ui/journal/AccountsDialog.h"
 
 namespace {
+
+QLineEdit *accountEdit(const AccountsDialog &w) {
+  return part<QLineEdit>(w, QStringLiteral("EditCompte"));
+}
+QLineEdit *chequeEdit(const AccountsDialog &w) {
+  return part<QLineEdit>(w, QStringLiteral("EditCheque"));
+}
 
 const QString kSection = QStringLiteral("CHOIX BANQUE");
 
@@ -55,8 +63,8 @@ TEST_F(AccountNumbersTest, OpensOnTheCurrentAccountOfTheFormat) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Numéros de comptes et de chèques..."));
   EXPECT_EQ(w->titleText(), QStringLiteral("Format en cours : BNP"));
   EXPECT_EQ(w->selectedAccount(), 2);
-  EXPECT_EQ(w->accountEdit()->text(), QStringLiteral("FR7600022222"));
-  EXPECT_EQ(w->chequeEdit()->text(), QStringLiteral("0000200"));
+  EXPECT_EQ(accountEdit(*w)->text(), QStringLiteral("FR7600022222"));
+  EXPECT_EQ(chequeEdit(*w)->text(), QStringLiteral("0000200"));
   EXPECT_EQ(w->accountValue(1), QStringLiteral("FR7600011111"));
   EXPECT_EQ(w->promptText(), QStringLiteral("Saisir votre deuxième numéro de compte à cette banque :"));
   EXPECT_FALSE(button(*w, "Compte 4 à 6")->isVisibleTo(w.get()));  // three accounts only
@@ -75,8 +83,8 @@ TEST_P(AccountNumbersValidation, NeedsThreeDigits) {
   const ValidationCase &c = GetParam();
   const auto w = open();
   w->accountChosen(3);
-  w->accountEdit()->setText(QStringLiteral("ABC123"));
-  w->chequeEdit()->setText(QString::fromLatin1(c.cheque));
+  accountEdit(*w)->setText(QStringLiteral("ABC123"));
+  chequeEdit(*w)->setText(QString::fromLatin1(c.cheque));
   w->validateTyped();
   if (c.accepted) {
     EXPECT_EQ(stored(QStringLiteral("Compte3BNP")), QStringLiteral("ABC123"));
@@ -103,7 +111,7 @@ TEST_F(AccountNumbersTest, ClosingWithoutValidatingKeepsTheCurrentAccount) {
   const AccountSelection before = selection;
   const auto w = open();
   w->accountChosen(1);
-  EXPECT_EQ(w->accountEdit()->text(), QStringLiteral("FR7600011111"));
+  EXPECT_EQ(accountEdit(*w)->text(), QStringLiteral("FR7600011111"));
   EXPECT_EQ(w->promptText(), QStringLiteral("Saisir votre numéro du compte principal à cette banque :"));
   w->closeWindow();
   EXPECT_EQ(selection, before);
@@ -135,8 +143,8 @@ TEST_F(AccountNumbersTest, TypingKeepsTheCharactersOfEachBox) {
   const auto w = open();
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  QLineEdit *accountBox = w->accountEdit();
-  QLineEdit *cheque = w->chequeEdit();
+  QLineEdit *accountBox = accountEdit(*w);
+  QLineEdit *cheque = chequeEdit(*w);
   accountBox->clear();
   QTest::keyClicks(accountBox, QStringLiteral("ab1-2CD "));
   QTest::sendKeyEvent(QTest::Click, accountBox, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
@@ -160,7 +168,7 @@ TEST_F(AccountNumbersTest, TypingKeepsTheCharactersOfEachBox) {
 TEST_F(AccountNumbersTest, ArrowsAndButtonsStepTheChequeNumber) {
   const auto w = open();
   w->show();
-  QLineEdit *cheque = w->chequeEdit();
+  QLineEdit *cheque = chequeEdit(*w);
   cheque->setText(QStringLiteral("0012"));
   QTest::keyClick(cheque, Qt::Key_Up);
   EXPECT_EQ(cheque->text(), QStringLiteral("13"));
@@ -188,15 +196,15 @@ TEST_F(AccountNumbersTest, SocieteGeneraleShowsItsAccountsByThree) {
   selection.account = 8;
   const auto w = open(FormatId::SocieteGeneraleV);
   EXPECT_EQ(w->shownGroup(), 2);
-  EXPECT_EQ(w->accountEdit()->text(), QStringLiteral("SG0000000008"));
+  EXPECT_EQ(accountEdit(*w)->text(), QStringLiteral("SG0000000008"));
   w->showGroup(0);
   EXPECT_EQ(w->shownGroup(), 0);
-  EXPECT_TRUE(w->accountEdit()->text().isEmpty());
+  EXPECT_TRUE(accountEdit(*w)->text().isEmpty());
   w->showGroup(2);
-  EXPECT_EQ(w->chequeEdit()->text(), QStringLiteral("8000"));
+  EXPECT_EQ(chequeEdit(*w)->text(), QStringLiteral("8000"));
   w->accountChosen(5);
-  w->accountEdit()->setText(QStringLiteral("SG0000000005"));
-  w->chequeEdit()->setText(QStringLiteral("500"));
+  accountEdit(*w)->setText(QStringLiteral("SG0000000005"));
+  chequeEdit(*w)->setText(QStringLiteral("500"));
   w->validateTyped();
   EXPECT_EQ(stored(QStringLiteral("Cheque5SocieteGeneraleV")), QStringLiteral("500"));
   EXPECT_EQ(stored(QStringLiteral("Cheque5SocieteGenerale")), QStringLiteral("absent"));

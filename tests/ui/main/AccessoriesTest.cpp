@@ -16,6 +16,7 @@
 #include "WindowHarness.h"
 #include "accessories/Appearance.h"
 #include "support/LocalHttpServer.h"
+#include "support/ViewParts.h"
 #include "support/WaitFor.h"
 #include "ui/accessories/BigDigitsPage.h"
 #include "ui/accessories/BigDigitsWindow.h"
@@ -148,9 +149,9 @@ TEST(NewVersionCheck, TheNoticeOpensTheDownloadPageAndTheProgramStays) {
   QTimer::singleShot(0, [&] {
     auto *dialog = qobject_cast<UpdateVersionDialog *>(QApplication::activeModalWidget());
     if (!dialog) return;
-    news = dialog->newsArea->toPlainText();
+    news = part<QPlainTextEdit>(*dialog, QStringLiteral("MemoNews"))->toPlainText();
     caption = dialog->windowTitle();
-    dialog->updateButton->click();
+    part<QPushButton>(*dialog, QStringLiteral("btnUpdate"))->click();
   });
   w.window->updateCommands()->newVersionButton()->click();
   EXPECT_TRUE(news.startsWith(QStringLiteral("Plus rapide\n")));
@@ -173,10 +174,13 @@ TEST(BigDigits, TypingShowsTheAmountInBigDigitsUntilSwitchedOff) {
   EXPECT_TRUE(display->digitsFont().bold());
   EXPECT_EQ(display->digitsColour(), fromWinColor(8388608));
   EXPECT_NEAR(display->windowOpacity(), 170 / 255.0, 0.01);
-  EXPECT_TRUE(display->printerLabel->text().startsWith(QStringLiteral("Imprimante mémorisée : ")));
+  EXPECT_TRUE(part<QLabel>(*display, QStringLiteral("lblPrinter"))
+                  ->text()
+                  .startsWith(QStringLiteral("Imprimante mémorisée : ")));
   // Without a printer, the resolution the PDF file is drawn at.
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    EXPECT_EQ(display->printerLabel->text(), QStringLiteral("Imprimante mémorisée : fichier PDF (600 DPI)"));
+    EXPECT_EQ(part<QLabel>(*display, QStringLiteral("lblPrinter"))->text(),
+              QStringLiteral("Imprimante mémorisée : fichier PDF (600 DPI)"));
   }
   EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("BigChiffres_Name=Courier New\r\n"));
   EXPECT_TRUE(h.field()->hasFocus());
@@ -185,12 +189,12 @@ TEST(BigDigits, TypingShowsTheAmountInBigDigitsUntilSwitchedOff) {
   EXPECT_EQ(display->text(), QString());
 
   BigDigitsPage *page = appearance->bigDigitsPage();
-  page->alphaSlider->setValue(0);
+  part<QSlider>(*page, QStringLiteral("tbBigChiffresTransp"))->setValue(0);
   EXPECT_EQ(display->windowOpacity(), 0.0);
-  page->alphaResetButton->click();
-  EXPECT_EQ(page->alphaSlider->value(), 170);
+  part<QPushButton>(*page, QStringLiteral("btnBigChiffresTranspDefaut"))->click();
+  EXPECT_EQ(part<QSlider>(*page, QStringLiteral("tbBigChiffresTransp"))->value(), 170);
 
-  page->offButton->click();
+  part<QRadioButton>(*page, QStringLiteral("rbNoBigChiffres"))->click();
   EXPECT_FALSE(display->isVisible());
   h.type(QStringLiteral("5"));
   EXPECT_FALSE(display->isVisible());
@@ -204,7 +208,7 @@ TEST(BigDigits, ItsCloseButtonAndTheProgramsCloseKeepItsPlace) {
   BigDigitsWindow *display = h.window->appearanceCommands()->bigDigits();
   ASSERT_NE(display, nullptr);
   display->move(210, 160);
-  display->closeButton->click();
+  part<QToolButton>(*display, QStringLiteral("btnClose"))->click();
   EXPECT_FALSE(display->isVisible());
   const SettingsStore store(h.settingsFile());
   EXPECT_TRUE(store.sectionExists(QStringLiteral("BigDigits")));
@@ -226,14 +230,14 @@ TEST(BigDigits, FontResetAsksFirstAndWritesTheDefaults) {
     EXPECT_EQ(initial.name, QStringLiteral("Arial"));
     return std::optional<BigDigitsFont>(BigDigitsFont{QStringLiteral("Liberation Serif"), 50, 255, 2});
   };
-  appearance->bigDigitsPage()->fontButton->click();
+  part<QPushButton>(*appearance->bigDigitsPage(), QStringLiteral("Font_Affichage"))->click();
   EXPECT_TRUE(TempHome::readFile(h.settingsFile())
                   .contains("BigChiffres_Name=Liberation Serif\r\nBigChiffres_Size=50"));
   h.prompts.answers = {PromptAnswer::No};
-  appearance->bigDigitsPage()->fontResetButton->click();
+  part<QPushButton>(*appearance->bigDigitsPage(), QStringLiteral("OptionsFontDefaut"))->click();
   EXPECT_EQ(appearance->bigDigitsFont().size, 50);
   h.prompts.answers = {PromptAnswer::Yes};
-  appearance->bigDigitsPage()->fontResetButton->click();
+  part<QPushButton>(*appearance->bigDigitsPage(), QStringLiteral("OptionsFontDefaut"))->click();
   EXPECT_EQ(appearance->bigDigitsFont(), BigDigitsFont());
   EXPECT_EQ(h.prompts.shown.last().defaultAnswer, PromptAnswer::No);
   EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("BigChiffres_Name= Courier New\r\n"));
@@ -366,12 +370,12 @@ TEST(TipOfTheDay, OpensAtStartUntilUntickedAndFromTheFacesMenu) {
   ASSERT_TRUE(
       waitFor([&] { return (tip = window.findChild<TipDialog *>()) && tip->isVisible(); }, 3000, "the tip"));
   EXPECT_EQ(tip->windowTitle(), QStringLiteral("Astuce du jour"));
-  EXPECT_TRUE(tip->showAgainBox->isChecked());
-  const QString first = tip->tipLabel->text();
-  tip->nextButton->click();
-  EXPECT_NE(tip->tipLabel->text(), first);
-  tip->showAgainBox->setChecked(false);
-  tip->closeButton->click();
+  EXPECT_TRUE(tip->findChild<QCheckBox *>()->isChecked());
+  const QString first = part<QLabel>(*tip, QStringLiteral("lblTip"))->text();
+  withText<QPushButton>(*tip, QStringLiteral("Suivant"))->click();
+  EXPECT_NE(part<QLabel>(*tip, QStringLiteral("lblTip"))->text(), first);
+  tip->findChild<QCheckBox *>()->setChecked(false);
+  withText<QPushButton>(*tip, QStringLiteral("Fermer"))->click();
   QCoreApplication::processEvents();
   EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("TipOfDay_Show=0\r\n"));
 
@@ -382,8 +386,8 @@ TEST(TipOfTheDay, OpensAtStartUntilUntickedAndFromTheFacesMenu) {
   entry->trigger();
   ASSERT_TRUE(
       waitFor([&] { return (tip = window.findChild<TipDialog *>()) && tip->isVisible(); }, 3000, "the tip"));
-  EXPECT_TRUE(tip->showAgainBox->isChecked());
-  tip->closeButton->click();
+  EXPECT_TRUE(tip->findChild<QCheckBox *>()->isChecked());
+  withText<QPushButton>(*tip, QStringLiteral("Fermer"))->click();
   window.close();
 }
 

@@ -21,6 +21,7 @@
 #include "settings/SettingsStore.h"
 #include "support/PdfInk.h"
 #include "support/PdfWords.h"
+#include "support/ViewParts.h"
 #include "ui/formats/BankShortcutBar.h"
 #include "ui/lists/RecordListWindow.h"
 #include "ui/main/BackCommands.h"
@@ -60,6 +61,15 @@ struct BackWindow : WindowHarness {
   using WindowHarness::WindowHarness;
   BackCommands &back() const { return *window->backCommands(); }
   BackPanel &panel() const { return *back().panel(); }
+  QLineEdit *line(int index) const {
+    return part<QLineEdit>(panel(), QStringLiteral("EditDosL%1").arg(index + 1));
+  }
+  QPushButton *printButton() const { return part<QPushButton>(panel(), QStringLiteral("btnPrintDos")); }
+  QLabel *formatLabel() const { return part<QLabel>(panel(), QStringLiteral("LabelFormatDos")); }
+  QLabel *topLogoPreview() const { return part<QLabel>(panel(), QStringLiteral("ImageLogoHaut")); }
+  QAction *removeTopLogo() const {
+    return entry(subMenu(panel(), QStringLiteral("Retirer logo")), QStringLiteral("Haut"));
+  }
   void key(Qt::Key k) { QTest::keyClick(window.get(), k); }
 };
 
@@ -75,10 +85,10 @@ TEST(BackOfCheque, LogosAndLinesPrintWhereThePageSays) {
   h.key(Qt::Key_F2);
   ASSERT_TRUE(h.back().backShown());
   EXPECT_FALSE(h.window->face()->isVisible());
-  ASSERT_TRUE(h.panel().printButton->isVisible());
-  EXPECT_TRUE(h.panel().topLogoPreview->isVisible());
+  ASSERT_TRUE(h.printButton()->isVisible());
+  EXPECT_TRUE(h.topLogoPreview()->isVisible());
   h.prompts.answers = {PromptAnswer::Yes};
-  QTest::mouseClick(h.panel().printButton, Qt::LeftButton);
+  QTest::mouseClick(h.printButton(), Qt::LeftButton);
 
   EXPECT_EQ(h.prompts.shown[0].title, QStringLiteral("Lancement de l'Impression..."));
   EXPECT_EQ(h.prompts.shown[0].defaultAnswer, PromptAnswer::Yes);
@@ -114,15 +124,15 @@ TEST(BackOfCheque, TurningOverSavesTheSlotAndLocksTheFormatSwitches) {
   EXPECT_FALSE(h.back().backShown());
   h.key(Qt::Key_F2);
   ASSERT_TRUE(h.back().backShown());
-  EXPECT_EQ(h.panel().formatLabel->text(), QStringLiteral("Format en cours : BNP PARIBAS"));
+  EXPECT_EQ(h.formatLabel()->text(), QStringLiteral("Format en cours : BNP PARIBAS"));
   EXPECT_FALSE(chooser->isEnabled());
   for (int position = 1; position <= 7; ++position)
     EXPECT_FALSE(h.window->shortcutBar()->button(position)->isEnabled());
-  EXPECT_FALSE(h.panel().printButton->isVisible());
+  EXPECT_FALSE(h.printButton()->isVisible());
 
-  WindowHarness::typeText(h.panel().lineEdits[2], QStringLiteral("Trois"));
-  EXPECT_TRUE(h.panel().printButton->isVisible());
-  h.back().page()->topXSpin->setValue(42);
+  WindowHarness::typeText(h.line(2), QStringLiteral("Trois"));
+  EXPECT_TRUE(h.printButton()->isVisible());
+  part<QSpinBox>(*h.back().page(), QStringLiteral("EditLogoXH"))->setValue(42);
   h.key(Qt::Key_F3);
   EXPECT_FALSE(h.back().backShown());
   EXPECT_TRUE(chooser->isEnabled());
@@ -135,17 +145,17 @@ TEST(BackOfCheque, TurningOverSavesTheSlotAndLocksTheFormatSwitches) {
     EXPECT_EQ(store.readInteger(kChequeBackSection, QStringLiteral("BNPCpt2LogoXH"), 0), 42);
   }
   // Back again: the same slot comes back.
-  h.panel().lineEdits[2]->clear();
+  h.line(2)->clear();
   h.key(Qt::Key_F2);
-  EXPECT_EQ(h.panel().lineEdits[2]->text(), QStringLiteral("Trois"));
-  EXPECT_EQ(h.back().page()->topXSpin->value(), 42);
+  EXPECT_EQ(h.line(2)->text(), QStringLiteral("Trois"));
+  EXPECT_EQ(part<QSpinBox>(*h.back().page(), QStringLiteral("EditLogoXH"))->value(), 42);
 }
 
 TEST(BackOfCheque, AccountWithoutKeysReadsAndSavesNothing) {
   BackWindow h("[CHOIX BANQUE]\r\nBanque=4\r\nCompte=5\r\n[DOS CHEQUE]\r\nBNPCpt5DosChqL1=Ancien\r\n");
   h.key(Qt::Key_F2);
-  EXPECT_TRUE(h.panel().lineEdits[0]->text().isEmpty());
-  WindowHarness::typeText(h.panel().lineEdits[0], QStringLiteral("Nouveau"));
+  EXPECT_TRUE(h.line(0)->text().isEmpty());
+  WindowHarness::typeText(h.line(0), QStringLiteral("Nouveau"));
   h.window->close();
   const SettingsStore store(h.settingsFile());
   EXPECT_EQ(store.keys(kChequeBackSection), QStringList{QStringLiteral("BNPCpt5DosChqL1")});
@@ -156,7 +166,7 @@ TEST(BackOfCheque, AccountWithoutKeysReadsAndSavesNothing) {
 TEST(BackOfCheque, ClosingSavesTheBackOnShow) {
   BackWindow h("[CHOIX BANQUE]\r\nBanque=12\r\nCompte=9\r\n");  // Société Générale: accounts 1 to 9
   h.key(Qt::Key_F2);
-  WindowHarness::typeText(h.panel().lineEdits[3], QStringLiteral("Quatre"));
+  WindowHarness::typeText(h.line(3), QStringLiteral("Quatre"));
   h.window->close();
   const SettingsStore store(h.settingsFile());
   EXPECT_EQ(store.readString(kChequeBackSection, QStringLiteral("SocGenerCpt9DosChqL4")),
@@ -167,11 +177,11 @@ TEST(BackOfCheque, WithoutAFormatTheLinesGuide) {
   BackWindow h("[CHOIX BANQUE]\r\nBanque=1\r\n");
   h.prompts.shown.clear();
   h.back().showBack();
-  EXPECT_EQ(h.panel().formatLabel->text(), QStringLiteral("Format en cours : <non affecté>"));
-  WindowHarness::typeText(h.panel().lineEdits[0], QStringLiteral("x"));
-  EXPECT_EQ(h.panel().lineEdits[0]->text(), QStringLiteral("Veuillez déjà choisir un format bancaire."));
-  EXPECT_EQ(h.panel().lineEdits[3]->text(), QStringLiteral("la disposition de deux logos, haut et bas."));
-  EXPECT_FALSE(h.panel().logosMenu->isEnabled());
+  EXPECT_EQ(h.formatLabel()->text(), QStringLiteral("Format en cours : <non affecté>"));
+  WindowHarness::typeText(h.line(0), QStringLiteral("x"));
+  EXPECT_EQ(h.line(0)->text(), QStringLiteral("Veuillez déjà choisir un format bancaire."));
+  EXPECT_EQ(h.line(3)->text(), QStringLiteral("la disposition de deux logos, haut et bas."));
+  EXPECT_FALSE(subMenu(h.panel(), QStringLiteral("Logos"))->isEnabled());
   h.back().showFront();
   h.window->close();
   const SettingsStore store(h.settingsFile());
@@ -211,7 +221,7 @@ TEST(BackOfCheque, LogosOpenRemoveAndMissingFiles) {
   EXPECT_TRUE(QFileInfo::exists(copy));
   EXPECT_EQ(SettingsStore(h.settingsFile()).readString(kChequeBackSection, QStringLiteral("BRAlCpt2LogoH")),
             copy);
-  EXPECT_TRUE(h.panel().removeTopLogoAction->isEnabled());
+  EXPECT_TRUE(h.removeTopLogo()->isEnabled());
 
   // Cancelling the dialog leaves it as it was.
   h.back().setPictureChooser(
@@ -220,11 +230,11 @@ TEST(BackOfCheque, LogosOpenRemoveAndMissingFiles) {
   EXPECT_EQ(SettingsStore(h.settingsFile()).readString(kChequeBackSection, QStringLiteral("BRAlCpt2LogoH")),
             copy);
 
-  h.panel().removeTopLogoAction->trigger();
+  h.removeTopLogo()->trigger();
   EXPECT_FALSE(
       SettingsStore(h.settingsFile()).keyExists(kChequeBackSection, QStringLiteral("BRAlCpt2LogoH")));
-  EXPECT_FALSE(h.panel().removeTopLogoAction->isEnabled());
-  EXPECT_FALSE(h.panel().topLogoPreview->isVisible());
+  EXPECT_FALSE(h.removeTopLogo()->isEnabled());
+  EXPECT_FALSE(h.topLogoPreview()->isVisible());
 }
 
 // A profile chosen while the back shows fills the four lines, dated today;
@@ -249,7 +259,7 @@ TEST(BackOfCheque, AnEncashmentProfileFillsTheEndorsementLines) {
                         "[GESTILISTDOS]\r\nCol10=Perso\r\nCol20=Jeanne Martin\r\nCol30=FR76 3000\r\n"
                         "ListDosDirect=1\r\n");
     h.key(Qt::Key_F2);
-    h.panel().fontBox->setChecked(c.proportionalFont);
+    part<QCheckBox>(h.panel(), QStringLiteral("cbFontDosCustom"))->setChecked(c.proportionalFont);
     if (!c.backShown) h.key(Qt::Key_F3);
     whenModal([](QWidget *modal) {
       auto *profiles = qobject_cast<RecordListWindow *>(modal);
@@ -258,11 +268,12 @@ TEST(BackOfCheque, AnEncashmentProfileFillsTheEndorsementLines) {
       names->setFocus();
       QTest::keyClick(names, Qt::Key_Down);  // direct: chosen at once
     });
-    ASSERT_EQ(h.panel().profilesAction->text(), QStringLiteral("Liste des profils d'encaissement"));
-    h.panel().profilesAction->trigger();
+    ASSERT_EQ(part<QAction>(h.panel(), QStringLiteral("ppmListProfEncais"))->text(),
+              QStringLiteral("Liste des profils d'encaissement"));
+    part<QAction>(h.panel(), QStringLiteral("ppmListProfEncais"))->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     for (size_t i = 0; i < c.lines.size(); ++i)
-      EXPECT_EQ(h.panel().lineEdits.at(i)->text(), QString::fromUtf8(c.lines.at(i)));
+      EXPECT_EQ(h.line(int(i))->text(), QString::fromUtf8(c.lines.at(i)));
   }
 }
 

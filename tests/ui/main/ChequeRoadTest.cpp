@@ -28,7 +28,7 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
       "Cheque2CreditAgricole_=0001234\r\nNumCptEnCours=FR761234567\r\nNumChqEnCours=0001234\r\n"
       "[SHOW]\r\nJournal=1\r\n");
   MainWindow &window = *h.window;
-  EXPECT_EQ(window.accountBand()->chequeNumberPanel->text(), QStringLiteral("0001234"));
+  EXPECT_EQ(window.accountBand()->chequeNumberText(), QStringLiteral("0001234"));
   h.erase();
   h.type(QStringLiteral("1234,56"));
   QTest::keyClicks(window.face()->beneficiaryEdit, QStringLiteral("Jean Dupont"));
@@ -42,7 +42,7 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
   ASSERT_EQ(pdfs.size(), 1);
   EXPECT_TRUE(pdfs[0].startsWith(QStringLiteral("Chèque Ondrevo 2026-12-12")));
   EXPECT_TRUE(h.prompts.texts().last().contains(pdfs[0]));
-  EXPECT_EQ(window.accountBand()->chequeNumberPanel->text(), QStringLiteral("1235"));
+  EXPECT_EQ(window.accountBand()->chequeNumberText(), QStringLiteral("1235"));
   EXPECT_TRUE(h.sounds.played.contains(Sound::Son005) || h.sounds.played.contains(Sound::Son006));
 
   window.journalCommands()->exportJournalToCsv();
@@ -71,7 +71,7 @@ TEST(ChequeRoad, AJournalThatCannotBeWrittenLeavesTheNumber) {
   QDir().mkpath(h.folders().inUser(QStringLiteral("J_BABNP1.TXT")));  // a folder where the journal should be
   h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
   h.window->printCommands()->printCheque();
-  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("77"));
+  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("77"));
   EXPECT_TRUE(h.prompts.texts().join(u'\n').contains(QStringLiteral("J_BABNP1.TXT")));
   EXPECT_FALSE(h.prompts.texts().contains(QString()));  // one message, never an empty second one
 }

@@ -16,6 +16,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
 #include "support/PdfWords.h"
+#include "support/ViewParts.h"
 #include "ui/journal/AccountBand.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/print/PrePrintPanel.h"
@@ -51,14 +52,15 @@ TEST(PrePrintPanel, TheOptionalLineIsLineSixOfTheJournalEntry) {
   h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
   printThroughPanel(h, [](PrePrintPanel &panel) {
     EXPECT_TRUE(panel.isVisible());
-    panel.noButton->click();
+    part<QPushButton>(panel, QStringLiteral("BtnNon"))->click();
   });
   EXPECT_TRUE(pdfs(h).isEmpty());
-  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("77"));
+  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("77"));
 
   printThroughPanel(h, [](PrePrintPanel &panel) {
-    WindowHarness::typeText(panel.journalLineEdit, QStringLiteral("Facture n° 42"));
-    panel.yesButton->click();
+    WindowHarness::typeText(part<QLineEdit>(panel, QStringLiteral("EditLigneOptionnelle")),
+                            QStringLiteral("Facture n° 42"));
+    part<QPushButton>(panel, QStringLiteral("BtnOui"))->click();
   });
   EXPECT_EQ(pdfs(h).size(), 1);
   const QStringList lines = journalLines(h);
@@ -69,7 +71,7 @@ TEST(PrePrintPanel, TheOptionalLineIsLineSixOfTheJournalEntry) {
   ASSERT_GE(stamp, 2) << lines.join(u'\n').toStdString();
   const qsizetype entryStart = stamp - 2;  // the stamp is the entry's third line
   EXPECT_EQ(lines[entryStart + 5], QStringLiteral("Ligne optionnelle : Facture n° 42"));
-  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("78"));
+  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("78"));
   EXPECT_TRUE(h.sounds.beeps.contains(Beep::Question));
 }
 

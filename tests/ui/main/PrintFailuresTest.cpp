@@ -66,7 +66,7 @@ TEST(PrintToPdf, ADesktopFolderIsMadeOrTheUserFolderTakesThePdf) {
           << notice.toStdString();
       EXPECT_TRUE(notice.contains(QStringLiteral("dossier utilisateur personnel")));
     }
-    EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("78"));
+    EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("78"));
   }
 }
 
@@ -104,7 +104,7 @@ TEST(PrintToPdf, AFailedPrintRecordsNothing) {
     for (const QString &part : c.message) EXPECT_TRUE(shown.text.contains(part)) << shown.text.toStdString();
     EXPECT_TRUE(filesIn(h.folders().desktop, {}).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(h.folders().inUser(QStringLiteral("J_BABNP1.TXT"))));
-    EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("77"));
+    EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("77"));
   }
 }
 

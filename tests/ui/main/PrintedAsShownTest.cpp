@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 
 #include "WindowHarness.h"
@@ -15,7 +16,6 @@
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/main/PrintCommands.h"
-#include "ui/print/StubPanel.h"
 
 namespace {
 
@@ -58,7 +58,9 @@ TEST(PrintedAsShown, NothingPrintableAfterAnAmountTypedSinceItsValidation) {
          h.window->findChild<QMenu *>(QStringLiteral("ppmOrientation"))->actions().at(1)->trigger();
        }},
       {"stub included",
-       [](PrintHarness &h) { h.window->findChild<StubPanel *>()->includeStubButton->click(); }},
+       [](PrintHarness &h) {
+         h.window->findChild<QToolButton *>(QStringLiteral("BtnInclureSouche"))->click();
+       }},
   };
   for (const Path &path : paths) {
     SCOPED_TRACE(path.name);

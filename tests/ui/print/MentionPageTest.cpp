@@ -11,9 +11,52 @@
 #include "PrintPagesSupport.h"
 #include "settings/AppSettings.h"
 #include "support/Fakes.h"
+#include "support/ViewParts.h"
 #include "ui/print/MentionPage.h"
 
 namespace {
+
+// The page's fields, by their names.
+QRadioButton *activateRadio(MentionPage &page) {
+  page.makeFields();
+  return part<QRadioButton>(page, QStringLiteral("rbActiver"));
+}
+QRadioButton *deactivateRadio(MentionPage &page) {
+  page.makeFields();
+  return part<QRadioButton>(page, QStringLiteral("rbDesactiver"));
+}
+QLineEdit *mentionTextEdit(MentionPage &page) {
+  page.makeFields();
+  return part<QLineEdit>(page, QStringLiteral("EditAngleTOString"));
+}
+QSpinBox *mentionAngleSpin(MentionPage &page) {
+  page.makeFields();
+  return part<QSpinBox>(page, QStringLiteral("EditAngleTO"));
+}
+QSpinBox *mentionXSpin(MentionPage &page) {
+  page.makeFields();
+  return part<QSpinBox>(page, QStringLiteral("EditAngleTOX"));
+}
+QSpinBox *mentionYSpin(MentionPage &page) {
+  page.makeFields();
+  return part<QSpinBox>(page, QStringLiteral("EditAngleTOY"));
+}
+QComboBox *mentionSizeBox(MentionPage &page) {
+  page.makeFields();
+  return part<QComboBox>(page, QStringLiteral("cbAngleTOSize"));
+}
+QComboBox *mentionColourBox(MentionPage &page) {
+  page.makeFields();
+  return part<QComboBox>(page, QStringLiteral("cbAngleTOColor"));
+}
+QPushButton *mentionResetButton(MentionPage &page) {
+  page.makeFields();
+  return part<QPushButton>(page, QStringLiteral("BtnAngleDefaut"));
+}
+QPushButton *mentionPositionResetButton(MentionPage &page) {
+  page.makeFields();
+  return part<QPushButton>(page, QStringLiteral("BtnAnglePositionDefaut"));
+}
 
 struct MentionHarness {
   AppSettings settings;
@@ -34,14 +77,14 @@ struct MentionHarness {
 TEST(MentionPage, StartsFromTheSettings) {
   MentionHarness h;
   MentionPage &page = h.open();
-  EXPECT_TRUE(page.fields().deactivateRadio->isChecked());
-  EXPECT_EQ(page.fields().mentionTextEdit->text(), QStringLiteral("CHÈQUE ANNULÉ"));
-  EXPECT_EQ(page.fields().mentionAngleSpin->value(), 12);
-  EXPECT_EQ(page.fields().mentionXSpin->value(), 27);
-  EXPECT_EQ(page.fields().mentionYSpin->value(), 42);
+  EXPECT_TRUE(deactivateRadio(page)->isChecked());
+  EXPECT_EQ(mentionTextEdit(page)->text(), QStringLiteral("CHÈQUE ANNULÉ"));
+  EXPECT_EQ(mentionAngleSpin(page)->value(), 12);
+  EXPECT_EQ(mentionXSpin(page)->value(), 27);
+  EXPECT_EQ(mentionYSpin(page)->value(), 42);
   // Choice 0 keeps size 30 and red.
-  EXPECT_EQ(page.fields().mentionSizeBox->currentText(), QStringLiteral("30"));
-  EXPECT_EQ(page.fields().mentionColourBox->currentText(), QStringLiteral("Rouge"));
+  EXPECT_EQ(mentionSizeBox(page)->currentText(), QStringLiteral("30"));
+  EXPECT_EQ(mentionColourBox(page)->currentText(), QStringLiteral("Rouge"));
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
   EXPECT_EQ(page.preview()->parentWidget(), &h.face);
 }
@@ -71,25 +114,25 @@ TEST(MentionPage, StoredChoicesAndActivation) {
   EXPECT_EQ(page.preview()->colour(), QColor(0, 0, 255));
   EXPECT_EQ(page.preview()->angle(), 90);
 
-  EXPECT_TRUE(page.fields().activateRadio->isChecked());
-  EXPECT_EQ(page.fields().mentionSizeBox->currentText(), QStringLiteral("12"));
-  EXPECT_EQ(page.fields().mentionColourBox->currentText(), QStringLiteral("Bleue claire"));
-  EXPECT_EQ(page.fields().mentionAngleSpin->value(), 90);
+  EXPECT_TRUE(activateRadio(page)->isChecked());
+  EXPECT_EQ(mentionSizeBox(page)->currentText(), QStringLiteral("12"));
+  EXPECT_EQ(mentionColourBox(page)->currentText(), QStringLiteral("Bleue claire"));
+  EXPECT_EQ(mentionAngleSpin(page)->value(), 90);
 }
 
 TEST(MentionPage, EveryChangeIsWrittenAndShown) {
   MentionHarness h;
   MentionPage &page = h.open();
-  page.fields().activateRadio->click();
+  activateRadio(page)->click();
   EXPECT_TRUE(h.settings.boolean(Key::AngleTOShow));
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
 
-  page.fields().mentionTextEdit->setText(QStringLiteral("PAYÉ"));
-  page.fields().mentionSizeBox->setCurrentIndex(3);
-  page.fields().mentionColourBox->setCurrentIndex(1);
-  page.fields().mentionAngleSpin->setValue(45);
-  page.fields().mentionXSpin->setValue(100);
-  page.fields().mentionYSpin->setValue(3);
+  mentionTextEdit(page)->setText(QStringLiteral("PAYÉ"));
+  mentionSizeBox(page)->setCurrentIndex(3);
+  mentionColourBox(page)->setCurrentIndex(1);
+  mentionAngleSpin(page)->setValue(45);
+  mentionXSpin(page)->setValue(100);
+  mentionYSpin(page)->setValue(3);
   EXPECT_EQ(h.settings.text(Key::AngleTOString), QStringLiteral("PAYÉ"));
   EXPECT_EQ(h.settings.integer(Key::AngleTOSize), 4);
   EXPECT_EQ(h.settings.integer(Key::AngleTOColor), 2);
@@ -100,7 +143,7 @@ TEST(MentionPage, EveryChangeIsWrittenAndShown) {
   EXPECT_EQ(page.preview()->angle(), 45);
   EXPECT_EQ(page.preview()->colour(), QColor(0, 0, 0x80));
 
-  page.fields().deactivateRadio->click();
+  deactivateRadio(page)->click();
   EXPECT_FALSE(h.settings.boolean(Key::AngleTOShow));
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
 }
@@ -118,11 +161,11 @@ TEST_P(MentionPreviewPlace, LiesAtThePositionLessItsHeightPlusK) {
   const PlaceCase &c = GetParam();
   MentionHarness h;
   MentionPage &page = h.open();
-  page.fields().activateRadio->click();  // placed while shown
-  page.fields().mentionSizeBox->setCurrentIndex(c.sizeIndex);
-  page.fields().mentionAngleSpin->setValue(c.angle);
-  page.fields().mentionXSpin->setValue(c.x);
-  page.fields().mentionYSpin->setValue(c.y);
+  activateRadio(page)->click();  // placed while shown
+  mentionSizeBox(page)->setCurrentIndex(c.sizeIndex);
+  mentionAngleSpin(page)->setValue(c.angle);
+  mentionXSpin(page)->setValue(c.x);
+  mentionYSpin(page)->setValue(c.y);
   const MentionPreview *preview = page.preview();
   EXPECT_EQ(preview->x(), c.x * 100 / 26);
   EXPECT_EQ(preview->y(), c.y * 100 / 30 + c.k - preview->height());
@@ -175,8 +218,8 @@ TEST(MentionPage, EmptiedAngleBecomesZero) {
   MentionHarness h;
   MentionPage &page = h.open();
   h.face.show();
-  retype(page.fields().mentionAngleSpin, QString());
-  EXPECT_EQ(page.fields().mentionAngleSpin->text(), QStringLiteral("0"));
+  retype(mentionAngleSpin(page), QString());
+  EXPECT_EQ(mentionAngleSpin(page)->text(), QStringLiteral("0"));
   EXPECT_EQ(h.settings.text(Key::AngleTO), QStringLiteral("0"));
   EXPECT_EQ(page.preview()->angle(), 0);
 }
@@ -192,11 +235,11 @@ TEST_P(MentionReset, AsksFirstThenPutsTheOriginalValuesBack) {
   const MentionResetCase &c = GetParam();
   MentionHarness h;
   MentionPage &page = h.open();
-  page.fields().mentionAngleSpin->setValue(60);
-  page.fields().mentionXSpin->setValue(1);
-  page.fields().mentionYSpin->setValue(2);
+  mentionAngleSpin(page)->setValue(60);
+  mentionXSpin(page)->setValue(1);
+  mentionYSpin(page)->setValue(2);
   const bool angle = QByteArray(c.button) == "angle";
-  QPushButton *button = angle ? page.fields().mentionResetButton : page.fields().mentionPositionResetButton;
+  QPushButton *button = angle ? mentionResetButton(page) : mentionPositionResetButton(page);
 
   h.prompts.answers = {PromptAnswer::No};
   button->click();

@@ -11,6 +11,7 @@
 #include "settings/SettingsStore.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
+#include "support/ViewParts.h"
 #include "support/WaitFor.h"
 #include "ui/print/PrePrintPanel.h"
 #include "ui/print/TypingAnimation.h"
@@ -43,9 +44,10 @@ TEST(PrePrintPanel, ShowsThePrinterTheLineAndTheWarning) {
   PanelHarness h;
   h.panel.prepare(QStringLiteral("Imprimante mémorisée : Laser (600 DPI)"), QColor(0xFF, 0xF0, 0xF0));
   EXPECT_EQ(h.panel.windowTitle(), QStringLiteral("Panneau de pré-impression..."));
-  EXPECT_EQ(h.panel.printerLabel->text(), QStringLiteral("Imprimante mémorisée : Laser (600 DPI)"));
+  EXPECT_EQ(part<QLabel>(h.panel, QStringLiteral("LabelImprimante"))->text(),
+            QStringLiteral("Imprimante mémorisée : Laser (600 DPI)"));
   EXPECT_EQ(h.panel.palette().color(QPalette::Window), QColor(0xFF, 0xF0, 0xF0));
-  EXPECT_FALSE(h.panel.hideBox->isChecked());
+  EXPECT_FALSE(part<QCheckBox>(h.panel, QStringLiteral("CheckBoxPanel"))->isChecked());
   bool warned = false;
   for (QLabel *label : h.panel.findChildren<QLabel *>()) {
     if (label->text().startsWith(QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ"))) {
@@ -53,7 +55,7 @@ TEST(PrePrintPanel, ShowsThePrinterTheLineAndTheWarning) {
     }
   }
   EXPECT_TRUE(warned);
-  EXPECT_EQ(h.panel.messageBox->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(part<QPlainTextEdit>(h.panel, QStringLiteral("Memo1"))->focusPolicy(), Qt::NoFocus);
 }
 
 // "Oui" writes DirectAccept = 1 and keeps the line for the next print; "Non"
@@ -66,9 +68,10 @@ TEST(PrePrintPanel, TheAnswersWriteTheFlags) {
   EXPECT_EQ(h.flag("DirectAccept"), QStringLiteral("absent"));
 
   EXPECT_TRUE(h.askAndDo([&h] {
-    QTest::keyClicks(h.panel.journalLineEdit, QStringLiteral("Loyer"));
-    h.panel.hideBox->click();
-    h.panel.yesButton->click();
+    QTest::keyClicks(part<QLineEdit>(h.panel, QStringLiteral("EditLigneOptionnelle")),
+                     QStringLiteral("Loyer"));
+    part<QCheckBox>(h.panel, QStringLiteral("CheckBoxPanel"))->click();
+    part<QPushButton>(h.panel, QStringLiteral("BtnOui"))->click();
   }));
   EXPECT_EQ(h.flag("PanelShow"), QStringLiteral("1"));
   EXPECT_EQ(h.flag("DirectAccept"), QStringLiteral("1"));
@@ -76,9 +79,10 @@ TEST(PrePrintPanel, TheAnswersWriteTheFlags) {
   EXPECT_EQ(h.sounds.played.count(Sound::Son007), 5);
 
   EXPECT_FALSE(h.askAndDo([&h] {
-    EXPECT_TRUE(h.panel.hideBox->isChecked());  // as the file says
-    EXPECT_EQ(h.panel.journalLineEdit->text(), QStringLiteral("Loyer"));
-    h.panel.noButton->click();
+    EXPECT_TRUE(part<QCheckBox>(h.panel, QStringLiteral("CheckBoxPanel"))->isChecked());  // as the file says
+    EXPECT_EQ(part<QLineEdit>(h.panel, QStringLiteral("EditLigneOptionnelle"))->text(),
+              QStringLiteral("Loyer"));
+    part<QPushButton>(h.panel, QStringLiteral("BtnNon"))->click();
   }));
   EXPECT_EQ(h.flag("PanelShow"), QStringLiteral("0"));
   EXPECT_EQ(h.flag("DirectAccept"), QStringLiteral("0"));
@@ -88,7 +92,7 @@ TEST(PrePrintPanel, TypingTheLineIsSilentWhenSoundsAreMuted) {
   PanelHarness h;
   h.muted = true;
   h.panel.prepare(QString(), Qt::white);
-  QTest::keyClicks(h.panel.journalLineEdit, QStringLiteral("abc"));
+  QTest::keyClicks(part<QLineEdit>(h.panel, QStringLiteral("EditLigneOptionnelle")), QStringLiteral("abc"));
   EXPECT_TRUE(h.sounds.played.isEmpty());
 }
 
@@ -106,10 +110,14 @@ TEST(TypingAnimation, TypesTheMessageOnceAtATime) {
   // keeps it, and no second one starts.
   PanelHarness h;
   h.panel.prepare(QString(), Qt::white);
-  ASSERT_TRUE(h.panel.messageBox->isReadOnly());
+  ASSERT_TRUE(part<QPlainTextEdit>(h.panel, QStringLiteral("Memo1"))->isReadOnly());
   h.panel.prepare(QString(), Qt::white);
-  ASSERT_TRUE(waitFor([&h] { return !h.panel.messageBox->isReadOnly(); }, 20000, "the reminder"));
-  EXPECT_EQ(h.panel.messageBox->toPlainText().count(QStringLiteral("Ne pas oublier")), 1);
+  ASSERT_TRUE(waitFor([&h] { return !part<QPlainTextEdit>(h.panel, QStringLiteral("Memo1"))->isReadOnly(); },
+                      20000, "the reminder"));
+  EXPECT_EQ(part<QPlainTextEdit>(h.panel, QStringLiteral("Memo1"))
+                ->toPlainText()
+                .count(QStringLiteral("Ne pas oublier")),
+            1);
 }
 
 TEST(TypingAnimation, Delays) {

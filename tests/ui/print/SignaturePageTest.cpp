@@ -14,9 +14,40 @@
 #include "settings/SettingsStore.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
+#include "support/ViewParts.h"
 #include "ui/print/SignaturePage.h"
 
 namespace {
+
+// The page's fields, by their names.
+QPushButton *openPictureButton(SignaturePage &page) {
+  page.makeFields();
+  return part<QPushButton>(page, QStringLiteral("BtnOuvrirSignature"));
+}
+QCheckBox *printSignatureBox(SignaturePage &page) {
+  page.makeFields();
+  return part<QCheckBox>(page, QStringLiteral("cbImprimerSignature"));
+}
+QSpinBox *signatureXSpin(SignaturePage &page) {
+  page.makeFields();
+  return part<QSpinBox>(page, QStringLiteral("EditSignAxeX"));
+}
+QSpinBox *signatureYSpin(SignaturePage &page) {
+  page.makeFields();
+  return part<QSpinBox>(page, QStringLiteral("EditSignAxeY"));
+}
+QSpinBox *signatureScaleSpin(SignaturePage &page) {
+  page.makeFields();
+  return part<QSpinBox>(page, QStringLiteral("EditSignAmpl"));
+}
+QPushButton *signaturePositionResetButton(SignaturePage &page) {
+  page.makeFields();
+  return part<QPushButton>(page, QStringLiteral("BtnSignPositionDefaut"));
+}
+QPushButton *signatureScaleResetButton(SignaturePage &page) {
+  page.makeFields();
+  return part<QPushButton>(page, QStringLiteral("BtnSignAmplDefaut"));
+}
 
 QByteArray savePicture(const QString &path, int width, int height, Qt::GlobalColor colour) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -72,7 +103,7 @@ TEST(SignaturePage, OpeningCopiesThePictureIntoTheUserFolderAndStoresItsPathAtOn
   SignaturePage &page = h.open();
   h.chosen = h.onDesktop(QStringLiteral("ma signature.bmp"));
 
-  page.fields().openPictureButton->click();
+  openPictureButton(page)->click();
 
   const QString copy = h.inUser(QStringLiteral("ma signature.bmp"));
   EXPECT_EQ(h.askedFolder, h.home.folders().desktop);
@@ -92,7 +123,7 @@ TEST(SignaturePage, OpeningCopiesThePictureIntoTheUserFolderAndStoresItsPathAtOn
                          "conservée exactement au même endroit. \r\n\r\nPour plus amples détails ; veuillez "
                          "consulter la Foire Aux Questions d'Ondrevo au n°30."));
   // Printing it can now be asked for.
-  page.fields().printSignatureBox->setChecked(true);
+  printSignatureBox(page)->setChecked(true);
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
   EXPECT_EQ(page.preview()->size(), QSize(40, 20));
 }
@@ -129,8 +160,8 @@ TEST(SignaturePage, CancelOrAnUnreadablePictureChangesNothing) {
 TEST(SignaturePage, PrintBoxWithoutAPictureIsRefused) {
   SignatureHarness h;
   SignaturePage &page = h.open();
-  page.fields().printSignatureBox->click();
-  EXPECT_FALSE(page.fields().printSignatureBox->isChecked());
+  printSignatureBox(page)->click();
+  EXPECT_FALSE(printSignatureBox(page)->isChecked());
   EXPECT_FALSE(h.settings.boolean(Key::SignChecked));
   ASSERT_EQ(h.prompts.shown.size(), 1);
   EXPECT_EQ(h.prompts.shown[0].title, QStringLiteral("Erreur..."));
@@ -146,10 +177,10 @@ TEST(SignaturePage, PrintBoxShowsAndHidesTheStoredPicture) {
   h.settings.setText(Key::PathSign, h.inUser(QStringLiteral("sig.bmp")));
   SignaturePage &page = h.open();
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
-  page.fields().printSignatureBox->click();
+  printSignatureBox(page)->click();
   EXPECT_TRUE(h.settings.boolean(Key::SignChecked));
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
-  page.fields().printSignatureBox->click();
+  printSignatureBox(page)->click();
   EXPECT_FALSE(h.settings.boolean(Key::SignChecked));
   EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
   EXPECT_TRUE(h.prompts.shown.isEmpty());
@@ -174,7 +205,7 @@ TEST_P(SignatureStart, StoredSettingsSetTheBoxAndThePreview) {
   h.settings.setBoolean(Key::SignChecked, c.checked);
   if (c.pathStored) h.settings.setText(Key::PathSign, path);
   SignaturePage &page = h.open();
-  EXPECT_EQ(page.fields().printSignatureBox->isChecked(), c.boxChecked) << c.name;
+  EXPECT_EQ(printSignatureBox(page)->isChecked(), c.boxChecked) << c.name;
   EXPECT_EQ(h.settings.boolean(Key::SignChecked), c.boxChecked) << c.name;
   EXPECT_EQ(page.preview()->isVisibleTo(&h.face), c.previewShown) << c.name;
   EXPECT_TRUE(h.prompts.shown.isEmpty()) << c.name;
@@ -201,9 +232,9 @@ TEST_P(SignaturePreviewPlace, FollowsPositionAndScale) {
   h.settings.setText(Key::PathSign, h.inUser(QStringLiteral("sig.bmp")));
   h.settings.setBoolean(Key::SignChecked, true);
   SignaturePage &page = h.open();
-  page.fields().signatureXSpin->setValue(c.x);
-  page.fields().signatureYSpin->setValue(c.y);
-  page.fields().signatureScaleSpin->setValue(c.step);
+  signatureXSpin(page)->setValue(c.x);
+  signatureYSpin(page)->setValue(c.y);
+  signatureScaleSpin(page)->setValue(c.step);
   EXPECT_EQ(page.preview()->geometry(), c.expected);
   EXPECT_EQ(h.settings.integer(Key::SignAxeX), c.x);
   EXPECT_EQ(h.settings.integer(Key::SignAxeY), c.y);
@@ -225,11 +256,11 @@ TEST(SignaturePage, EmptiedPositionFieldBecomesZero) {
   SignatureHarness h;
   SignaturePage &page = h.open();
   h.face.show();
-  retype(page.fields().signatureYSpin, QString());
-  EXPECT_EQ(page.fields().signatureYSpin->text(), QStringLiteral("0"));
+  retype(signatureYSpin(page), QString());
+  EXPECT_EQ(signatureYSpin(page)->text(), QStringLiteral("0"));
   EXPECT_EQ(h.settings.text(Key::SignAxeY), QStringLiteral("0"));
-  retype(page.fields().signatureXSpin, QStringLiteral("999"));
-  EXPECT_LE(page.fields().signatureXSpin->value(), 175);
+  retype(signatureXSpin(page), QStringLiteral("999"));
+  EXPECT_LE(signatureXSpin(page)->value(), 175);
 }
 
 struct SignatureResetCase {
@@ -243,11 +274,11 @@ TEST_P(SignatureReset, AsksFirstThenPutsTheOriginalValuesBack) {
   const SignatureResetCase &c = GetParam();
   SignatureHarness h;
   SignaturePage &page = h.open();
-  page.fields().signatureXSpin->setValue(10);
-  page.fields().signatureYSpin->setValue(20);
-  page.fields().signatureScaleSpin->setValue(9);
-  QPushButton *button = QByteArray(c.button) == "position" ? page.fields().signaturePositionResetButton
-                                                           : page.fields().signatureScaleResetButton;
+  signatureXSpin(page)->setValue(10);
+  signatureYSpin(page)->setValue(20);
+  signatureScaleSpin(page)->setValue(9);
+  QPushButton *button = QByteArray(c.button) == "position" ? signaturePositionResetButton(page)
+                                                           : signatureScaleResetButton(page);
 
   h.prompts.answers = {PromptAnswer::No};
   button->click();
@@ -314,8 +345,8 @@ TEST(SignaturePage, ThePreviewFollowsTheSettingsBeforeTheFieldsAreMade) {
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
   EXPECT_EQ(page.preview()->geometry(), QRect(175 * 100 / 26, 100, 40 * 35 / 100, 20 * 35 / 100));
 
-  EXPECT_TRUE(page.fields().printSignatureBox->isChecked());
-  EXPECT_EQ(page.fields().signatureXSpin->value(), 175);
-  page.fields().signatureYSpin->setValue(60);
+  EXPECT_TRUE(printSignatureBox(page)->isChecked());
+  EXPECT_EQ(signatureXSpin(page)->value(), 175);
+  signatureYSpin(page)->setValue(60);
   EXPECT_EQ(page.preview()->y(), 200);
 }

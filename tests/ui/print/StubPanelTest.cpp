@@ -10,6 +10,7 @@
 #include "PrintPagesSupport.h"
 #include "settings/AppSettings.h"
 #include "support/Fakes.h"
+#include "support/ViewParts.h"
 #include "ui/print/StubPanel.h"
 
 namespace {
@@ -42,25 +43,35 @@ struct StubHarness {
     QApplication::setActiveWindow(&window);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
   }
+  QLineEdit *stubLine1Edit() const { return part<QLineEdit>(*panel, QStringLiteral("EditSouche1")); }
+  QLineEdit *stubLine2Edit() const { return part<QLineEdit>(*panel, QStringLiteral("EditSouche2")); }
+  QSpinBox *stubHeightSpin() const { return part<QSpinBox>(*panel, QStringLiteral("EditHauteurSouche")); }
+  QToolButton *stubHelpButton() const { return part<QToolButton>(*panel, QStringLiteral("BtnAideSouche")); }
+  QToolButton *includeStubButton() const {
+    return part<QToolButton>(*panel, QStringLiteral("BtnInclureSouche"));
+  }
+  QToolButton *excludeStubButton() const {
+    return part<QToolButton>(*panel, QStringLiteral("BtnExclureSouche"));
+  }
 };
 
 TEST(StubPanel, StartsAsStoredAndTheArrowsIncludeAndExcludeTheStub) {
   StubHarness h;
   EXPECT_FALSE(h.panel->stubIncluded());
   EXPECT_TRUE(h.panel->isHidden());
-  EXPECT_FALSE(h.panel->includeStubButton->isHidden());
-  EXPECT_TRUE(h.panel->excludeStubButton->isHidden());
-  EXPECT_EQ(h.panel->includeStubButton->toolTip(), QStringLiteral("Inclure la souche supérieure"));
-  EXPECT_EQ(h.panel->excludeStubButton->toolTip(), QStringLiteral("Exclure la souche supérieure"));
+  EXPECT_FALSE(h.includeStubButton()->isHidden());
+  EXPECT_TRUE(h.excludeStubButton()->isHidden());
+  EXPECT_EQ(h.includeStubButton()->toolTip(), QStringLiteral("Inclure la souche supérieure"));
+  EXPECT_EQ(h.excludeStubButton()->toolTip(), QStringLiteral("Exclure la souche supérieure"));
 
-  h.panel->includeStubButton->click();
+  h.includeStubButton()->click();
   EXPECT_TRUE(h.panel->isVisible());
-  EXPECT_TRUE(h.panel->includeStubButton->isHidden());
-  EXPECT_FALSE(h.panel->excludeStubButton->isHidden());
+  EXPECT_TRUE(h.includeStubButton()->isHidden());
+  EXPECT_FALSE(h.excludeStubButton()->isHidden());
   EXPECT_TRUE(h.settings.boolean(Key::SoucheHaute));
-  EXPECT_TRUE(h.panel->stubLine1Edit->hasFocus());
+  EXPECT_TRUE(h.stubLine1Edit()->hasFocus());
 
-  h.panel->excludeStubButton->click();
+  h.excludeStubButton()->click();
   EXPECT_TRUE(h.panel->isHidden());
   EXPECT_FALSE(h.settings.boolean(Key::SoucheHaute));
   EXPECT_EQ(h.reported, (QList<bool>{true, false}));
@@ -84,7 +95,7 @@ TEST(StubPanel, FieldsShowOnlyWithTheFrontFace) {
   h.panel->setStubIncluded(true);
   EXPECT_TRUE(h.panel->isHidden());
   EXPECT_TRUE(h.amount->hasFocus());
-  EXPECT_FALSE(h.panel->excludeStubButton->isHidden());
+  EXPECT_FALSE(h.excludeStubButton()->isHidden());
   h.panel->setFrontShown(true);
   EXPECT_TRUE(h.panel->isVisible());
 }
@@ -101,10 +112,10 @@ class StubKeys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(StubKeys, MoveTheFocus) {
   const KeyCase &c = GetParam();
   StubHarness h(true);
-  QWidget *const fields[] = {h.panel->stubLine1Edit, h.panel->stubLine2Edit, h.panel->stubHeightSpin};
-  const std::pair<const char *, QWidget *> targets[] = {{"line1", h.panel->stubLine1Edit},
-                                                        {"line2", h.panel->stubLine2Edit},
-                                                        {"height", h.panel->stubHeightSpin},
+  QWidget *const fields[] = {h.stubLine1Edit(), h.stubLine2Edit(), h.stubHeightSpin()};
+  const std::pair<const char *, QWidget *> targets[] = {{"line1", h.stubLine1Edit()},
+                                                        {"line2", h.stubLine2Edit()},
+                                                        {"height", h.stubHeightSpin()},
                                                         {"amount", h.amount},
                                                         {"beneficiary", h.beneficiary}};
   fields[c.from]->setFocus();
@@ -114,8 +125,8 @@ TEST_P(StubKeys, MoveTheFocus) {
     if (QByteArray(name) == c.to) expected = widget;
   }
   EXPECT_EQ(QApplication::focusWidget(), expected) << c.name;
-  EXPECT_TRUE(h.panel->stubLine1Edit->text().isEmpty());
-  EXPECT_TRUE(h.panel->stubLine2Edit->text().isEmpty());
+  EXPECT_TRUE(h.stubLine1Edit()->text().isEmpty());
+  EXPECT_TRUE(h.stubLine2Edit()->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stub, StubKeys,
@@ -129,12 +140,12 @@ INSTANTIATE_TEST_SUITE_P(Stub, StubKeys,
 
 TEST(StubPanel, TypingInALinePlaysTheKeySoundUnlessMuted) {
   StubHarness h(true);
-  QTest::keyClicks(h.panel->stubLine1Edit, QStringLiteral("Loyer"));
+  QTest::keyClicks(h.stubLine1Edit(), QStringLiteral("Loyer"));
   EXPECT_EQ(h.panel->line1(), QStringLiteral("Loyer"));
   EXPECT_EQ(h.sounds.played, QList<Sound>(5, Sound::Son007));
 
   h.settings.setBoolean(Key::Wav, true);
-  QTest::keyClicks(h.panel->stubLine2Edit, QStringLiteral("mai"));
+  QTest::keyClicks(h.stubLine2Edit(), QStringLiteral("mai"));
   EXPECT_EQ(h.panel->line2(), QStringLiteral("mai"));
   EXPECT_EQ(h.sounds.played.size(), 5);
 }
@@ -150,7 +161,7 @@ class StubHeight : public ::testing::TestWithParam<HeightCase> {};
 TEST_P(StubHeight, StoredHeightIsShownWithinTheFieldRange) {
   const HeightCase &c = GetParam();
   StubHarness h(false, c.stored);
-  EXPECT_EQ(h.panel->stubHeightSpin->value(), c.shown);
+  EXPECT_EQ(h.stubHeightSpin()->value(), c.shown);
   EXPECT_EQ(h.settings.text(Key::HauteurSouche), c.kept);
 }
 
@@ -162,19 +173,19 @@ INSTANTIATE_TEST_SUITE_P(Stub, StubHeight,
 
 TEST(StubPanel, HeightTypedIsWrittenAsShown) {
   StubHarness h(true);
-  retype(h.panel->stubHeightSpin, QStringLiteral("19"));
+  retype(h.stubHeightSpin(), QStringLiteral("19"));
   EXPECT_EQ(h.settings.text(Key::HauteurSouche), QStringLiteral("19"));
   // An emptied field keeps no height: the stub then shifts nothing.
-  retype(h.panel->stubHeightSpin, QString());
+  retype(h.stubHeightSpin(), QString());
   EXPECT_EQ(h.settings.text(Key::HauteurSouche), QString());
   // Above 20 cannot be typed.
-  retype(h.panel->stubHeightSpin, QStringLiteral("25"));
-  EXPECT_LE(h.panel->stubHeightSpin->value(), 20);
+  retype(h.stubHeightSpin(), QStringLiteral("25"));
+  EXPECT_LE(h.stubHeightSpin()->value(), 20);
 }
 
 TEST(StubPanel, HelpButtonExplainsTheStub) {
   StubHarness h(true);
-  h.panel->stubHelpButton->click();
+  h.stubHelpButton()->click();
   ASSERT_EQ(h.prompts.shown.size(), 1);
   EXPECT_EQ(h.prompts.shown[0].title, QStringLiteral("Ondrevo"));
   EXPECT_EQ(h.prompts.shown[0].text,

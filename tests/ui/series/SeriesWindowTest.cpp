@@ -11,6 +11,7 @@
 
 #include "WindowHarness.h"
 #include "settings/TextCodec.h"
+#include "support/ViewParts.h"
 #include "ui/journal/AccountBand.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/SeriesCommands.h"
@@ -28,6 +29,59 @@ const QByteArray kThreeCheques =
     "<START>\r\n<BEN>Soci\xe9t\xe9 Durand</BEN> <SOM>48,75</SOM> <PRINT>\r\n"
     "<BEN>Garage Martin</BEN> <SOM>1250</SOM> <PRINT>\r\n<BEN>Mme Leroy</BEN> <SOM>300,50</SOM> <PRINT>\r\n"
     "</END>\r\n";
+
+// The window's controls, by their names.
+QPushButton *chooseButton(const SeriesWindow &w) {
+  return part<QPushButton>(w, QStringLiteral("BtnChercherFichier"));
+}
+
+QPushButton *editButton(const SeriesWindow &w) {
+  return part<QPushButton>(w, QStringLiteral("BtnEditerFichier"));
+}
+
+QPushButton *debugButton(const SeriesWindow &w) {
+  return part<QPushButton>(w, QStringLiteral("BtnPrintChq_DEBUG"));
+}
+
+QPushButton *directButton(const SeriesWindow &w) {
+  return part<QPushButton>(w, QStringLiteral("BtnPrintChq_DIRECT"));
+}
+
+QPushButton *pauseButton(const SeriesWindow &w) {
+  return part<QPushButton>(w, QStringLiteral("BtnPause"));
+}
+
+QPushButton *stopButton(const SeriesWindow &w) {
+  return part<QPushButton>(w, QStringLiteral("BtnStop_Print"));
+}
+
+QPushButton *helpButton(const SeriesWindow &w) {
+  return part<QPushButton>(w, QStringLiteral("BtnAide"));
+}
+
+QLineEdit *beneficiaryBox(const SeriesWindow &w) {
+  return part<QLineEdit>(w, QStringLiteral("EditBEN"));
+}
+
+QLabel *processedLabel(const SeriesWindow &w) {
+  return part<QLabel>(w, QStringLiteral("LabelNbTraites"));
+}
+
+QProgressBar *gauge(const SeriesWindow &w) {
+  return part<QProgressBar>(w, QStringLiteral("Gauge1"));
+}
+
+QLabel *titleLabel(const SeriesWindow &w) {
+  return part<QLabel>(w, QStringLiteral("LabelTitre"));
+}
+
+QLabel *blinkLabel(const SeriesWindow &w) {
+  return part<QLabel>(w, QStringLiteral("LabelCligno"));
+}
+
+QTimer *runTimer(const SeriesWindow &w) {
+  return part<QTimer>(w, QStringLiteral("TimerBoucle"));
+}
 
 QStringList pdfs(const WindowHarness &h) {
   return QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
@@ -50,7 +104,7 @@ void withSeriesWindow(WindowHarness &h, const QByteArray &file,
   const QMetaObject::Connection shown = QObject::connect(series, &SeriesCommands::seriesWindowShown, [&] {
     SeriesWindow &w = *series->seriesWindow();
     w.setFileChooser([path](const QString &, const QString &) { return path; });
-    w.chooseButton->click();
+    chooseButton(w)->click();
     drive(w);
     w.reject();
     driven = true;
@@ -68,47 +122,50 @@ TEST(SeriesWindow, DebugThenDirectRunOfThreeLines) {
   WindowHarness h(kBnp);
   withSeriesWindow(h, kThreeCheques, [&h](SeriesWindow &w) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Mode séries automatiques"));
-    EXPECT_TRUE(w.debugButton->isVisible());
-    EXPECT_TRUE(w.directButton->isVisible());
+    EXPECT_TRUE(debugButton(w)->isVisible());
+    EXPECT_TRUE(directButton(w)->isVisible());
     h.prompts.answers.push_back(PromptAnswer::Yes);
-    w.debugButton->click();
+    debugButton(w)->click();
     EXPECT_EQ(h.prompts.shown.last().text, QStringLiteral("Lancer le mode de débuggage rapide ?"));
-    EXPECT_EQ(w.titleLabel->text(), QStringLiteral("Débuggage rapide d'une série de 3 chèques"));
-    EXPECT_TRUE(w.runTimer->isActive());
-    EXPECT_EQ(w.runTimer->interval(), 1000);
-    EXPECT_EQ(w.beneficiaryBox->text(), QStringLiteral("Société Durand"));
+    EXPECT_EQ(titleLabel(w)->text(), QStringLiteral("Débuggage rapide d'une série de 3 chèques"));
+    EXPECT_TRUE(runTimer(w)->isActive());
+    EXPECT_EQ(runTimer(w)->interval(), 1000);
+    EXPECT_EQ(beneficiaryBox(w)->text(), QStringLiteral("Société Durand"));
     EXPECT_EQ(h.window->face()->beneficiaryEdit->text(), QStringLiteral("Société Durand"));
     tick(w, 3);
     EXPECT_EQ(h.prompts.shown.last().text,
               QStringLiteral("Félicitations !\r\n\r\nMode débug terminé avec succès "
                              "simulant l'impression de 3 chèques."));
     EXPECT_TRUE(pdfs(h).isEmpty());
-    EXPECT_FALSE(w.debugButton->isVisible());
-    EXPECT_TRUE(w.directButton->isVisible());  // after a rehearsal, the real run
-    EXPECT_EQ(w.titleLabel->text(), QStringLiteral("Imprimer automatiquement une série de chèques"));
+    EXPECT_FALSE(debugButton(w)->isVisible());
+    EXPECT_TRUE(directButton(w)->isVisible());  // after a rehearsal, the real run
+    EXPECT_EQ(titleLabel(w)->text(), QStringLiteral("Imprimer automatiquement une série de chèques"));
 
     w.setConfirm([](SeriesConfirmation &c) {
       EXPECT_EQ(c.objectName(), QStringLiteral("Lancer_Serie_Auto"));
-      EXPECT_TRUE(c.printerLabel->text().startsWith(QStringLiteral("Imprimante mémorisée : ")));
-      WindowHarness::typeText(c.journalLineEdit, QStringLiteral("Loyers de janvier"));
+      EXPECT_TRUE(part<QLabel>(c, QStringLiteral("LabelImprimante"))
+                      ->text()
+                      .startsWith(QStringLiteral("Imprimante mémorisée : ")));
+      WindowHarness::typeText(part<QLineEdit>(c, QStringLiteral("EditLigneOptionnelle")),
+                              QStringLiteral("Loyers de janvier"));
       return true;
     });
-    w.directButton->click();
-    EXPECT_EQ(w.titleLabel->text(), QStringLiteral("Imprimer automatiquement une série de 3 chèques"));
-    EXPECT_EQ(w.runTimer->interval(), 1000);  // the first cheque waits what the debug run left
+    directButton(w)->click();
+    EXPECT_EQ(titleLabel(w)->text(), QStringLiteral("Imprimer automatiquement une série de 3 chèques"));
+    EXPECT_EQ(runTimer(w)->interval(), 1000);  // the first cheque waits what the debug run left
     w.runTick();
-    EXPECT_EQ(w.runTimer->interval(), 10000);
-    EXPECT_EQ(w.processedLabel->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.gauge->value(), 1);
+    EXPECT_EQ(runTimer(w)->interval(), 10000);
+    EXPECT_EQ(processedLabel(w)->text(), QStringLiteral("1"));
+    EXPECT_EQ(gauge(w)->value(), 1);
     tick(w, 2);
     EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("MODE IMPRESSION DIRECTE"));
     EXPECT_EQ(h.prompts.shown.last().text, QStringLiteral("Gestion terminée de l'impression de 3 chèques."));
-    EXPECT_FALSE(w.runTimer->isActive());
+    EXPECT_FALSE(runTimer(w)->isActive());
   });
   EXPECT_EQ(pdfs(h).size(), 3);
   EXPECT_EQ(journal(h).count(QStringLiteral("Ligne optionnelle : Loyers de janvier")), 3);
   EXPECT_TRUE(journal(h).contains(QStringLiteral("Bénéficiaire : Garage Martin\r\n")));
-  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("80"));
+  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("80"));
   // Closing empties the face's beneficiary and sets its amount to 0.
   EXPECT_TRUE(h.window->face()->beneficiaryEdit->text().isEmpty());
   EXPECT_EQ(h.window->face()->amountEdit->text(), QStringLiteral("0"));
@@ -122,57 +179,58 @@ TEST(SeriesWindow, ABadFifthLinePrintsNothingInDirectMode) {
                    "<BEN>C</BEN> <SOM>30</SOM> <PRINT>\r\n<BEN>D</BEN> <SOM>4.0</SOM> <PRINT>\r\n</END>\r\n",
                    [&h](SeriesWindow &w) {
                      w.setConfirm([](SeriesConfirmation &) { return true; });
-                     w.directButton->click();
+                     directButton(w)->click();
                      EXPECT_TRUE(h.prompts.shown.last().text.contains(QStringLiteral("Ligne 5 :")));
-                     EXPECT_FALSE(w.runTimer->isActive());
-                     EXPECT_EQ(w.blinkLabel->text(), QStringLiteral("Erreur détectée..."));
-                     EXPECT_TRUE(w.chooseButton->isEnabled());
-                     EXPECT_FALSE(w.pauseButton->isEnabled());
+                     EXPECT_FALSE(runTimer(w)->isActive());
+                     EXPECT_EQ(blinkLabel(w)->text(), QStringLiteral("Erreur détectée..."));
+                     EXPECT_TRUE(chooseButton(w)->isEnabled());
+                     EXPECT_FALSE(pauseButton(w)->isEnabled());
                      tick(w, 2);
                    });
   EXPECT_TRUE(pdfs(h).isEmpty());
-  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("77"));
+  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("77"));
 }
 
 TEST(SeriesWindow, PauseWaitsThenStopEndsTheRun) {
   WindowHarness h(kBnp);
   withSeriesWindow(h, kThreeCheques, [&h](SeriesWindow &w) {
     w.setConfirm([](SeriesConfirmation &) { return true; });
-    w.directButton->click();
-    w.pauseButton->click();
-    EXPECT_FALSE(w.pauseButton->isEnabled());
-    EXPECT_EQ(w.blinkLabel->text(), QStringLiteral("Séquence en pause..."));
+    directButton(w)->click();
+    pauseButton(w)->click();
+    EXPECT_FALSE(pauseButton(w)->isEnabled());
+    EXPECT_EQ(blinkLabel(w)->text(), QStringLiteral("Séquence en pause..."));
     w.runTick();
     EXPECT_TRUE(h.prompts.titles().contains(QStringLiteral("Pause en cours d'impression...")));
     EXPECT_EQ(pdfs(h).size(), 1);  // OK given: the cheque of that tick printed
-    EXPECT_TRUE(w.pauseButton->isEnabled());
-    w.stopButton->click();
-    EXPECT_FALSE(w.runTimer->isActive());
-    EXPECT_EQ(w.blinkLabel->text(), QStringLiteral("Séquence stoppée..."));
-    EXPECT_FALSE(w.stopButton->isVisible());
+    EXPECT_TRUE(pauseButton(w)->isEnabled());
+    stopButton(w)->click();
+    EXPECT_FALSE(runTimer(w)->isActive());
+    EXPECT_EQ(blinkLabel(w)->text(), QStringLiteral("Séquence stoppée..."));
+    EXPECT_FALSE(stopButton(w)->isVisible());
     tick(w, 2);
     EXPECT_EQ(pdfs(h).size(), 1);
   });
-  EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("78"));
+  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("78"));
 }
 
 TEST(SeriesWindow, NoStartsNothingAndHelpAndEditAnswer) {
   WindowHarness h(kBnp);
   withSeriesWindow(h, kThreeCheques, [&h](SeriesWindow &w) {
     w.setConfirm([](SeriesConfirmation &c) {
-      WindowHarness::typeText(c.journalLineEdit, QStringLiteral("x"));
+      WindowHarness::typeText(part<QLineEdit>(c, QStringLiteral("EditLigneOptionnelle")),
+                              QStringLiteral("x"));
       return false;
     });
-    w.directButton->click();
+    directButton(w)->click();
     EXPECT_FALSE(w.run().running());
-    EXPECT_TRUE(w.directButton->isVisible());
+    EXPECT_TRUE(directButton(w)->isVisible());
     EXPECT_EQ(h.window->editor()->draft().journalLine, QStringLiteral("x"));  // handed whatever the answer
-    w.helpButton->click();
+    helpButton(w)->click();
     EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Module Séries Automatiques d'Ondrevo"));
     EXPECT_TRUE(h.prompts.shown.last().text.startsWith(QStringLiteral("PRINCIPE DE FONCTIONNEMENT\r\n")));
-    w.editButton->click();
+    editButton(w)->click();
     EXPECT_EQ(h.shell.opened.size(), 1);
-    EXPECT_FALSE(w.directButton->isVisible());
+    EXPECT_FALSE(directButton(w)->isVisible());
   });
   EXPECT_TRUE(pdfs(h).isEmpty());
 }

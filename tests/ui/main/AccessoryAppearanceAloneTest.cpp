@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "settings/AppSettings.h"
+#include "support/Fakes.h"
+#include "support/TempHome.h"
+#include "ui/accessories/BigDigitsPage.h"
+#include "ui/accessories/TipDialog.h"
+#include "ui/journal/AccountBand.h"
+#include "ui/main/AccessoryCommands.h"
+#include "ui/main/AppearanceCommands.h"
+#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/OptionsPanel.h"
+
+namespace {
+
+// A bare main window with the face, its menus and tool bar, and fake ports.
+struct BareWindow {
+  TempHome home;
+  FakePrompts prompts;
+  FakeSounds sounds;
+  FakeShell shell;
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
+  AppSettings settings;
+  QMainWindow window;
+  QWidget *central = new QWidget(&window);
+  ChequeFacePanel *face = new ChequeFacePanel(central);
+  QMenu *optionsMenu = new QMenu(&window);
+  QMenu *faceMenu = new QMenu(&window);
+  QToolBar *toolBar = window.addToolBar(QStringLiteral("Outils"));
+  FoldOutPanel *foldOut = new FoldOutPanel(&window, optionsMenu, face);
+  AccountBand *band = new AccountBand(central);
+
+  BareWindow() {
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(face);
+    layout->addWidget(band);
+    layout->addWidget(foldOut->pages());
+    layout->addWidget(foldOut->openButton());
+    layout->addWidget(foldOut->foldButton());
+    window.setCentralWidget(central);
+  }
+  MainWindowServices services() {
+    MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
+    s.tipAtStart = false;
+    return s;
+  }
+  QStringList entries(const QMenu *menu) const {
+    QStringList texts;
+    for (const QAction *action : menu->actions()) texts.append(action->objectName());
+    return texts;
+  }
+};
+
+TEST(AccessoryCommands, BuiltAloneItAddsItsButtonsAndEndsTheHelpWithTheTip) {
+  BareWindow w;
+  AccessoryCommands accessories(w.settings, w.services(), &w.window, w.face,
+                                {w.toolBar, w.optionsMenu, w.faceMenu});
+  QList<QToolButton *> buttons;
+  for (QAction *action : w.toolBar->actions()) {
+    if (auto *button = qobject_cast<QToolButton *>(w.toolBar->widgetForAction(action)))
+      buttons.append(button);
+  }
+  ASSERT_EQ(buttons.size(), 2);
+  EXPECT_EQ(buttons[0]->objectName(), QStringLiteral("btnInfos"));
+  EXPECT_EQ(buttons[1]->objectName(), QStringLiteral("btnAide"));
+  EXPECT_FALSE(buttons[1]->icon().isNull());
+  EXPECT_TRUE(w.entries(w.optionsMenu).contains(QStringLiteral("ItemSauvegardeINI")));
+  EXPECT_TRUE(w.entries(w.faceMenu).contains(QStringLiteral("ItemCalculatrice")));
+  EXPECT_NE(w.face->findChild<QToolButton *>(QStringLiteral("BtnLance1")), nullptr);
+
+  QSignalSpy tip(&accessories, &AccessoryCommands::tipRequested);
+  const QList<QAction *> help = accessories.helpMenu()->actions();
+  ASSERT_FALSE(help.isEmpty());
+  EXPECT_EQ(help.constLast()->objectName(), QStringLiteral("ppmAstuceDuJour"));
+  EXPECT_EQ(help.constLast()->text(), QStringLiteral("Astuce du jour"));
+  help.constLast()->trigger();
+  EXPECT_EQ(tip.count(), 1);
+}
+
+TEST(AppearanceCommands, BuiltAloneItAddsItsEntriesAndTheTipOpensFromTheFaceMenu) {
+  BareWindow w;
+  AppearanceCommands appearance(w.settings, w.services(),
+                                {&w.window, w.face, w.foldOut, w.optionsMenu, w.band, w.faceMenu, {}});
+  EXPECT_TRUE(w.entries(w.optionsMenu).contains(QStringLiteral("ppmBigAffichage")));
+  EXPECT_NE(w.face->findChild<QToolButton *>(QStringLiteral("BtnLoadSkin")), nullptr);
+  EXPECT_EQ(w.foldOut->pages()->tabText(w.foldOut->pages()->count() - 1), BigDigitsPage::tabTitle());
+  ASSERT_FALSE(w.faceMenu->actions().isEmpty());
+  QAction *tipEntry = w.faceMenu->actions().constLast();
+  EXPECT_EQ(tipEntry->objectName(), QStringLiteral("ppmAstuceDuJour"));
+  tipEntry->trigger();
+  auto *tip = w.window.findChild<TipDialog *>();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->isVisible());
+  tip->close();
+}
+
+}  // namespace
