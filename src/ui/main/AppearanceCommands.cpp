@@ -115,9 +115,7 @@ void AppearanceCommands::buildMenu() {
   skinButton->setGeometry(60, ChequeFacePanel::Height - 30, 50, 24);
   connect(skinButton, &QToolButton::clicked, this, &AppearanceCommands::changeSkin);
 
-  if (QAction *sounds = options->findChild<QAction *>(QStringLiteral("MenuSons"))) {
-    connect(sounds, &QAction::triggered, this, &AppearanceCommands::switchSounds);
-  }
+  connect(m_parts.soundsEntry, &QAction::triggered, this, &AppearanceCommands::switchSounds);
 }
 
 void AppearanceCommands::showSettings() {
@@ -347,7 +345,7 @@ void AppearanceCommands::resetBigDigitsFont() {
 }
 
 QString AppearanceCommands::printerLine() const {
-  QString name = currentPrinter ? currentPrinter() : QString();
+  QString name = m_parts.currentPrinter ? m_parts.currentPrinter() : QString();
   if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
   const QPrinterInfo info = QPrinterInfo::printerInfo(name);
   // No printer: the cheque goes to a PDF file, at the resolution it is drawn at.

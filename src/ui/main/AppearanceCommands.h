@@ -32,6 +32,9 @@ class AppearanceCommands : public QObject {
     FoldOutPanel *foldOut;
     QMenu *optionsMenu;
     AccountBand *accountBand;  // takes the face's colour
+    QAction *soundsEntry;      // "Neutraliser ou replacer les ressources sonores"
+    // The remembered printer's name; empty for the system's default.
+    std::function<QString()> currentPrinter;
   };
   AppearanceCommands(AppSettings &settings, const MainWindowServices &services, const Parts &parts);
 
@@ -40,8 +43,6 @@ class AppearanceCommands : public QObject {
   std::function<std::optional<QColor>(const QColor &initial, const QString &title)> chooseColour;
   std::function<QString(const QString &folder)> chooseSkinFile;
   std::function<std::optional<BigDigitsFont>(const BigDigitsFont &initial)> chooseBigDigitsFont;
-  // The remembered printer's name; empty for the system's default.
-  std::function<QString()> currentPrinter;
 
   // At start, from the settings read: colours, sounds mark, page values.
   void showSettings();

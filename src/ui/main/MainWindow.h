@@ -77,6 +77,9 @@ class MainWindow : public QMainWindow {
 
  private:
   void readSettings();
+  void placeWindow();
+  StubPanel *makeStubPanel();
+  void placeStubPanel();
   void onFirstShow();
   void onFirstActivation();
   void showFarewell();
@@ -84,7 +87,7 @@ class MainWindow : public QMainWindow {
   void buildToolBar();
   void buildShortcuts();
   void buildBottomBand();
-  void buildOptionsMenu();
+  QAction *buildOptionsMenu();
   void popupAtPointer(QMenu *menu);
   QToolButton *folderButton(const QString &text, const QString &hint, const QString &menuText,
                             const QString &path);
@@ -107,6 +110,7 @@ class MainWindow : public QMainWindow {
   QVBoxLayout *m_centralLayout = nullptr;
   QHBoxLayout *m_bottomBand = nullptr;
   QMenu *m_optionsMenu = nullptr;
+  QAction *m_soundsEntry = nullptr;
   ChequeFacePanel *m_face = nullptr;
   FoldOutPanel *m_foldOut = nullptr;
   ChequeEditor *m_editor = nullptr;

@@ -123,7 +123,7 @@ TEST(NewVersionCheck, ASlowServerLeavesTheWindowAtWork) {
   auto w = std::make_unique<UpdateWindow>(server.address());
   ASSERT_TRUE(QTest::qWaitForWindowActive(w->window.get()));
   ASSERT_TRUE(waitFor([&] { return server.requested.size() == 1; }, 5000, "the request"));
-  FieldEdit *amount = w->window->face()->amountEdit;
+  FieldEdit *amount = FaceWidgets(w->window->face()).amountEdit;
   amount->setFocus();
   QTest::keyClicks(amount, QStringLiteral("42"));
   QTest::qWait(100);
@@ -390,7 +390,7 @@ TEST(TipOfTheDay, OpensAtStartUntilUntickedAndFromTheFacesMenu) {
 TEST(ValidateButton, TickedBorderBoxMeansNoVisibleBorder) {
   for (const bool ticked : {true, false}) {
     WindowHarness h(QByteArray("[SHOW]\r\nFrameBtnValidate=") + (ticked ? "1" : "0") + "\r\n");
-    EXPECT_EQ(h.window->face()->validateButton->isFlat(), ticked);
+    EXPECT_EQ(FaceWidgets(h.window->face()).validateButton->isFlat(), ticked);
   }
 }
 

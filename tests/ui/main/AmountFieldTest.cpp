@@ -125,29 +125,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AmountField, ValidationWithBeneficiaryFillsTheLinesAndOffersPrinting) {
   AmountHarness h;
-  h.window->face()->beneficiaryEdit->setText(QStringLiteral("Monsieur Jean Dupont"));
+  FaceWidgets(h.window->face()).beneficiaryEdit->setText(QStringLiteral("Monsieur Jean Dupont"));
   h.erase();
   h.type(QStringLiteral("1234,56"));
   h.validate();
-  const QString line1 = h.window->face()->wordsLine1Label->text();
-  const QString line2 = h.window->face()->wordsLine2Label->text();
+  const QString line1 = FaceWidgets(h.window->face()).wordsLine1Label->text();
+  const QString line2 = FaceWidgets(h.window->face()).wordsLine2Label->text();
   EXPECT_TRUE(line1.startsWith(QStringLiteral("*** MILLE DEUX CENT")));
   EXPECT_TRUE(line2.endsWith(QStringLiteral("***")));
-  EXPECT_TRUE(h.window->face()->printButton->isVisible());
-  EXPECT_TRUE(h.window->face()->conversionLabel->text().startsWith(
-      QStringLiteral("Somme correspondante en francs : 8 0")));
+  EXPECT_TRUE(FaceWidgets(h.window->face()).printButton->isVisible());
+  EXPECT_TRUE(FaceWidgets(h.window->face())
+                  .conversionLabel->text()
+                  .startsWith(QStringLiteral("Somme correspondante en francs : 8 0")));
 }
 
 TEST(AmountField, RateThatIsNotANumberStopsTheValidation) {
   AmountHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n[SHOW]\r\nValueConvert=,\r\n");
-  h.window->face()->beneficiaryEdit->setText(QStringLiteral("Dupont"));
+  FaceWidgets(h.window->face()).beneficiaryEdit->setText(QStringLiteral("Dupont"));
   h.erase();
   h.type(QStringLiteral("100"));
   h.validate();
   ASSERT_FALSE(h.prompts.shown.isEmpty());
   EXPECT_EQ(h.prompts.shown.last().icon, PromptIcon::Error);
   EXPECT_TRUE(h.prompts.shown.last().text.startsWith(QStringLiteral("« , »")));
-  EXPECT_FALSE(h.window->face()->printButton->isVisible());
+  EXPECT_FALSE(FaceWidgets(h.window->face()).printButton->isVisible());
   EXPECT_TRUE(h.window->isVisible());
 }
 
@@ -168,11 +169,11 @@ namespace {
 
 TEST(AmountField, ClickOnTheConversionLineOpensItsSettingsThenFoldsThemAway) {
   AmountHarness h;
-  h.window->face()->beneficiaryEdit->setText(QStringLiteral("Dupont"));
+  FaceWidgets(h.window->face()).beneficiaryEdit->setText(QStringLiteral("Dupont"));
   h.erase();
   h.type(QStringLiteral("100"));
   h.validate();
-  ClickableLabel *line = h.window->face()->conversionLabel;
+  ClickableLabel *line = FaceWidgets(h.window->face()).conversionLabel;
   EXPECT_EQ(line->text(), QStringLiteral("Somme correspondante en francs : 655,95"));
   QTest::mouseClick(line, Qt::LeftButton);
   EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);

@@ -31,9 +31,9 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
   EXPECT_EQ(window.accountBand()->chequeNumberPanel->text(), QStringLiteral("0001234"));
   h.erase();
   h.type(QStringLiteral("1234,56"));
-  QTest::keyClicks(window.face()->beneficiaryEdit, QStringLiteral("Jean Dupont"));
+  QTest::keyClicks(FaceWidgets(window.face()).beneficiaryEdit, QStringLiteral("Jean Dupont"));
   QTest::keyClick(h.field(), Qt::Key_Return);
-  ASSERT_TRUE(window.face()->printButton->isVisible());
+  ASSERT_TRUE(FaceWidgets(window.face()).printButton->isVisible());
 
   window.printCommands()->printCheque();
 

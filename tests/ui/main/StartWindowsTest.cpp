@@ -146,7 +146,7 @@ TEST(StartWindows, AnOptionsPageMadeLateShowsTheWindowsState) {
 // the others never.
 TEST(StartWindows, OnlyTheShownPlacementPictureIsDrawn) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n");
-  const auto &icons = h.window->face()->placementIcons;
+  const auto icons = FaceWidgets(h.window->face()).placementIcons;
   for (const QLabel *icon : icons) EXPECT_TRUE(icon->pixmap().isNull());
   h.fill(QStringLiteral("12,5"), QStringLiteral("DUPONT"));
   int shown = 0;
