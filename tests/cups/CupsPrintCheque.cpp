@@ -156,7 +156,7 @@ int choose(const QString &home, const QString &queue) {
 
 int printFromWindow(const QString &home) {
   WindowRun run(home);
-  ChequeFacePanel *face = run.window->face();
+  ChequeFacePanel *face = run.window->findChild<ChequeFacePanel *>();
   QTest::mouseClick(FaceWidgets(face).amountEraser, Qt::LeftButton);
   QTest::keyClicks(FaceWidgets(face).amountEdit, QStringLiteral("12"));
   QTest::keyClicks(FaceWidgets(face).beneficiaryEdit, QStringLiteral("Dupont"));

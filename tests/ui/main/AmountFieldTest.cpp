@@ -125,30 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AmountField, ValidationWithBeneficiaryFillsTheLinesAndOffersPrinting) {
   AmountHarness h;
-  FaceWidgets(h.window->face()).beneficiaryEdit->setText(QStringLiteral("Monsieur Jean Dupont"));
+  FaceWidgets(h.face()).beneficiaryEdit->setText(QStringLiteral("Monsieur Jean Dupont"));
   h.erase();
   h.type(QStringLiteral("1234,56"));
   h.validate();
-  const QString line1 = FaceWidgets(h.window->face()).wordsLine1Label->text();
-  const QString line2 = FaceWidgets(h.window->face()).wordsLine2Label->text();
+  const QString line1 = FaceWidgets(h.face()).wordsLine1Label->text();
+  const QString line2 = FaceWidgets(h.face()).wordsLine2Label->text();
   EXPECT_TRUE(line1.startsWith(QStringLiteral("*** MILLE DEUX CENT")));
   EXPECT_TRUE(line2.endsWith(QStringLiteral("***")));
-  EXPECT_TRUE(FaceWidgets(h.window->face()).printButton->isVisible());
-  EXPECT_TRUE(FaceWidgets(h.window->face())
-                  .conversionLabel->text()
-                  .startsWith(QStringLiteral("Somme correspondante en francs : 8 0")));
+  EXPECT_TRUE(FaceWidgets(h.face()).printButton->isVisible());
+  EXPECT_TRUE(FaceWidgets(h.face()).conversionLabel->text().startsWith(
+      QStringLiteral("Somme correspondante en francs : 8 0")));
 }
 
 TEST(AmountField, RateThatIsNotANumberStopsTheValidation) {
   AmountHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n[SHOW]\r\nValueConvert=,\r\n");
-  FaceWidgets(h.window->face()).beneficiaryEdit->setText(QStringLiteral("Dupont"));
+  FaceWidgets(h.face()).beneficiaryEdit->setText(QStringLiteral("Dupont"));
   h.erase();
   h.type(QStringLiteral("100"));
   h.validate();
   ASSERT_FALSE(h.prompts.shown.isEmpty());
   EXPECT_EQ(h.prompts.shown.last().icon, PromptIcon::Error);
   EXPECT_TRUE(h.prompts.shown.last().text.startsWith(QStringLiteral("« , »")));
-  EXPECT_FALSE(FaceWidgets(h.window->face()).printButton->isVisible());
+  EXPECT_FALSE(FaceWidgets(h.face()).printButton->isVisible());
   EXPECT_TRUE(h.window->isVisible());
 }
 
@@ -169,11 +168,11 @@ namespace {
 
 TEST(AmountField, ClickOnTheConversionLineOpensItsSettingsThenFoldsThemAway) {
   AmountHarness h;
-  FaceWidgets(h.window->face()).beneficiaryEdit->setText(QStringLiteral("Dupont"));
+  FaceWidgets(h.face()).beneficiaryEdit->setText(QStringLiteral("Dupont"));
   h.erase();
   h.type(QStringLiteral("100"));
   h.validate();
-  ClickableLabel *line = FaceWidgets(h.window->face()).conversionLabel;
+  ClickableLabel *line = FaceWidgets(h.face()).conversionLabel;
   EXPECT_EQ(line->text(), QStringLiteral("Somme correspondante en francs : 655,95"));
   QTest::mouseClick(line, Qt::LeftButton);
   EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);

@@ -84,7 +84,7 @@ class FaceLayout : public ::testing::TestWithParam<FormatId> {};
 TEST_P(FaceLayout, FieldsCaptionsAndRulesStayApartAndInside) {
   WindowHarness h(
       QStringLiteral("[CHOIX BANQUE]\r\nBanque=%1\r\n").arg(FormatCode::code(GetParam())).toLatin1());
-  ChequeFacePanel &face = *h.window->face();
+  ChequeFacePanel &face = *h.face();
   const FaceWidgets w(&face);
   w.placeEdit->setText(QStringLiteral("Paris"));
   h.erase();

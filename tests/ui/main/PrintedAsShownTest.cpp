@@ -27,7 +27,6 @@ constexpr char kBnpWithJournal[] =
 struct PrintHarness : WindowHarness {
   PrintHarness(const QByteArray &ini = kBnpWithJournal) : WindowHarness(ini) {}
 
-  ChequeFacePanel *face() const { return window->face(); }
   QString journal() const {
     return TextCodec::decode(TempHome::readFile(folders().inUser(QStringLiteral("J_BABNP1.TXT"))));
   }

@@ -58,16 +58,17 @@ struct WindowHarness {
   }
   Folders folders() const { return home.folders(); }
   QString settingsFile() const { return home.folders().settingsFile(); }
-  FieldEdit *field() const { return FaceWidgets(window->face()).amountEdit; }
+  ChequeFacePanel *face() const { return window->findChild<ChequeFacePanel *>(); }
+  FieldEdit *field() const { return FaceWidgets(face()).amountEdit; }
   void type(const QString &keys) { QTest::keyClicks(field(), keys); }
-  void erase() { QTest::mouseClick(FaceWidgets(window->face()).amountEraser, Qt::LeftButton); }
-  void validate() { QTest::mouseClick(FaceWidgets(window->face()).validateButton, Qt::LeftButton); }
+  void erase() { QTest::mouseClick(FaceWidgets(face()).amountEraser, Qt::LeftButton); }
+  void validate() { QTest::mouseClick(FaceWidgets(face()).validateButton, Qt::LeftButton); }
   // Erases the amount, types it, fills the beneficiary and validates.
   void fill(const QString &amount, const QString &beneficiary) {
     erase();
     type(amount);
-    FaceWidgets(window->face()).beneficiaryEdit->clear();
-    typeText(FaceWidgets(window->face()).beneficiaryEdit, beneficiary);
+    FaceWidgets(face()).beneficiaryEdit->clear();
+    typeText(FaceWidgets(face()).beneficiaryEdit, beneficiary);
     validate();
   }
   // Types text key by key, letters outside ASCII included.

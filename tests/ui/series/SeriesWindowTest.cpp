@@ -43,7 +43,7 @@ void withSeriesWindow(WindowHarness &h, const QByteArray &file,
                       const std::function<void(SeriesWindow &)> &drive) {
   const QString path = h.folders().inUser(QStringLiteral("Loyers.txt"));
   TempHome::writeFile(path, file);
-  FaceWidgets(h.window->face()).placeEdit->setText(QStringLiteral("Paris"));
+  FaceWidgets(h.face()).placeEdit->setText(QStringLiteral("Paris"));
   SeriesCommands *series = h.window->seriesCommands();
   series->setWaitingNotice(false);
   bool driven = false;
@@ -77,7 +77,7 @@ TEST(SeriesWindow, DebugThenDirectRunOfThreeLines) {
     EXPECT_TRUE(w.runTimer->isActive());
     EXPECT_EQ(w.runTimer->interval(), 1000);
     EXPECT_EQ(w.beneficiaryBox->text(), QStringLiteral("Société Durand"));
-    EXPECT_EQ(FaceWidgets(h.window->face()).beneficiaryEdit->text(), QStringLiteral("Société Durand"));
+    EXPECT_EQ(FaceWidgets(h.face()).beneficiaryEdit->text(), QStringLiteral("Société Durand"));
     tick(w, 3);
     EXPECT_EQ(h.prompts.shown.last().text,
               QStringLiteral("Félicitations !\r\n\r\nMode débug terminé avec succès "
@@ -110,8 +110,8 @@ TEST(SeriesWindow, DebugThenDirectRunOfThreeLines) {
   EXPECT_TRUE(journal(h).contains(QStringLiteral("Bénéficiaire : Garage Martin\r\n")));
   EXPECT_EQ(h.window->accountBand()->chequeNumberPanel->text(), QStringLiteral("80"));
   // Closing empties the face's beneficiary and sets its amount to 0.
-  EXPECT_TRUE(FaceWidgets(h.window->face()).beneficiaryEdit->text().isEmpty());
-  EXPECT_EQ(FaceWidgets(h.window->face()).amountEdit->text(), QStringLiteral("0"));
+  EXPECT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->text().isEmpty());
+  EXPECT_EQ(FaceWidgets(h.face()).amountEdit->text(), QStringLiteral("0"));
   EXPECT_TRUE(h.window->editor()->draft().journalLine.isEmpty());
 }
 
