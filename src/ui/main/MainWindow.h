@@ -50,7 +50,6 @@ class MainWindow : public QMainWindow {
   const FormatSelector &formats() const { return m_formats; }
   bool interfaceReady() const { return m_interfaceReady; }
 
-  ChequeEditor *editor() const { return m_editor; }
   FoldOutPanel *foldOutPanel() const { return m_foldOut; }
   AdjustmentCommands *adjustmentCommands() const { return m_adjustment; }
   BankShortcutBar *shortcutBar() const { return m_shortcutBar; }

@@ -83,9 +83,9 @@ TEST(AmountField, RefusedDecimalsNoticeKeepsTheIntegerPart) {
 
 TEST(AmountField, PasteRepairsAndRefuses) {
   AmountHarness h;
-  h.window->editor()->pasteAmount(QStringLiteral("1.234"));
+  h.editor()->pasteAmount(QStringLiteral("1.234"));
   EXPECT_EQ(h.field()->text(), QStringLiteral("1,23"));
-  h.window->editor()->pasteAmount(QStringLiteral("0,50"));
+  h.editor()->pasteAmount(QStringLiteral("0,50"));
   EXPECT_EQ(h.field()->text(), QStringLiteral("1,23"));
   EXPECT_EQ(h.prompts.shown.last().text, QStringLiteral("Saisie non valide : \"0\" en début du nombre !"));
   EXPECT_EQ(h.sounds.beeps.size(), 1);
@@ -107,7 +107,7 @@ TEST_P(AmountValidationInWindow, WritesTheFiguresBackAndMakesTheWords) {
   EXPECT_EQ(h.field()->text(), QString::fromUtf8(GetParam().field));
   QString expected = QString::fromUtf8(GetParam().words);
   expected.replace(u'~', QChar(0xA0));
-  EXPECT_EQ(h.window->editor()->draft().words.text, expected);
+  EXPECT_EQ(h.editor()->draft().words.text, expected);
   EXPECT_TRUE(h.sounds.played.contains(Sound::Son002));
 }
 
@@ -159,7 +159,7 @@ TEST(AmountField, ValidatingWithoutAFormatOpensTheChooserInstead) {
     if (QWidget *w = QApplication::activeModalWidget()) w->close();
   });
   h.validate();
-  EXPECT_TRUE(h.window->editor()->draft().words.text.isEmpty());
+  EXPECT_TRUE(h.editor()->draft().words.text.isEmpty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "base/FirstRun.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
+#include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FaceWidgets.h"
 #include "ui/main/MainWindow.h"
@@ -59,6 +60,7 @@ struct WindowHarness {
   Folders folders() const { return home.folders(); }
   QString settingsFile() const { return home.folders().settingsFile(); }
   ChequeFacePanel *face() const { return window->findChild<ChequeFacePanel *>(); }
+  ChequeEditor *editor() const { return window->findChild<ChequeEditor *>(); }
   FieldEdit *field() const { return FaceWidgets(face()).amountEdit; }
   void type(const QString &keys) { QTest::keyClicks(field(), keys); }
   void erase() { QTest::mouseClick(FaceWidgets(face()).amountEraser, Qt::LeftButton); }

@@ -112,7 +112,7 @@ TEST(SeriesWindow, DebugThenDirectRunOfThreeLines) {
   // Closing empties the face's beneficiary and sets its amount to 0.
   EXPECT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->text().isEmpty());
   EXPECT_EQ(FaceWidgets(h.face()).amountEdit->text(), QStringLiteral("0"));
-  EXPECT_TRUE(h.window->editor()->draft().journalLine.isEmpty());
+  EXPECT_TRUE(h.editor()->draft().journalLine.isEmpty());
 }
 
 TEST(SeriesWindow, ABadFifthLinePrintsNothingInDirectMode) {
@@ -166,7 +166,7 @@ TEST(SeriesWindow, NoStartsNothingAndHelpAndEditAnswer) {
     w.directButton->click();
     EXPECT_FALSE(w.run().running());
     EXPECT_TRUE(w.directButton->isVisible());
-    EXPECT_EQ(h.window->editor()->draft().journalLine, QStringLiteral("x"));  // handed whatever the answer
+    EXPECT_EQ(h.editor()->draft().journalLine, QStringLiteral("x"));  // handed whatever the answer
     w.helpButton->click();
     EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Module Séries Automatiques d'Ondrevo"));
     EXPECT_TRUE(h.prompts.shown.last().text.startsWith(QStringLiteral("PRINCIPE DE FONCTIONNEMENT\r\n")));
