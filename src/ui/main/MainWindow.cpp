@@ -103,14 +103,13 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
                   [this] { m_shortcutBar->openConfiguration(this); })
       ->setObjectName(QStringLiteral("ItemMemoryRaccourcisBq"));
   m_back = new BackCommands(m_settings, m_services, m_formats,
-                            {m_face, m_stub, m_foldOut, m_print, m_shortcutBar,
-                             bankButton,
+                            {m_face, m_stub, m_foldOut, m_print, m_shortcutBar, bankButton,
                              m_pages->signaturePage(), [this] { return m_interfaceReady; }},
                             this);
   m_back->addCommands(m_centralLayout, m_optionsMenu);
   m_appearance = new AppearanceCommands(m_settings, m_services,
-                                        {this, m_face, m_foldOut, m_optionsMenu, m_journal->band(), m_soundsEntry,
-                                         [this] { return m_print->currentPrinter(); }});
+                                        {this, m_face, m_foldOut, m_optionsMenu, m_journal->band(),
+                                         m_soundsEntry, [this] { return m_print->currentPrinter(); }});
   m_appearance->showSettings();
   m_appearance->addTipEntry(m_listCommands->contextMenu());
   m_update = new UpdateCommands(m_settings, m_services, this, m_designedCaption, m_toolBar);
