@@ -26,6 +26,7 @@
 #include "support/PdfWords.h"
 #include "support/TempHome.h"
 #include "ui/main/ChequeFacePanel.h"
+#include "ui/main/FaceWidgets.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/widgets/FieldEdit.h"
@@ -155,13 +156,13 @@ int choose(const QString &home, const QString &queue) {
 
 int printFromWindow(const QString &home) {
   WindowRun run(home);
-  ChequeFacePanel *face = run.window->face();
-  QTest::mouseClick(face->amountEraser, Qt::LeftButton);
-  QTest::keyClicks(face->amountEdit, QStringLiteral("12"));
-  QTest::keyClicks(face->beneficiaryEdit, QStringLiteral("Dupont"));
-  QTest::mouseClick(face->validateButton, Qt::LeftButton);
+  ChequeFacePanel *face = run.window->findChild<ChequeFacePanel *>();
+  QTest::mouseClick(FaceWidgets(face).amountEraser, Qt::LeftButton);
+  QTest::keyClicks(FaceWidgets(face).amountEdit, QStringLiteral("12"));
+  QTest::keyClicks(FaceWidgets(face).beneficiaryEdit, QStringLiteral("Dupont"));
+  QTest::mouseClick(FaceWidgets(face).validateButton, Qt::LeftButton);
   std::printf("printer: %s\n", qUtf8Printable(run.window->printCommands()->currentPrinter()));
-  if (!face->printButton->isVisible()) return 1;
+  if (!FaceWidgets(face).printButton->isVisible()) return 1;
   run.window->printCommands()->printCommand();
   const int errors = run.errors();
   run.window->close();

@@ -114,9 +114,7 @@ void AppearanceCommands::buildMenu() {
   skinButton->setGeometry(60, ChequeFacePanel::Height - 30, 50, 24);
   connect(skinButton, &QToolButton::clicked, this, &AppearanceCommands::changeSkin);
 
-  if (QAction *sounds = options->findChild<QAction *>(QStringLiteral("MenuSons"))) {
-    connect(sounds, &QAction::triggered, this, &AppearanceCommands::switchSounds);
-  }
+  connect(m_parts.soundsEntry, &QAction::triggered, this, &AppearanceCommands::switchSounds);
 }
 
 void AppearanceCommands::showSettings() {

@@ -33,6 +33,7 @@ class AppearanceCommands : public QObject {
     QMenu *optionsMenu;
     AccountBand *accountBand;  // takes the face's colour
     QMenu *faceMenu;           // the face's context menu gets "Astuce du jour"
+    QAction *soundsEntry;      // "Neutraliser ou replacer les ressources sonores"
     // The remembered printer's name; empty for the system's default.
     std::function<QString()> currentPrinter;
   };

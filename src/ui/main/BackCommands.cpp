@@ -254,7 +254,7 @@ void BackCommands::showFront() {
   panel()->hide();
   m_parts.face->show();
   m_parts.stub->setFrontShown(true);
-  m_parts.face->amountEdit->setFocus();
+  m_parts.face->focusAmount();
 }
 
 void BackCommands::loadBack() {

@@ -4,8 +4,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -16,212 +16,88 @@
 #include "formats/FormatSelection.h"
 #include "print/PrintPlacement.h"
 #include "settings/AppSettings.h"
-#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/ChequeFaceView.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/platform/TellUser.h"
 #include "ui/print/StubPanel.h"
-#include "ui/widgets/ClickableLabel.h"
-#include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/MiniCalendar.h"
 
-namespace {
-
-std::optional<FieldKey> fieldKey(int key) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return FieldKey::Enter;
-    case Qt::Key_Up:
-      return FieldKey::Up;
-    case Qt::Key_Down:
-      return FieldKey::Down;
-    case Qt::Key_Escape:
-      return FieldKey::Escape;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
-
 ChequeEditor::ChequeEditor(AppSettings &settings, const MainWindowServices &services,
-                           const FormatSelector &formats, const ChequeRoad &road, ChequeFacePanel *face,
-                           OptionsPanel *panel, QObject *parent)
+                           const FormatSelector &formats, const ChequeRoad &road, ChequeFaceView &face,
+                           OptionsPanel *panel, StubPanel &stub, QObject *parent)
     : QObject(parent),
       m_settings(settings),
       m_services(services),
       m_formats(formats),
       m_road(road),
       m_face(face),
-      m_panel(panel) {
+      m_panel(panel),
+      m_stub(stub) {
   m_panel->whenMade(OptionsPage::Control, [this] { refreshFiguresPreview(); });
   m_panel->whenMade(OptionsPage::Control2, [this] { showLengthMessages({}); });
+  followAmountField();
+  followChequeFields();
 }
 
 bool ChequeEditor::muted() const {
   return m_settings.boolean(Key::Wav);
 }
 
-void ChequeEditor::bindFields() {
-  bindAmountField();
-  bindChequeFields();
-  bindKeyboardRoad();
-}
-
-// --- The keyboard road -------------------------------------------------------
-
-// Tab and Shift+Tab go round the four fields; the erasers and the hidden
-// default button take no keyboard focus.
-void ChequeEditor::bindKeyboardRoad() {
-  for (QWidget *button :
-       {static_cast<QWidget *>(m_face->amountEraser), static_cast<QWidget *>(m_face->beneficiaryEraser),
-        static_cast<QWidget *>(m_face->validateDefaultButton)}) {
-    button->setFocusPolicy(Qt::NoFocus);
-  }
-  for (FieldEdit *edit : keyboardRoad()) edit->installEventFilter(this);
-}
-
-std::array<FieldEdit *, 4> ChequeEditor::keyboardRoad() const {
-  return {m_face->amountEdit, m_face->beneficiaryEdit, m_face->placeEdit, m_face->dateEdit};
-}
-
-void ChequeEditor::focusNextField(const QWidget *from, bool forward) {
-  const std::array<FieldEdit *, 4> road = keyboardRoad();
-  const auto at = std::find(road.begin(), road.end(), from);
-  if (at == road.end()) return;
-  const auto index = static_cast<size_t>(at - road.begin());
-  const size_t next = (index + (forward ? 1 : road.size() - 1)) % road.size();
-  if (next == 0) {
-    focusAmount();
-    return;
-  }
-  road[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-}
-
 // From the keyboard the amount field comes with its whole text selected, so
 // that typing replaces it.
 void ChequeEditor::focusAmount() {
-  m_face->amountEdit->setFocus(Qt::TabFocusReason);
-  m_face->amountEdit->selectAll();
-}
-
-bool ChequeEditor::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-      const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-      focusNextField(static_cast<QWidget *>(watched), forward);
-      return true;
-    }
-  }
-  return QObject::eventFilter(watched, event);
+  m_face.focusAmountSelected();
 }
 
 // --- The amount ------------------------------------------------------------
 
-void ChequeEditor::bindAmountField() {
-  FieldEdit *edit = m_face->amountEdit;
+void ChequeEditor::followAmountField() {
   m_draft.amount = AmountDraft::initial(AmountOptions::fromSettings(m_settings).decimals);
   m_showingValidatedAmount = true;
-  edit->setText(m_draft.amount.text);
+  m_face.showAmountState(AmountEditState::caretAtEnd(m_draft.amount.text));
   m_showingValidatedAmount = false;
-  edit->setKeyHandler([this](QKeyEvent *event) { return amountKeyPress(event); });
-  // An edit made another way (Delete, undo, a drop): the usual change rules.
-  connect(edit, &QLineEdit::textEdited, this, [this] { handleAmountChange(amountEditState()); });
-  connect(edit, &FieldEdit::doubleClicked, this, &ChequeEditor::fontPageRequested);
-  connect(m_face->validateDefaultButton, &QPushButton::clicked, this, &ChequeEditor::validateCheque);
-  connect(m_face->validateButton, &QPushButton::clicked, this, &ChequeEditor::validateCheque);
-  connect(m_face->amountEraser, &QToolButton::clicked, this, &ChequeEditor::eraseAmount);
-
-  // The field's own menu: "Couper" and "Coller".
-  edit->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint &pos) {
-    QMenu menu(edit);
-    QAction *cut = menu.addAction(AmountTexts::cutCaption(), this, [this] { applyErase(cutAmount()); });
-    cut->setEnabled(canCutAmount(edit->text()));
-    QAction *paste = menu.addAction(AmountTexts::pasteCaption(), this,
-                                    [this] { pasteAmount(QApplication::clipboard()->text()); });
+  ChequeFaceEvents *events = &m_face.events();
+  connect(events, &ChequeFaceEvents::amountCharacterTyped, this, &ChequeEditor::typeAmountCharacter);
+  connect(events, &ChequeFaceEvents::amountEdited, this,
+          [this] { handleAmountChange(m_face.amountState()); });
+  connect(events, &ChequeFaceEvents::amountPasteRequested, this,
+          [this] { pasteAmount(QApplication::clipboard()->text()); });
+  connect(events, &ChequeFaceEvents::amountCutRequested, this, [this] { applyErase(cutAmount()); });
+  connect(events, &ChequeFaceEvents::closeRequested, this, &ChequeEditor::closeRequested);
+  connect(events, &ChequeFaceEvents::fontsRequested, this, &ChequeEditor::fontPageRequested);
+  connect(events, &ChequeFaceEvents::validateRequested, this, &ChequeEditor::validateCheque);
+  connect(events, &ChequeFaceEvents::amountEraseRequested, this, &ChequeEditor::eraseAmount);
+  // The field's own menu: "Couper" and "Coller" first.
+  connect(events, &ChequeFaceEvents::amountMenuOpening, this, [this](QMenu *menu) {
+    QAction *cut = menu->addAction(AmountTexts::cutCaption(), this, [this] { applyErase(cutAmount()); });
+    cut->setEnabled(canCutAmount(m_face.amountText()));
+    QAction *paste = menu->addAction(AmountTexts::pasteCaption(), this,
+                                     [this] { pasteAmount(QApplication::clipboard()->text()); });
     paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    if (m_extendAmountMenu) m_extendAmountMenu(&menu);
-    menu.exec(edit->mapToGlobal(pos));
   });
-}
-
-AmountEditState ChequeEditor::amountEditState() const {
-  const QLineEdit *edit = m_face->amountEdit;
-  AmountEditState state;
-  state.text = edit->text();
-  state.caret = edit->cursorPosition();
-  if (edit->hasSelectedText()) {
-    state.selectionStart = edit->selectionStart();
-    state.selectionLength = int(edit->selectedText().size());
-  }
-  return state;
-}
-
-void ChequeEditor::showAmountState(const AmountEditState &state) {
-  QLineEdit *edit = m_face->amountEdit;
-  const QSignalBlocker block(edit);
-  if (edit->text() != state.text) {
-    edit->setText(state.text);
-    m_face->fitAmountFont();
-  }
-  if (state.hasSelection()) {
-    edit->setSelection(state.selectionStart, state.selectionLength);
-  } else {
-    edit->setCursorPosition(state.caret);
-  }
 }
 
 // The field shows a text that is not an edit (the validated figures).
 void ChequeEditor::showAmountWithoutChange(const QString &text) {
   const bool before = m_showingValidatedAmount;
   m_showingValidatedAmount = true;
-  showAmountState(AmountEditState::caretAtEnd(text));
+  m_face.showAmountState(AmountEditState::caretAtEnd(text));
   m_showingValidatedAmount = before;
 }
 
-// Every key that types goes through the amount's rules; the others keep their
-// usual meaning (arrows, Delete, Enter, Escape are handled elsewhere).
-bool ChequeEditor::amountKeyPress(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Escape) {
-    emit closeRequested();
-    return true;
-  }
-  // Enter validates, as the window's default button does.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    m_face->validateDefaultButton->click();
-    return true;
-  }
-  if (event->matches(QKeySequence::Paste)) {
-    pasteAmount(QApplication::clipboard()->text());
-    return true;
-  }
-  if (event->matches(QKeySequence::Cut)) {
-    applyErase(cutAmount());
-    return true;
-  }
-  QChar ch;
-  if (event->key() == Qt::Key_Backspace) {
-    ch = kBackspace;
-  } else {
-    const QString text = event->text();
-    if (text.size() != 1 || !text.at(0).isPrint() || (event->modifiers() & Qt::ControlModifier)) return false;
-    ch = text.at(0);
-  }
+// A key of the amount field, through the amount's rules.
+void ChequeEditor::typeAmountCharacter(QChar ch) {
   const AmountOptions options = AmountOptions::fromSettings(m_settings);
-  const KeyResult key = filterAmountKey(amountEditState(), ch, options.decimals);
-  showAmountState(key.state);
+  const KeyResult key = filterAmountKey(m_face.amountState(), ch, options.decimals);
+  m_face.showAmountState(key.state);
   if (key.edited) handleAmountChange(key.state);
-  return true;
 }
 
 void ChequeEditor::handleAmountChange(const AmountEditState &state) {
   if (!m_interfaceReady || m_showingValidatedAmount) return;
   const AmountOptions options = AmountOptions::fromSettings(m_settings);
   const ChangeResult change = normaliseAmountChange(state, options.decimals);
-  showAmountState(change.state);
+  m_face.showAmountState(change.state);
   m_draft.amount.setText(change.state.text);
   if (change.playKeySound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son007);
   if (change.hideDerived) hideDerived();
@@ -230,21 +106,18 @@ void ChequeEditor::handleAmountChange(const AmountEditState &state) {
   if (change.refusedDecimalsNotice) {
     m_services.prompts->information(AmountTexts::refusedDecimalsTitle(), AmountTexts::refusedDecimalsText());
   }
-  emit amountChanged(m_face->amountEdit->text());
+  emit amountChanged(m_face.amountText());
 }
 
 // The amount back to "0", selected, as an ordinary change.
 void ChequeEditor::resetAmountField() {
-  showAmountState(AmountEditState::erased());
+  m_face.showAmountState(AmountEditState::erased());
   handleAmountChange(AmountEditState::erased());
 }
 
 void ChequeEditor::hideDerived() {
   withdrawPrint();
-  m_face->wordsLine1Label->hide();
-  m_face->wordsLine2Label->hide();
-  m_face->wordsLine3Label->hide();
-  m_face->conversionLabel->hide();
+  m_face.hideWords();
 }
 
 void ChequeEditor::pasteAmount(const QString &clipboardText) {
@@ -256,44 +129,55 @@ void ChequeEditor::pasteAmount(const QString &clipboardText) {
   }
   if (paste.outcome != PasteOutcome::Accepted) return;
   const AmountEditState state = AmountEditState::caretAtEnd(paste.text);
-  showAmountState(state);
+  m_face.showAmountState(state);
   handleAmountChange(state);
 }
 
 void ChequeEditor::chooseAmount(const QString &text) {
   const AmountEditState state = AmountEditState::caretAtEnd(text);
-  showAmountState(state);
+  m_face.showAmountState(state);
   handleAmountChange(state);
 }
 
+QString ChequeEditor::enterAmount(const QString &text) {
+  ChequeDraft entered = m_draft;
+  QString reason = m_road.enterAmount(entered, text);
+  if (!reason.isEmpty()) {
+    // The check before a run refuses such a line first; here the field takes
+    // it as typed, and its validation refuses it.
+    chooseAmount(text);
+    return reason;
+  }
+  const AmountEditState state = AmountEditState::caretAtEnd(entered.amount.text);
+  m_face.showAmountState(state);
+  handleAmountChange(state);
+  return {};
+}
+
 void ChequeEditor::eraseAmount() {
-  if (!m_face->window()->isVisible()) return;
+  if (!m_face.widget()->window()->isVisible()) return;
   EraseInputs inputs;
   inputs.resetZones = m_settings.boolean(Key::Reset);
-  inputs.amount = m_face->amountEdit->text();
-  inputs.beneficiary = m_face->beneficiaryEdit->text();
-  inputs.stubLine1 = m_stub->line1();
-  inputs.stubLine2 = m_stub->line2();
+  inputs.amount = m_face.amountText();
+  inputs.beneficiary = m_face.beneficiaryText();
+  inputs.stubLine1 = m_stub.line1();
+  inputs.stubLine2 = m_stub.line2();
   applyErase(amountErasure(inputs));
 }
 
 void ChequeEditor::applyErase(const EraseDecision &decision) {
   if (decision.playEraseSound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son003);
   if (decision.clearBeneficiary) {
-    m_face->beneficiaryEdit->clear();
+    m_face.clearBeneficiary();
     m_draft.typedBeneficiary.clear();
   }
   if (decision.clearStubLines) {
-    m_stub->clearLines();
+    m_stub.clearLines();
   }
-  if (decision.clearWordsLines) {
-    m_face->wordsLine1Label->clear();
-    m_face->wordsLine2Label->clear();
-    m_face->wordsLine3Label->clear();
-  }
+  if (decision.clearWordsLines) m_face.clearWords();
   if (decision.amountToZero) resetAmountField();
   hideDerived();
-  m_face->amountEdit->setFocus();
+  m_face.focusAmount();
 }
 
 void ChequeEditor::validateCheque() {
@@ -322,8 +206,7 @@ void ChequeEditor::validateCheque() {
     case ValidationStatus::Converted:
       break;
   }
-  m_face->conversionLabel->setText(r.conversion.line);
-  m_face->conversionLabel->setVisible(r.conversion.status == ConversionResult::Status::Shown);
+  m_face.showConversion(r.conversion.line, r.conversion.status == ConversionResult::Status::Shown);
   fitWords();
   refreshFiguresPreview();
 }
@@ -342,18 +225,9 @@ void ChequeEditor::fitWords() {
   }
   showAmountWithoutChange(outcome.amountText);
   const FittingResult &result = outcome.fitting;
-  m_face->wordsLine1Label->setText(m_draft.words.line1);
-  m_face->wordsLine2Label->setText(m_draft.words.line2);
-  m_face->wordsLine3Label->setText(m_draft.words.line3);
-  m_face->wordsLine1Label->setVisible(result.shown.line1);
-  m_face->wordsLine2Label->setVisible(result.shown.line2);
-  m_face->wordsLine3Label->setVisible(result.shown.line3 && outcome.threeLines);
-  for (QLabel *label : {m_face->wordsLine1Label, m_face->wordsLine2Label, m_face->wordsLine3Label})
-    label->adjustSize();
-  if (result.beneficiary != m_face->beneficiaryEdit->text()) {
-    m_face->beneficiaryEdit->setText(result.beneficiary);
-    m_face->beneficiaryEdit->home(false);
-  }
+  m_face.showWords({m_draft.words.line1, m_draft.words.line2, m_draft.words.line3},
+                   {result.shown.line1, result.shown.line2, result.shown.line3 && outcome.threeLines});
+  if (result.beneficiary != m_face.beneficiaryText()) m_face.setBeneficiaryFromStart(result.beneficiary);
   showLengthMessages(result.messages);
   if (result.overflow) {
     tellUser(overflowWarningMessage(result), *m_services.prompts, *m_services.sounds);
@@ -395,19 +269,19 @@ void ChequeEditor::offerPrint() {
     withdrawPrint();
     return;
   }
-  m_face->printButton->show();
-  showPlacementIcon();
+  m_face.offerPrint(placementShown());
 }
 
 void ChequeEditor::withdrawPrint() {
-  m_face->printButton->hide();
-  for (QLabel *icon : m_face->placementIcons) icon->hide();
+  m_face.withdrawPrint();
 }
 
 void ChequeEditor::showPlacementIcon() {
-  const auto placement = static_cast<size_t>(placementFromCode(m_settings.integer(Key::Orientation)));
-  for (size_t i = 0; i < m_face->placementIcons.size(); ++i)
-    m_face->placementIcons[i]->setVisible(i == placement);
+  m_face.showPlacement(placementShown());
+}
+
+int ChequeEditor::placementShown() const {
+  return static_cast<int>(placementFromCode(m_settings.integer(Key::Orientation)));
 }
 
 void ChequeEditor::copyWordsToClipboard() const {
@@ -416,102 +290,94 @@ void ChequeEditor::copyWordsToClipboard() const {
 
 // --- Beneficiary, place and date ---------------------------------------------
 
-void ChequeEditor::bindChequeFields() {
-  struct Field {
-    FieldEdit *edit;
-    ChequeField field;
-    QString ChequeDraft::*text;  // the draft follows the field
-  };
-  const std::array<Field, 3> fields = {{
-      {m_face->beneficiaryEdit, ChequeField::Beneficiary, &ChequeDraft::beneficiary},
-      {m_face->placeEdit, ChequeField::Place, &ChequeDraft::place},
-      {m_face->dateEdit, ChequeField::Date, &ChequeDraft::date},
-  }};
-  for (const Field &f : fields) {
-    m_draft.*f.text = f.edit->text();
-    connect(f.edit, &QLineEdit::textChanged, this, [this, text = f.text](const QString &value) {
-      m_draft.*text = value;
-      if (value.isEmpty()) withdrawPrint();
-    });
-    f.edit->setKeyHandler([this, f](QKeyEvent *event) { return chequeFieldKey(f.edit, f.field, event); });
-  }
+void ChequeEditor::followChequeFields() {
+  m_draft.beneficiary = m_face.beneficiaryText();
+  m_draft.place = m_face.placeText();
+  m_draft.date = m_face.dateText();
+  ChequeFaceEvents *events = &m_face.events();
+  // The draft follows the fields.
+  connect(events, &ChequeFaceEvents::fieldChanged, this, [this](ChequeField field, const QString &value) {
+    draftText(field) = value;
+    if (value.isEmpty()) withdrawPrint();
+  });
   // Only the user's own edits make the beneficiary as typed, never the tags
   // the fitting appends.
-  connect(m_face->beneficiaryEdit, &QLineEdit::textEdited, this,
+  connect(events, &ChequeFaceEvents::beneficiaryEdited, this,
           [this](const QString &text) { m_draft.typedBeneficiary = TypedBeneficiary(text); });
-  for (FieldEdit *edit : {m_face->beneficiaryEdit, m_face->placeEdit}) {
-    connect(edit, &FieldEdit::doubleClicked, this, &ChequeEditor::fontPageRequested);
-  }
-  connect(m_face->dateEdit, &FieldEdit::doubleClicked, this, &ChequeEditor::openMiniCalendar);
-  connect(m_face->beneficiaryEraser, &QToolButton::clicked, this, &ChequeEditor::eraseBeneficiary);
+  connect(events, &ChequeFaceEvents::fieldKeyPressed, this, [this](ChequeField field) {
+    if (field == ChequeField::Beneficiary && m_face.beneficiaryText().isEmpty()) withdrawPrint();
+  });
+  connect(events, &ChequeFaceEvents::fieldKeyUsed, this, &ChequeEditor::useFieldKey);
+  connect(events, &ChequeFaceEvents::fieldCharacterTyped, this, [this](QChar ch) {
+    if (fieldCharacterTyped(ch).playKeySound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son007);
+  });
+  connect(events, &ChequeFaceEvents::calendarRequested, this, &ChequeEditor::openMiniCalendar);
+  connect(events, &ChequeFaceEvents::beneficiaryEraseRequested, this, &ChequeEditor::eraseBeneficiary);
 }
 
-bool ChequeEditor::chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent *event) {
-  if (field == ChequeField::Beneficiary && edit->text().isEmpty()) withdrawPrint();
-  if (const std::optional<FieldKey> key = fieldKey(event->key())) {
-    switch (fieldKeyAction(field, *key)) {
-      case FieldAction::CloseProgram:
-        emit closeRequested();
-        break;
-      case FieldAction::NextInTabOrder:
-        focusNextField(edit, true);
-        break;
-      case FieldAction::FocusAmount:
-        focusAmount();
-        break;
-      case FieldAction::FocusBeneficiary:
-        m_face->beneficiaryEdit->setFocus();
-        break;
-      case FieldAction::FocusPlace:
-        m_face->placeEdit->setFocus();
-        break;
-      case FieldAction::FocusDate:
-        m_face->dateEdit->setFocus();
-        break;
-    }
-    return true;
+QString &ChequeEditor::draftText(ChequeField field) {
+  switch (field) {
+    case ChequeField::Beneficiary:
+      return m_draft.beneficiary;
+    case ChequeField::Place:
+      return m_draft.place;
+    case ChequeField::Date:
+      return m_draft.date;
   }
-  const QString text = event->text();
-  if (text.size() == 1 && text.at(0).isPrint()) {
-    const TypedCharacter typed = fieldCharacterTyped(text.at(0));
-    if (typed.playKeySound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son007);
-    return !typed.accept;
+  return m_draft.beneficiary;
+}
+
+void ChequeEditor::useFieldKey(ChequeField field, FieldKey key) {
+  switch (fieldKeyAction(field, key)) {
+    case FieldAction::CloseProgram:
+      emit closeRequested();
+      break;
+    case FieldAction::NextInTabOrder:
+      m_face.focusAfter(field);
+      break;
+    case FieldAction::FocusAmount:
+      focusAmount();
+      break;
+    case FieldAction::FocusBeneficiary:
+      m_face.focusField(ChequeField::Beneficiary);
+      break;
+    case FieldAction::FocusPlace:
+      m_face.focusField(ChequeField::Place);
+      break;
+    case FieldAction::FocusDate:
+      m_face.focusField(ChequeField::Date);
+      break;
   }
-  return false;
 }
 
 void ChequeEditor::eraseBeneficiary() {
   EraseInputs state;
   state.resetZones = m_settings.boolean(Key::Reset);
-  state.beneficiary = m_face->beneficiaryEdit->text();
-  state.amount = m_face->amountEdit->text();
+  state.beneficiary = m_face.beneficiaryText();
+  state.amount = m_face.amountText();
   const BeneficiaryErase erase = beneficiaryErasure(state);
   if (erase.playEraseSound) playUnlessMuted(*m_services.sounds, muted(), Sound::Son003);
-  if (erase.clearBeneficiary) m_face->beneficiaryEdit->clear();
-  if (erase.clearWordsLines) {
-    for (QLabel *label : {m_face->wordsLine1Label, m_face->wordsLine2Label, m_face->wordsLine3Label})
-      label->clear();
-  }
+  if (erase.clearBeneficiary) m_face.clearBeneficiary();
+  if (erase.clearWordsLines) m_face.clearWords();
   if (erase.resetAmount) resetAmountField();
   if (erase.clearTypedBeneficiary) m_draft.typedBeneficiary.clear();
-  if (erase.focusBeneficiary) m_face->beneficiaryEdit->setFocus();
+  if (erase.focusBeneficiary) m_face.focusField(ChequeField::Beneficiary);
 }
 
 void ChequeEditor::chooseBeneficiary(const QString &text) {
-  m_face->beneficiaryEdit->setText(text);
-  m_face->beneficiaryEdit->home(false);
+  m_face.setBeneficiaryFromStart(text);
   m_draft.typedBeneficiary = TypedBeneficiary(text);
 }
 
 void ChequeEditor::chooseRecurringPayment(const QString &beneficiary, const QString &amount) {
   chooseBeneficiary(beneficiary);
-  m_face->beneficiaryEdit->setFocus();
+  m_face.focusField(ChequeField::Beneficiary);
   chooseAmount(amount);
-  m_draft.typedBeneficiary = TypedBeneficiary(m_face->beneficiaryEdit->text());
+  m_draft.typedBeneficiary = TypedBeneficiary(m_face.beneficiaryText());
 }
 
 void ChequeEditor::reenterBeneficiary() {
-  m_face->beneficiaryEdit->setText(m_draft.typedBeneficiary);
+  m_face.setBeneficiary(m_draft.typedBeneficiary);
 }
 
 DateStyle ChequeEditor::dateStyle() const {
@@ -529,8 +395,8 @@ void ChequeEditor::addDateEntries(QMenu *optionsMenu) {
     m_dateActions->addAction(action);
     connect(action, &QAction::triggered, this, [this, style] {
       m_settings.setInteger(Key::Datage, int(style));
-      m_face->dateEdit->clear();
-      m_face->dateEdit->setText(todayText(*m_services.clock, style, DateSource::Menu));
+      m_face.clearDate();
+      m_face.setDate(todayText(*m_services.clock, style, DateSource::Menu));
     });
   }
   optionsMenu->addAction(QStringLiteral("Mini-calendrier"), this, &ChequeEditor::openMiniCalendar);
@@ -548,7 +414,7 @@ void ChequeEditor::showDateStyle() {
 }
 
 void ChequeEditor::openMiniCalendar() {
-  MiniCalendar calendar(m_face->placeEdit->text(), dateStyle(), *m_services.clock, *m_services.sounds,
-                        *m_services.prompts, m_face->window());
-  if (calendar.exec() == QDialog::Accepted) m_face->dateEdit->setText(calendar.chosenDate());
+  MiniCalendar calendar(m_face.placeText(), dateStyle(), *m_services.clock, *m_services.sounds,
+                        *m_services.prompts, m_face.widget()->window());
+  if (calendar.exec() == QDialog::Accepted) m_face.setDate(calendar.chosenDate());
 }

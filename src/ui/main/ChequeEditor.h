@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <array>
-#include <functional>
 
 #include "amount/AmountEntry.h"
 #include "amount/DateFields.h"
@@ -12,12 +11,10 @@
 #include "ui/main/MainWindowServices.h"
 
 class AppSettings;
-class ChequeFacePanel;
-class FieldEdit;
+class ChequeFaceView;
 class FormatSelector;
 class OptionsPanel;
 class QActionGroup;
-class QKeyEvent;
 class QMenu;
 class StubPanel;
 struct EraseDecision;
@@ -25,17 +22,15 @@ struct EraseDecision;
 // The face of the cheque at work: the amount typed by the field's rules,
 // validated and fitted into the format's lines through the road of one cheque,
 // the beneficiary, place and date fields, their erasers, and the print button
-// offered once everything is filled. It owns the cheque's draft; the face's
-// widgets only show it.
+// offered once everything is filled. It owns the cheque's draft; the face
+// only shows it. The draft follows the face's fields from construction on.
 class ChequeEditor : public QObject {
   Q_OBJECT
  public:
   ChequeEditor(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
-               const ChequeRoad &road, ChequeFacePanel *face, OptionsPanel *panel, QObject *parent = nullptr);
+               const ChequeRoad &road, ChequeFaceView &face, OptionsPanel *panel, StubPanel &stub,
+               QObject *parent = nullptr);
 
-  // Connects the face's fields; the draft takes their texts from now on.
-  void bindFields();
-  void setStubPanel(StubPanel *stub) { m_stub = stub; }
   void setInterfaceReady(bool ready) { m_interfaceReady = ready; }
   bool interfaceReady() const { return m_interfaceReady; }
   void addDateEntries(QMenu *optionsMenu);
@@ -67,11 +62,13 @@ class ChequeEditor : public QObject {
   // A beneficiary or an amount chosen from a list, as if typed.
   void chooseBeneficiary(const QString &text);
   void chooseAmount(const QString &text);
+  // An amount given as text (a series line), entered through the road of one
+  // cheque as the check before a run enters it; the French reason of a
+  // refusal, or empty.
+  QString enterAmount(const QString &text);
   // A recurring payment: the beneficiary (which takes the focus) and the
   // amount, not yet validated.
   void chooseRecurringPayment(const QString &beneficiary, const QString &amount);
-  // Entries appended to the amount field's own menu after "Couper" and "Coller".
-  void setAmountMenuExtension(std::function<void(QMenu *)> extend) { m_extendAmountMenu = std::move(extend); }
 
  signals:
   void closeRequested();
@@ -81,23 +78,19 @@ class ChequeEditor : public QObject {
   void amountChanged(const QString &text);
 
  private:
-  void bindAmountField();
-  void bindChequeFields();
-  void bindKeyboardRoad();
-  std::array<FieldEdit *, 4> keyboardRoad() const;
-  void focusNextField(const QWidget *from, bool forward);
-  bool eventFilter(QObject *watched, QEvent *event) override;
-  bool amountKeyPress(QKeyEvent *event);
+  void followAmountField();
+  void followChequeFields();
+  void typeAmountCharacter(QChar ch);
   void handleAmountChange(const AmountEditState &state);
-  AmountEditState amountEditState() const;
-  void showAmountState(const AmountEditState &state);
   void showAmountWithoutChange(const QString &text);
   void hideDerived();
   void resetAmountField();
   void applyErase(const EraseDecision &decision);
   void refreshFiguresPreview();
   void showLengthMessages(const LengthMessages &messages);
-  bool chequeFieldKey(FieldEdit *edit, ChequeField field, QKeyEvent *event);
+  QString &draftText(ChequeField field);
+  void useFieldKey(ChequeField field, FieldKey key);
+  int placementShown() const;
   void showDateStyle();
   bool muted() const;
 
@@ -105,13 +98,12 @@ class ChequeEditor : public QObject {
   MainWindowServices m_services;
   const FormatSelector &m_formats;
   const ChequeRoad &m_road;
-  ChequeFacePanel *m_face;
+  ChequeFaceView &m_face;
   OptionsPanel *m_panel;
-  StubPanel *m_stub = nullptr;
+  StubPanel &m_stub;
   QActionGroup *m_dateActions = nullptr;
   ChequeDraft m_draft;
   bool m_interfaceReady = false;
   bool m_showingValidatedAmount = false;  // the field changes without it being an edit
-  std::function<void(QMenu *)> m_extendAmountMenu;
-  std::array<QString, 4> m_lengthTexts;  // the words lines' and the beneficiary's measured lengths
+  std::array<QString, 4> m_lengthTexts;   // the words lines' and the beneficiary's measured lengths
 };

@@ -55,7 +55,7 @@ bool FoldOutPanel::eventFilter(QObject *watched, QEvent *event) {
 void FoldOutPanel::fold() {
   setOpen(false);
   for (QAction *entry : m_optionsMenu->actions()) entry->setEnabled(true);
-  m_face->amountEdit->setFocus();
+  m_face->focusAmount();
 }
 
 void FoldOutPanel::toggle(QWidget *page) {

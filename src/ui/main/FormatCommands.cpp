@@ -18,14 +18,14 @@
 #include "ui/formats/DefaultBankDialog.h"
 #include "ui/formats/FormatMenu.h"
 #include "ui/main/ChequeEditor.h"
-#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/ChequeFaceView.h"
 #include "ui/platform/TellUser.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
 
 FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &services,
                                FormatSelector &formats, const FormatLayouts &layouts, FrontFaceFonts &fonts,
-                               ChequeEditor &editor, ChequeFacePanel *face, QWidget *window)
+                               ChequeEditor &editor, ChequeFaceView &face, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -51,7 +51,7 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
   m_currentLabel->setFont(bold);
 }
 
-void FormatCommands::addCommands(QToolBar *toolBar) {
+QToolButton *FormatCommands::addCommands(QToolBar *toolBar) {
   auto *button = new QToolButton(toolBar);
   button->setObjectName(QStringLiteral("btnChoixBanque"));
   button->setText(QStringLiteral("Banques"));
@@ -70,6 +70,7 @@ void FormatCommands::addCommands(QToolBar *toolBar) {
   auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), m_window);
   connect(shortcut, &QShortcut::activated, this,
           [this] { m_menu->popup(FormatMenu::toolbarPopupPosition(QCursor::pos())); });
+  return button;
 }
 
 void FormatCommands::setLabelSource(std::function<AdaptableLabels()> source) {
@@ -123,14 +124,13 @@ void FormatCommands::placeFields() {
   if (!id) return;
   placeFace(faceGeometry(*id, m_layouts.layout(*id)));
   applyFaceFonts();
-  m_face->wordsLine3Label->setVisible(*id == FormatId::CreditAgricole3L &&
-                                      !m_face->wordsLine3Label->text().isEmpty());
+  m_face.followLineCount(*id == FormatId::CreditAgricole3L);
   m_editor.fitWords();
 }
 
 void FormatCommands::placeFace(const ChequeFaceGeometry &geometry) {
   for (const FacePosition &position : geometry.positions()) {
-    if (QWidget *widget = m_face->findChild<QWidget *>(position.objectName)) widget->move(position.topLeft);
+    m_face.placeField(position.objectName, position.topLeft);
   }
 }
 
@@ -146,10 +146,7 @@ void FormatCommands::chooseDefaultBank() {
   hooks.openFormatMenu = [this] { m_menu->popup(QCursor::pos()); };
   hooks.setChooserOpen = [this](bool open) { m_formats.setChooserOpen(open); };
   hooks.afterClose = [this] {
-    if (m_face->isVisible()) {
-      m_face->amountEdit->setFocus();
-      m_face->amountEdit->setCursorPosition(10);
-    }
+    if (m_face.widget()->isVisible()) m_face.focusAmountAt(10);
   };
   DefaultBankDialog chooser(hooks, *m_services.sounds, m_window);
   chooser.exec();
@@ -157,6 +154,6 @@ void FormatCommands::chooseDefaultBank() {
 
 void FormatCommands::applyFaceFonts() {
   const FieldFonts fonts = screenFonts(m_fonts);
-  m_face->setFieldFonts({QtTextMeasure::toFont(fonts.words), QtTextMeasure::toFont(fonts.beneficiary),
-                         QtTextMeasure::toFont(fonts.figures), QtTextMeasure::toFont(fonts.placeDate)});
+  m_face.setFieldFonts({QtTextMeasure::toFont(fonts.words), QtTextMeasure::toFont(fonts.beneficiary),
+                        QtTextMeasure::toFont(fonts.figures), QtTextMeasure::toFont(fonts.placeDate)});
 }

@@ -9,12 +9,13 @@
 
 class AppSettings;
 class ChequeEditor;
-class ChequeFacePanel;
+class ChequeFaceView;
 class ClickableLabel;
 class FormatLayouts;
 class FormatMenu;
 class FormatSelector;
 class QToolBar;
+class QToolButton;
 class QWidget;
 struct ChequeFaceGeometry;
 struct FormatSelection;
@@ -29,9 +30,10 @@ class FormatCommands : public QObject {
  public:
   FormatCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
                  const FormatLayouts &layouts, FrontFaceFonts &fonts, ChequeEditor &editor,
-                 ChequeFacePanel *face, QWidget *window);
+                 ChequeFaceView &face, QWidget *window);
 
-  void addCommands(QToolBar *toolBar);
+  // The "Banques" tool button and Ctrl+B; the button, for what points at it.
+  QToolButton *addCommands(QToolBar *toolBar);
   FormatMenu *menu() const { return m_menu; }
   // "Format en cours " and the current format's name, both opening the menu.
   ClickableLabel *captionLabel() const { return m_caption; }
@@ -67,7 +69,7 @@ class FormatCommands : public QObject {
   const FormatLayouts &m_layouts;
   FrontFaceFonts &m_fonts;
   ChequeEditor &m_editor;
-  ChequeFacePanel *m_face;
+  ChequeFaceView &m_face;
   QWidget *m_window;
   std::function<bool()> m_panelOpen;
   std::function<AdaptableLabels()> m_labels;

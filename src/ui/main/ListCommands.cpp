@@ -13,7 +13,7 @@
 #include "ui/lists/ListDropDown.h"
 #include "ui/lists/RecordListWindow.h"
 #include "ui/main/ChequeEditor.h"
-#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/ChequeFaceView.h"
 #include "ui/platform/TellUser.h"
 #include "ui/widgets/FieldEdit.h"
 
@@ -48,7 +48,7 @@ QString entryName(ListKind kind, const char *what) {
 }  // namespace
 
 ListCommands::ListCommands(KeptLists &lists, AppSettings &settings, const MainWindowServices &services,
-                           ChequeEditor &editor, ChequeFacePanel *face, QWidget *window)
+                           ChequeEditor &editor, ChequeFaceView &face, QWidget *window)
     : QObject(window),
       m_lists(lists),
       m_settings(settings),
@@ -79,9 +79,10 @@ void ListCommands::buildMenu() {
                   &ListCommands::chooseRecurringPayment)
       ->setObjectName(QStringLiteral("ListPaieRecur"));
   connect(m_menu, &QMenu::aboutToShow, this, &ListCommands::enableEntries);
-  m_face->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(m_face, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &pos) { m_menu->popup(m_face->mapToGlobal(pos)); });
+  connect(&m_face.events(), &ChequeFaceEvents::menuRequested, this,
+          [this](const QPoint &globalPos) { m_menu->popup(globalPos); });
+  // The amount field's own menu ends with the amounts list's entries.
+  connect(&m_face.events(), &ChequeFaceEvents::amountMenuOpening, this, &ListCommands::addAmountEntries);
 }
 
 void ListCommands::addAmountEntries(QMenu *menu) {
@@ -106,7 +107,7 @@ void ListCommands::addEntries(QMenu *menu, ListKind kind) {
 // Before a menu opens: what can be seen or added now.
 void ListCommands::enableEntries() {
   m_lists.ensureRead();
-  const QString amount = m_face->amountEdit->text();
+  const QString amount = m_face.amountText();
   const bool zero =
       amount == QStringLiteral("0") || amount == QStringLiteral("0,00") || amount == QStringLiteral("0,000");
   const struct {
@@ -114,7 +115,7 @@ void ListCommands::enableEntries() {
     bool enabled;
   } rules[] = {
       {"PPMVoirListeBenef", !m_lists.beneficiaries.isEmpty()},
-      {"PPMAjoutListeBenef", !m_face->beneficiaryEdit->text().isEmpty()},
+      {"PPMAjoutListeBenef", !m_face.beneficiaryText().isEmpty()},
       {"PPMVoirListeSommes", !m_lists.amounts.isEmpty()},
       {"PPMAjoutListeSommes", !zero},
   };
@@ -128,17 +129,17 @@ void ListCommands::enableEntries() {
 ListDropDown *ListCommands::dropDown(ListKind kind) {
   ListDropDown *&dropDown = kind == ListKind::Beneficiaries ? m_beneficiaryList : m_amountList;
   if (dropDown) return dropDown;
-  dropDown = new ListDropDown(kind, m_face);
+  dropDown = new ListDropDown(kind, m_face.widget());
   if (kind == ListKind::Beneficiaries) {
     connect(dropDown, &ListDropDown::chosen, this, [this](const QString &entry) {
       m_editor.chooseBeneficiary(entry);
-      m_face->beneficiaryEdit->setFocus();
+      m_face.focusField(ChequeField::Beneficiary);
     });
   } else {
     // The big digits display, once it exists, converts the chosen amount at once.
     connect(dropDown, &ListDropDown::chosen, this, [this](const QString &entry) {
       m_editor.chooseAmount(entry);
-      m_face->amountEdit->setFocus();
+      m_face.focusAmount();
     });
   }
   return dropDown;
@@ -148,13 +149,13 @@ void ListCommands::showList(ListKind kind) {
   m_lists.ensureRead();
   const bool beneficiaries = kind == ListKind::Beneficiaries;
   ListDropDown *list = dropDown(kind);
-  list->setGeometry(beneficiaries ? m_face->beneficiaryEdit->geometry() : m_face->amountPanel->geometry());
+  list->setGeometry(beneficiaries ? m_face.beneficiaryArea() : m_face.amountArea());
   list->showEntries(beneficiaries ? m_lists.beneficiaries : m_lists.amounts);
 }
 
 // The beneficiary as typed: the tags a fitting appended are not part of it.
 QString ListCommands::beneficiaryToAdd() const {
-  const QString field = m_face->beneficiaryEdit->text();
+  const QString field = m_face.beneficiaryText();
   const QString typed = m_editor.draft().typedBeneficiary;
   return !typed.isEmpty() && field.startsWith(typed) ? typed : field;
 }
@@ -165,7 +166,7 @@ void ListCommands::addFromCheque(ListKind kind) {
   if (kind == ListKind::Beneficiaries) {
     m_lists.addBeneficiary(beneficiaryToAdd());
   } else {
-    m_lists.addAmount(m_face->amountEdit->text());
+    m_lists.addAmount(m_face.amountText());
   }
 }
 

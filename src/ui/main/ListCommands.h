@@ -9,7 +9,7 @@
 
 class AppSettings;
 class ChequeEditor;
-class ChequeFacePanel;
+class ChequeFaceView;
 class ListDropDown;
 class QAction;
 class QMenu;
@@ -27,7 +27,7 @@ class ListCommands : public QObject {
   using FileChooser = std::function<QString(ListKind)>;
 
   ListCommands(KeptLists &lists, AppSettings &settings, const MainWindowServices &services,
-               ChequeEditor &editor, ChequeFacePanel *face, QWidget *window);
+               ChequeEditor &editor, ChequeFaceView &face, QWidget *window);
 
   // The cheque's context menu; other commands append their entries after the lists'.
   QMenu *contextMenu() const { return m_menu; }
@@ -58,7 +58,7 @@ class ListCommands : public QObject {
   AppSettings &m_settings;
   MainWindowServices m_services;
   ChequeEditor &m_editor;
-  ChequeFacePanel *m_face;
+  ChequeFaceView &m_face;
   QWidget *m_window;
   QMenu *m_menu = nullptr;
   ListDropDown *m_beneficiaryList = nullptr;

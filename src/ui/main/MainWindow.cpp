@@ -53,13 +53,17 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_face = new ChequeFacePanel(central);
   m_optionsMenu = new QMenu(this);
   m_optionsMenu->setObjectName(QStringLiteral("ppmOptions"));
+  // The parts below are built on the settings read.
+  readSettings();
+  m_stub = makeStubPanel();
   m_foldOut = new FoldOutPanel(this, m_optionsMenu, m_face);
-  m_editor = new ChequeEditor(m_settings, m_services, m_formats, m_road, m_face, m_foldOut->pages(), this);
+  m_editor =
+      new ChequeEditor(m_settings, m_services, m_formats, m_road, *m_face, m_foldOut->pages(), *m_stub, this);
   m_formatCommands =
-      new FormatCommands(m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, m_face, this);
+      new FormatCommands(m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, *m_face, this);
   auto *accountBand = new AccountBand;
   m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut,
-                              m_face, m_optionsMenu, this);
+                              *m_face, m_optionsMenu, this);
   m_adjustment = new AdjustmentCommands(m_settings, m_services, m_formats, m_layouts, *m_formatCommands,
                                         *m_foldOut, this);
 
@@ -70,19 +74,16 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_centralLayout->addStretch(0);
 
   buildToolBar();
-  m_formatCommands->addCommands(m_toolBar);
-  buildOptionsMenu();
+  QToolButton *bankButton = m_formatCommands->addCommands(m_toolBar);
+  QAction *controlEntry = buildOptionsMenu();
   buildShortcuts();
-  readSettings();
+  placeWindow();
   m_pages->showSettings();
   m_adjustment->showSettings();
-  m_pages->bind();
-  m_editor->bindFields();
-  m_listCommands = new ListCommands(m_lists, m_settings, m_services, *m_editor, m_face, this);
-  m_editor->setAmountMenuExtension([this](QMenu *menu) { m_listCommands->addAmountEntries(menu); });
-  m_stub = m_pages->addStubPanel(m_centralLayout, m_bottomBand);
-  m_editor->setStubPanel(m_stub);
-  m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, m_face, m_stub, this);
+  m_pages->bind(controlEntry);
+  m_listCommands = new ListCommands(m_lists, m_settings, m_services, *m_editor, *m_face, this);
+  placeStubPanel();
+  m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_face, m_stub, this);
   m_print->addCommands(m_toolBar, m_optionsMenu);
   m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, m_face,
                                 m_optionsMenu, this);
@@ -99,17 +100,16 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
       ->setObjectName(QStringLiteral("ItemMemoryRaccourcisBq"));
   m_back = new BackCommands(
       m_settings, m_services, m_formats,
-      {m_face, m_stub, m_foldOut, m_shortcutBar,
-       m_toolBar->findChild<QWidget *>(QStringLiteral("btnChoixBanque")), m_pages->signaturePage(),
-       m_centralLayout, m_optionsMenu, m_print->placementMenu(), [this] { return m_print->printTarget(); },
+      {m_face, m_stub, m_foldOut, m_shortcutBar, bankButton, m_pages->signaturePage(), m_centralLayout,
+       m_optionsMenu, m_print->placementMenu(), [this] { return m_print->printTarget(); },
        [this](const PrintOutcome &outcome, const PrintTarget &target) { m_print->report(outcome, target); },
        [this] { return m_interfaceReady; }},
       this);
   connect(m_print, &PrintCommands::printKeyOffFront, m_back, &BackCommands::printKeyPressed);
-  m_appearance =
-      new AppearanceCommands(m_settings, m_services,
-                             {this, m_face, m_foldOut, m_optionsMenu, m_journal->band(),
-                              m_listCommands->contextMenu(), [this] { return m_print->currentPrinter(); }});
+  m_appearance = new AppearanceCommands(
+      m_settings, m_services,
+      {this, m_face, m_foldOut, m_optionsMenu, m_journal->band(), m_listCommands->contextMenu(),
+       m_soundsEntry, [this] { return m_print->currentPrinter(); }});
   m_update = new UpdateCommands(m_settings, m_services, this, m_designedCaption, m_toolBar);
   connect(m_editor, &ChequeEditor::amountChanged, m_appearance, &AppearanceCommands::showAmount);
   m_accessories = new AccessoryCommands(m_settings, m_services, this, m_face,
@@ -125,8 +125,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   connect(m_print, &PrintCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
   connect(m_print, &PrintCommands::formatChooserRequested, m_formatCommands,
           &FormatCommands::chooseDefaultBank);
-  connect(m_pages, &SettingsPages::stubIncludedChanged, m_print, &PrintCommands::showStubIncluded);
-  connect(m_journal, &JournalCommands::finished, this, [this] { m_face->amountEdit->setFocus(); });
+  connect(m_journal, &JournalCommands::finished, this, [this] { m_face->focusAmount(); });
   connect(m_formatCommands, &FormatCommands::accountsChanged, m_back, &BackCommands::followCurrentSlot);
   connect(m_journal, &JournalCommands::finished, m_back, &BackCommands::followCurrentSlot);
 
@@ -148,7 +147,6 @@ void MainWindow::readSettings() {
   QApplication::setApplicationDisplayName(QString());
   QApplication::setApplicationName(QStringLiteral("Ondrevo"));
   setWindowTitle(m_designedCaption + kSearchingSuffix);
-  setFixedSize(ChequeFacePanel::Width + 16, FoldOutPanel::CollapsedHeight);
 
   m_userFolderReady = createUserFolder(m_services.folders, *m_services.prompts);
   if (m_userFolderReady) {
@@ -162,12 +160,33 @@ void MainWindow::readSettings() {
   }
   m_formats.readStartCode(m_settings.integer(Key::Banque));
   m_fonts = FrontFaceFonts::fromSettings(m_settings);
+}
+
+// The window's size and place, and the sounds entry, as read.
+void MainWindow::placeWindow() {
+  setFixedSize(ChequeFacePanel::Width + 16, FoldOutPanel::CollapsedHeight);
   if (m_settings.hasWindowPosition()) {
     move(m_settings.integer(Key::Form1Left), m_settings.integer(Key::Form1Top));
   }
-  if (QAction *sounds = m_optionsMenu->findChild<QAction *>(QStringLiteral("MenuSons"))) {
-    sounds->setChecked(m_settings.boolean(Key::Wav));
-  }
+  m_soundsEntry->setChecked(m_settings.boolean(Key::Wav));
+}
+
+StubPanel *MainWindow::makeStubPanel() {
+  StubPanel::Hooks hooks;
+  hooks.amountField = m_face->amountFocusTarget();
+  hooks.beneficiaryField = m_face->beneficiaryFocusTarget();
+  // The placement menu's entry follows the stub once it exists.
+  hooks.stubChanged = [this](bool included) {
+    if (m_print) m_print->showStubIncluded(included);
+  };
+  return new StubPanel(m_settings, *m_services.prompts, *m_services.sounds, hooks);
+}
+
+// The stub stands above the face and shifts it down while it shows; its
+// arrows stay in the band under the face, visible while the stub is hidden.
+void MainWindow::placeStubPanel() {
+  m_centralLayout->insertWidget(m_centralLayout->indexOf(m_face), m_stub);
+  m_stub->moveArrowsTo(m_bottomBand);
 }
 
 void MainWindow::buildToolBar() {
@@ -220,30 +239,30 @@ void MainWindow::buildBottomBand() {
   m_centralLayout->addLayout(m_bottomBand);
 }
 
-void MainWindow::buildOptionsMenu() {
+QAction *MainWindow::buildOptionsMenu() {
   OptionsPanel *pages = m_foldOut->pages();
   const auto toggle = [this](QWidget *page) { return [this, page] { m_foldOut->toggle(page); }; };
   m_adjustment->addMenuEntry(m_optionsMenu);
-  m_optionsMenu
-      ->addAction(QStringLiteral("Paramètres de contrôle"), this, toggle(pages->tab(OptionsPage::Control)))
-      ->setObjectName(QStringLiteral("MenuParamCtrl"));
+  QAction *controlEntry = m_optionsMenu->addAction(QStringLiteral("Paramètres de contrôle"), this,
+                                                   toggle(pages->tab(OptionsPage::Control)));
+  controlEntry->setObjectName(QStringLiteral("MenuParamCtrl"));
   m_optionsMenu
       ->addAction(QStringLiteral("Préférences..."), this, toggle(pages->tab(OptionsPage::Preferences)))
       ->setObjectName(QStringLiteral("MenuPreferences"));
   m_optionsMenu->addAction(QStringLiteral("Paramètres de fonte"), this, toggle(pages->tab(OptionsPage::Font)))
       ->setObjectName(QStringLiteral("MenuParamFont"));
   m_optionsMenu->addSeparator();
-  QAction *sounds =
-      m_optionsMenu->addAction(QStringLiteral("Neutraliser ou replacer les ressources sonores"));
-  sounds->setObjectName(QStringLiteral("MenuSons"));
-  sounds->setCheckable(true);
-  connect(sounds, &QAction::toggled, this, [this](bool off) { m_settings.setBoolean(Key::Wav, off); });
+  m_soundsEntry = m_optionsMenu->addAction(QStringLiteral("Neutraliser ou replacer les ressources sonores"));
+  m_soundsEntry->setObjectName(QStringLiteral("MenuSons"));
+  m_soundsEntry->setCheckable(true);
+  connect(m_soundsEntry, &QAction::toggled, this, [this](bool off) { m_settings.setBoolean(Key::Wav, off); });
   auto *button = new QToolButton(m_toolBar);
   button->setObjectName(QStringLiteral("btnOptions"));
   button->setText(QStringLiteral("Options"));
   button->setToolTip(QStringLiteral("Diverses options       CTRL + D"));
   connect(button, &QToolButton::clicked, this, [this] { popupAtPointer(m_optionsMenu); });
   m_toolBar->addWidget(button);
+  return controlEntry;
 }
 
 void MainWindow::popupAtPointer(QMenu *menu) {
@@ -260,7 +279,7 @@ void MainWindow::showEvent(QShowEvent *event) {
 void MainWindow::onFirstShow() {
   m_services.sounds->stop();
   m_editor->focusAmount();
-  m_face->dateEdit->setText(todayText(*m_services.clock, m_editor->dateStyle(), DateSource::Start));
+  m_face->setDate(todayText(*m_services.clock, m_editor->dateStyle(), DateSource::Start));
   m_interfaceReady = true;
   m_editor->setInterfaceReady(true);
   // Asking the print system for its printers waits until the window is on

@@ -50,8 +50,6 @@ class MainWindow : public QMainWindow {
   const FormatSelector &formats() const { return m_formats; }
   bool interfaceReady() const { return m_interfaceReady; }
 
-  ChequeFacePanel *face() const { return m_face; }
-  ChequeEditor *editor() const { return m_editor; }
   FoldOutPanel *foldOutPanel() const { return m_foldOut; }
   AdjustmentCommands *adjustmentCommands() const { return m_adjustment; }
   BankShortcutBar *shortcutBar() const { return m_shortcutBar; }
@@ -77,6 +75,9 @@ class MainWindow : public QMainWindow {
 
  private:
   void readSettings();
+  void placeWindow();
+  StubPanel *makeStubPanel();
+  void placeStubPanel();
   void onFirstShow();
   void onFirstActivation();
   void showFarewell();
@@ -84,7 +85,7 @@ class MainWindow : public QMainWindow {
   void buildToolBar();
   void buildShortcuts();
   void buildBottomBand();
-  void buildOptionsMenu();
+  QAction *buildOptionsMenu();
   void popupAtPointer(QMenu *menu);
   QToolButton *folderButton(const QString &text, const QString &hint, const QString &menuText,
                             const QString &path);
@@ -107,6 +108,7 @@ class MainWindow : public QMainWindow {
   QVBoxLayout *m_centralLayout = nullptr;
   QHBoxLayout *m_bottomBand = nullptr;
   QMenu *m_optionsMenu = nullptr;
+  QAction *m_soundsEntry = nullptr;
   ChequeFacePanel *m_face = nullptr;
   FoldOutPanel *m_foldOut = nullptr;
   ChequeEditor *m_editor = nullptr;

@@ -28,7 +28,7 @@
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 #include "ui/main/ChequeEditor.h"
-#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/ChequeFaceView.h"
 #include "ui/platform/TellUser.h"
 #include "ui/print/PrePrintPanel.h"
 #include "ui/print/PrinterDialog.h"
@@ -37,7 +37,7 @@
 
 PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &services,
                              const FormatSelector &formats, const ChequeRoad &road, ChequeEditor &editor,
-                             ChequeFacePanel *face, StubPanel *stub, QWidget *window)
+                             ChequeFaceView &face, StubPanel *stub, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -74,7 +74,7 @@ void PrintCommands::buildPlacementMenu() {
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, code = info.code] {
       m_settings.setInteger(Key::Orientation, code);
-      if (m_face->printButton->isVisible()) m_editor.showPlacementIcon();
+      if (m_face.printOffered()) m_editor.showPlacementIcon();
     });
     if (info.placement == PrintPlacement::A4Bottom) {
       m_placementMenu
@@ -108,20 +108,15 @@ void PrintCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu) {
   connect(shortcut, &QShortcut::activated, this, &PrintCommands::popupAtPointer);
 
   // A right click on the print button and on the placement pictures opens the same menu.
-  QList<QWidget *> targets{m_face->printButton};
-  for (QLabel *icon : m_face->placementIcons) targets.append(icon);
-  for (QWidget *target : targets) {
-    target->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(target, &QWidget::customContextMenuRequested, this,
-            [this, target](const QPoint &pos) { m_placementMenu->popup(target->mapToGlobal(pos)); });
-  }
+  connect(&m_face.events(), &ChequeFaceEvents::placementMenuRequested, this,
+          [this](const QPoint &globalPos) { m_placementMenu->popup(globalPos); });
 
-  connect(m_face->printButton, &QPushButton::clicked, this, &PrintCommands::printCommand);
+  connect(&m_face.events(), &ChequeFaceEvents::printRequested, this, &PrintCommands::printCommand);
   auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), m_window);
   connect(print, &QShortcut::activated, this, [this] {
-    if (m_face->isHidden()) {
+    if (m_face.widget()->isHidden()) {
       emit printKeyOffFront();
-    } else if (m_face->printButton->isVisible()) {
+    } else if (m_face.printOffered()) {
       printCommand();
     }
   });
@@ -167,12 +162,13 @@ void PrintCommands::printCommand() {
       choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile());
   tellUser(printRouteSound(route, m_settings.boolean(Key::Wav)), *m_services.prompts, *m_services.sounds);
   // The validation withdraws the print button when the cheque cannot be printed.
-  if (!m_face->printButton->isVisible()) return;
+  if (!m_face.printOffered()) return;
   if (route == PrintRoute::Panel) {
     m_services.sounds->beep(Beep::Question);
-    const bool yes = prePrintPanel()->ask(panelPrinterLabel(), m_face->palette().color(QPalette::Window));
+    const bool yes =
+        prePrintPanel()->ask(panelPrinterLabel(), m_face.widget()->palette().color(QPalette::Window));
     if (!yes) {
-      m_face->amountEdit->setFocus();
+      m_face.focusAmount();
       return;
     }
     m_editor.draft().journalLine = m_panel->journalLine();
@@ -185,7 +181,7 @@ void PrintCommands::printCheque() {
   const PrintRoute route =
       choosePrintRoute([this] { m_editor.validateCheque(); }, m_services.folders.settingsFile());
   tellUser(printRouteSound(route, m_settings.boolean(Key::Wav)), *m_services.prompts, *m_services.sounds);
-  if (m_face->printButton->isVisible()) printPage();
+  if (m_face.printOffered()) printPage();
 }
 
 // The letterhead of placement A4Bottom, read when the page is made; a file
@@ -229,7 +225,7 @@ PrintOutcome PrintCommands::printPageTo(const PrintTarget &target) {
     QApplication::processEvents();
     return m_cancelRequested;
   };
-  control.focusAmount = [this] { m_face->amountEdit->setFocus(); };
+  control.focusAmount = [this] { m_face.focusAmount(); };
   m_printing = true;
   m_cancelRequested = false;
   const ChequePrint cheque = chequePage();
@@ -437,7 +433,7 @@ QString PrintCommands::printerShownName() const {
 
 void PrintCommands::updatePrinterHints() {
   if (m_printerButton) m_printerButton->setToolTip(printerButtonHint(printerShownName()));
-  m_face->printButton->setToolTip(printButtonHint(printerShownName()));
+  m_face.setPrintHint(printButtonHint(printerShownName()));
 }
 
 void PrintCommands::restorePrePrintPanel() {

@@ -11,7 +11,7 @@
 
 class AppSettings;
 class ChequeEditor;
-class ChequeFacePanel;
+class ChequeFaceView;
 class FormatSelector;
 class PrePrintPanel;
 class QAction;
@@ -30,7 +30,7 @@ class PrintCommands : public QObject {
   Q_OBJECT
  public:
   PrintCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
-                const ChequeRoad &road, ChequeEditor &editor, ChequeFacePanel *face, StubPanel *stub,
+                const ChequeRoad &road, ChequeEditor &editor, ChequeFaceView &face, StubPanel *stub,
                 QWidget *window);
   ~PrintCommands() override;
   PrintCommands(const PrintCommands &) = delete;
@@ -109,7 +109,7 @@ class PrintCommands : public QObject {
   const FormatSelector &m_formats;
   const ChequeRoad &m_road;
   ChequeEditor &m_editor;
-  ChequeFacePanel *m_face;
+  ChequeFaceView &m_face;
   StubPanel *m_stub;
   QWidget *m_window;
   QMenu *m_placementMenu = nullptr;

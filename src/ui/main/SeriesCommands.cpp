@@ -50,7 +50,7 @@ void SeriesCommands::openSeriesWindow() {
 }
 
 void SeriesCommands::afterClose() {
-  m_face->beneficiaryEdit->clear();
+  m_face->clearBeneficiary();
   m_editor.chooseAmount(QStringLiteral("0"));
   m_editor.draft().journalLine.clear();
   m_beneficiary.clear();
@@ -59,7 +59,7 @@ void SeriesCommands::afterClose() {
 void SeriesCommands::fill(const SeriesLine &line) {
   m_beneficiary = line.beneficiary;
   m_editor.chooseBeneficiary(line.beneficiary);
-  m_editor.chooseAmount(line.amount);
+  m_editor.enterAmount(line.amount);
 }
 
 bool SeriesCommands::convert() {
@@ -79,8 +79,8 @@ PrintOutcome SeriesCommands::print() {
 
 QString SeriesCommands::unreadyReason() const {
   if (!m_formats.currentFormat()) return QStringLiteral("aucun format bancaire n'est choisi.");
-  if (m_face->placeEdit->text().trimmed().isEmpty()) return QStringLiteral("le lieu du chèque est vide.");
-  if (m_face->dateEdit->text().trimmed().isEmpty()) return QStringLiteral("la date du chèque est vide.");
+  if (m_face->placeText().trimmed().isEmpty()) return QStringLiteral("le lieu du chèque est vide.");
+  if (m_face->dateText().trimmed().isEmpty()) return QStringLiteral("la date du chèque est vide.");
   return {};
 }
 

@@ -1,7 +1,6 @@
 #include "ui/main/SettingsPages.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFontComboBox>
 #include <QKeyEvent>
@@ -19,14 +18,13 @@
 #include "amount/LineFitting.h"
 #include "base/Confirmations.h"
 #include "ui/main/ChequeEditor.h"
-#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/ChequeFaceView.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/FormatCommands.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/print/AdvancedPages.h"
 #include "ui/print/MentionPage.h"
 #include "ui/print/SignaturePage.h"
-#include "ui/print/StubPanel.h"
 #include "ui/widgets/BuiltOnShow.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
@@ -53,7 +51,7 @@ void bindBool(QCheckBox *box, AppSettings &settings, Key key, std::function<void
 
 SettingsPages::SettingsPages(AppSettings &settings, const MainWindowServices &services, FrontFaceFonts &fonts,
                              ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel,
-                             ChequeFacePanel *face, QMenu *optionsMenu, QWidget *window)
+                             ChequeFaceView &face, QMenu *optionsMenu, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -68,15 +66,15 @@ SettingsPages::SettingsPages(AppSettings &settings, const MainWindowServices &se
 void SettingsPages::showSettings() {
   const AppSettings &s = m_settings;
   if (s.boolean(Key::BenefPrior)) m_editor.chooseBeneficiary(s.text(Key::BenefPriorText));
-  m_face->validateDefaultButton->setText(s.text(Key::Devise));
-  m_face->validateButton->setText(s.text(Key::LabelBtnValid));
-  m_face->validateButton->setFlat(s.boolean(Key::FrameBtnValidate));
-  m_face->placeEdit->setText(s.text(Key::Lieu));
-  m_face->setColours(s.integer(Key::Back), s.integer(Key::Frame));
+  m_face.setValidateDefaultText(s.text(Key::Devise));
+  m_face.setValidateCaption(s.text(Key::LabelBtnValid));
+  m_face.setValidateFlat(s.boolean(Key::FrameBtnValidate));
+  m_face.setPlace(s.text(Key::Lieu));
+  m_face.setColours(s.integer(Key::Back), s.integer(Key::Frame));
 }
 
 // Each page shows the settings and is bound to them when it is made.
-void SettingsPages::bind() {
+void SettingsPages::bind(QAction *controlEntry) {
   OptionsPanel *pages = m_panel.pages();
   pages->whenMade(OptionsPage::Preferences, [this] { bindPreferencesPage(); });
   pages->whenMade(OptionsPage::Control, [this] { bindControlPage(); });
@@ -94,18 +92,18 @@ void SettingsPages::bind() {
                                         &ChequeEditor::copyWordsToClipboard);
   copy->setObjectName(QStringLiteral("MenuCopyWords"));
   // A click on the conversion line opens (or folds) the page of its settings.
-  connect(m_face->conversionLabel, &ClickableLabel::clicked, this, [this] {
+  connect(&m_face.events(), &ChequeFaceEvents::conversionClicked, this, [this, controlEntry] {
     if (m_panel.isOpen()) {
       m_panel.fold();
     } else {
       m_panel.toggle(m_panel.pages()->tab(OptionsPage::Preferences3));
-      if (QAction *entry = m_optionsMenu->findChild<QAction *>(QStringLiteral("MenuParamCtrl"))) {
-        entry->setEnabled(false);
-      }
+      controlEntry->setEnabled(false);
     }
   });
-  connect(m_face->placeEdit, &QLineEdit::textChanged, this,
-          [this](const QString &text) { m_settings.setText(Key::Lieu, text); });
+  connect(&m_face.events(), &ChequeFaceEvents::fieldChanged, this,
+          [this](ChequeField field, const QString &text) {
+            if (field == ChequeField::Place) m_settings.setText(Key::Lieu, text);
+          });
 }
 
 // The default beneficiary fills the cheque's beneficiary as it is typed, and
@@ -136,7 +134,7 @@ void SettingsPages::bindDefaultBeneficiary() {
     playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son003);
   });
   connect(box, &QCheckBox::clicked, this, [this, edit](bool on) {
-    if (on && m_face->beneficiaryEdit->text().isEmpty() && !edit->text().isEmpty())
+    if (on && m_face.beneficiaryText().isEmpty() && !edit->text().isEmpty())
       m_editor.chooseBeneficiary(edit->text());
   });
 }
@@ -159,9 +157,9 @@ void SettingsPages::bindPreferencesPage() {
   bindText(p->hundredthPluralEdit, m_settings, Key::U100MonaieS);
   bindText(p->prepositionEdit, m_settings, Key::Preposition);
   bindText(p->validateCaptionEdit, m_settings, Key::LabelBtnValid,
-           [this] { m_face->validateButton->setText(m_settings.text(Key::LabelBtnValid)); });
+           [this] { m_face.setValidateCaption(m_settings.text(Key::LabelBtnValid)); });
   bindBool(p->validateFrameBox, m_settings, Key::FrameBtnValidate, [this] {
-    if (m_editor.interfaceReady()) m_face->validateButton->setFlat(m_settings.boolean(Key::FrameBtnValidate));
+    if (m_editor.interfaceReady()) m_face.setValidateFlat(m_settings.boolean(Key::FrameBtnValidate));
   });
   bindBool(p->belgianBox, m_settings, Key::Septante);
   connect(p->labelsResetButton, &QPushButton::clicked, this, [this, p] {
@@ -301,19 +299,6 @@ void SettingsPages::applyFontReaction(const FontConfigReaction &reaction) {
   m_editor.fitWords();
 }
 
-StubPanel *SettingsPages::addStubPanel(QVBoxLayout *layout, QBoxLayout *bottomBand) {
-  StubPanel::Hooks hooks;
-  hooks.amountField = m_face->amountEdit;
-  hooks.beneficiaryField = m_face->beneficiaryEdit;
-  hooks.stubChanged = [this](bool included) { emit stubIncludedChanged(included); };
-  m_stub = new StubPanel(m_settings, *m_services.prompts, *m_services.sounds, hooks);
-  // The stub stands above the face and shifts it down while it shows.
-  layout->insertWidget(layout->indexOf(m_face), m_stub);
-  // Its arrows stay in the band under the face, visible while the stub is hidden.
-  m_stub->moveArrowsTo(bottomBand);
-  return m_stub;
-}
-
 void SettingsPages::addPrintPages() {
   OptionsPanel *pages = m_panel.pages();
   // The offset pages keep their settings themselves: made when first shown.
@@ -321,11 +306,11 @@ void SettingsPages::addPrintPages() {
   auto *advanced2 = new BuiltOnShow([this] { return new Advanced2Page(m_settings, *m_services.prompts); });
   SignaturePage::Hooks signatureHooks;
   signatureHooks.previewDoubleClicked = [this] { m_panel.toggle(m_signaturePage); };
-  m_signaturePage =
-      new SignaturePage(m_settings, *m_services.prompts, m_services.folders, *m_face, signatureHooks);
+  m_signaturePage = new SignaturePage(m_settings, *m_services.prompts, m_services.folders, *m_face.widget(),
+                                      signatureHooks);
   MentionPage::Hooks mentionHooks;
   mentionHooks.previewDoubleClicked = [this] { m_panel.toggle(m_mentionPage); };
-  m_mentionPage = new MentionPage(m_settings, *m_services.prompts, *m_face, mentionHooks);
+  m_mentionPage = new MentionPage(m_settings, *m_services.prompts, *m_face.widget(), mentionHooks);
   m_advancedPage = advanced;
   const int afterControl2 = pages->indexOf(pages->tab(OptionsPage::Control2)) + 1;
   pages->insertTab(afterControl2, advanced2, QStringLiteral("Paramètres avancés 2"));

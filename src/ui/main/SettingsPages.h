@@ -7,14 +7,12 @@
 #include "ui/main/MainWindowServices.h"
 
 class ChequeEditor;
-class ChequeFacePanel;
+class ChequeFaceView;
 class FoldOutPanel;
 class FormatCommands;
+class QAction;
 class QMenu;
-class QBoxLayout;
-class QVBoxLayout;
 class QWidget;
-class StubPanel;
 
 // The pages of the fold-out area bound to the settings: currency labels,
 // decimal modes, the currency equivalent, the front-face fonts, the tag mode,
@@ -24,23 +22,19 @@ class SettingsPages : public QObject {
   Q_OBJECT
  public:
   SettingsPages(AppSettings &settings, const MainWindowServices &services, FrontFaceFonts &fonts,
-                ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel, ChequeFacePanel *face,
+                ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel, ChequeFaceView &face,
                 QMenu *optionsMenu, QWidget *window);
 
   // The settings onto the face.
   void showSettings();
-  // The pages to the settings, each when it is made.
-  void bind();
-  // The top stub above the face, its arrows in the band under it.
-  StubPanel *addStubPanel(QVBoxLayout *layout, QBoxLayout *bottomBand);
+  // The pages to the settings, each when it is made; controlEntry is the
+  // menu entry of the control page, disabled while the conversion page is open.
+  void bind(QAction *controlEntry);
   void addPrintPages();
 
   QWidget *advancedPage() const { return m_advancedPage; }
   QWidget *signaturePage() const { return m_signaturePage; }
   QWidget *mentionPage() const { return m_mentionPage; }
-
- signals:
-  void stubIncludedChanged(bool included);
 
  private:
   void bindPreferencesPage();
@@ -57,10 +51,9 @@ class SettingsPages : public QObject {
   ChequeEditor &m_editor;
   FormatCommands &m_formats;
   FoldOutPanel &m_panel;
-  ChequeFacePanel *m_face;
+  ChequeFaceView &m_face;
   QMenu *m_optionsMenu;
   QWidget *m_window;
-  StubPanel *m_stub = nullptr;
   QWidget *m_advancedPage = nullptr;
   QWidget *m_signaturePage = nullptr;
   QWidget *m_mentionPage = nullptr;

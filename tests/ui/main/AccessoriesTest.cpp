@@ -124,7 +124,7 @@ TEST(NewVersionCheck, ASlowServerLeavesTheWindowAtWork) {
   auto w = std::make_unique<UpdateWindow>(server.address());
   ASSERT_TRUE(QTest::qWaitForWindowActive(w->window.get()));
   ASSERT_TRUE(waitFor([&] { return server.requested.size() == 1; }, 5000, "the request"));
-  FieldEdit *amount = w->window->face()->amountEdit;
+  FieldEdit *amount = FaceWidgets(w->window->findChild<ChequeFacePanel *>()).amountEdit;
   amount->setFocus();
   QTest::keyClicks(amount, QStringLiteral("42"));
   QTest::qWait(100);
@@ -324,15 +324,15 @@ TEST(Colours, CustomColoursAreWrittenAtOnceAndTheirResetsDiffer) {
   EXPECT_EQ(h.window->settings().integer(Key::Back), custom);
   appearance->resetFaceColour();
   EXPECT_EQ(h.window->settings().integer(Key::Back), 15859687);
-  EXPECT_EQ(h.window->face()->faceColour(), QColor(0xe7, 0xff, 0xf1));
-  const QImage face = h.window->face()->grab().toImage();
+  EXPECT_EQ(h.face()->faceColour(), QColor(0xe7, 0xff, 0xf1));
+  const QImage face = h.face()->grab().toImage();
   EXPECT_EQ(face.pixelColor(6, 6), QColor(0xe7, 0xff, 0xf1));
 
   next = QColor(200, 0, 0);
   appearance->customiseFrameColour();
   EXPECT_EQ(SettingsStore(h.settingsFile()).readInteger(QStringLiteral("SHOW"), QStringLiteral("Frame"), 0),
             toWinColor(QColor(200, 0, 0)));
-  EXPECT_EQ(h.window->face()->grab().toImage().pixelColor(1, 1), QColor(200, 0, 0));
+  EXPECT_EQ(h.face()->grab().toImage().pixelColor(1, 1), QColor(200, 0, 0));
   appearance->resetFrameColour();
   EXPECT_EQ(h.window->settings().integer(Key::Frame), 16777215);
 }
@@ -394,7 +394,7 @@ TEST(TipOfTheDay, OpensAtStartUntilUntickedAndFromTheFacesMenu) {
 TEST(ValidateButton, TickedBorderBoxMeansNoVisibleBorder) {
   for (const bool ticked : {true, false}) {
     WindowHarness h(QByteArray("[SHOW]\r\nFrameBtnValidate=") + (ticked ? "1" : "0") + "\r\n");
-    EXPECT_EQ(h.window->face()->validateButton->isFlat(), ticked);
+    EXPECT_EQ(FaceWidgets(h.face()).validateButton->isFlat(), ticked);
   }
 }
 

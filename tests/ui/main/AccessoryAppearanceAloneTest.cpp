@@ -88,8 +88,10 @@ TEST(AccessoryCommands, BuiltAloneItAddsItsButtonsAndEndsTheHelpWithTheTip) {
 
 TEST(AppearanceCommands, BuiltAloneItAddsItsEntriesAndTheTipOpensFromTheFaceMenu) {
   BareWindow w;
-  AppearanceCommands appearance(w.settings, w.services(),
-                                {&w.window, w.face, w.foldOut, w.optionsMenu, w.band, w.faceMenu, {}});
+  QAction soundsEntry;
+  AppearanceCommands appearance(
+      w.settings, w.services(),
+      {&w.window, w.face, w.foldOut, w.optionsMenu, w.band, w.faceMenu, &soundsEntry, {}});
   EXPECT_TRUE(w.entries(w.optionsMenu).contains(QStringLiteral("ppmBigAffichage")));
   EXPECT_NE(w.face->findChild<QToolButton *>(QStringLiteral("BtnLoadSkin")), nullptr);
   EXPECT_EQ(w.foldOut->pages()->tabText(w.foldOut->pages()->count() - 1), BigDigitsPage::tabTitle());

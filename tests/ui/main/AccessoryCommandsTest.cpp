@@ -70,7 +70,7 @@ TEST(AccessoryCommandsTest, LaunchButtonsTellWhatIsMissingAndShowTheirNames) {
 // the change.
 TEST(AccessoryCommandsTest, BackupRestartsFirstThenCopiesTheWrittenSettings) {
   WindowHarness h;
-  h.window->face()->placeEdit->setText(QStringLiteral("Honfleur"));
+  FaceWidgets(h.face()).placeEdit->setText(QStringLiteral("Honfleur"));
   h.window->settings().setText(Key::Lieu, QStringLiteral("Honfleur"));
   h.prompts.answers = {PromptAnswer::No};
   h.window->accessoryCommands()->backUpSettings();
@@ -112,7 +112,7 @@ TEST(AccessoryCommandsTest, RestoreEndsWithoutOverwritingTheRestoredFile) {
             QStringLiteral("Tesmar1.bak"));
 
   h.window = std::make_unique<MainWindow>(h.services());
-  EXPECT_EQ(h.window->face()->placeEdit->text(), QStringLiteral("Rouen"));
+  EXPECT_EQ(FaceWidgets(h.face()).placeEdit->text(), QStringLiteral("Rouen"));
 }
 
 }  // namespace

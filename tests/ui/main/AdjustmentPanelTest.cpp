@@ -71,9 +71,9 @@ TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
   const double xBefore = beneficiaryX(h.folders().desktop + u'/' + before[0]);
   QDir(h.folders().desktop).remove(before[0]);
 
-  const int faceX = h.window->face()->beneficiaryEdit->x();
+  const int faceX = FaceWidgets(h.face()).beneficiaryEdit->x();
   typeInto(field(h, "Edit3BqBNP"), QStringLiteral("45"));
-  EXPECT_GT(h.window->face()->beneficiaryEdit->x(), faceX);
+  EXPECT_GT(FaceWidgets(h.face()).beneficiaryEdit->x(), faceX);
   h.window->foldOutPanel()->fold();
   EXPECT_TRUE(h.window->findChild<QAction *>(QStringLiteral("ItemReglage"))->isEnabled());
   h.window->close();
@@ -114,11 +114,11 @@ TEST(AdjustmentPanel, PagesInTheirOrder) {
 TEST(AdjustmentPanel, EmptiedFieldsAndResets) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=14\r\n");  // Kolb
   QSpinBox *length = field(h, "Edit14BqK");
-  const int faceX = h.window->face()->wordsLine2Label->x();
+  const int faceX = FaceWidgets(h.face()).wordsLine2Label->x();
   typeInto(length, QString());
   QTest::keyClick(length->findChild<QLineEdit *>(), Qt::Key_Delete);
   EXPECT_EQ(length->text(), QStringLiteral("0"));
-  EXPECT_EQ(h.window->face()->wordsLine2Label->x(), faceX);
+  EXPECT_EQ(FaceWidgets(h.face()).wordsLine2Label->x(), faceX);
 
   // No leaves every value; Yes puts back the reset values, not the first-start ones.
   typeInto(field(h, "Edit16BqK"), QStringLiteral("77"));

@@ -83,9 +83,9 @@ TEST(AmountField, RefusedDecimalsNoticeKeepsTheIntegerPart) {
 
 TEST(AmountField, PasteRepairsAndRefuses) {
   AmountHarness h;
-  h.window->editor()->pasteAmount(QStringLiteral("1.234"));
+  h.editor()->pasteAmount(QStringLiteral("1.234"));
   EXPECT_EQ(h.field()->text(), QStringLiteral("1,23"));
-  h.window->editor()->pasteAmount(QStringLiteral("0,50"));
+  h.editor()->pasteAmount(QStringLiteral("0,50"));
   EXPECT_EQ(h.field()->text(), QStringLiteral("1,23"));
   EXPECT_EQ(h.prompts.shown.last().text, QStringLiteral("Saisie non valide : \"0\" en début du nombre !"));
   EXPECT_EQ(h.sounds.beeps.size(), 1);
@@ -107,7 +107,7 @@ TEST_P(AmountValidationInWindow, WritesTheFiguresBackAndMakesTheWords) {
   EXPECT_EQ(h.field()->text(), QString::fromUtf8(GetParam().field));
   QString expected = QString::fromUtf8(GetParam().words);
   expected.replace(u'~', QChar(0xA0));
-  EXPECT_EQ(h.window->editor()->draft().words.text, expected);
+  EXPECT_EQ(h.editor()->draft().words.text, expected);
   EXPECT_TRUE(h.sounds.played.contains(Sound::Son002));
 }
 
@@ -125,29 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AmountField, ValidationWithBeneficiaryFillsTheLinesAndOffersPrinting) {
   AmountHarness h;
-  h.window->face()->beneficiaryEdit->setText(QStringLiteral("Monsieur Jean Dupont"));
+  FaceWidgets(h.face()).beneficiaryEdit->setText(QStringLiteral("Monsieur Jean Dupont"));
   h.erase();
   h.type(QStringLiteral("1234,56"));
   h.validate();
-  const QString line1 = h.window->face()->wordsLine1Label->text();
-  const QString line2 = h.window->face()->wordsLine2Label->text();
+  const QString line1 = FaceWidgets(h.face()).wordsLine1Label->text();
+  const QString line2 = FaceWidgets(h.face()).wordsLine2Label->text();
   EXPECT_TRUE(line1.startsWith(QStringLiteral("*** MILLE DEUX CENT")));
   EXPECT_TRUE(line2.endsWith(QStringLiteral("***")));
-  EXPECT_TRUE(h.window->face()->printButton->isVisible());
-  EXPECT_TRUE(h.window->face()->conversionLabel->text().startsWith(
+  EXPECT_TRUE(FaceWidgets(h.face()).printButton->isVisible());
+  EXPECT_TRUE(FaceWidgets(h.face()).conversionLabel->text().startsWith(
       QStringLiteral("Somme correspondante en francs : 8 0")));
 }
 
 TEST(AmountField, RateThatIsNotANumberStopsTheValidation) {
   AmountHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n[SHOW]\r\nValueConvert=,\r\n");
-  h.window->face()->beneficiaryEdit->setText(QStringLiteral("Dupont"));
+  FaceWidgets(h.face()).beneficiaryEdit->setText(QStringLiteral("Dupont"));
   h.erase();
   h.type(QStringLiteral("100"));
   h.validate();
   ASSERT_FALSE(h.prompts.shown.isEmpty());
   EXPECT_EQ(h.prompts.shown.last().icon, PromptIcon::Error);
   EXPECT_TRUE(h.prompts.shown.last().text.startsWith(QStringLiteral("« , »")));
-  EXPECT_FALSE(h.window->face()->printButton->isVisible());
+  EXPECT_FALSE(FaceWidgets(h.face()).printButton->isVisible());
   EXPECT_TRUE(h.window->isVisible());
 }
 
@@ -159,7 +159,7 @@ TEST(AmountField, ValidatingWithoutAFormatOpensTheChooserInstead) {
     if (QWidget *w = QApplication::activeModalWidget()) w->close();
   });
   h.validate();
-  EXPECT_TRUE(h.window->editor()->draft().words.text.isEmpty());
+  EXPECT_TRUE(h.editor()->draft().words.text.isEmpty());
 }
 
 }  // namespace
@@ -168,11 +168,11 @@ namespace {
 
 TEST(AmountField, ClickOnTheConversionLineOpensItsSettingsThenFoldsThemAway) {
   AmountHarness h;
-  h.window->face()->beneficiaryEdit->setText(QStringLiteral("Dupont"));
+  FaceWidgets(h.face()).beneficiaryEdit->setText(QStringLiteral("Dupont"));
   h.erase();
   h.type(QStringLiteral("100"));
   h.validate();
-  ClickableLabel *line = h.window->face()->conversionLabel;
+  ClickableLabel *line = FaceWidgets(h.face()).conversionLabel;
   EXPECT_EQ(line->text(), QStringLiteral("Somme correspondante en francs : 655,95"));
   QTest::mouseClick(line, Qt::LeftButton);
   EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);

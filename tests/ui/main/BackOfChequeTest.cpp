@@ -84,7 +84,7 @@ TEST(BackOfCheque, LogosAndLinesPrintWhereThePageSays) {
 
   h.key(Qt::Key_F2);
   ASSERT_TRUE(h.back().backShown());
-  EXPECT_FALSE(h.window->face()->isVisible());
+  EXPECT_FALSE(h.face()->isVisible());
   ASSERT_TRUE(h.printButton()->isVisible());
   EXPECT_TRUE(h.topLogoPreview()->isVisible());
   h.prompts.answers = {PromptAnswer::Yes};

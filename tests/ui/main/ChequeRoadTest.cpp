@@ -31,9 +31,10 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
   EXPECT_EQ(window.accountBand()->chequeNumberText(), QStringLiteral("0001234"));
   h.erase();
   h.type(QStringLiteral("1234,56"));
-  QTest::keyClicks(window.face()->beneficiaryEdit, QStringLiteral("Jean Dupont"));
+  QTest::keyClicks(FaceWidgets(window.findChild<ChequeFacePanel *>()).beneficiaryEdit,
+                   QStringLiteral("Jean Dupont"));
   QTest::keyClick(h.field(), Qt::Key_Return);
-  ASSERT_TRUE(window.face()->printButton->isVisible());
+  ASSERT_TRUE(FaceWidgets(window.findChild<ChequeFacePanel *>()).printButton->isVisible());
 
   window.printCommands()->printCheque();
 

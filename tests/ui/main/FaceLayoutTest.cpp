@@ -40,8 +40,9 @@ QRect drawnRect(const QWidget *widget) {
 
 // A field and its rule are drawn one over the other on purpose.
 bool drawnTogether(const QWidget *a, const QWidget *b, const ChequeFacePanel &face) {
-  const std::pair<const QWidget *, const QWidget *> pairs[] = {{face.placeEdit, face.placeRule},
-                                                               {face.dateEdit, face.dateRule}};
+  const FaceWidgets w(&face);
+  const std::pair<const QWidget *, const QWidget *> pairs[] = {{w.placeEdit, w.placeRule},
+                                                               {w.dateEdit, w.dateRule}};
   for (const auto &[field, rule] : pairs) {
     if ((a == field && b == rule) || (a == rule && b == field)) return true;
   }
@@ -65,10 +66,9 @@ QStringList faceFaults(const ChequeFacePanel &face) {
     }
   }
   // Each caption ends before the text of its field begins.
+  const FaceWidgets w(&face);
   const std::pair<const QLabel *, const FieldEdit *> captions[] = {
-      {face.beneficiaryLabel, face.beneficiaryEdit},
-      {face.placeLabel, face.placeEdit},
-      {face.dateLabel, face.dateEdit}};
+      {w.beneficiaryLabel, w.beneficiaryEdit}, {w.placeLabel, w.placeEdit}, {w.dateLabel, w.dateEdit}};
   for (const auto &[caption, field] : captions) {
     const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
     if (captionEnd + 2 > field->x() + field->textMargins().left())
@@ -84,22 +84,23 @@ class FaceLayout : public ::testing::TestWithParam<FormatId> {};
 TEST_P(FaceLayout, FieldsCaptionsAndRulesStayApartAndInside) {
   WindowHarness h(
       QStringLiteral("[CHOIX BANQUE]\r\nBanque=%1\r\n").arg(FormatCode::code(GetParam())).toLatin1());
-  ChequeFacePanel &face = *h.window->face();
-  face.placeEdit->setText(QStringLiteral("Paris"));
+  ChequeFacePanel &face = *h.face();
+  const FaceWidgets w(&face);
+  w.placeEdit->setText(QStringLiteral("Paris"));
   h.erase();
   h.type(QStringLiteral("1234,56"));
-  face.beneficiaryEdit->setFocus();
-  QTest::keyClicks(face.beneficiaryEdit,
+  w.beneficiaryEdit->setFocus();
+  QTest::keyClicks(w.beneficiaryEdit,
                    QStringLiteral("SOCIETE NATIONALE DES CHEMINS DE FER FRANCAIS REGION EST"));
   h.validate();
-  face.amountEdit->setFocus();
+  w.amountEdit->setFocus();
   QCoreApplication::processEvents();
 
   EXPECT_EQ(listed(faceFaults(face)), "");
   // The name shows from its start, as it prints, typed or put in from elsewhere.
-  EXPECT_EQ(face.beneficiaryEdit->cursorPosition(), 0);
-  face.beneficiaryEdit->setText(QStringLiteral("COMPAGNIE GENERALE DES EAUX ET DES FORETS DE LA REGION"));
-  EXPECT_EQ(face.beneficiaryEdit->cursorPosition(), 0);
+  EXPECT_EQ(w.beneficiaryEdit->cursorPosition(), 0);
+  w.beneficiaryEdit->setText(QStringLiteral("COMPAGNIE GENERALE DES EAUX ET DES FORETS DE LA REGION"));
+  EXPECT_EQ(w.beneficiaryEdit->cursorPosition(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, FaceLayout, ::testing::ValuesIn(allFormats()),

@@ -12,6 +12,7 @@
 
 #include "TestPaths.h"
 #include "ui/main/ChequeFacePanel.h"
+#include "ui/main/FaceWidgets.h"
 #include "ui/widgets/FieldEdit.h"
 
 namespace {
@@ -84,7 +85,9 @@ TEST(FieldContextMenu, LegibleWithEverySkin) {
     qApp->setStyleSheet(sheet);
     ChequeFacePanel face;
     face.setColours(16773874, 11195903);
-    for (FieldEdit *field : {face.amountEdit, face.beneficiaryEdit, face.placeEdit, face.dateEdit}) {
+    const FaceWidgets widgets(&face);
+    for (FieldEdit *field :
+         {widgets.amountEdit, widgets.beneficiaryEdit, widgets.placeEdit, widgets.dateEdit}) {
       field->setText(QStringLiteral("Dupont"));
       const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
       const MenuLook look = lookOf(*menu);

@@ -46,7 +46,7 @@ struct ListsHarness : WindowHarness {
   // The menu as it opens on a right click of the cheque, here on the caption
   // of the place.
   void openMenu() {
-    QLabel *caption = window->face()->placeLabel;
+    QLabel *caption = FaceWidgets(window->findChild<ChequeFacePanel *>()).placeLabel;
     const QPoint at = caption->rect().center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, caption->mapToGlobal(at));
     QApplication::sendEvent(caption, &click);
@@ -61,8 +61,8 @@ struct ListsHarness : WindowHarness {
     action->trigger();
   }
   void setBeneficiary(const QString &text) {
-    window->face()->beneficiaryEdit->clear();
-    typeText(window->face()->beneficiaryEdit, text);
+    FaceWidgets(window->findChild<ChequeFacePanel *>()).beneficiaryEdit->clear();
+    typeText(FaceWidgets(window->findChild<ChequeFacePanel *>()).beneficiaryEdit, text);
   }
   void setAmount(const QString &text) {
     erase();
@@ -206,7 +206,7 @@ TEST(KeptListsInTheSettingsFile, StayAsTheyWereUntilUsed) {
 TEST(ListAdditions, KeepTheBeneficiaryWithoutItsTags) {
   ListsHarness h(QByteArray(kBnpWithJournal) + "[PRINT]\r\nTags=1\r\n");
   h.fill(QStringLiteral("12"), QStringLiteral("BENEFTEST"));
-  ASSERT_TRUE(h.window->face()->beneficiaryEdit->text().startsWith(QStringLiteral("BENEFTEST **")));
+  ASSERT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->text().startsWith(QStringLiteral("BENEFTEST **")));
   h.trigger("PPMAjoutListeBenef");
   h.restart();
   EXPECT_EQ(h.stored(QStringLiteral("LISTBENEF"), QStringLiteral("LB0")), QStringLiteral("BENEFTEST"));
@@ -380,14 +380,14 @@ TEST(ListsOnTheRoad, APickedBeneficiaryIsPrintedAndJournalled) {
   h.trigger("PPMVoirListeBenef");
   ASSERT_EQ(h.lists()->beneficiaryDropDown()->count(), 1);
   pick(h.lists()->beneficiaryDropDown(), 0);
-  EXPECT_EQ(h.window->face()->beneficiaryEdit->text(), QStringLiteral("Société des Eaux"));
-  EXPECT_TRUE(h.window->face()->beneficiaryEdit->hasFocus());
+  EXPECT_EQ(FaceWidgets(h.face()).beneficiaryEdit->text(), QStringLiteral("Société des Eaux"));
+  EXPECT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->hasFocus());
   h.erase();
   h.trigger("PPMVoirListeSommes");
   pick(h.lists()->amountDropDown(), 0);
   EXPECT_EQ(h.field()->text(), QStringLiteral("42"));
   h.validate();
-  ASSERT_TRUE(h.window->face()->printButton->isVisible());
+  ASSERT_TRUE(FaceWidgets(h.face()).printButton->isVisible());
   QTest::keyClick(h.window.get(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")}).size(), 1);
   EXPECT_TRUE(h.journal().contains(QStringLiteral("Bénéficiaire : Société des Eaux\r\n")))
@@ -431,10 +431,10 @@ TEST(RecurringPayments, ARecordKeptAcrossARestartFillsTheChequeWhenChosen) {
   h.trigger("ListPaieRecur");
   h.window->activateWindow();  // as the desktop does when the modal window closes
   EXPECT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
-  EXPECT_EQ(h.window->face()->beneficiaryEdit->text(), QStringLiteral("Société Immobilière"));
-  EXPECT_TRUE(h.window->face()->beneficiaryEdit->hasFocus());
+  EXPECT_EQ(FaceWidgets(h.face()).beneficiaryEdit->text(), QStringLiteral("Société Immobilière"));
+  EXPECT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->hasFocus());
   EXPECT_EQ(h.field()->text(), QStringLiteral("650,5"));
-  EXPECT_FALSE(h.window->face()->printButton->isVisible());  // not validated yet
+  EXPECT_FALSE(FaceWidgets(h.face()).printButton->isVisible());  // not validated yet
   h.validate();
   QTest::keyClick(h.window.get(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_TRUE(h.journal().contains(QStringLiteral("Bénéficiaire : Société Immobilière\r\n")))
@@ -450,7 +450,7 @@ TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
   EXPECT_TRUE(page->defaultBeneficiaryBox->isChecked());
   EXPECT_EQ(page->defaultBeneficiaryEdit->text(), QStringLiteral("EDF"));
   EXPECT_EQ(page->defaultBeneficiaryEdit->maxLength(), 50);
-  EXPECT_EQ(h.window->face()->beneficiaryEdit->text(), QStringLiteral("EDF"));
+  EXPECT_EQ(FaceWidgets(h.face()).beneficiaryEdit->text(), QStringLiteral("EDF"));
   // Printed as it stands, the default is what the journal records.
   h.setAmount(QStringLiteral("30"));
   h.validate();
@@ -460,7 +460,7 @@ TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
   h.sounds.played.clear();
   QTest::keyClicks(page->defaultBeneficiaryEdit, QStringLiteral(" Gaz"));
   QTest::keyClick(page->defaultBeneficiaryEdit, Qt::Key_Return);
-  EXPECT_EQ(h.window->face()->beneficiaryEdit->text(), QStringLiteral("EDF Gaz"));
+  EXPECT_EQ(FaceWidgets(h.face()).beneficiaryEdit->text(), QStringLiteral("EDF Gaz"));
   EXPECT_EQ(h.sounds.played, QList<Sound>(4, Sound::Son007));
   page->defaultBeneficiaryEraser->click();
   EXPECT_TRUE(page->defaultBeneficiaryEdit->text().isEmpty());
@@ -473,16 +473,16 @@ TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
 
   // Ticking fills an empty beneficiary with the text; an inactive default is
   // only restored at start.
-  h.window->face()->beneficiaryEdit->clear();
+  FaceWidgets(h.face()).beneficiaryEdit->clear();
   page->defaultBeneficiaryEdit->setText(QStringLiteral("Mairie"));
   page->defaultBeneficiaryBox->click();
-  EXPECT_EQ(h.window->face()->beneficiaryEdit->text(), QStringLiteral("Mairie"));
+  EXPECT_EQ(FaceWidgets(h.face()).beneficiaryEdit->text(), QStringLiteral("Mairie"));
   page->defaultBeneficiaryBox->click();
   h.restart();
   EXPECT_EQ(h.stored(QStringLiteral("SHOW"), QStringLiteral("BenefPriorText")), QStringLiteral("Mairie"));
   EXPECT_EQ(h.window->optionsPanel()->preferences3()->defaultBeneficiaryEdit->text(),
             QStringLiteral("Mairie"));
-  EXPECT_TRUE(h.window->face()->beneficiaryEdit->text().isEmpty());
+  EXPECT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->text().isEmpty());
 }
 
 }  // namespace

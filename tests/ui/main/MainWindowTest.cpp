@@ -60,10 +60,11 @@ TEST(MainWindow, SettingsAreReadAtStartAndWrittenBackWithUnknownLinesKept) {
     MainWindow window(h.services());
     EXPECT_FALSE(window.settings().boolean(Key::FontMaj));
     EXPECT_EQ(window.settings().text(Key::UMonaie), QStringLiteral("écu"));
-    EXPECT_EQ(window.face()->placeEdit->text(), QStringLiteral("Besançon"));
+    EXPECT_EQ(FaceWidgets(window.findChild<ChequeFacePanel *>()).placeEdit->text(),
+              QStringLiteral("Besançon"));
     EXPECT_EQ(window.pos(), QPoint(33, 44));
     window.show();
-    window.face()->placeEdit->setText(QStringLiteral("Lyon"));
+    FaceWidgets(window.findChild<ChequeFacePanel *>()).placeEdit->setText(QStringLiteral("Lyon"));
     window.close();
   }
   const QByteArray bytes = TempHome::readFile(h.settingsFile());
@@ -139,7 +140,7 @@ TEST(MainWindow, EscapeInAFieldAndF1) {
   QTest::keyClick(&window, Qt::Key_F1);
   ASSERT_EQ(h.shell.opened.size(), 1);
   EXPECT_TRUE(h.shell.opened[0].endsWith(QStringLiteral("/Html/Faq.html")));
-  QTest::keyClick(window.face()->dateEdit, Qt::Key_Escape);
+  QTest::keyClick(FaceWidgets(window.findChild<ChequeFacePanel *>()).dateEdit, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(QFileInfo::exists(h.settingsFile()));
 }

@@ -118,7 +118,7 @@ TEST(PrinterChoice, TheHintsNameThePrinterInUse) {
   EXPECT_EQ(h.prompts.shown.last().kind, QStringLiteral("notice"));
   EXPECT_TRUE(h.prompts.shown.last().text.contains(QStringLiteral("« Ancienne »")));
   EXPECT_TRUE(h.prompts.shown.last().text.contains(QStringLiteral("« Bureau »")));
-  EXPECT_EQ(h.window->face()->printButton->toolTip(), printButtonHint(QStringLiteral("Bureau")));
+  EXPECT_EQ(FaceWidgets(h.face()).printButton->toolTip(), printButtonHint(QStringLiteral("Bureau")));
   EXPECT_EQ(h.window->findChild<QToolButton *>(QStringLiteral("btnImprimantes"))->toolTip(),
             QStringLiteral("Imprimante mémorisée : Bureau      CTRL + I"));
 
@@ -133,7 +133,7 @@ TEST(PrinterChoice, TheHintsNameThePrinterInUse) {
   });
   QTest::keyClick(h.window.get(), Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(print->currentPrinter(), QStringLiteral("Laser"));
-  EXPECT_EQ(h.window->face()->printButton->toolTip(), printButtonHint(QStringLiteral("Laser")));
+  EXPECT_EQ(FaceWidgets(h.face()).printButton->toolTip(), printButtonHint(QStringLiteral("Laser")));
   h.window->close();
   const SettingsStore store(h.settingsFile());
   EXPECT_EQ(store.readString(QStringLiteral("PRINT"), QStringLiteral("PrinterName")),

@@ -92,7 +92,7 @@ TEST(PrintToPdf, AFailedPrintRecordsNothing) {
     WindowHarness h(WindowHarness::NoWindow{});
     openWindow(h, kBnpWithJournal + c.extraSettings, h.folders().desktop);
     h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
-    ASSERT_TRUE(h.window->face()->printButton->isVisible());
+    ASSERT_TRUE(FaceWidgets(h.face()).printButton->isVisible());
     {
       std::optional<FileSizeLimit::Scoped> limit;
       if (c.fullDisk) limit.emplace(4096);

@@ -27,7 +27,6 @@ constexpr char kBnpWithJournal[] =
 struct PrintHarness : WindowHarness {
   PrintHarness(const QByteArray &ini = kBnpWithJournal) : WindowHarness(ini) {}
 
-  ChequeFacePanel *face() const { return window->face(); }
   QString journal() const {
     return TextCodec::decode(TempHome::readFile(folders().inUser(QStringLiteral("J_BABNP1.TXT"))));
   }
@@ -66,24 +65,25 @@ TEST(PrintedAsShown, NothingPrintableAfterAnAmountTypedSinceItsValidation) {
     SCOPED_TRACE(path.name);
     PrintHarness h;
     h.fill(QStringLiteral("15"), QStringLiteral("Jean Dupont"));
-    ASSERT_TRUE(h.face()->printButton->isVisible());
+    ASSERT_TRUE(FaceWidgets(h.face()).printButton->isVisible());
     h.erase();
     h.type(QStringLiteral("99"));
-    ASSERT_FALSE(h.face()->printButton->isVisible());
+    ASSERT_FALSE(FaceWidgets(h.face()).printButton->isVisible());
 
     path.apply(h);
     if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
     EXPECT_EQ(h.field()->text(), QStringLiteral("99"));
-    EXPECT_FALSE(h.face()->printButton->isVisible());
-    EXPECT_FALSE(h.face()->wordsLine1Label->isVisible());
+    EXPECT_FALSE(FaceWidgets(h.face()).printButton->isVisible());
+    EXPECT_FALSE(FaceWidgets(h.face()).wordsLine1Label->isVisible());
     h.pressCtrlP();
     EXPECT_TRUE(h.pdfs().isEmpty());
     EXPECT_TRUE(h.journal().isEmpty());
 
     // Once validated, "99" is what shows, prints and is journalled.
     h.validate();
-    ASSERT_TRUE(h.face()->printButton->isVisible());
-    EXPECT_TRUE(h.face()->wordsLine1Label->text().contains(QStringLiteral("QUATRE-VINGT-DIX-NEUF")));
+    ASSERT_TRUE(FaceWidgets(h.face()).printButton->isVisible());
+    EXPECT_TRUE(
+        FaceWidgets(h.face()).wordsLine1Label->text().contains(QStringLiteral("QUATRE-VINGT-DIX-NEUF")));
     h.pressCtrlP();
     EXPECT_EQ(h.pdfs().size(), 1);
     EXPECT_TRUE(h.journal().contains(QStringLiteral("Somme en euros : 99,00\r\n")));
@@ -97,11 +97,11 @@ TEST(PrintedAsShown, TheJournalRecordsTheBeneficiaryAsTyped) {
   PrintHarness h(QByteArray(kBnpWithJournal) + "Tags=1\r\n");
   h.erase();
   h.type(QStringLiteral("12"));
-  QTest::keyClicks(h.face()->beneficiaryEdit, QStringLiteral("BENEFTEST"));
+  QTest::keyClicks(FaceWidgets(h.face()).beneficiaryEdit, QStringLiteral("BENEFTEST"));
   h.validate();
-  ASSERT_TRUE(h.face()->beneficiaryEdit->text().startsWith(QStringLiteral("BENEFTEST **")));
-  QTest::keyClick(h.face()->beneficiaryEdit, Qt::Key_End);
-  QTest::keyClick(h.face()->beneficiaryEdit, Qt::Key_Home);
+  ASSERT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->text().startsWith(QStringLiteral("BENEFTEST **")));
+  QTest::keyClick(FaceWidgets(h.face()).beneficiaryEdit, Qt::Key_End);
+  QTest::keyClick(FaceWidgets(h.face()).beneficiaryEdit, Qt::Key_Home);
   h.pressCtrlP();
   EXPECT_TRUE(h.journal().contains(QStringLiteral("Bénéficiaire : BENEFTEST\r\n")))
       << h.journal().toStdString();
@@ -114,7 +114,7 @@ TEST(PrintedAsShown, ABeneficiaryWiderThanItsLineIsRefused) {
   h.fill(QStringLiteral("1234,56"),
          QStringLiteral("SOCIÉTÉ NATIONALE DES CHEMINS DE FER FRANÇAIS – RÉGION ÎLE-DE-FRANCE – DIRECTION "
                         "DES ACHATS"));
-  EXPECT_FALSE(h.face()->printButton->isVisible());
+  EXPECT_FALSE(FaceWidgets(h.face()).printButton->isVisible());
   const QString warning = h.prompts.texts().join(u'\n');
   EXPECT_TRUE(warning.contains(QStringLiteral("pour 114 millimètres permis sur sa ligne.")))
       << warning.toStdString();
@@ -141,17 +141,17 @@ TEST(KeyboardRoad, ACheckTypedWithKeysOnly) {
   EXPECT_EQ(h.field()->text(), QStringLiteral("75,25"));
   press(Qt::Key_Return);
   press(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), h.face()->beneficiaryEdit);
+  EXPECT_EQ(QApplication::focusWidget(), FaceWidgets(h.face()).beneficiaryEdit);
   keys(QStringLiteral("Jean Dupont"));
   press(Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), h.face()->placeEdit);
+  EXPECT_EQ(QApplication::focusWidget(), FaceWidgets(h.face()).placeEdit);
   press(Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), h.face()->dateEdit);
+  EXPECT_EQ(QApplication::focusWidget(), FaceWidgets(h.face()).dateEdit);
   press(Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), h.field());
   EXPECT_EQ(h.field()->selectedText(), QStringLiteral("75,25"));
   press(Qt::Key_Return);
-  ASSERT_TRUE(h.face()->printButton->isVisible());
+  ASSERT_TRUE(FaceWidgets(h.face()).printButton->isVisible());
   press(Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(h.pdfs().size(), 1);
   EXPECT_TRUE(h.journal().contains(QStringLiteral("Somme en euros : 75,25\r\n")));
@@ -161,20 +161,20 @@ TEST(KeyboardRoad, ACheckTypedWithKeysOnly) {
 TEST(KeyboardRoad, TabGoesRoundTheFourFields) {
   PrintHarness h;
   QApplication::setActiveWindow(h.window.get());
-  const std::vector<QWidget *> road = {h.field(), h.face()->beneficiaryEdit, h.face()->placeEdit,
-                                       h.face()->dateEdit};
+  const std::vector<QWidget *> road = {h.field(), FaceWidgets(h.face()).beneficiaryEdit,
+                                       FaceWidgets(h.face()).placeEdit, FaceWidgets(h.face()).dateEdit};
   for (size_t i = 0; i < road.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), road[(i + 1) % road.size()]) << i;
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), h.face()->dateEdit);
+  EXPECT_EQ(QApplication::focusWidget(), FaceWidgets(h.face()).dateEdit);
   // Up from the beneficiary selects the whole amount; a click places the caret.
-  h.face()->beneficiaryEdit->setFocus();
-  QTest::keyClick(h.face()->beneficiaryEdit, Qt::Key_Up);
+  FaceWidgets(h.face()).beneficiaryEdit->setFocus();
+  QTest::keyClick(FaceWidgets(h.face()).beneficiaryEdit, Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), h.field());
   EXPECT_EQ(h.field()->selectedText(), h.field()->text());
-  h.face()->beneficiaryEdit->setFocus();
+  FaceWidgets(h.face()).beneficiaryEdit->setFocus();
   QTest::mouseClick(h.field(), Qt::LeftButton, Qt::NoModifier, QPoint(3, h.field()->height() / 2));
   EXPECT_FALSE(h.field()->hasSelectedText());
 }
@@ -187,7 +187,7 @@ TEST(PrintedAsShown, TheValidatedAmountIsWhollyVisible) {
   const int needed = QFontMetrics(h.field()->font()).horizontalAdvance(h.field()->text());
   const QRect room = h.field()->contentsRect().adjusted(2, 0, -2, 0);  // the line edit's own margins
   EXPECT_LE(needed, room.width());
-  EXPECT_TRUE(h.face()->rect().contains(h.face()->amountPanel->geometry()));
+  EXPECT_TRUE(h.face()->rect().contains(FaceWidgets(h.face()).amountPanel->geometry()));
 }
 
 }  // namespace

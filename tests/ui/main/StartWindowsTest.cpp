@@ -146,12 +146,12 @@ TEST(StartWindows, AnOptionsPageMadeLateShowsTheWindowsState) {
 // the others never.
 TEST(StartWindows, OnlyTheShownPlacementPictureIsDrawn) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n");
-  const auto &icons = h.window->face()->placementIcons;
+  const auto icons = FaceWidgets(h.face()).placementIcons;
   for (const QLabel *icon : icons) EXPECT_TRUE(icon->pixmap().isNull());
   h.fill(QStringLiteral("12,5"), QStringLiteral("DUPONT"));
   int shown = 0;
   for (size_t i = 0; i < icons.size(); ++i) {
-    if (!icons[i]->isVisibleTo(h.window->face())) {
+    if (!icons[i]->isVisibleTo(h.face())) {
       EXPECT_TRUE(icons[i]->pixmap().isNull()) << i;
       continue;
     }

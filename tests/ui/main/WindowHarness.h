@@ -13,7 +13,9 @@
 #include "base/FirstRun.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
+#include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
+#include "ui/main/FaceWidgets.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/FieldEdit.h"
 
@@ -57,16 +59,18 @@ struct WindowHarness {
   }
   Folders folders() const { return home.folders(); }
   QString settingsFile() const { return home.folders().settingsFile(); }
-  FieldEdit *field() const { return window->face()->amountEdit; }
+  ChequeFacePanel *face() const { return window->findChild<ChequeFacePanel *>(); }
+  ChequeEditor *editor() const { return window->findChild<ChequeEditor *>(); }
+  FieldEdit *field() const { return FaceWidgets(face()).amountEdit; }
   void type(const QString &keys) { QTest::keyClicks(field(), keys); }
-  void erase() { QTest::mouseClick(window->face()->amountEraser, Qt::LeftButton); }
-  void validate() { QTest::mouseClick(window->face()->validateButton, Qt::LeftButton); }
+  void erase() { QTest::mouseClick(FaceWidgets(face()).amountEraser, Qt::LeftButton); }
+  void validate() { QTest::mouseClick(FaceWidgets(face()).validateButton, Qt::LeftButton); }
   // Erases the amount, types it, fills the beneficiary and validates.
   void fill(const QString &amount, const QString &beneficiary) {
     erase();
     type(amount);
-    window->face()->beneficiaryEdit->clear();
-    typeText(window->face()->beneficiaryEdit, beneficiary);
+    FaceWidgets(face()).beneficiaryEdit->clear();
+    typeText(FaceWidgets(face()).beneficiaryEdit, beneficiary);
     validate();
   }
   // Types text key by key, letters outside ASCII included.

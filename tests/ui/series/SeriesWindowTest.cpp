@@ -97,7 +97,7 @@ void withSeriesWindow(WindowHarness &h, const QByteArray &file,
                       const std::function<void(SeriesWindow &)> &drive) {
   const QString path = h.folders().inUser(QStringLiteral("Loyers.txt"));
   TempHome::writeFile(path, file);
-  h.window->face()->placeEdit->setText(QStringLiteral("Paris"));
+  FaceWidgets(h.face()).placeEdit->setText(QStringLiteral("Paris"));
   SeriesCommands *series = h.window->seriesCommands();
   series->setWaitingNotice(false);
   bool driven = false;
@@ -131,7 +131,7 @@ TEST(SeriesWindow, DebugThenDirectRunOfThreeLines) {
     EXPECT_TRUE(runTimer(w)->isActive());
     EXPECT_EQ(runTimer(w)->interval(), 1000);
     EXPECT_EQ(beneficiaryBox(w)->text(), QStringLiteral("Société Durand"));
-    EXPECT_EQ(h.window->face()->beneficiaryEdit->text(), QStringLiteral("Société Durand"));
+    EXPECT_EQ(FaceWidgets(h.face()).beneficiaryEdit->text(), QStringLiteral("Société Durand"));
     tick(w, 3);
     EXPECT_EQ(h.prompts.shown.last().text,
               QStringLiteral("Félicitations !\r\n\r\nMode débug terminé avec succès "
@@ -167,9 +167,9 @@ TEST(SeriesWindow, DebugThenDirectRunOfThreeLines) {
   EXPECT_TRUE(journal(h).contains(QStringLiteral("Bénéficiaire : Garage Martin\r\n")));
   EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("80"));
   // Closing empties the face's beneficiary and sets its amount to 0.
-  EXPECT_TRUE(h.window->face()->beneficiaryEdit->text().isEmpty());
-  EXPECT_EQ(h.window->face()->amountEdit->text(), QStringLiteral("0"));
-  EXPECT_TRUE(h.window->editor()->draft().journalLine.isEmpty());
+  EXPECT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->text().isEmpty());
+  EXPECT_EQ(FaceWidgets(h.face()).amountEdit->text(), QStringLiteral("0"));
+  EXPECT_TRUE(h.editor()->draft().journalLine.isEmpty());
 }
 
 TEST(SeriesWindow, ABadFifthLinePrintsNothingInDirectMode) {
@@ -224,7 +224,7 @@ TEST(SeriesWindow, NoStartsNothingAndHelpAndEditAnswer) {
     directButton(w)->click();
     EXPECT_FALSE(w.run().running());
     EXPECT_TRUE(directButton(w)->isVisible());
-    EXPECT_EQ(h.window->editor()->draft().journalLine, QStringLiteral("x"));  // handed whatever the answer
+    EXPECT_EQ(h.editor()->draft().journalLine, QStringLiteral("x"));  // handed whatever the answer
     helpButton(w)->click();
     EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Module Séries Automatiques d'Ondrevo"));
     EXPECT_TRUE(h.prompts.shown.last().text.startsWith(QStringLiteral("PRINCIPE DE FONCTIONNEMENT\r\n")));
