@@ -100,7 +100,7 @@ void PrePrintPanel::prepare(const QString &printer, const QColor &colour) {
   p.setColor(QPalette::Window, colour);
   setPalette(p);
   messageBox->clear();
-  TypingAnimation::start(messageBox, reminderText());
+  TypingAnimation::start(messageBox, reminderText(), *m_ports.clock);
   printerLabel->setText(printer);
   const SettingsStore store(m_ports.settingsFile);
   m_showingFlag = true;

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "settings/SettingsStore.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
-#include "support/WaitFor.h"
 #include "ui/print/PrePrintPanel.h"
 #include "ui/print/TypingAnimation.h"
 
@@ -21,9 +21,10 @@ struct PanelHarness {
   TempHome home;
   FakePrompts prompts;
   FakeSounds sounds;
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
   bool muted = false;
   QString settingsFile = home.path() + QStringLiteral("/Tesmar.ini");
-  PrePrintPanel panel{{settingsFile, &prompts, &sounds, [this] { return muted; }}};
+  PrePrintPanel panel{{settingsFile, &prompts, &sounds, [this] { return muted; }, &clock}};
 
   // The flag as the file holds it: "absent", "0" or "1".
   QString flag(const char *key) const {
@@ -92,15 +93,24 @@ TEST(PrePrintPanel, TypingTheLineIsSilentWhenSoundsAreMuted) {
   EXPECT_TRUE(h.sounds.played.isEmpty());
 }
 
-// The reminder is typed on the window's thread, ends with a line break and
-// frees the box; a second start while it types does nothing.
+// The longest pause between two characters.
+constexpr int kLongestPause = 200;
+
+// The reminder is typed on the window's thread at the clock's pace, ends with
+// a line break and frees the box; a second start while it types does nothing.
 TEST(TypingAnimation, TypesTheMessageOnceAtATime) {
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
   QPlainTextEdit memo;
-  ASSERT_TRUE(TypingAnimation::start(&memo, QStringLiteral("Abc.")));
+  ASSERT_TRUE(TypingAnimation::start(&memo, QStringLiteral("Abc."), clock));
   EXPECT_TRUE(memo.isReadOnly());
-  EXPECT_FALSE(TypingAnimation::start(&memo, QStringLiteral("Autre")));
-  ASSERT_TRUE(waitFor([&memo] { return !memo.isReadOnly(); }, 5000, "the typing to end"));
+  EXPECT_FALSE(TypingAnimation::start(&memo, QStringLiteral("Autre"), clock));
+  EXPECT_EQ(memo.toPlainText(), QStringLiteral(" "));  // nothing typed before the first step
+  clock.advance(0);
+  EXPECT_EQ(memo.toPlainText(), QStringLiteral("A "));
+  clock.advance(4 * kLongestPause);
+  EXPECT_FALSE(memo.isReadOnly());
   EXPECT_EQ(memo.toPlainText(), QStringLiteral("Abc.\n"));
+  EXPECT_EQ(clock.pending(), 0);
 
   // The panel empties its box at each opening; the animation still running
   // keeps it, and no second one starts.
@@ -108,8 +118,20 @@ TEST(TypingAnimation, TypesTheMessageOnceAtATime) {
   h.panel.prepare(QString(), Qt::white);
   ASSERT_TRUE(h.panel.messageBox->isReadOnly());
   h.panel.prepare(QString(), Qt::white);
-  ASSERT_TRUE(waitFor([&h] { return !h.panel.messageBox->isReadOnly(); }, 20000, "the reminder"));
+  h.clock.advance(int(PrePrintPanel::reminderText().size() + 1) * kLongestPause);
+  ASSERT_FALSE(h.panel.messageBox->isReadOnly());
   EXPECT_EQ(h.panel.messageBox->toPlainText().count(QStringLiteral("Ne pas oublier")), 1);
+}
+
+// A box that goes away while the message is typed ends the animation with it.
+TEST(TypingAnimation, StopsWithItsBox) {
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
+  auto memo = std::make_unique<QPlainTextEdit>();
+  ASSERT_TRUE(TypingAnimation::start(memo.get(), QStringLiteral("Abc."), clock));
+  clock.advance(kLongestPause);
+  memo.reset();
+  EXPECT_EQ(clock.pending(), 0);
+  clock.advance(10 * kLongestPause);
 }
 
 TEST(TypingAnimation, Delays) {
