@@ -64,7 +64,7 @@ TEST(AbnormalEnd, KilledDuringWritesLosesNothingAndRepeatsNoNumber) {
   for (int run = 0; run < 200; ++run) {
     // The moment of the end is a random amount of the child's own work, the
     // same on a busy machine as on an idle one.
-    const int budget = int(random.bounded(2000u, 60000u));
+    const int budget = int(random.bounded(100u, 3000u));
     const pid_t pid = ::fork();
     if (pid == 0) printForever(home, budget);
     ASSERT_GT(pid, 0);
