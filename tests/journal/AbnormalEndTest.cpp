@@ -1,6 +1,7 @@
 // Killing the program at any point of a print's writes: the settings file is
 // the old one or the new one, and no two journal entries share a number.
 #include <gtest/gtest.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,8 +31,14 @@ QByteArray initialSettings() {
   return bytes + "[FIN]\r\nDernier=1\r\n";
 }
 
-// The child: prints cheque after cheque, as fast as it can, until killed.
-[[noreturn]] void printForever(const JournalHome &home) {
+// The child: prints cheque after cheque, as fast as it can, until it has
+// used the given processor time; SIGPROF then ends it wherever it is, in the
+// middle of a write as well as between two.
+[[noreturn]] void printForever(const JournalHome &home, int microseconds) {
+  itimerval budget{};
+  budget.it_value.tv_sec = microseconds / 1000000;
+  budget.it_value.tv_usec = microseconds % 1000000;
+  if (::setitimer(ITIMER_PROF, &budget, nullptr) != 0) ::_exit(4);
   const JournalPlace place = home.place(FormatId::BNP, 1);
   for (;;) {
     const SettingsStore store(home.settingsFile());
@@ -53,14 +60,16 @@ TEST(AbnormalEnd, KilledDuringWritesLosesNothingAndRepeatsNoNumber) {
   QRandomGenerator random(20240611);
   qsizetype entries = 0;
   for (int run = 0; run < 200; ++run) {
+    // The moment of the end is a random amount of the child's own work, the
+    // same on a busy machine as on an idle one.
+    const int budget = int(random.bounded(100u, 3000u));
     const pid_t pid = ::fork();
-    if (pid == 0) printForever(home);
+    if (pid == 0) printForever(home, budget);
     ASSERT_GT(pid, 0);
-    ::usleep(random.bounded(2000u, 60000u));
-    ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run << " ended by itself";
+    ASSERT_EQ(WTERMSIG(status), SIGPROF) << run;
 
     const SettingsStore settings(home.settingsFile());
     ASSERT_TRUE(settings.loadError().isEmpty()) << run;

@@ -65,3 +65,29 @@ Confirm ToldMessages::confirm() {
     return answer;
   };
 }
+
+void FixedClock::runAfter(int milliseconds, const QObject *context, std::function<void()> task) const {
+  const qint64 due = m_elapsed + qMax(0, milliseconds);
+  auto at = m_delays.begin();
+  while (at != m_delays.end() && at->due <= due) ++at;
+  m_delays.insert(at, Delay{due, context, context != nullptr, std::move(task)});
+}
+
+void FixedClock::advance(int milliseconds) {
+  const qint64 end = m_elapsed + milliseconds;
+  while (!m_delays.empty() && m_delays.front().due <= end) {
+    Delay delay = std::move(m_delays.front());
+    m_delays.pop_front();
+    m_at = m_at.addMSecs(delay.due - m_elapsed);
+    m_elapsed = delay.due;
+    if (delay.alive()) delay.task();
+  }
+  m_at = m_at.addMSecs(end - m_elapsed);
+  m_elapsed = end;
+}
+
+int FixedClock::pending() const {
+  int count = 0;
+  for (const Delay &delay : m_delays) count += delay.alive() ? 1 : 0;
+  return count;
+}

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <list>
 
 #include "base/Clock.h"
 #include "base/Prompts.h"
@@ -92,12 +95,30 @@ class FakeShell final : public Shell {
   }
 };
 
+// A clock that stands still until a test moves it on; delays run only when
+// advance() reaches them, in the order they fall due.
 class FixedClock final : public Clock {
  public:
   explicit FixedClock(QDateTime at) : m_at(std::move(at)) {}
   QDateTime now() const override { return m_at; }
   void set(const QDateTime &at) { m_at = at; }
+  void runAfter(int milliseconds, const QObject *context, std::function<void()> task) const override;
+
+  // Moves time on, running each delay that falls due meanwhile, those they
+  // start included.
+  void advance(int milliseconds);
+  // The delays still to run whose context is alive.
+  int pending() const;
 
  private:
+  struct Delay {
+    qint64 due;
+    QPointer<const QObject> context;
+    bool bound;  // false: no context, the task always runs
+    std::function<void()> task;
+    bool alive() const { return !bound || context; }
+  };
   QDateTime m_at;
+  qint64 m_elapsed = 0;
+  mutable std::list<Delay> m_delays;  // in the order they fall due
 };

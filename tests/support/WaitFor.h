@@ -8,7 +8,9 @@
 #include <string>
 
 // Polls a condition, handling events in between, until it holds or the time is
-// up; a failure names what was awaited:
+// up; for what happens outside the test's hands (another process, a socket),
+// never for the program's own delays, which tests step on a FixedClock. A
+// failure names what was awaited:
 //   ASSERT_TRUE(waitFor([&] { return ready; }, 5000, "the server to start"));
 template <typename Condition>
 ::testing::AssertionResult waitFor(Condition condition, int timeoutMilliseconds, const std::string &what) {

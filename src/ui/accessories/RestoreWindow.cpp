@@ -10,13 +10,13 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "accessories/BackupFlow.h"
 #include "accessories/SettingsBackups.h"
 #include "base/AtomicFile.h"
+#include "base/Clock.h"
 #include "base/Prompts.h"
 #include "base/Shell.h"
 #include "settings/AppSettings.h"
@@ -63,10 +63,13 @@ QString helpText() {
       "-  ATTENTION : ne surtout pas changer l'extension \".bak\" !!!");
 }
 
+constexpr int kBlinkMilliseconds = 250;
+
 }  // namespace
 
-RestoreWindow::RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, QWidget *parent)
-    : QDialog(parent), m_folders(std::move(folders)), m_prompts(prompts), m_shell(shell) {
+RestoreWindow::RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, const Clock &clock,
+                             QWidget *parent)
+    : QDialog(parent), m_folders(std::move(folders)), m_prompts(prompts), m_shell(shell), m_clock(clock) {
   setObjectName(QStringLiteral("TRestauration"));
   setWindowTitle(QStringLiteral("Restauration non exclusive..."));
   auto *layout = new QVBoxLayout(this);
@@ -153,20 +156,23 @@ void RestoreWindow::buildIndicator(QVBoxLayout *layout) {
   m_lamp->setObjectName(QStringLiteral("ShapeLamp"));
   m_lamp->setFixedSize(12, 12);
   m_lamp->setVisible(named);
-  m_blink = new QTimer(this);
-  m_blink->setInterval(250);
-  const auto paint = [this](bool lit) {
-    m_lamp->setProperty("lit", lit);
-    m_lamp->setStyleSheet(QStringLiteral("QLabel { border-radius: 6px; background: %1; }")
-                              .arg(lit ? QStringLiteral("lime") : QStringLiteral("black")));
-  };
-  paint(true);
-  connect(m_blink, &QTimer::timeout, this, [this, paint] { paint(!m_lamp->property("lit").toBool()); });
-  if (named) m_blink->start();
+  lightLamp(true);
+  if (named) m_clock.runAfter(kBlinkMilliseconds, this, [this] { blink(); });
   row->addWidget(indicator);
   row->addWidget(m_lamp);
   row->addStretch(1);
   layout->addLayout(row);
+}
+
+void RestoreWindow::lightLamp(bool lit) {
+  m_lamp->setProperty("lit", lit);
+  m_lamp->setStyleSheet(QStringLiteral("QLabel { border-radius: 6px; background: %1; }")
+                            .arg(lit ? QStringLiteral("lime") : QStringLiteral("black")));
+}
+
+void RestoreWindow::blink() {
+  lightLamp(!m_lamp->property("lit").toBool());
+  m_clock.runAfter(kBlinkMilliseconds, this, [this] { blink(); });
 }
 
 void RestoreWindow::fillList() {

@@ -4,11 +4,11 @@
 
 #include "base/Folders.h"
 
+class Clock;
 class Prompts;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTimer;
 class Shell;
 class BackupDropZone;
 
@@ -19,7 +19,9 @@ class BackupDropZone;
 class RestoreWindow : public QDialog {
   Q_OBJECT
  public:
-  RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, QWidget *parent = nullptr);
+  // The lamp of the restored file blinks at the clock's pace.
+  RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, const Clock &clock,
+                QWidget *parent = nullptr);
 
   // The backup put in place of the settings file; empty when none was.
   QString restoredBackup() const { return m_restored; }
@@ -31,6 +33,8 @@ class RestoreWindow : public QDialog {
 
  private:
   void buildIndicator(class QVBoxLayout *layout);
+  void lightLamp(bool lit);
+  void blink();
   void fillList();
   void zoneChanged();
   void showProperties();
@@ -44,12 +48,12 @@ class RestoreWindow : public QDialog {
   Folders m_folders;
   Prompts &m_prompts;
   Shell &m_shell;
+  const Clock &m_clock;
   QListWidget *m_list = nullptr;
   BackupDropZone *m_zone = nullptr;
   QPushButton *m_properties = nullptr;
   QPushButton *m_reading = nullptr;
   QPushButton *m_validate = nullptr;
   QLabel *m_lamp = nullptr;
-  QTimer *m_blink = nullptr;
   QString m_restored;
 };

@@ -181,7 +181,8 @@ void AccessoryCommands::backUpSettings() {
 }
 
 void AccessoryCommands::restoreSettings() {
-  RestoreWindow window(m_services.folders, *m_services.prompts, *m_services.shell, m_window);
+  RestoreWindow window(m_services.folders, *m_services.prompts, *m_services.shell, *m_services.clock,
+                       m_window);
   window.exec();
   if (!window.restoredBackup().isEmpty()) restartProgram(false);
 }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QTimer>
 #include <QToolButton>
 
 #include "base/Confirmations.h"
@@ -38,7 +37,7 @@ AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowSe
     if (m_formats.currentFormat() != id) m_formatCommands.select(id);
   });
   connect(&m_formatCommands, &FormatCommands::adjustmentPageRequested, this,
-          [this](FormatId id) { QTimer::singleShot(200, this, [this, id] { follow(id); }); });
+          [this](FormatId id) { m_services.clock->runAfter(200, this, [this, id] { follow(id); }); });
   connect(m_foldOut.openButton(), &QToolButton::clicked, this, &AdjustmentCommands::openOnCurrentFormat);
   m_formatCommands.setPanelOpenQuery([this] { return m_foldOut.isOpen(); });
   m_formatCommands.setLabelSource([this] { return labels(); });

@@ -28,12 +28,12 @@ int runOndrevo(int argc, char *argv[]) {
   instance.listen();
 
   const Folders folders = Folders::fromEnvironment(QApplication::applicationDirPath());
-  QtPrompts prompts;
+  SystemClock clock;
+  QtPrompts prompts(clock);
   QtSounds sounds(folders);
   QtShell shell;
-  SystemClock clock;
   ProgramRestart restart;
-  QtHttp http;
+  QtHttp http(clock);
   MainWindowServices services{folders, &prompts, &sounds, &shell, &clock, &http};
   services.restart = &restart;
 

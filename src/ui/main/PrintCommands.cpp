@@ -55,7 +55,7 @@ PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &se
 PrePrintPanel *PrintCommands::prePrintPanel() {
   if (!m_panel) {
     m_panel = new PrePrintPanel({m_services.folders.settingsFile(), m_services.prompts, m_services.sounds,
-                                 [this] { return m_settings.boolean(Key::Wav); }},
+                                 [this] { return m_settings.boolean(Key::Wav); }, m_services.clock},
                                 m_window);
   }
   return m_panel;

@@ -41,6 +41,7 @@ void SeriesCommands::openSeriesWindow() {
   ports.printerLabel = [this] { return m_print.panelPrinterLabel(); };
   ports.setJournalLine = [this](const QString &line) { m_editor.draft().journalLine = line; };
   ports.waitingNotice = m_waitingNotice;
+  ports.clock = m_services.clock;
   SeriesWindow window(ports, *this, m_parent);
   m_window = &window;
   QTimer::singleShot(0, this, &SeriesCommands::seriesWindowShown);

@@ -1,7 +1,6 @@
 #include "ui/main/UpdateCommands.h"
 
 #include <QAction>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -69,7 +68,7 @@ void UpdateCommands::show(VersionCheck::Outcome outcome) {
     return;
   }
   m_window->setWindowTitle(m_caption + VersionCheck::titleSuffix(outcome));
-  QTimer::singleShot(milliseconds, this, &UpdateCommands::restoreCaption);
+  m_services.clock->runAfter(milliseconds, this, [this] { restoreCaption(); });
 }
 
 void UpdateCommands::restoreCaption() {

@@ -6,7 +6,8 @@
 #include "ui/platform/ProgramModules.h"
 #include "ui/platform/network/NetworkHttp.h"
 
-QtHttp::QtHttp(int timeoutMilliseconds) : m_timeout(timeoutMilliseconds) {}
+QtHttp::QtHttp(const Clock &clock, int timeoutMilliseconds)
+    : m_clock(clock), m_timeout(timeoutMilliseconds) {}
 
 QtHttp::~QtHttp() = default;
 
@@ -16,7 +17,7 @@ Http *QtHttp::fetcher() {
   if (const auto create = reinterpret_cast<CreateNetworkHttp *>(programModuleEntry(
           QStringLiteral(ONDREVO_NETWORK_MODULE_FILE), QStringLiteral(ONDREVO_NETWORK_MODULE_FROM_PROGRAM),
           kCreateNetworkHttpSymbol))) {
-    m_fetcher.reset(create(m_timeout));
+    m_fetcher.reset(create(m_timeout, &m_clock));
   }
   return m_fetcher.get();
 }

@@ -4,11 +4,14 @@
 
 #include "base/Http.h"
 
+class Clock;
+
 // Fetches through the network module, loaded at the first fetch; without it
 // every fetch is unreachable. Web pages open in the desktop's browser.
 class QtHttp final : public Http {
  public:
-  explicit QtHttp(int timeoutMilliseconds = 15000);
+  // A fetch is given up when no byte came for the timeout, as the clock counts it.
+  explicit QtHttp(const Clock &clock, int timeoutMilliseconds = 15000);
   ~QtHttp() override;
   QtHttp(const QtHttp &) = delete;
   QtHttp &operator=(const QtHttp &) = delete;
@@ -23,6 +26,7 @@ class QtHttp final : public Http {
  private:
   Http *fetcher();
 
+  const Clock &m_clock;
   int m_timeout;
   std::unique_ptr<Http> m_fetcher;
   bool m_loadTried = false;

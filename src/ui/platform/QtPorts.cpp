@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -115,14 +114,13 @@ void QtPrompts::notice(const QString &title, const QString &text, int millisecon
     window.move(m_parent->geometry().center() - window.rect().center());
   }
   window.show();
-  waitHandlingEvents(milliseconds);
+  waitHandlingEvents(m_clock, milliseconds);
 }
 
-void waitHandlingEvents(int milliseconds) {
+void waitHandlingEvents(const Clock &clock, int milliseconds) {
   if (milliseconds <= 0) return;
-  // A precise timer never ends the wait early; a coarse one may by 5 %.
   QEventLoop loop;
-  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  clock.runAfter(milliseconds, &loop, [&loop] { loop.quit(); });
   loop.exec();
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "base/Clock.h"
 #include "base/Folders.h"
 #include "base/Prompts.h"
 #include "base/Shell.h"
@@ -12,10 +13,11 @@
 
 class SoundPlayer;
 
-// Message boxes and passing notices with Qt Widgets.
+// Message boxes and passing notices with Qt Widgets; a notice stays for its
+// time as the clock counts it.
 class QtPrompts final : public Prompts {
  public:
-  explicit QtPrompts(QWidget *parent = nullptr) : m_parent(parent) {}
+  explicit QtPrompts(const Clock &clock, QWidget *parent = nullptr) : m_clock(clock), m_parent(parent) {}
   void setParent(QWidget *parent) { m_parent = parent; }
 
   PromptAnswer message(const QString &title, const QString &text, PromptIcon icon, PromptButtons buttons,
@@ -24,6 +26,7 @@ class QtPrompts final : public Prompts {
   void notice(const QString &title, const QString &text, int milliseconds) override;
 
  private:
+  const Clock &m_clock;
   QPointer<QWidget> m_parent;
 };
 
@@ -57,6 +60,6 @@ class QtShell final : public Shell {
   bool startProgram(const QString &program, const QStringList &arguments) override;
 };
 
-// Waits the given time in a local event loop, so that events are handled
-// meanwhile, as the passing notices do.
-void waitHandlingEvents(int milliseconds);
+// Waits the given time of the clock in a local event loop, so that events are
+// handled meanwhile, as the passing notices do.
+void waitHandlingEvents(const Clock &clock, int milliseconds);

@@ -100,7 +100,7 @@ void PrePrintPanel::prepare(const QString &printer, const QColor &colour) {
   p.setColor(QPalette::Window, colour);
   setPalette(p);
   m_messageBox->clear();
-  TypingAnimation::start(m_messageBox, reminderText());
+  TypingAnimation::start(m_messageBox, reminderText(), *m_ports.clock);
   m_printerLabel->setText(printer);
   const SettingsStore store(m_ports.settingsFile);
   m_showingFlag = true;

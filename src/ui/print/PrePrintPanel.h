@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <functional>
 
+class Clock;
 class Prompts;
 class QBoxLayout;
 class QCheckBox;
@@ -33,6 +34,7 @@ class PrePrintPanel : public QDialog {
     Prompts *prompts = nullptr;
     Sounds *sounds = nullptr;
     std::function<bool()> muted;
+    const Clock *clock = nullptr;  // paces the reminder's typing
   };
   explicit PrePrintPanel(const Ports &ports, QWidget *parent = nullptr);
 

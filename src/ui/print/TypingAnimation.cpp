@@ -3,9 +3,10 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTextCursor>
-#include <QTimer>
 
-bool TypingAnimation::start(QPlainTextEdit *memo, const QString &message) {
+#include "base/Clock.h"
+
+bool TypingAnimation::start(QPlainTextEdit *memo, const QString &message, const Clock &clock) {
   if (memo == nullptr || memo->isReadOnly()) return false;
   memo->setReadOnly(true);
   QTextCursor cursor = memo->textCursor();
@@ -13,7 +14,7 @@ bool TypingAnimation::start(QPlainTextEdit *memo, const QString &message) {
   cursor.insertText(QStringLiteral(" "));
   cursor.movePosition(QTextCursor::PreviousCharacter);
   memo->setTextCursor(cursor);
-  new TypingAnimation(memo, message);  // a child of the box: it goes with it
+  new TypingAnimation(memo, message, clock);  // a child of the box: it goes with it
   return true;
 }
 
@@ -24,12 +25,13 @@ int TypingAnimation::delayAfter(QChar c, int rank, int randomStep) {
   return asciiLetter ? 50 : 200;
 }
 
-TypingAnimation::TypingAnimation(QPlainTextEdit *memo, const QString &message)
-    : QObject(memo), m_memo(memo), m_message(message), m_start(memo->textCursor().position()) {
-  m_timer = new QTimer(this);
-  m_timer->setSingleShot(true);
-  connect(m_timer, &QTimer::timeout, this, &TypingAnimation::typeNext);
-  m_timer->start(0);
+TypingAnimation::TypingAnimation(QPlainTextEdit *memo, const QString &message, const Clock &clock)
+    : QObject(memo),
+      m_memo(memo),
+      m_message(message),
+      m_start(memo->textCursor().position()),
+      m_clock(clock) {
+  m_clock.runAfter(0, this, [this] { typeNext(); });
 }
 
 void TypingAnimation::typeNext() {
@@ -45,7 +47,8 @@ void TypingAnimation::typeNext() {
   cursor.insertText(QString(c));
   m_memo->setTextCursor(cursor);
   ++m_next;
-  m_timer->start(delayAfter(c, int(m_next), int(QRandomGenerator::global()->bounded(8))));
+  m_clock.runAfter(delayAfter(c, int(m_next), int(QRandomGenerator::global()->bounded(8))), this,
+                   [this] { typeNext(); });
 }
 
 // The blank put at the start becomes the line break, and the box is free again.

@@ -21,8 +21,9 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent, bool red = false) {
 
 }  // namespace
 
-SeriesConfirmation::SeriesConfirmation(Sounds &sounds, std::function<bool()> muted, QWidget *parent)
-    : QDialog(parent), m_sounds(sounds), m_muted(std::move(muted)) {
+SeriesConfirmation::SeriesConfirmation(Sounds &sounds, std::function<bool()> muted, const Clock &clock,
+                                       QWidget *parent)
+    : QDialog(parent), m_sounds(sounds), m_muted(std::move(muted)), m_clock(clock) {
   setObjectName(QStringLiteral("Lancer_Serie_Auto"));
   setWindowTitle(QStringLiteral("Lancer une série automatique de chèques..."));
   auto *layout = new QVBoxLayout(this);
@@ -67,7 +68,7 @@ QString SeriesConfirmation::reminderText() {
 void SeriesConfirmation::prepare(const QString &printer) {
   m_printerLabel->setText(printer);
   m_messageBox->clear();
-  TypingAnimation::start(m_messageBox, reminderText());
+  TypingAnimation::start(m_messageBox, reminderText(), m_clock);
   m_journalLineEdit->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <functional>
 
+class Clock;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,7 +16,8 @@ class Sounds;
 class SeriesConfirmation : public QDialog {
   Q_OBJECT
  public:
-  SeriesConfirmation(Sounds &sounds, std::function<bool()> muted, QWidget *parent = nullptr);
+  SeriesConfirmation(Sounds &sounds, std::function<bool()> muted, const Clock &clock,
+                     QWidget *parent = nullptr);
 
   // Prepares the window as it shows: the printer label, the reminder typed anew.
   void prepare(const QString &printerLabel);
@@ -26,6 +28,7 @@ class SeriesConfirmation : public QDialog {
  private:
   Sounds &m_sounds;
   std::function<bool()> m_muted;
+  const Clock &m_clock;
   QPlainTextEdit *m_messageBox = nullptr;
   QLabel *m_printerLabel = nullptr;
   QLineEdit *m_journalLineEdit = nullptr;

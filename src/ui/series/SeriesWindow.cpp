@@ -184,7 +184,7 @@ void SeriesWindow::launchDebug() {
 void SeriesWindow::launchDirect() {
   m_runTimer->stop();
   playUnlessMuted(*m_ports.sounds, m_ports.muted(), Sound::Son005);
-  SeriesConfirmation confirmation(*m_ports.sounds, m_ports.muted, this);
+  SeriesConfirmation confirmation(*m_ports.sounds, m_ports.muted, *m_ports.clock, this);
   confirmation.prepare(m_ports.printerLabel ? m_ports.printerLabel() : QString());
   const bool yes = m_confirm(confirmation);
   if (m_ports.setJournalLine) m_ports.setJournalLine(confirmation.journalLine());

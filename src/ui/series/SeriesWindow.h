@@ -7,6 +7,7 @@
 #include "base/Folders.h"
 #include "series/SeriesRun.h"
 
+class Clock;
 class Prompts;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,7 @@ class SeriesWindow : public QDialog {
     // Hands the confirmation's optional line to the main window.
     std::function<void(const QString &)> setJournalLine;
     bool waitingNotice = true;  // "Veuillez patienter..." at each launch
+    const Clock *clock = nullptr;
   };
   // Asks for a series file from a folder, preset to the current path; empty when cancelled.
   using FileChooser = std::function<QString(const QString &folder, const QString &current)>;

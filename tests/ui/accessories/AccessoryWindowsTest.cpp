@@ -27,6 +27,7 @@ struct Windows : ::testing::Test {
   FakePrompts prompts;
   FakeSounds sounds;
   FakeShell shell;
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
 
   void write(const QString &name, const QByteArray &bytes) const {
     TempHome::writeFile(folders.inUser(name), bytes);
@@ -50,7 +51,7 @@ TEST_F(Windows, RestoreWindowListsBackupsAndShowsTheRestoredOne) {
   write(QStringLiteral("Tesmar1.bak"), kBackup);
   write(QStringLiteral("Tesmar3.old"), kBackup);
   write(QStringLiteral("Notes.txt"), "x");
-  RestoreWindow window(folders, prompts, shell);
+  RestoreWindow window(folders, prompts, shell, clock);
   EXPECT_EQ(rows(window.fileList()),
             (QStringList{QStringLiteral("Tesmar1.bak"), QStringLiteral("Tesmar2.bak")}));
   EXPECT_EQ(child<QLabel>(&window, "LabelBakIni")->text(),
@@ -58,21 +59,28 @@ TEST_F(Windows, RestoreWindowListsBackupsAndShowsTheRestoredOne) {
   window.show();
   QLabel *lamp = child<QLabel>(&window, "ShapeLamp");
   EXPECT_TRUE(lamp->isVisible());
-  const QString before = lamp->styleSheet();
-  QTest::qWait(300);
-  EXPECT_NE(lamp->styleSheet(), before);  // it blinks
+  // It blinks, a quarter of a second lit and a quarter out.
+  const QString lit = lamp->styleSheet();
+  clock.advance(249);
+  EXPECT_EQ(lamp->styleSheet(), lit);
+  clock.advance(1);
+  const QString out = lamp->styleSheet();
+  EXPECT_NE(out, lit);
+  clock.advance(250);
+  EXPECT_EQ(lamp->styleSheet(), lit);
 
   write(QStringLiteral("Tesmar.ini"), "[SHOW]\r\n");
-  RestoreWindow unnamed(folders, prompts, shell);
+  RestoreWindow unnamed(folders, prompts, shell, clock);
   unnamed.show();
   EXPECT_EQ(child<QLabel>(&unnamed, "LabelBakIni")->text(),
             QStringLiteral("Fichier restauré en cours :  < Non affecté>"));
   EXPECT_FALSE(child<QLabel>(&unnamed, "ShapeLamp")->isVisible());
+  EXPECT_EQ(clock.pending(), 1);  // the first window's lamp alone
 }
 
 TEST_F(Windows, RestoreZoneRefusesWhatComesFromOutsideItsList) {
   write(QStringLiteral("Tesmar1.bak"), kBackup);
-  RestoreWindow window(folders, prompts, shell);
+  RestoreWindow window(folders, prompts, shell, clock);
   QMimeData outside;
   outside.setUrls({QUrl::fromLocalFile(folders.inUser(QStringLiteral("Tesmar1.bak")))});
   QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &outside, Qt::LeftButton, Qt::NoModifier);
@@ -88,7 +96,7 @@ TEST_F(Windows, RestoreWithoutDraggingReplacesTheSettingsAfterTheQuestion) {
   write(QStringLiteral("Tesmar.ini"), "[SAISIE LIEU]\r\nLieu=Paris\r\n");
   write(QStringLiteral("Tesmar1.bak"), kBackup);
   write(QStringLiteral("Tesmar2.bak"), "Pas des réglages\r\n");
-  RestoreWindow window(folders, prompts, shell);
+  RestoreWindow window(folders, prompts, shell, clock);
   window.show();
   auto *validate = child<QPushButton>(&window, "BtnValidRestauration");
 
@@ -123,7 +131,7 @@ TEST_F(Windows, RestoreWithoutDraggingReplacesTheSettingsAfterTheQuestion) {
 TEST_F(Windows, RestoreWindowRenamesDeletesAndShowsACopyReadOnly) {
   write(QStringLiteral("Tesmar1.bak"), kBackup);
   write(QStringLiteral("Tesmar2.bak"), kBackup);
-  RestoreWindow window(folders, prompts, shell);
+  RestoreWindow window(folders, prompts, shell, clock);
   window.fileList()->setCurrentRow(0);
   window.chooseSelected();
   QTest::mouseClick(child<QPushButton>(&window, "LinkLecture"), Qt::LeftButton);

@@ -31,13 +31,16 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Ondrevo 4.10.0 - Impression de chèques");
+// How long the answer stays in the caption, at most.
+constexpr int kLongestAnswerCaption = 700;
 const QString kSearching =
     kCaption + QStringLiteral(" - Recherche mise à jour d'Ondrevo, veuillez patienter...");
 
 // The real fetches, and the pages the browser was asked to open.
 class RecordingHttp final : public Http {
  public:
-  QtHttp http{2000};
+  explicit RecordingHttp(const Clock &clock) : http(clock, 2000) {}
+  QtHttp http;
   QList<QUrl> opened;
   void get(const QUrl &url, qint64 limit, QObject *context,
            std::function<void(const HttpReply &)> done) override {
@@ -52,7 +55,7 @@ class RecordingHttp final : public Http {
 // A main window asking the update server at `server`, with every caption it showed.
 struct UpdateWindow {
   WindowHarness h{WindowHarness::NoWindow{}};
-  RecordingHttp http;
+  RecordingHttp http{h.clock};
   std::unique_ptr<MainWindow> window;
   QStringList captions;
 
@@ -93,7 +96,9 @@ TEST(NewVersionCheck, TheAnswerShowsInTheCaptionForAMomentThenTheCaptionComesBac
     server.answers.insert(QStringLiteral("/version/v_od.txt"), {c.status, c.file});
     UpdateWindow w(server.address());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
-    ASSERT_TRUE(waitFor([&] { return w.window->windowTitle() == kCaption; }, 5000, "the caption back"));
+    ASSERT_TRUE(waitFor([&] { return !w.captions.isEmpty(); }, 5000, "the answer"));
+    w.h.clock.advance(kLongestAnswerCaption);
+    ASSERT_EQ(w.window->windowTitle(), kCaption);
     QStringList expected;
     if (*c.suffix) expected.append(kCaption + QString::fromUtf8(c.suffix));
     expected.append(kCaption);
@@ -107,7 +112,9 @@ TEST(NewVersionCheck, WithoutServerOrWhenItIsDownNothingButTheCaption) {
        {QString(), QStringLiteral("http://exemple.fr"), LocalHttpServer::closedAddress()}) {
     UpdateWindow w(address);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
-    ASSERT_TRUE(waitFor([&] { return w.window->windowTitle() == kCaption; }, 5000, "the caption back"));
+    ASSERT_TRUE(waitFor([&] { return !w.captions.isEmpty(); }, 5000, "the answer"));
+    w.h.clock.advance(kLongestAnswerCaption);
+    ASSERT_EQ(w.window->windowTitle(), kCaption);
     const bool down = address.startsWith(QStringLiteral("http://127"));
     const QStringList expected =
         down ? QStringList{kCaption + QStringLiteral(" - Mode non connecté..."), kCaption}
@@ -127,12 +134,13 @@ TEST(NewVersionCheck, ASlowServerLeavesTheWindowAtWork) {
   FieldEdit *amount = FaceWidgets(w->window->findChild<ChequeFacePanel *>()).amountEdit;
   amount->setFocus();
   QTest::keyClicks(amount, QStringLiteral("42"));
-  QTest::qWait(100);
+  QCoreApplication::processEvents();
   EXPECT_EQ(amount->text(), QStringLiteral("42"));
   EXPECT_EQ(w->window->windowTitle(), kSearching);
   // The window may close while the server still thinks.
   w.reset();
-  QTest::qWait(50);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
 }
 
 TEST(NewVersionCheck, TheNoticeOpensTheDownloadPageAndTheProgramStays) {

@@ -15,7 +15,6 @@
 #include "formats/FormatLayouts.h"
 #include "settings/SettingsStore.h"
 #include "support/PdfWords.h"
-#include "support/WaitFor.h"
 #include "ui/formats/AdaptableNamesPage.h"
 #include "ui/formats/AdjustmentPages.h"
 #include "ui/formats/FormatMenu.h"
@@ -133,18 +132,20 @@ TEST(AdjustmentPanel, EmptiedFieldsAndResets) {
   EXPECT_EQ(field(h, "Edit16BqK")->value(), 100);
 }
 
-// Open on "Banque Kolb", BNP chosen from the menu: the panel follows about
-// 200 ms later; folded, nothing opens. A letter page shown makes its format current.
+// Open on "Banque Kolb", BNP chosen from the menu: the panel follows 200 ms
+// later; folded, nothing opens. A letter page shown makes its format current.
 TEST(AdjustmentPanel, ThePanelFollowsSelectionsAndChoosesFormats) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=14\r\n");
   h.window->adjustmentCommands()->openOnCurrentFormat();
   EXPECT_EQ(currentTabs(h), QStringLiteral("B / Banque Kolb"));
   h.window->findChild<QAction *>(QStringLiteral("BNP"))->trigger();
-  EXPECT_TRUE(waitFor([&] { return currentTabs(h) == QStringLiteral("B / BNP Paribas "); }, 2000,
-                      "the panel to follow"));
+  h.clock.advance(199);
+  EXPECT_EQ(currentTabs(h), QStringLiteral("B / Banque Kolb"));
+  h.clock.advance(1);
+  EXPECT_EQ(currentTabs(h), QStringLiteral("B / BNP Paribas "));
   h.window->findChild<QAction *>(QStringLiteral("CreditMutuel"))->trigger();
-  EXPECT_TRUE(waitFor([&] { return currentTabs(h) == QStringLiteral("C / Crédit Mutuel"); }, 2000,
-                      "the panel to follow"));
+  h.clock.advance(200);
+  EXPECT_EQ(currentTabs(h), QStringLiteral("C / Crédit Mutuel"));
 
   OptionsPanel *panel = h.window->optionsPanel();
   for (int i = 0; i < panel->count(); ++i) {
@@ -154,7 +155,7 @@ TEST(AdjustmentPanel, ThePanelFollowsSelectionsAndChoosesFormats) {
 
   h.window->foldOutPanel()->fold();
   h.window->findChild<QAction *>(QStringLiteral("Kolb"))->trigger();
-  QTest::qWait(300);
+  h.clock.advance(200);
   EXPECT_FALSE(h.window->foldOutPanel()->isOpen());
 }
 

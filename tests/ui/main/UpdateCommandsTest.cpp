@@ -49,6 +49,8 @@ TEST(UpdateCommands, BuiltAloneTheAnswerShowsInTheCaption) {
     settings.setText(Key::UpdateServer, QString::fromLatin1(c.server));
     MainWindowServices services{home.folders(), &prompts};
     services.http = &http;
+    FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
+    services.clock = &clock;
     QWidget window;
     window.setWindowTitle(QStringLiteral("Ondrevo - Recherche"));
     auto *toolBar = new QToolBar(&window);
@@ -60,6 +62,8 @@ TEST(UpdateCommands, BuiltAloneTheAnswerShowsInTheCaption) {
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.caption)) << c.server;
     EXPECT_EQ(finished.count(), c.finishedAtOnce ? 1 : 0) << c.server;
     EXPECT_FALSE(update.newVersionOffered());
+    clock.advance(60000);  // the caption's return, when it waited
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ondrevo")) << c.server;
   }
 }
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include <QCoreApplication>
 #include <optional>
 
+#include "support/Fakes.h"
 #include "support/LocalHttpServer.h"
 #include "support/WaitFor.h"
 #include "ui/platform/QtHttp.h"
 
 namespace {
+
+const QDateTime kNow(QDate(2026, 12, 12), QTime(10, 30));
 
 std::optional<HttpReply> fetch(QtHttp &http, const QString &address, qint64 limit = 1000) {
   QObject context;
@@ -21,7 +24,8 @@ TEST(QtHttp, AnswersTheBodyOrSaysWhyNot) {
   LocalHttpServer server;
   server.answers.insert(QStringLiteral("/ok"), {200, "[version]\r\ndispo=1\r\n"});
   server.answers.insert(QStringLiteral("/gros"), {200, QByteArray(5000, 'x')});
-  QtHttp http;
+  FixedClock clock{kNow};
+  QtHttp http(clock);
   EXPECT_FALSE(http.moduleLoaded());  // the network libraries wait for the first fetch
   struct Case {
     QString address;
@@ -49,21 +53,34 @@ TEST(QtHttp, AnswersTheBodyOrSaysWhyNot) {
   EXPECT_TRUE(http.moduleLoaded());
 }
 
-TEST(QtHttp, ATooSlowServerCountsAsUnreachableAndAGoneCallerHearsNothing) {
+// The server takes the request and says nothing: the fetch is given up once
+// the timeout has passed without a byte.
+TEST(QtHttp, ASilentServerCountsAsUnreachableAndAGoneCallerHearsNothing) {
   LocalHttpServer server;
   server.answers.insert(QStringLiteral("/lent"), {200, "x", 0, true});
-  QtHttp http(300);
-  const std::optional<HttpReply> reply = fetch(http, server.address() + QStringLiteral("/lent"));
-  ASSERT_TRUE(reply.has_value());
+  FixedClock clock{kNow};
+  QtHttp http(clock, 300);
+  QObject context;
+  std::optional<HttpReply> reply;
+  http.get(QUrl(server.address() + QStringLiteral("/lent")), 1000, &context,
+           [&reply](const HttpReply &r) { reply = r; });
+  ASSERT_TRUE(waitFor([&] { return server.requested.size() == 1; }, 10000, "the request"));
+  clock.advance(299);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(reply.has_value());
+  clock.advance(1);
+  ASSERT_TRUE(waitFor([&] { return reply.has_value(); }, 10000, "the answer"));
   EXPECT_EQ(reply->status, HttpReply::Status::Unreachable);
 
   bool called = false;
   {
-    QObject context;
-    http.get(QUrl(server.address() + QStringLiteral("/lent")), 100, &context,
+    QObject gone;
+    http.get(QUrl(server.address() + QStringLiteral("/lent")), 100, &gone,
              [&called](const HttpReply &) { called = true; });
   }
-  QTest::qWait(500);
+  clock.advance(300);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   EXPECT_FALSE(called);
 }
 

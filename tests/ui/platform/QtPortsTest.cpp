@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 
+#include "support/Fakes.h"
 #include "ui/platform/QtPorts.h"
 
 namespace {
@@ -19,23 +18,22 @@ bool noticeShown(const QString &title) {
 // handling events, then goes away.
 TEST(QtPrompts, NoticeStaysItsTimeWhileEventsAreHandled) {
   const QString title = QStringLiteral("Ondrevo - Gestion d'exportation...");
-  QtPrompts prompts;
-  int ticks = 0;
-  bool shownMeanwhile = false;
-  QTimer ticker;
-  ticker.setInterval(10);
-  QObject::connect(&ticker, &QTimer::timeout, [&] {
-    ++ticks;
-    shownMeanwhile = shownMeanwhile || noticeShown(title);
-  });
-  ticker.start();
-
-  QElapsedTimer elapsed;
-  elapsed.start();
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
+  QtPrompts prompts(clock);
+  // Each event handled meanwhile notes whether the notice shows, then moves
+  // the clock on.
+  QList<bool> shownAtSteps;
+  for (const int step : {149, 1}) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [&, step] {
+          shownAtSteps.append(noticeShown(title));
+          clock.advance(step);
+        },
+        Qt::QueuedConnection);
+  }
   prompts.notice(title, QStringLiteral("Exportation réussie."), 150);
-  EXPECT_GE(elapsed.elapsed(), 150);
-  EXPECT_GT(ticks, 0);
-  EXPECT_TRUE(shownMeanwhile);
+  EXPECT_EQ(shownAtSteps, (QList<bool>{true, true}));
   EXPECT_FALSE(noticeShown(title));
 }
 

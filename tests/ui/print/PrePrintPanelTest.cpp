@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "settings/SettingsStore.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
 #include "support/ViewParts.h"
-#include "support/WaitFor.h"
 #include "ui/print/PrePrintPanel.h"
 #include "ui/print/TypingAnimation.h"
 
@@ -22,9 +22,10 @@ struct PanelHarness {
   TempHome home;
   FakePrompts prompts;
   FakeSounds sounds;
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
   bool muted = false;
   QString settingsFile = home.path() + QStringLiteral("/Tesmar.ini");
-  PrePrintPanel panel{{settingsFile, &prompts, &sounds, [this] { return muted; }}};
+  PrePrintPanel panel{{settingsFile, &prompts, &sounds, [this] { return muted; }, &clock}};
 
   // The flag as the file holds it: "absent", "0" or "1".
   QString flag(const char *key) const {
@@ -96,15 +97,24 @@ TEST(PrePrintPanel, TypingTheLineIsSilentWhenSoundsAreMuted) {
   EXPECT_TRUE(h.sounds.played.isEmpty());
 }
 
-// The reminder is typed on the window's thread, ends with a line break and
-// frees the box; a second start while it types does nothing.
+// The longest pause between two characters.
+constexpr int kLongestPause = 200;
+
+// The reminder is typed on the window's thread at the clock's pace, ends with
+// a line break and frees the box; a second start while it types does nothing.
 TEST(TypingAnimation, TypesTheMessageOnceAtATime) {
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
   QPlainTextEdit memo;
-  ASSERT_TRUE(TypingAnimation::start(&memo, QStringLiteral("Abc.")));
+  ASSERT_TRUE(TypingAnimation::start(&memo, QStringLiteral("Abc."), clock));
   EXPECT_TRUE(memo.isReadOnly());
-  EXPECT_FALSE(TypingAnimation::start(&memo, QStringLiteral("Autre")));
-  ASSERT_TRUE(waitFor([&memo] { return !memo.isReadOnly(); }, 5000, "the typing to end"));
+  EXPECT_FALSE(TypingAnimation::start(&memo, QStringLiteral("Autre"), clock));
+  EXPECT_EQ(memo.toPlainText(), QStringLiteral(" "));  // nothing typed before the first step
+  clock.advance(0);
+  EXPECT_EQ(memo.toPlainText(), QStringLiteral("A "));
+  clock.advance(4 * kLongestPause);
+  EXPECT_FALSE(memo.isReadOnly());
   EXPECT_EQ(memo.toPlainText(), QStringLiteral("Abc.\n"));
+  EXPECT_EQ(clock.pending(), 0);
 
   // The panel empties its box at each opening; the animation still running
   // keeps it, and no second one starts.
@@ -112,12 +122,23 @@ TEST(TypingAnimation, TypesTheMessageOnceAtATime) {
   h.panel.prepare(QString(), Qt::white);
   ASSERT_TRUE(part<QPlainTextEdit>(h.panel, QStringLiteral("Memo1"))->isReadOnly());
   h.panel.prepare(QString(), Qt::white);
-  ASSERT_TRUE(waitFor([&h] { return !part<QPlainTextEdit>(h.panel, QStringLiteral("Memo1"))->isReadOnly(); },
-                      20000, "the reminder"));
+  h.clock.advance(int(PrePrintPanel::reminderText().size() + 1) * kLongestPause);
+  ASSERT_FALSE(part<QPlainTextEdit>(h.panel, QStringLiteral("Memo1"))->isReadOnly());
   EXPECT_EQ(part<QPlainTextEdit>(h.panel, QStringLiteral("Memo1"))
                 ->toPlainText()
                 .count(QStringLiteral("Ne pas oublier")),
             1);
+}
+
+// A box that goes away while the message is typed ends the animation with it.
+TEST(TypingAnimation, StopsWithItsBox) {
+  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
+  auto memo = std::make_unique<QPlainTextEdit>();
+  ASSERT_TRUE(TypingAnimation::start(memo.get(), QStringLiteral("Abc."), clock));
+  clock.advance(kLongestPause);
+  memo.reset();
+  EXPECT_EQ(clock.pending(), 0);
+  clock.advance(10 * kLongestPause);
 }
 
 TEST(TypingAnimation, Delays) {

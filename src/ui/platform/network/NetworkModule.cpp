@@ -1,6 +1,6 @@
 // The network module: fetches through QNetworkAccessManager, HTTPS only
 // (plain HTTP to the loopback for tests), answers over the limit refused, a
-// fetch given up after a while.
+// fetch given up when the server stays silent a while.
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "base/Clock.h"
 #include "ui/platform/network/NetworkHttp.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool isAllowed(const QUrl &url) {
 
 class NetworkHttp final : public Http {
  public:
-  explicit NetworkHttp(int timeoutMilliseconds) : m_timeout(timeoutMilliseconds) {
+  NetworkHttp(int timeoutMilliseconds, const Clock &clock) : m_timeout(timeoutMilliseconds), m_clock(clock) {
     // A redirection never leaves HTTPS.
     m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
   }
@@ -35,9 +36,21 @@ class NetworkHttp final : public Http {
   bool openInBrowser(const QUrl &) override { return false; }
 
  private:
+  // Gives the reply up when no byte comes for the timeout from now on.
+  void armTimeout(QNetworkReply *reply, const std::shared_ptr<quint64> &generation) const;
+
   QNetworkAccessManager m_manager;
   int m_timeout;
+  const Clock &m_clock;
 };
+
+void NetworkHttp::armTimeout(QNetworkReply *reply, const std::shared_ptr<quint64> &generation) const {
+  if (m_timeout <= 0) return;
+  const quint64 armed = ++*generation;
+  m_clock.runAfter(m_timeout, reply, [reply, generation, armed] {
+    if (*generation == armed) reply->abort();
+  });
+}
 
 void NetworkHttp::get(const QUrl &url, qint64 limit, QObject *context,
                       std::function<void(const HttpReply &)> done) {
@@ -46,18 +59,21 @@ void NetworkHttp::get(const QUrl &url, qint64 limit, QObject *context,
     return;
   }
   QNetworkRequest request(url);
-  request.setTransferTimeout(m_timeout);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Ondrevo/" ONDREVO_VERSION));
   QNetworkReply *reply = m_manager.get(request);
   auto overLimit = std::make_shared<bool>(false);
   auto callerGone = std::make_shared<bool>(false);
+  auto timeoutGeneration = std::make_shared<quint64>(0);
+  armTimeout(reply, timeoutGeneration);
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                   [reply, limit, overLimit](qint64 received, qint64 total) {
+                   [this, reply, limit, overLimit, timeoutGeneration](qint64 received, qint64 total) {
                      if (received > limit || total > limit) {
                        *overLimit = true;
                        reply->abort();
+                       return;
                      }
+                     armTimeout(reply, timeoutGeneration);
                    });
   QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
   QObject::connect(reply, &QNetworkReply::finished, context, [reply, limit, overLimit, callerGone, done] {
@@ -84,6 +100,6 @@ void NetworkHttp::get(const QUrl &url, qint64 limit, QObject *context,
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT Http *ondrevoCreateNetworkHttp(int timeoutMilliseconds) {
-  return new NetworkHttp(timeoutMilliseconds);
+extern "C" Q_DECL_EXPORT Http *ondrevoCreateNetworkHttp(int timeoutMilliseconds, const Clock *clock) {
+  return new NetworkHttp(timeoutMilliseconds, *clock);
 }
