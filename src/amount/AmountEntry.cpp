@@ -205,55 +205,66 @@ TypedAmount typeAmount(const QString &keys, DecimalMode mode) {
   return t;
 }
 
+namespace {
+
+// The erased field as typeWholeAmount fills it, every key at its end.
+struct WholeField {
+  std::array<QChar, kAmountFieldMaxLength> chars;
+  qsizetype size = 0;
+  qsizetype comma = -1;
+
+  void erase() {
+    if (size > 0 && --size == comma) comma = -1;
+    if (size == 1 && chars[0] == u'0') size = 0;
+  }
+  // Why c cannot be taken, when it cannot.
+  std::optional<KeyRefusal> refusal(QChar c, DecimalMode mode) const {
+    if (!isDigit(c) && c != kSeparator) return KeyRefusal::NotAllowed;
+    if (comma >= 0 && !isDigit(c)) return KeyRefusal::SecondSeparator;
+    if (comma >= 0 && size == comma + 1 + decimalsAllowed(mode)) return KeyRefusal::DecimalsComplete;
+    // A separator typed at the end never leaves too many decimals.
+    if (size >= kAmountFieldMaxLength) return KeyRefusal::FieldFull;
+    return std::nullopt;
+  }
+  // c a digit, or the separator where decimals are allowed.
+  void take(QChar c) {
+    if (c == kSeparator) {
+      if (size == 0) chars[size++] = u'0';  // a leading separator gets its zero
+      comma = size;
+      chars[size++] = c;
+    } else if (size > 0 || c != u'0') {
+      chars[size++] = c;
+    }
+  }
+};
+
+}  // namespace
+
 TypedAmount typeWholeAmount(QStringView keys, DecimalMode mode) {
   // Typed into the erased field, every key lands at the end and the caret
   // stays there: the field holds the keys taken so far, a lone "0" standing
   // selected, as if empty, for the next digit to replace.
-  std::array<QChar, kAmountFieldMaxLength> field;
-  qsizetype size = 0;
-  qsizetype comma = -1;
+  WholeField field;
   TypedAmount t;
-  const auto refuse = [&t](KeyRefusal why, QChar key) {
-    t.refusal = why;
-    t.refusedChar = key;
-  };
   for (const QChar key : keys) {
     if (key == kBackspace) {
-      if (size > 0 && --size == comma) comma = -1;
-      if (size == 1 && field[0] == u'0') size = 0;
+      field.erase();
       continue;
     }
     const QChar c = key == u'.' ? kSeparator : key;
-    if (!isDigit(c) && c != kSeparator) {
-      refuse(KeyRefusal::NotAllowed, key);
+    if (const std::optional<KeyRefusal> why = field.refusal(c, mode)) {
+      t.refusal = *why;
+      t.refusedChar = key;
       break;
     }
-    if (comma >= 0 && !isDigit(c)) {
-      refuse(KeyRefusal::SecondSeparator, key);
+    if (c == kSeparator && mode == DecimalMode::None) {
+      t.decimalsRefused = true;  // the field keeps its integer part
       break;
     }
-    if (comma >= 0 && size == comma + 1 + decimalsAllowed(mode)) {
-      refuse(KeyRefusal::DecimalsComplete, key);
-      break;
-    }
-    // A separator typed at the end never leaves too many decimals.
-    if (size >= kAmountFieldMaxLength) {
-      refuse(KeyRefusal::FieldFull, key);
-      break;
-    }
-    if (c == kSeparator) {
-      if (mode == DecimalMode::None) {
-        t.decimalsRefused = true;  // the field keeps its integer part
-        break;
-      }
-      if (size == 0) field[size++] = u'0';  // a leading separator gets its zero
-      comma = size;
-      field[size++] = c;
-    } else if (size > 0 || c != u'0') {
-      field[size++] = c;
-    }
+    field.take(c);
   }
-  t.state = size == 0 ? AmountEditState::erased() : AmountEditState::caretAtEnd(QString(field.data(), size));
+  t.state = field.size == 0 ? AmountEditState::erased()
+                            : AmountEditState::caretAtEnd(QString(field.chars.data(), field.size));
   return t;
 }
 
