@@ -16,8 +16,8 @@
 
 namespace {
 
-const QString kPanelShow = QStringLiteral("PanelShow");
-const QString kDirectAccept = QStringLiteral("DirectAccept");
+const QString kPanelShow = AppSettings::keyName(Key::PanelShow);
+const QString kDirectAccept = AppSettings::keyName(Key::DirectAccept);
 
 QLabel *redLabel(const QString &text, QWidget *parent) {
   auto *label = new QLabel(text, parent);
@@ -104,7 +104,7 @@ void PrePrintPanel::prepare(const QString &printer, const QColor &colour) {
   printerLabel->setText(printer);
   const SettingsStore store(m_ports.settingsFile);
   m_showingFlag = true;
-  hideBox->setChecked(store.readBool(SettingSections::Print, kPanelShow, false));
+  hideBox->setChecked(AppSettings::storedBoolean(store, Key::PanelShow));
   m_showingFlag = false;
   journalLineEdit->setFocus();
 }
