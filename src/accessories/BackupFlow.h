@@ -34,6 +34,7 @@ bool restore(const Folders &folders, const QString &backupName, Prompts &prompts
 // when that folder exists.
 void copyUserFolderToDesktop(const Folders &folders, Prompts &prompts);
 
+QString title();  // "Gestion des sauvegardes..."
 QString backupQuestion(const QString &backupName);
 QString backupConfirmation(const QString &backupName);
 

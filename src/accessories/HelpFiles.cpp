@@ -40,13 +40,15 @@ void openNotes(const Folders &folders, Shell &shell, Prompts &prompts, Sounds &s
     prompts.information(QStringLiteral("Ondrevo"), missingNotesMessage(folders.user));
     return;
   }
-  if (!shell.openDocument(notes))
-    prompts.error(QStringLiteral("Ondrevo"),
-                  QStringLiteral("Aucun éditeur de texte n'a pu ouvrir le fichier suivant :\r\n") + notes);
+  if (!shell.openDocument(notes)) prompts.error(QStringLiteral("Ondrevo"), noEditorMessage(notes));
 }
 
 QString missingHelpPageMessage(const QString &fileName) {
   return QStringLiteral("Dans le dossier \"Html\" manque le fichier \"%1\" !").arg(fileName);
+}
+
+QString noEditorMessage(const QString &path) {
+  return QStringLiteral("Aucun éditeur de texte n'a pu ouvrir le fichier suivant :\r\n") + path;
 }
 
 QString missingNotesMessage(const QString &userFolder) {

@@ -22,5 +22,7 @@ void openNotes(const Folders &folders, Shell &shell, Prompts &prompts, Sounds &s
 
 QString missingHelpPageMessage(const QString &fileName);
 QString missingNotesMessage(const QString &userFolder);
+// No text editor opened the file at path.
+QString noEditorMessage(const QString &path);
 
 }  // namespace HelpFiles

@@ -58,6 +58,7 @@ QString helpTitle();
 QString helpText();
 QString validateCaption();  // "Valider date"
 QString todayCaption();     // "Aujourd'hui"
+QString title();            // "Mini-calendrier"
 }  // namespace CalendarTexts
 
 // --- Current week -----------------------------------------------------------

@@ -533,7 +533,7 @@ void ChequeEditor::addDateEntries(QMenu *optionsMenu) {
       m_face->dateEdit->setText(todayText(*m_services.clock, style, DateSource::Menu));
     });
   }
-  optionsMenu->addAction(QStringLiteral("Mini-calendrier"), this, &ChequeEditor::openMiniCalendar);
+  optionsMenu->addAction(CalendarTexts::title(), this, &ChequeEditor::openMiniCalendar);
   optionsMenu->addAction(QStringLiteral("Semaine courante"), this, [this] {
     showCurrentWeek(*m_services.clock, *m_services.sounds, *m_services.prompts);
   });

@@ -13,6 +13,7 @@
 
 #include "formats/ChequeFaceGeometry.h"
 #include "print/BackFace.h"
+#include "print/PrintTexts.h"
 #include "ui/print/PlacementIcons.h"
 
 namespace {
@@ -143,7 +144,7 @@ void BackPanel::buildContextMenu() {
   removeTopLogoAction = remove->addAction(QStringLiteral("Haut"));
   removeBottomLogoAction = remove->addAction(QStringLiteral("Bas"));
   settingsAction = contextMenu->addAction(QStringLiteral("Paramètres de réglages dos du chèque"));
-  frontAction = contextMenu->addAction(QStringLiteral("Revoir le recto du chèque"));
+  frontAction = contextMenu->addAction(showFrontCaption());
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &pos) { contextMenu->popup(mapToGlobal(pos)); });
