@@ -9,7 +9,7 @@
 namespace BackupFlow {
 namespace {
 
-const QString kBackupsTitle = QStringLiteral("Gestion des sauvegardes...");
+const QString kBackupsTitle = BackupFlow::title();
 const QString kRestoreTitle = QStringLiteral("Restauration d'un fichier de sauvegarde...");
 const QString kCopyTitle = QStringLiteral("Ondrevo et copie de dossier...");
 
@@ -18,6 +18,10 @@ QString quoted(const QString &text) {
 }
 
 }  // namespace
+
+QString title() {
+  return QStringLiteral("Gestion des sauvegardes...");
+}
 
 QString backupQuestion(const QString &backupName) {
   return QStringLiteral(

@@ -39,6 +39,7 @@ ToldResult restore(const Folders &folders, const QString &backupName);
 // when that folder exists; the message tells a failure.
 UserMessage copyUserFolderToDesktop(const Folders &folders, const Confirm &confirm);
 
+QString title();  // "Gestion des sauvegardes..."
 QString backupQuestion(const QString &backupName);
 QString backupConfirmation(const QString &backupName);
 

@@ -1,17 +1,18 @@
 #include "accessories/BigDigits.h"
 
+#include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 
 namespace BigDigits {
 
 namespace {
 
-const QString kShow = QStringLiteral("SHOW");
-const QString kPlace = QStringLiteral("BigDigits");
-const QString kName = QStringLiteral("BigChiffres_Name");
-const QString kSize = QStringLiteral("BigChiffres_Size");
-const QString kColor = QStringLiteral("BigChiffres_Color");
-const QString kStyle = QStringLiteral("BigChiffres_Style");
+const QString &kShow = SettingSections::Show;
+const QString &kPlace = SettingSections::BigDigits;
+const QString kName = AppSettings::keyName(Key::BigChiffres_Name);
+const QString kSize = AppSettings::keyName(Key::BigChiffres_Size);
+const QString kColor = AppSettings::keyName(Key::BigChiffres_Color);
+const QString kStyle = AppSettings::keyName(Key::BigChiffres_Style);
 // The colour a stored font without its colour key takes.
 constexpr int kColorWhenMissing = 12615680;
 
@@ -70,13 +71,13 @@ void writeDefaultFont(SettingsStore &store) {
 
 std::optional<QPoint> storedPosition(const SettingsStore &store) {
   if (!store.sectionExists(kPlace)) return std::nullopt;
-  return QPoint(store.readInteger(kPlace, QStringLiteral("Left"), 0),
-                store.readInteger(kPlace, QStringLiteral("Top"), 0));
+  return QPoint(store.readInteger(kPlace, PositionKeys::Left, 0),
+                store.readInteger(kPlace, PositionKeys::Top, 0));
 }
 
 void writePosition(SettingsStore &store, QPoint position) {
-  store.writeInteger(kPlace, QStringLiteral("Left"), position.x());
-  store.writeInteger(kPlace, QStringLiteral("Top"), position.y());
+  store.writeInteger(kPlace, PositionKeys::Left, position.x());
+  store.writeInteger(kPlace, PositionKeys::Top, position.y());
 }
 
 QString printerLine(const QString &printerName, int dotsPerInch) {

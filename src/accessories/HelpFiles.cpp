@@ -36,13 +36,15 @@ UserMessage openNotes(const Folders &folders, Shell &shell) {
         .afterBeep(Beep::Information);
   }
   if (shell.openDocument(notes)) return {};
-  return UserMessage::error(
-      QStringLiteral("Ondrevo"),
-      QStringLiteral("Aucun éditeur de texte n'a pu ouvrir le fichier suivant :\r\n") + notes);
+  return UserMessage::error(QStringLiteral("Ondrevo"), noEditorMessage(notes));
 }
 
 QString missingHelpPageMessage(const QString &fileName) {
   return QStringLiteral("Dans le dossier \"Html\" manque le fichier \"%1\" !").arg(fileName);
+}
+
+QString noEditorMessage(const QString &path) {
+  return QStringLiteral("Aucun éditeur de texte n'a pu ouvrir le fichier suivant :\r\n") + path;
 }
 
 QString missingNotesMessage(const QString &userFolder) {

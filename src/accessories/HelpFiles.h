@@ -23,5 +23,7 @@ UserMessage openNotes(const Folders &folders, Shell &shell);
 
 QString missingHelpPageMessage(const QString &fileName);
 QString missingNotesMessage(const QString &userFolder);
+// No text editor opened the file at path.
+QString noEditorMessage(const QString &path);
 
 }  // namespace HelpFiles

@@ -81,6 +81,14 @@ inline QString validateResetQuestion() {
   return QStringLiteral("Souhaitez-vous replacer le libellé d'origine ?");
 }
 
+// The options tabs of these settings.
+inline QString controlPageTitle() {
+  return QStringLiteral("Paramètres de contrôle");
+}
+inline QString preferencesPageTitle() {
+  return QStringLiteral("Préférences...");
+}
+
 // Decimal modes and word options ("Paramètres de contrôle" and "Préférences..." tabs).
 inline QString threeDecimalCaption() {
   return QStringLiteral("Forcer à trois décimales");
@@ -138,7 +146,7 @@ inline QString conversionResetCaption() {
   return QStringLiteral("Conversion par défaut");
 }
 inline QString rateEmpty() {
-  return QStringLiteral("Ce champ ne peut rester vide !");
+  return emptyFieldRefused();
 }
 inline QString conversionResetQuestion() {
   return backupAdvice(QStringLiteral("les données de la conversion de la somme"),

@@ -112,6 +112,10 @@ QString todayCaption() {
   return QStringLiteral("Aujourd'hui");
 }
 
+QString title() {
+  return QStringLiteral("Mini-calendrier");
+}
+
 }  // namespace CalendarTexts
 
 CurrentWeekNotice currentWeekNotice(const QDate &today) {

@@ -57,6 +57,7 @@ QString helpTitle();
 QString helpText();
 QString validateCaption();  // "Valider date"
 QString todayCaption();     // "Aujourd'hui"
+QString title();            // "Mini-calendrier"
 }  // namespace CalendarTexts
 
 // --- Current week -----------------------------------------------------------

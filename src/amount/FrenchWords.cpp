@@ -79,6 +79,63 @@ class BackBuffer {
   size_t m_start = m_data.size();
 };
 
+// The tens and units of one group as the words read them: "dix-sept" is ten
+// and seven, and "soixante-dix", "quatre-vingt-dix" (not in Belgian) take
+// their ten from the tens below.
+struct GroupDigits {
+  int t;
+  int u;
+  bool withEt;
+  bool withDix;
+};
+
+GroupDigits readTensAndUnits(int t, int u, bool belgian) {
+  if (t == 1 || (!belgian && (t == 7 || t == 9))) {
+    t -= 1;
+    u += 10;
+  }
+  // T = [" " tens[t] [" et"]] [" dix"] [" " units[u]], prepended as a whole.
+  const bool withEt = t > 1 && t < 8 && (u == 1 || u == 11);
+  const bool withDix = u > 16;
+  if (withDix) u -= 10;
+  return {t, u, withEt, withDix};
+}
+
+void prependTensAndUnits(BackBuffer &s, const GroupDigits &g, const Vocabulary &v,
+                         const std::array<std::u16string_view, 10> &tens, bool fixed) {
+  if (g.u > 0) {
+    s.prepend(v.units[size_t(g.u)]);
+    // "dix-sept", "vingt-deux", "soixante-dix-sept", "quatre-vingt-un"
+    s.prepend(fixed && (g.withDix || (g.t > 1 && !g.withEt)) ? u"-"sv : u" "sv);
+  }
+  if (g.withDix) s.prepend(fixed && g.t > 1 ? v.hyphenedDix : v.spacedDix);
+  if (g.t > 1) {
+    if (g.withEt) s.prepend(v.et);
+    s.prependWord(tens[size_t(g.t)]);
+  }
+}
+
+void prependHundreds(BackBuffer &s, int h, const GroupDigits &g, int level, const Vocabulary &v) {
+  if (h <= 0) return;
+  // "deux cents", "deux cents millions", but "deux cent mille", "deux cent un"
+  const bool endsTheGroup = g.t == 0 && g.u == 0;
+  if (h > 1 && endsTheGroup && (s.empty() || level >= 2)) s.prepend(v.plural);
+  s.prepend(v.powers[0]);
+  if (h > 1) s.prependWord(v.units[size_t(h)]);
+}
+
+// Moves to the next group, a the digits left, and prepends its power word.
+// False beyond the milliards (never reached).
+bool prependNextPower(BackBuffer &s, quint64 &a, int &level, const Vocabulary &v) {
+  ++level;
+  if (level >= int(v.powers.size())) return false;
+  const int d = int(a % 1000);
+  if (d > 1 && level > 1) s.prepend(v.plural);  // millions, milliards; never "milles"
+  if (d > 0) s.prependWord(v.powers[size_t(level)]);
+  if (d == 1 && level == 1) a -= 1;  // "mille", never "un mille"
+  return true;
+}
+
 // zero: the words of 0, which alone keep their case whatever the vocabulary.
 void wordsOf(BackBuffer &s, qint64 n, bool belgian, const Vocabulary &v, std::u16string_view zero,
              Spelling spelling) {
@@ -87,53 +144,22 @@ void wordsOf(BackBuffer &s, qint64 n, bool belgian, const Vocabulary &v, std::u1
     return;
   }
   const auto &tens = belgian ? v.tensBelgian : v.tens;
-  const auto &units = v.units;
-  const auto &powers = v.powers;
   const bool fixed = spelling == Spelling::Fixed;
   quint64 a = n < 0 ? 0 - quint64(n) : quint64(n);
   int level = 0;
   while (a != 0) {
-    int u = int(a % 10);
+    const int u = int(a % 10);
     a /= 10;
-    int t = int(a % 10);
+    const int t = int(a % 10);
     a /= 10;
-    if (t == 1 || (!belgian && (t == 7 || t == 9))) {
-      t -= 1;
-      u += 10;
-    }
-    // T = [" " tens[t] [" et"]] [" dix"] [" " units[u]], prepended as a whole.
-    const bool withEt = t > 1 && t < 8 && (u == 1 || u == 11);
-    const bool withDix = u > 16;
-    if (withDix) u -= 10;
+    const GroupDigits g = readTensAndUnits(t, u, belgian);
     // "quatre-vingts", and "quatre-vingts millions" once fixed
-    if (!belgian && t == 8 && u == 0 && (s.empty() || (fixed && level == 2))) s.prepend(v.plural);
-    if (u > 0) {
-      s.prepend(units[size_t(u)]);
-      // "dix-sept", "vingt-deux", "soixante-dix-sept", "quatre-vingt-un"
-      s.prepend(fixed && (withDix || (t > 1 && !withEt)) ? u"-"sv : u" "sv);
-    }
-    if (withDix) s.prepend(fixed && t > 1 ? v.hyphenedDix : v.spacedDix);
-    if (t > 1) {
-      if (withEt) s.prepend(v.et);
-      s.prependWord(tens[size_t(t)]);
-    }
+    if (!belgian && g.t == 8 && g.u == 0 && (s.empty() || (fixed && level == 2))) s.prepend(v.plural);
+    prependTensAndUnits(s, g, v, tens, fixed);
     const int h = int(a % 10);
     a /= 10;
-    if (h > 0) {
-      // "deux cents", "deux cents millions", but "deux cent mille", "deux cent un"
-      const bool endsTheGroup = t == 0 && u == 0;
-      if (h > 1 && endsTheGroup && (s.empty() || level >= 2)) s.prepend(v.plural);
-      s.prepend(powers[0]);
-      if (h > 1) s.prependWord(units[size_t(h)]);
-    }
-    if (a > 0) {
-      ++level;
-      if (level >= int(powers.size())) break;  // beyond the milliards: never reached
-      const int d = int(a % 1000);
-      if (d > 1 && level > 1) s.prepend(v.plural);  // millions, milliards; never "milles"
-      if (d > 0) s.prependWord(powers[size_t(level)]);
-      if (d == 1 && level == 1) a -= 1;  // "mille", never "un mille"
-    }
+    prependHundreds(s, h, g, level, v);
+    if (a > 0 && !prependNextPower(s, a, level, v)) break;
   }
 }
 

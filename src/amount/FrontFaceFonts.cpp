@@ -33,6 +33,10 @@ int readSize(const AppSettings &settings, FontRole role) {
 
 }  // namespace
 
+QString FrontFaceFonts::defaultName() {
+  return AppSettings::defaultText(Key::FontName);
+}
+
 FrontFaceFonts FrontFaceFonts::fromSettings(const AppSettings &settings) {
   FrontFaceFonts fonts;
   fonts.useDefault = settings.boolean(Key::FontDefault);

@@ -24,7 +24,7 @@ struct FrontFaceFonts {
   int figuresSize = 14;          // FontSizeSC
   int placeDateSize = 8;         // FontSizeLD
 
-  static QString defaultName() { return QStringLiteral("MS Sans Serif"); }
+  static QString defaultName();
 
   // Reads the settings; a size that is not an integer takes its default and
   // one out of its range the nearest bound; a name is cut to 72 characters.

@@ -198,36 +198,54 @@ QString rawWordsText(QStringView text, const AmountOptions &o, bool belgian) {
   return out;
 }
 
-QString finishedWordsText(QStringView text, const AmountOptions &o) {
+namespace {
+
+// The words written straight into a fixed buffer with their cased labels;
+// nothing when a label is not exact or the buffer is too short.
+std::optional<QString> wordsWithLabels(QStringView integer, QStringView decimals, bool hasDecimals,
+                                       const LabelTexts &labels, const AmountOptions &o) {
+  if (!labels.exact) return std::nullopt;
+  // The case is given as the words are written: the tables are in lower
+  // case, and the labels were cased with their fixes.
+  const Spelling spelling = o.belgian ? Spelling::Raw : Spelling::Fixed;
+  WordsBuffer out;
+  const auto appendWords = [&o, &out, spelling](qint64 n) {
+    return o.capitals ? appendUpperCaseWordsOf(out, n, o.belgian, spelling)
+                      : appendWordsOf(out, n, o.belgian, false, spelling);
+  };
+  bool fits = out.append(u"***") && appendWords(digitsValue(integer));
+  if (fits) {
+    out[4] = upperAZ(out[4]);  // the first letter of the words, when in lower case
+    fits = out.append(labels.afterInteger);
+  }
+  if (fits && hasDecimals) fits = appendWords(digitsValue(decimals)) && out.append(labels.afterDecimals);
+  // Labels too long for the buffer take the general way.
+  if (fits) return out.toString();
+  return std::nullopt;
+}
+
+// The words of an amount of plain digits, made without rewriting; nothing
+// for the amounts the general way makes.
+std::optional<QString> fixedWordsText(QStringView text, const AmountOptions &o) {
   const qsizetype comma = text.indexOf(kSeparator);
   const QStringView integer = comma < 0 ? text : text.left(comma);
   const QStringView decimals = comma < 0 ? QStringView() : text.mid(comma + 1);
-  if (integer.size() <= kMaxFixedDigits && decimals.size() <= kMaxFixedDigits && digitsOnly(integer) &&
-      digitsOnly(decimals)) {
-    const Hundredths hundredths = comma < 0                               ? NoHundredths
-                                  : hundredthIsSingular(text, o.decimals) ? SingularHundredth
-                                                                          : PluralHundredth;
-    const LabelTexts &labels = labelSetFor(o).texts(o.belgian, o.capitals, prepositionUsed(text, comma >= 0),
-                                                    unitIsSingular(text), hundredths);
-    if (labels.exact) {
-      // The case is given as the words are written: the tables are in lower
-      // case, and the labels were cased with their fixes.
-      const Spelling spelling = o.belgian ? Spelling::Raw : Spelling::Fixed;
-      WordsBuffer out;
-      const auto appendWords = [&o, &out, spelling](qint64 n) {
-        return o.capitals ? appendUpperCaseWordsOf(out, n, o.belgian, spelling)
-                          : appendWordsOf(out, n, o.belgian, false, spelling);
-      };
-      bool fits = out.append(u"***") && appendWords(digitsValue(integer));
-      if (fits) {
-        out[4] = upperAZ(out[4]);  // the first letter of the words, when in lower case
-        fits = out.append(labels.afterInteger);
-      }
-      if (fits && comma >= 0) fits = appendWords(digitsValue(decimals)) && out.append(labels.afterDecimals);
-      // Labels too long for the buffer take the general way below.
-      if (fits) return out.toString();
-    }
+  if (integer.size() > kMaxFixedDigits || decimals.size() > kMaxFixedDigits || !digitsOnly(integer) ||
+      !digitsOnly(decimals)) {
+    return std::nullopt;
   }
+  const Hundredths hundredths = comma < 0                               ? NoHundredths
+                                : hundredthIsSingular(text, o.decimals) ? SingularHundredth
+                                                                        : PluralHundredth;
+  const LabelTexts &labels = labelSetFor(o).texts(o.belgian, o.capitals, prepositionUsed(text, comma >= 0),
+                                                  unitIsSingular(text), hundredths);
+  return wordsWithLabels(integer, decimals, comma >= 0, labels, o);
+}
+
+}  // namespace
+
+QString finishedWordsText(QStringView text, const AmountOptions &o) {
+  if (std::optional<QString> fixed = fixedWordsText(text, o)) return *std::move(fixed);
   QString words = rawWordsText(text, o, o.belgian);
   if (!o.belgian) words = applySpellingFixes(std::move(words));
   return applyLetterCase(std::move(words), o.capitals);

@@ -4,6 +4,10 @@ QString attentionTitle() {
   return QStringLiteral("Votre attention s'il vous plaît...");
 }
 
+QString emptyFieldRefused() {
+  return QStringLiteral("Ce champ ne peut rester vide !");
+}
+
 QString backupAdvice(const QString &whatIsStored, const QString &question) {
   return QStringLiteral(
              "Il est conseillé, avant toute modification ; d'effectuer une\r\n"

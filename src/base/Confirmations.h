@@ -10,3 +10,6 @@ QString attentionTitle();  // "Votre attention s'il vous plaît..."
 // de ces réglages de disposition d'axe"), then asks `question`. Lines are
 // joined with CR LF.
 QString backupAdvice(const QString &whatIsStored, const QString &question);
+
+// The refusal of a field that must not be left empty.
+QString emptyFieldRefused();  // "Ce champ ne peut rester vide !"

@@ -73,6 +73,10 @@ QString reasonFor(const QFileDevice &file) {
   }
 }
 
+QString notText() {
+  return QStringLiteral("ce n'est pas un fichier texte");
+}
+
 QString notARegularFile() {
   return QStringLiteral("ce n'est pas un fichier ordinaire");
 }

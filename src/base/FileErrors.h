@@ -19,5 +19,6 @@ QString reasonFor(const QFileDevice &file);
 QString notARegularFile();              // a folder, a device, a pipe...
 QString largerThan(qint64 limitBytes);  // "le fichier dépasse 16 Mo"
 QString incompleteWrite();              // fewer bytes on the disk than written
+QString notText();                      // NUL bytes in a file read as text
 
 }  // namespace FileErrors

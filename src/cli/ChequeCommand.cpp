@@ -65,29 +65,17 @@ bool isChequeContent(const ValueOption &option) {
   return &option >= kValueOptions + 1 && &option < kValueOptions + kRequiredOptions;
 }
 
-std::optional<Refusal> parseArguments(const QStringList &arguments, ChequeArguments &a,
-                                      bool calibration = false) {
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    const QString &arg = arguments.at(i);
-    if (arg == u"--aide" || arg == u"--help") {
-      a.help = true;
-      return std::nullopt;
-    }
-    if (arg == u"--souche") {
-      a.stub = true;
-      continue;
-    }
-    const ValueOption *option = nullptr;
-    for (const ValueOption &o : kValueOptions) {
-      if (arg == QStringView(o.name) && !(calibration && isChequeContent(o))) option = &o;
-    }
-    if (!option) return Refusal{QStringLiteral("option inconnue « %1 ».").arg(echoedInput(arg)), true};
-    if (a.given.contains(arg)) return Refusal{QStringLiteral("l'option %1 est donnée deux fois.").arg(arg)};
-    if (i + 1 >= arguments.size())
-      return Refusal{QStringLiteral("l'option %1 attend une valeur.").arg(arg), true};
-    a.given << arg;
-    a.*(option->field) = arguments.at(++i);
+// The option taking a value named arg, if any (the calibration page's own).
+const ValueOption *valueOption(const QString &arg, bool calibration) {
+  const ValueOption *option = nullptr;
+  for (const ValueOption &o : kValueOptions) {
+    if (arg == QStringView(o.name) && !(calibration && isChequeContent(o))) option = &o;
   }
+  return option;
+}
+
+// The options taken together, once all are read.
+std::optional<Refusal> checkOptionsTogether(const ChequeArguments &a, bool calibration) {
   for (int k = 0; k < (calibration ? 1 : kRequiredOptions); ++k) {
     if (!a.has(kValueOptions[k].name)) {
       return Refusal{QStringLiteral("option %1 manquante.").arg(QString::fromUtf16(kValueOptions[k].name)),
@@ -101,6 +89,28 @@ std::optional<Refusal> parseArguments(const QStringList &arguments, ChequeArgume
     return Refusal{QStringLiteral("--resolution ne s'applique qu'à un fichier PDF.")};
   }
   return std::nullopt;
+}
+
+std::optional<Refusal> parseArguments(const QStringList &arguments, ChequeArguments &a,
+                                      bool calibration = false) {
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString &arg = arguments.at(i);
+    if (arg == u"--aide" || arg == u"--help") {
+      a.help = true;
+      return std::nullopt;
+    }
+    if (arg == u"--souche") {
+      a.stub = true;
+      continue;
+    }
+    const ValueOption *option = valueOption(arg, calibration);
+    if (!option) return Refusal{unknownOptionRefusal(arg), true};
+    if (a.given.contains(arg)) return Refusal{repeatedOptionRefusal(arg)};
+    if (i + 1 >= arguments.size()) return Refusal{missingValueRefusal(arg), true};
+    a.given << arg;
+    a.*(option->field) = arguments.at(++i);
+  }
+  return checkOptionsTogether(a, calibration);
 }
 
 QString formatNames() {

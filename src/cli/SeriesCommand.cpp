@@ -47,6 +47,22 @@ QString errorPrefix() {
   return QStringLiteral("ondrevo-cli serie : ");
 }
 
+const ValueOption *valueOption(const QString &arg) {
+  const ValueOption *option = nullptr;
+  for (const ValueOption &o : kValueOptions) {
+    if (arg == QStringView(o.name)) option = &o;
+  }
+  return option;
+}
+
+// The options taken together, once all are read; empty when accepted.
+QString checkOptionsTogether(const SeriesArguments &a) {
+  if (!a.has(u"FICHIER")) return QStringLiteral("indiquez le fichier de série.");
+  if (a.verify == a.has(u"--pdf")) return QStringLiteral("indiquez soit --verifier, soit --pdf SORTIE.pdf.");
+  if (!a.verify && !a.has(u"--format")) return QStringLiteral("option --format manquante.");
+  return {};
+}
+
 // The reason of a refusal; empty when the arguments are accepted.
 QString parseArguments(const QStringList &arguments, SeriesArguments &a) {
   for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -64,20 +80,14 @@ QString parseArguments(const QStringList &arguments, SeriesArguments &a) {
       a.file = arg;
       continue;
     }
-    const ValueOption *option = nullptr;
-    for (const ValueOption &o : kValueOptions) {
-      if (arg == QStringView(o.name)) option = &o;
-    }
-    if (!option) return QStringLiteral("option inconnue « %1 ».").arg(echoedInput(arg));
-    if (a.given.contains(arg)) return QStringLiteral("l'option %1 est donnée deux fois.").arg(arg);
-    if (i + 1 >= arguments.size()) return QStringLiteral("l'option %1 attend une valeur.").arg(arg);
+    const ValueOption *option = valueOption(arg);
+    if (!option) return unknownOptionRefusal(arg);
+    if (a.given.contains(arg)) return repeatedOptionRefusal(arg);
+    if (i + 1 >= arguments.size()) return missingValueRefusal(arg);
     a.given << arg;
     a.*(option->field) = arguments.at(++i);
   }
-  if (!a.has(u"FICHIER")) return QStringLiteral("indiquez le fichier de série.");
-  if (a.verify == a.has(u"--pdf")) return QStringLiteral("indiquez soit --verifier, soit --pdf SORTIE.pdf.");
-  if (!a.verify && !a.has(u"--format")) return QStringLiteral("option --format manquante.");
-  return {};
+  return checkOptionsTogether(a);
 }
 
 int refuse(const QString &reason, QTextStream &err, bool usage = false) {

@@ -58,3 +58,15 @@ BoundedLines::Next BoundedLines::next(QString *line) {
   }
   return Next::TooLong;
 }
+
+QString unknownOptionRefusal(const QString &option) {
+  return QStringLiteral("option inconnue « %1 ».").arg(echoedInput(option));
+}
+
+QString repeatedOptionRefusal(const QString &option) {
+  return QStringLiteral("l'option %1 est donnée deux fois.").arg(option);
+}
+
+QString missingValueRefusal(const QString &option) {
+  return QStringLiteral("l'option %1 attend une valeur.").arg(option);
+}

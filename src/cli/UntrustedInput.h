@@ -13,6 +13,12 @@
 QString echoedInput(const QString &input);
 inline constexpr qsizetype kMaxEchoedLength = 80;
 
+// The refusals of an option read from the arguments, alike for every command;
+// an unknown one is echoed.
+QString unknownOptionRefusal(const QString &option);
+QString repeatedOptionRefusal(const QString &option);
+QString missingValueRefusal(const QString &option);
+
 // A whole message with its control characters as \xNN; line breaks stay.
 QString withControlsEscaped(const QString &text);
 

@@ -78,6 +78,59 @@ QString wordsCommandUsage() {
       "                   Libellés, préposition et autres choix : ceux de vos réglages.\n");
 }
 
+namespace {
+
+// Applies one option; an exit code when it ends the command (help, or a refusal).
+std::optional<int> applyWordsOption(const QString &arg, AmountOptions &options,
+                                    std::optional<DecimalMode> &mode, QTextStream &out, QTextStream &err) {
+  if (arg == u"--belge") {
+    options.belgian = true;
+  } else if (arg == u"--minuscules") {
+    options.capitals = false;
+  } else if (arg == u"--trois-decimales" || arg == u"--sans-decimales") {
+    const DecimalMode wanted = arg == u"--trois-decimales" ? DecimalMode::Three : DecimalMode::None;
+    if (mode && *mode != wanted) {
+      err << QStringLiteral("ondrevo-cli lettres : --trois-decimales et --sans-decimales s'excluent.\n");
+      return 2;
+    }
+    mode = wanted;
+  } else if (arg == u"--aide" || arg == u"--help") {
+    out << QStringLiteral("Utilisation : ondrevo-cli lettres [options] [MONTANT...]\n")
+        << wordsCommandUsage();
+    return 0;
+  } else {
+    err << QStringLiteral("ondrevo-cli lettres : option inconnue « %1 ».\n").arg(echoedInput(arg))
+        << wordsCommandUsage();
+    return 2;
+  }
+  return std::nullopt;
+}
+
+// One amount per line of the standard input; false when a line was refused.
+bool writeInputLines(QTextStream &in, WordsOutput &words, const AmountOptions &options, QTextStream &err) {
+  bool allWritten = true;
+  BoundedLines lines(in);
+  QString line;
+  for (;;) {
+    const BoundedLines::Next next = lines.next(&line);
+    if (next == BoundedLines::Next::End) break;
+    if (next == BoundedLines::Next::TooLong) {
+      words.flush();
+      err << QStringLiteral("ondrevo-cli lettres : ligne %1 refusée : plus de %2 caractères.\n")
+                 .arg(lines.lineNumber())
+                 .arg(BoundedLines::kMaxLineLength);
+      err.flush();
+      allWritten = false;
+      continue;
+    }
+    if (line.trimmed().isEmpty()) continue;
+    allWritten = words.write(line, options) && allWritten;
+  }
+  return allWritten;
+}
+
+}  // namespace
+
 int runWordsCommand(const QStringList &arguments, const AppSettings &settings, QTextStream &out,
                     QTextStream &err, QTextStream &in) {
   AmountOptions options = AmountOptions::fromSettings(settings);
@@ -90,25 +143,8 @@ int runWordsCommand(const QStringList &arguments, const AppSettings &settings, Q
       amounts << arg;
     } else if (arg == u"--") {
       optionsEnded = true;
-    } else if (arg == u"--belge") {
-      options.belgian = true;
-    } else if (arg == u"--minuscules") {
-      options.capitals = false;
-    } else if (arg == u"--trois-decimales" || arg == u"--sans-decimales") {
-      const DecimalMode wanted = arg == u"--trois-decimales" ? DecimalMode::Three : DecimalMode::None;
-      if (mode && *mode != wanted) {
-        err << QStringLiteral("ondrevo-cli lettres : --trois-decimales et --sans-decimales s'excluent.\n");
-        return 2;
-      }
-      mode = wanted;
-    } else if (arg == u"--aide" || arg == u"--help") {
-      out << QStringLiteral("Utilisation : ondrevo-cli lettres [options] [MONTANT...]\n")
-          << wordsCommandUsage();
-      return 0;
-    } else {
-      err << QStringLiteral("ondrevo-cli lettres : option inconnue « %1 ».\n").arg(echoedInput(arg))
-          << wordsCommandUsage();
-      return 2;
+    } else if (const std::optional<int> code = applyWordsOption(arg, options, mode, out, err)) {
+      return *code;
     }
   }
   if (mode) options.decimals = *mode;
@@ -118,23 +154,7 @@ int runWordsCommand(const QStringList &arguments, const AppSettings &settings, Q
   if (!amounts.isEmpty()) {
     for (const QString &amount : amounts) allWritten = words.write(amount, options) && allWritten;
   } else {
-    BoundedLines lines(in);
-    QString line;
-    for (;;) {
-      const BoundedLines::Next next = lines.next(&line);
-      if (next == BoundedLines::Next::End) break;
-      if (next == BoundedLines::Next::TooLong) {
-        words.flush();
-        err << QStringLiteral("ondrevo-cli lettres : ligne %1 refusée : plus de %2 caractères.\n")
-                   .arg(lines.lineNumber())
-                   .arg(BoundedLines::kMaxLineLength);
-        err.flush();
-        allWritten = false;
-        continue;
-      }
-      if (line.trimmed().isEmpty()) continue;
-      allWritten = words.write(line, options) && allWritten;
-    }
+    allWritten = writeInputLines(in, words, options, err);
   }
   return allWritten ? 0 : 2;
 }

@@ -6,6 +6,7 @@
 
 #include "formats/FormatId.h"
 #include "formats/FormatLayout.h"
+#include "settings/AppSettings.h"
 
 class AppSettings;
 
@@ -49,8 +50,8 @@ std::optional<FormatId> formatFromName(QStringView name);
 
 // The labels the user gave the two adaptable formats ("SHOW" / "Adaptable1", "Adaptable2").
 struct AdaptableLabels {
-  QString adaptable1 = QStringLiteral("Adaptable 1 [--  --]");
-  QString adaptable2 = QStringLiteral("Adaptable 2 [ = ]");
+  QString adaptable1 = AppSettings::defaultText(Key::Adaptable1);
+  QString adaptable2 = AppSettings::defaultText(Key::Adaptable2);
 
   static AdaptableLabels fromSettings(const AppSettings &settings);
   const QString &label(FormatId id) const { return id == FormatId::Adaptable2 ? adaptable2 : adaptable1; }

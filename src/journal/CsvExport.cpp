@@ -183,7 +183,7 @@ struct JournalBytes {
   bool utf8 = false;
 
   explicit JournalBytes(QByteArrayView bytes) : text(bytes) {
-    static constexpr QByteArrayView kBom("\xEF\xBB\xBF");
+    static constexpr QByteArrayView kBom = TextCodec::Utf8Bom;
     if (bytes.startsWith(kBom) && bytes.sliced(kBom.size()).isValidUtf8()) {
       text = bytes.sliced(kBom.size());
       utf8 = true;
@@ -196,7 +196,7 @@ struct JournalBytes {
   // may lose; elsewhere a BOM is the character U+FEFF.
   QString decode(QByteArrayView line) const {
     if (!utf8) return TextCodec::decodeWindows1252(line);
-    static constexpr QByteArrayView kBom("\xEF\xBB\xBF");
+    static constexpr QByteArrayView kBom = TextCodec::Utf8Bom;
     if (line.data() == text.data() || !line.startsWith(kBom)) return QString::fromUtf8(line);
     QString out;
     while (line.startsWith(kBom)) {
@@ -280,7 +280,7 @@ CsvStreamStatus streamCsv(QByteArrayView journalBytes, int storedLayout,
   }
   QByteArray buffer;
   buffer.reserve(kFlushBytes + 4096);
-  if (!fits) buffer.append("\xEF\xBB\xBF");
+  if (!fits) buffer.append(TextCodec::Utf8Bom);
   bool writeFailed = false;
   const auto flush = [&] {
     if (!writeFailed && !buffer.isEmpty() && !write(buffer)) writeFailed = true;

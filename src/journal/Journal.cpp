@@ -7,6 +7,7 @@
 #include "amount/DateFields.h"
 #include "base/AtomicFile.h"
 #include "base/FileRead.h"
+#include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
 
 namespace {
@@ -178,8 +179,7 @@ ToldResult recordPrint(bool journalActive, const JournalPlace &place, const Jour
     const FileWrite restored = writeFileAtomically(settingsFile, settingsBefore.bytes);
     if (!restored.ok) {
       r.messages.push_back(
-          UserMessage::error(kTitle, QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2.")
-                                         .arg(QDir::toNativeSeparators(settingsFile), restored.reason)));
+          UserMessage::error(kTitle, SettingsStore::writeFailure(settingsFile, restored.reason)));
     }
   } else if (settingsBefore.status == FileRead::Status::Missing) {
     QFile::remove(settingsFile);

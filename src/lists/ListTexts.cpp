@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "base/FileErrors.h"
+
 namespace ListTexts {
 
 namespace {
@@ -74,7 +76,7 @@ QString unreadableImport(const QString &path, const QString &reason) {
 }
 
 QString notTextReason() {
-  return QStringLiteral("ce n'est pas un fichier texte");
+  return FileErrors::notText();
 }
 
 QString importTitle() {

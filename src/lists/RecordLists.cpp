@@ -1,5 +1,6 @@
 #include "lists/RecordLists.h"
 
+#include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -36,8 +37,8 @@ RecordList read(const SettingsStore &store, RecordListKind kind) {
   }
   list.direct = store.readBool(sections.records, sections.directKey, false);
   if (store.sectionExists(sections.window)) {
-    list.windowPosition = QPoint(store.readInteger(sections.window, QStringLiteral("Left"), 0),
-                                 store.readInteger(sections.window, QStringLiteral("Top"), 0));
+    list.windowPosition = QPoint(store.readInteger(sections.window, PositionKeys::Left, 0),
+                                 store.readInteger(sections.window, PositionKeys::Top, 0));
   }
   return list;
 }
@@ -54,8 +55,8 @@ void write(SettingsStore &store, RecordListKind kind, const RecordList &list) {
   }
   store.writeBool(sections.records, sections.directKey, list.direct);
   if (list.windowPosition) {
-    store.writeInteger(sections.window, QStringLiteral("Left"), list.windowPosition->x());
-    store.writeInteger(sections.window, QStringLiteral("Top"), list.windowPosition->y());
+    store.writeInteger(sections.window, PositionKeys::Left, list.windowPosition->x());
+    store.writeInteger(sections.window, PositionKeys::Top, list.windowPosition->y());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "print/CalibrationPage.h"
 
 #include "print/PageGeometry.h"
+#include "settings/AppSettings.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ int dots(const PageGeometry &geometry, int tenthsOfMm) {
 }
 
 void drawGrid(const PageGeometry &geometry, PageDevice &device) {
-  const DeviceFont numbers{QStringLiteral("MS Sans Serif"), 6, 0, false, false};
+  const DeviceFont numbers{AppSettings::defaultText(Key::FontName), 6, 0, false, false};
   for (int x = 0; x <= kChequeWidthMM; ++x) {
     const bool ten = x % 10 == 0;
     device.drawLine(geometry.devicePoint(x, 0), geometry.devicePoint(x, kChequeHeightMM),

@@ -5,6 +5,7 @@
 
 #include "print/FrontFace.h"
 #include "print/PageDevice.h"
+#include "settings/AppSettings.h"
 
 class AppSettings;
 class PageGeometry;
@@ -30,7 +31,7 @@ struct SignaturePrint {
 // The slanted mention ("SHOW" / "AngleTO..." keys).
 struct MentionPrint {
   bool active = false;
-  QString text = QStringLiteral("CHÈQUE ANNULÉ");
+  QString text = AppSettings::defaultText(Key::AngleTOString);
   int x = 27;
   int y = 42;
   int angle = 12;        // degrees, counter-clockwise

@@ -59,7 +59,7 @@ constexpr std::array<FormatCorrections, kFormatCount> kCorrections = {
 };
 static_assert(static_cast<int>(FormatId::SocieteGeneraleV) == kFormatCount - 1);
 
-const QString kDefaultFontName = QStringLiteral("MS Sans Serif");
+const QString kDefaultFontName = AppSettings::defaultText(Key::FontName);
 
 void drawField(PageDevice &device, const PageGeometry &geometry, int xMm, int yMm, FieldCorrection c,
                const QString &text, const TextFont &font) {

@@ -87,6 +87,7 @@ class RtfReader {
   void emitText(const QString &text);
   void endParagraph();
   void skipAfterUnicode();
+  void skipFallbackControl();
   QString html() const;
   QString runStyle(const CharFormat &format) const;
 
@@ -318,20 +319,26 @@ void RtfReader::skipAfterUnicode() {
     const char c = m_in[m_at];
     if (c == '{' || c == '}') return;
     if (c == '\\') {
-      if (m_at + 1 < m_in.size() && m_in[m_at + 1] == '\'') {
-        m_at += 4;
-      } else {
-        ++m_at;
-        while (m_at < m_in.size() && std::isalpha(uchar(m_in[m_at]))) ++m_at;
-        if (m_at < m_in.size() && m_in[m_at] == '-') ++m_at;
-        while (m_at < m_in.size() && std::isdigit(uchar(m_in[m_at]))) ++m_at;
-        if (m_at < m_in.size() && m_in[m_at] == ' ') ++m_at;
-      }
+      skipFallbackControl();
     } else {
       ++m_at;
     }
   }
   m_at = std::min(m_at, m_in.size());
+}
+
+// One control that stands as a fallback character: a \'hh, or a control word
+// with its parameter and its space.
+void RtfReader::skipFallbackControl() {
+  if (m_at + 1 < m_in.size() && m_in[m_at + 1] == '\'') {
+    m_at += 4;
+    return;
+  }
+  ++m_at;
+  while (m_at < m_in.size() && std::isalpha(uchar(m_in[m_at]))) ++m_at;
+  if (m_at < m_in.size() && m_in[m_at] == '-') ++m_at;
+  while (m_at < m_in.size() && std::isdigit(uchar(m_in[m_at]))) ++m_at;
+  if (m_at < m_in.size() && m_in[m_at] == ' ') ++m_at;
 }
 
 void RtfReader::emitChar(QChar c) {

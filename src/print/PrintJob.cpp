@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "print/PrintTexts.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -80,34 +81,37 @@ std::vector<FieldStart> fieldStarts(FormatId id, const ChequePrint &cheque, cons
 // options area names it.
 struct AxisOffset {
   const char16_t *field;  // "X :", "Y :" or "Z :"
-  const char16_t *key;
-  const char16_t *tab;
-  const char16_t *group;
+  Key key;
+  QString tab;
+  QString group;
   int value;
 };
 
 std::optional<AxisOffset> offsetAlong(bool horizontal, const ChequePrint &cheque) {
   const PlacementOffsets &o = cheque.offsets;
-  constexpr const char16_t *kAdvanced = u"Paramètres avancés";
-  constexpr const char16_t *kAdvanced2 = u"Paramètres avancés 2";
-  constexpr const char16_t *kLaser = u"Impression verticale spéciale laser";
-  constexpr const char16_t *kA4Bottom = u"Impression horizontale basse A4";
+  const QString kAdvanced = advancedPageTitle();
+  const QString kAdvanced2 = advanced2PageTitle();
+  const QString kLaser = QStringLiteral("Impression verticale spéciale laser");
+  const QString kA4Bottom = QStringLiteral("Impression horizontale basse A4");
   switch (cheque.placement) {
     case PrintPlacement::CenterLaser:
-      return horizontal ? AxisOffset{u"X", u"LaserY", kAdvanced, kLaser, o.laserY}
-                        : AxisOffset{u"Y", u"LaserX", kAdvanced, kLaser, o.laserX};
+      return horizontal ? AxisOffset{u"X", Key::LaserY, kAdvanced, kLaser, o.laserY}
+                        : AxisOffset{u"Y", Key::LaserX, kAdvanced, kLaser, o.laserX};
     case PrintPlacement::A4Bottom:
-      return horizontal ? AxisOffset{u"X", u"A4BasX", kAdvanced2, kA4Bottom, o.a4BottomX}
-                        : AxisOffset{u"Y", u"A4BasY", kAdvanced2, kA4Bottom, o.a4BottomY};
+      return horizontal ? AxisOffset{u"X", Key::A4BasX, kAdvanced2, kA4Bottom, o.a4BottomX}
+                        : AxisOffset{u"Y", Key::A4BasY, kAdvanced2, kA4Bottom, o.a4BottomY};
     case PrintPlacement::Vertical:
       if (horizontal) return std::nullopt;
-      return AxisOffset{u"Y", u"VerticalX", kAdvanced, u"Impression verticale standard", o.verticalX};
+      return AxisOffset{u"Y", Key::VerticalX, kAdvanced, placementCaption(PrintPlacement::Vertical),
+                        o.verticalX};
     case PrintPlacement::Vertical2:
       if (horizontal) return std::nullopt;
-      return AxisOffset{u"Y", u"VerticalX2", kAdvanced, u"Impression verticale 2", o.verticalX2};
+      return AxisOffset{u"Y", Key::VerticalX2, kAdvanced, placementCaption(PrintPlacement::Vertical2),
+                        o.verticalX2};
     case PrintPlacement::Horizontal:
       if (horizontal || !cheque.stub.on || stubShift(o.stubHeight, o.stubAlignment) == 0) return std::nullopt;
-      return AxisOffset{u"Z", u"LaserZSouche", kAdvanced2, u"Alignement pour souche haute", o.stubAlignment};
+      return AxisOffset{u"Z", Key::LaserZSouche, kAdvanced2, QStringLiteral("Alignement pour souche haute"),
+                        o.stubAlignment};
     case PrintPlacement::Central:
       break;
   }
@@ -137,10 +141,10 @@ QString offSheetRefusal(FormatId id, const ChequePrint &cheque, const PageGeomet
       text += QStringLiteral(
                   "Corrigez le décalage %1 (« %2 », %3 points, soit %4 mm à cette résolution) du groupe "
                   "« %5 », onglet « %6 ».")
-                  .arg(QString::fromUtf16(offset->field), QString::fromUtf16(offset->key))
+                  .arg(QString::fromUtf16(offset->field), AppSettings::keyName(offset->key))
                   .arg(offset->value)
                   .arg(dpi > 0 ? mulDivRound(offset->value, 254, std::int64_t(dpi) * 10) : 0)
-                  .arg(QString::fromUtf16(offset->group), QString::fromUtf16(offset->tab));
+                  .arg(offset->group, offset->tab);
     } else {
       text += QStringLiteral(
           "Aucun décalage de ce placement ne déplace ce champ dans ce sens : corrigez la disposition du "
@@ -241,10 +245,9 @@ PrintOutcome printChequeIfFormat(std::optional<FormatId> current, const ChequePr
 PrintRoute choosePrintRoute(const std::function<void()> &convert, const QString &settingsFile) {
   if (convert) convert();
   const SettingsStore store(settingsFile);
-  const QString section = SettingSections::Print;
-  const QString panelShow = QStringLiteral("PanelShow");
-  const bool direct = store.keyExists(section, panelShow) && store.readBool(section, panelShow, false) &&
-                      store.readBool(section, QStringLiteral("DirectAccept"), true);
+  const bool direct = AppSettings::isStored(store, Key::PanelShow) &&
+                      AppSettings::storedBoolean(store, Key::PanelShow) &&
+                      AppSettings::storedBoolean(store, Key::DirectAccept);
   return direct ? PrintRoute::Direct : PrintRoute::Panel;
 }
 

@@ -4,6 +4,19 @@
 
 #include "base/Confirmations.h"
 
+// The titles of the two options pages that hold the placement offsets.
+inline QString advancedPageTitle() {
+  return QStringLiteral("Paramètres avancés");
+}
+inline QString advanced2PageTitle() {
+  return QStringLiteral("Paramètres avancés 2");
+}
+
+// The entry that leaves the back of the cheque for its face.
+inline QString showFrontCaption() {
+  return QStringLiteral("Revoir le recto du chèque");
+}
+
 // What a reset of print settings puts back, as its confirmation names it.
 enum class PrintResetSubject {
   Axes,       // placement offsets and stub alignment

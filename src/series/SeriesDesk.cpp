@@ -1,5 +1,7 @@
 #include "series/SeriesDesk.h"
 
+#include "series/SeriesTexts.h"
+
 RoadDesk::RoadDesk(const ChequeRoad &road, const ChequeDraft &start, std::function<PageDevice &()> device,
                    PrintControl control)
     : m_road(road), m_draft(start), m_device(std::move(device)), m_control(std::move(control)) {}
@@ -35,9 +37,9 @@ PrintOutcome RoadDesk::print() {
 }
 
 QString RoadDesk::unreadyReason() const {
-  if (!m_draft.format) return QStringLiteral("aucun format bancaire n'est choisi.");
-  if (m_draft.place.trimmed().isEmpty()) return QStringLiteral("le lieu du chèque est vide.");
-  if (m_draft.date.trimmed().isEmpty()) return QStringLiteral("la date du chèque est vide.");
+  if (!m_draft.format) return SeriesTexts::noFormatReason();
+  if (m_draft.place.trimmed().isEmpty()) return SeriesTexts::emptyPlaceReason();
+  if (m_draft.date.trimmed().isEmpty()) return SeriesTexts::emptyDateReason();
   return {};
 }
 

@@ -132,7 +132,7 @@ SeriesFileRead readSeriesFile(const QString &path) {
     return result;
   }
   if (!looksLikeText(read.bytes)) {
-    result.reason = unreadable(path, QStringLiteral("ce n'est pas un fichier texte"));
+    result.reason = unreadable(path, FileErrors::notText());
     return result;
   }
   result.status = SeriesFileRead::Status::Read;

@@ -193,4 +193,16 @@ QString convertFailedStatus(int cheque, int total) {
       .arg(total);
 }
 
+QString noFormatReason() {
+  return QStringLiteral("aucun format bancaire n'est choisi.");
+}
+
+QString emptyPlaceReason() {
+  return QStringLiteral("le lieu du chèque est vide.");
+}
+
+QString emptyDateReason() {
+  return QStringLiteral("la date du chèque est vide.");
+}
+
 }  // namespace SeriesTexts

@@ -53,4 +53,9 @@ QString refusedLines(const QString &list);  // the direct run's refusal of a fil
 QString printFailedStatus(int cheque, int total);
 QString convertFailedStatus(int cheque, int total);
 
+// Why a series cannot start: the end of "... : <reason>".
+QString noFormatReason();
+QString emptyPlaceReason();
+QString emptyDateReason();
+
 }  // namespace SeriesTexts

@@ -3,8 +3,8 @@
 namespace {
 
 using T = SettingType;
-constexpr const char16_t *kShow = u"SHOW";
-constexpr const char16_t *kPrint = u"PRINT";
+constexpr const char16_t *kShow = SectionNames::Show;
+constexpr const char16_t *kPrint = SectionNames::Print;
 
 // In the order of reading at start.
 constexpr std::array<SettingDef, static_cast<size_t>(Key::Count)> kTable = {{
@@ -22,8 +22,8 @@ constexpr std::array<SettingDef, static_cast<size_t>(Key::Count)> kTable = {{
     {Key::VerticalX2, kPrint, u"VerticalX2", T::IntegerText, u"1500", NoFlag},
     {Key::LaserZSouche, kPrint, u"LaserZSouche", T::IntegerText, u"0", NoFlag},
     {Key::HauteurSouche, kPrint, u"HauteurSouche", T::IntegerText, u"17", NoFlag},
-    {Key::Lieu, u"SAISIE LIEU", u"Lieu", T::String, u"Paris", NoFlag},
-    {Key::Banque, u"CHOIX BANQUE", u"Banque", T::Integer, u"0", NoFlag},
+    {Key::Lieu, SectionNames::SaisieLieu, u"Lieu", T::String, u"Paris", NoFlag},
+    {Key::Banque, SectionNames::ChoixBanque, u"Banque", T::Integer, u"0", NoFlag},
     {Key::Orientation, kPrint, u"Orientation", T::Integer, u"0", NoFlag},
     {Key::Datage, kShow, u"Datage", T::Integer, u"0", NoFlag},
     {Key::Wav, kShow, u"Wav", T::Boolean, u"0", NoFlag},
@@ -33,15 +33,15 @@ constexpr std::array<SettingDef, static_cast<size_t>(Key::Count)> kTable = {{
     {Key::YesDecimal, kPrint, u"YesDecimal", T::Boolean, u"0", NoFlag},
     {Key::Septante, kShow, u"Septante", T::Boolean, u"0", NoFlag},
     {Key::Tags, kPrint, u"Tags", T::Integer, u"0", NoFlag},
-    {Key::Compte, u"CHOIX BANQUE", u"Compte", T::Integer, u"0", NoFlag},
+    {Key::Compte, SectionNames::ChoixBanque, u"Compte", T::Integer, u"0", NoFlag},
     {Key::BenefPrior, kShow, u"BenefPrior", T::Boolean, u"0", NoFlag},
     {Key::BenefPriorText, kShow, u"BenefPriorText", T::String, u"", NoFlag},
     {Key::Journal, kShow, u"Journal", T::Boolean, u"0", NoFlag},
     {Key::SoucheHaute, kShow, u"SoucheHaute", T::Boolean, u"0", NoFlag},
     {Key::Frame, kShow, u"Frame", T::Integer, u"11195903", NoFlag},
     {Key::Back, kShow, u"Back", T::Integer, u"16773874", NoFlag},
-    {Key::NumChqEnCours, u"CHOIX BANQUE", u"NumChqEnCours", T::String, u"", NoFlag},
-    {Key::NumCptEnCours, u"CHOIX BANQUE", u"NumCptEnCours", T::String, u"", NoFlag},
+    {Key::NumChqEnCours, SectionNames::ChoixBanque, u"NumChqEnCours", T::String, u"", NoFlag},
+    {Key::NumCptEnCours, SectionNames::ChoixBanque, u"NumCptEnCours", T::String, u"", NoFlag},
     {Key::LabelBtnValid, kShow, u"LabelBtnValid", T::String, u"Valider", NoFlag},
     {Key::LabelFrancConvert, kShow, u"LabelFrancConvert", T::String, u"francs", NoFlag},
     {Key::ValueConvert, kShow, u"ValueConvert", T::String, u"6,55957", NoFlag},
@@ -49,13 +49,13 @@ constexpr std::array<SettingDef, static_cast<size_t>(Key::Count)> kTable = {{
     {Key::Adaptable1, kShow, u"Adaptable1", T::String, u"Adaptable 1 [--  --]", WrittenAtOnce},
     {Key::Adaptable2, kShow, u"Adaptable2", T::String, u"Adaptable 2 [ = ]", WrittenAtOnce},
     {Key::PrinterIndex, kPrint, u"PrinterIndex", T::String, u"0", NoFlag},
-    {Key::Progr1Name, u"PATH", u"Progr1Name", T::String, u"", NoFlag},
-    {Key::Progr2Name, u"PATH", u"Progr2Name", T::String, u"", NoFlag},
-    {Key::SignAxeX, u"SIGNATURE", u"SignAxeX", T::String, u"77", NoFlag},
-    {Key::SignAxeY, u"SIGNATURE", u"SignAxeY", T::String, u"44", NoFlag},
-    {Key::SignAmpl, u"SIGNATURE", u"SignAmpl", T::String, u"5", NoFlag},
-    {Key::SignChecked, u"SIGNATURE", u"SignChecked", T::Boolean, u"0", NoFlag},
-    {Key::PathSign, u"SIGNATURE", u"PathSign", T::String, u"", WrittenAtOnce},
+    {Key::Progr1Name, SectionNames::Path, u"Progr1Name", T::String, u"", NoFlag},
+    {Key::Progr2Name, SectionNames::Path, u"Progr2Name", T::String, u"", NoFlag},
+    {Key::SignAxeX, SectionNames::Signature, u"SignAxeX", T::String, u"77", NoFlag},
+    {Key::SignAxeY, SectionNames::Signature, u"SignAxeY", T::String, u"44", NoFlag},
+    {Key::SignAmpl, SectionNames::Signature, u"SignAmpl", T::String, u"5", NoFlag},
+    {Key::SignChecked, SectionNames::Signature, u"SignChecked", T::Boolean, u"0", NoFlag},
+    {Key::PathSign, SectionNames::Signature, u"PathSign", T::String, u"", WrittenAtOnce},
     {Key::BigChiffres_Show, kShow, u"BigChiffres_Show", T::Boolean, u"0", NoFlag},
     {Key::BigChiffres_Style, kShow, u"BigChiffres_Style", T::Integer, u"0", WrittenAtOnce},
     {Key::BigChiffres_TranspAlpha, kShow, u"BigChiffres_TranspAlpha", T::Integer, u"170", NoFlag},
@@ -82,12 +82,15 @@ constexpr std::array<SettingDef, static_cast<size_t>(Key::Count)> kTable = {{
     {Key::BakIni, kShow, u"BakIni", T::String, u"", WrittenAtOnce},
     {Key::PanelShow, kPrint, u"PanelShow", T::Boolean, u"0", WrittenAtOnce},
     {Key::DirectAccept, kPrint, u"DirectAccept", T::Boolean, u"1", WrittenAtOnce},
-    {Key::Form1Left, u"Form1", u"Left", T::Integer, u"0", SectionOptional | WrittenAtOnce},
-    {Key::Form1Top, u"Form1", u"Top", T::Integer, u"0", SectionOptional | WrittenAtOnce},
+    {Key::Form1Left, SectionNames::Form1, u"Left", T::Integer, u"0", SectionOptional | WrittenAtOnce},
+    {Key::Form1Top, SectionNames::Form1, u"Top", T::Integer, u"0", SectionOptional | WrittenAtOnce},
     // The remembered printer by name, beside its position in the list.
     {Key::PrinterName, kPrint, u"PrinterName", T::String, u"", NoFlag},
     // The update server of the new-version check ("https://..."); no check while empty.
     {Key::UpdateServer, kShow, u"UpdateServer", T::String, u"", WrittenAtOnce},
+    {Key::BigChiffres_Name, kShow, u"BigChiffres_Name", T::String, u"Courier New", WrittenAtOnce},
+    {Key::BigChiffres_Size, kShow, u"BigChiffres_Size", T::Integer, u"72", WrittenAtOnce},
+    {Key::BigChiffres_Color, kShow, u"BigChiffres_Color", T::Integer, u"8388608", WrittenAtOnce},
 }};
 
 constexpr bool tableInKeyOrder() {
@@ -174,6 +177,12 @@ QString str(const char16_t *s) {
   return QString::fromUtf16(s);
 }
 
+int defaultInteger(Key key) {
+  int v = 0;
+  SettingsStore::parseInteger(AppSettings::defaultText(key), &v);
+  return v;
+}
+
 }  // namespace
 
 const SettingDef &AppSettings::definition(Key key) {
@@ -191,12 +200,27 @@ AppSettings::AppSettings() {
 int AppSettings::integer(Key key) const {
   int v = 0;
   if (SettingsStore::parseInteger(text(key), &v)) return v;
-  SettingsStore::parseInteger(str(definition(key).defaultValue), &v);
-  return v;
+  return defaultInteger(key);
 }
 
 bool AppSettings::boolean(Key key) const {
   return integer(key) != 0;
+}
+
+bool AppSettings::isStored(const SettingsStore &store, Key key) {
+  return store.keyExists(sectionName(key), keyName(key));
+}
+
+bool AppSettings::storedBoolean(const SettingsStore &store, Key key) {
+  return store.readBool(sectionName(key), keyName(key), defaultInteger(key) != 0);
+}
+
+int AppSettings::storedInteger(const SettingsStore &store, Key key, int fallback) {
+  return store.readInteger(sectionName(key), keyName(key), fallback);
+}
+
+void AppSettings::storeBoolean(SettingsStore &store, Key key, bool value) {
+  store.writeBool(sectionName(key), keyName(key), value);
 }
 
 void AppSettings::readAll(const SettingsStore &store) {

@@ -92,6 +92,10 @@ enum class Key {
   Form1Top,
   PrinterName,
   UpdateServer,
+  // The big-digits font, read and written by its own commands.
+  BigChiffres_Name,
+  BigChiffres_Size,
+  BigChiffres_Color,
   Count
 };
 
@@ -118,16 +122,34 @@ struct SettingDef {
   unsigned flags;
 };
 
+// The sections of the table, spelled once for the table and its callers.
+namespace SectionNames {
+inline constexpr const char16_t *Show = u"SHOW";
+inline constexpr const char16_t *Print = u"PRINT";
+inline constexpr const char16_t *SaisieLieu = u"SAISIE LIEU";
+inline constexpr const char16_t *ChoixBanque = u"CHOIX BANQUE";
+inline constexpr const char16_t *Signature = u"SIGNATURE";
+inline constexpr const char16_t *Path = u"PATH";
+inline constexpr const char16_t *Form1 = u"Form1";
+}  // namespace SectionNames
+
 namespace SettingSections {
-inline const QString Show = QStringLiteral("SHOW");
-inline const QString Print = QStringLiteral("PRINT");
-inline const QString SaisieLieu = QStringLiteral("SAISIE LIEU");
-inline const QString ChoixBanque = QStringLiteral("CHOIX BANQUE");
-inline const QString Signature = QStringLiteral("SIGNATURE");
-inline const QString Path = QStringLiteral("PATH");
-inline const QString Form1 = QStringLiteral("Form1");
+inline const QString Show = QString::fromUtf16(SectionNames::Show);
+inline const QString Print = QString::fromUtf16(SectionNames::Print);
+inline const QString SaisieLieu = QString::fromUtf16(SectionNames::SaisieLieu);
+inline const QString ChoixBanque = QString::fromUtf16(SectionNames::ChoixBanque);
+inline const QString Signature = QString::fromUtf16(SectionNames::Signature);
+inline const QString Path = QString::fromUtf16(SectionNames::Path);
+inline const QString Form1 = QString::fromUtf16(SectionNames::Form1);
 inline const QString Banques = QStringLiteral("BANQUES");
+inline const QString BigDigits = QStringLiteral("BigDigits");
 }  // namespace SettingSections
+
+// The keys of a window position kept in a section of its own.
+namespace PositionKeys {
+inline const QString Left = QStringLiteral("Left");
+inline const QString Top = QStringLiteral("Top");
+}  // namespace PositionKeys
 
 class AppSettings {
  public:
@@ -137,6 +159,15 @@ class AppSettings {
   // The value a key has when the file does not hold it, and after a reset.
   static QString defaultText(Key key) { return QString::fromUtf16(definition(key).defaultValue); }
   static QString settingsFileName() { return QStringLiteral("Tesmar.ini"); }
+  static QString sectionName(Key key) { return QString::fromUtf16(definition(key).section); }
+  static QString keyName(Key key) { return QString::fromUtf16(definition(key).name); }
+
+  // One key read or written straight in a settings file, for the keys their
+  // own commands keep there. An absent key reads as its default.
+  static bool isStored(const SettingsStore &store, Key key);
+  static bool storedBoolean(const SettingsStore &store, Key key);
+  static int storedInteger(const SettingsStore &store, Key key, int fallback);
+  static void storeBoolean(SettingsStore &store, Key key, bool value);
 
   QString text(Key key) const { return m_values[index(key)]; }
   int integer(Key key) const;  // the default when the text is not an integer

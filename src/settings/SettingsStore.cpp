@@ -221,6 +221,11 @@ QString SettingsStore::readString(const QString &section, const QString &key,
   return value.toString();
 }
 
+QString SettingsStore::writeFailure(const QString &path, const QString &reason) {
+  return QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2.")
+      .arg(QDir::toNativeSeparators(path), reason);
+}
+
 bool SettingsStore::parseInteger(const QString &text, int *value) {
   const QString t = text.trimmed();
   if (t.isEmpty()) return false;
@@ -371,8 +376,7 @@ bool SettingsStore::close() {
     }
   }
   const auto fail = [this](const QString &reason) {
-    m_error = QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2.")
-                  .arg(QDir::toNativeSeparators(m_path), reason);
+    m_error = writeFailure(m_path, reason);
     return false;
   };
   if (!m_loadReason.isEmpty()) return fail(m_loadReason + QStringLiteral(", il est laissé tel quel"));

@@ -66,6 +66,9 @@ class SettingsStore {
   // naming the file, its reason, and that the defaults apply.
   QString loadError() const { return m_loadError; }
 
+  // The message of a settings file that could not be written, for `reason`.
+  static QString writeFailure(const QString &path, const QString &reason);
+
   // Strict integer parsing shared with the callers that keep integers as text.
   static bool parseInteger(const QString &text, int *value);
 

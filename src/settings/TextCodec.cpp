@@ -35,7 +35,7 @@ bool isAscii(const QByteArray &bytes) {
   return true;
 }
 
-const QByteArray kBom("\xEF\xBB\xBF");
+const QByteArray kBom = TextCodec::Utf8Bom.toByteArray();
 
 bool isValidUtf8(QByteArrayView bytes) {
   return bytes.isValidUtf8();

@@ -9,6 +9,9 @@
 // BOM from then on. Every reader takes both, and UTF-8 without a BOM.
 namespace TextCodec {
 
+// The byte order mark of UTF-8 text.
+inline constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
 enum class Encoding { Windows1252, Utf8, Utf8WithBom };
 
 struct Decoded {

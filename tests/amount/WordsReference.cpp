@@ -48,6 +48,56 @@ class BackBuffer {
   size_t m_start = m_data.size();
 };
 
+// One group's tens and units as the words read them ("dix-sept" is ten and seven).
+struct GroupDigits {
+  int t;
+  int u;
+  bool withEt;
+  bool withDix;
+};
+
+GroupDigits readTensAndUnits(int t, int u, bool belgian) {
+  if (t == 1 || (!belgian && (t == 7 || t == 9))) {
+    t -= 1;
+    u += 10;
+  }
+  // T = [" " tens[t] [" et"]] [" dix"] [" " units[u]], prepended as a whole.
+  const bool withEt = t > 1 && t < 8 && (u == 1 || u == 11);
+  const bool withDix = u > 16;
+  if (withDix) u -= 10;
+  return {t, u, withEt, withDix};
+}
+
+void prependTensAndUnits(BackBuffer &s, const GroupDigits &g,
+                         const std::array<std::u16string_view, 10> &tens) {
+  if (g.u > 0) s.prependWord(kUnits[size_t(g.u)]);
+  if (g.withDix) s.prepend(u" dix"sv);
+  if (g.t > 1) {
+    if (g.withEt) s.prepend(u" et"sv);
+    s.prependWord(tens[size_t(g.t)]);
+  }
+}
+
+void prependHundreds(BackBuffer &s, int h, const GroupDigits &g, int level) {
+  if (h <= 0) return;
+  // "deux cents", "deux cents millions", but "deux cent mille", "deux cent un"
+  const bool endsTheGroup = g.t == 0 && g.u == 0;
+  if (h > 1 && endsTheGroup && (s.empty() || level >= 2)) s.prepend(u"s"sv);
+  s.prepend(u" cent"sv);
+  if (h > 1) s.prependWord(kUnits[size_t(h)]);
+}
+
+// Moves to the next group and prepends its power word; false beyond the milliards.
+bool prependNextPower(BackBuffer &s, quint64 &a, int &level) {
+  ++level;
+  if (level >= int(kPowers.size())) return false;  // never reached
+  const int d = int(a % 1000);
+  if (d > 1 && level > 1) s.prepend(u"s"sv);  // millions, milliards; never "milles"
+  if (d > 0) s.prependWord(kPowers[size_t(level)]);
+  if (d == 1 && level == 1) a -= 1;  // "mille", never "un mille"
+  return true;
+}
+
 void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals) {
   if (n == 0) {
     s.prepend(capitals ? u" ZÉRO"sv : u" zéro"sv);
@@ -57,42 +107,17 @@ void wordsOf(BackBuffer &s, qint64 n, bool belgian, bool capitals) {
   quint64 a = n < 0 ? 0 - quint64(n) : quint64(n);
   int level = 0;
   while (a != 0) {
-    int u = int(a % 10);
+    const int u = int(a % 10);
     a /= 10;
-    int t = int(a % 10);
+    const int t = int(a % 10);
     a /= 10;
-    if (t == 1 || (!belgian && (t == 7 || t == 9))) {
-      t -= 1;
-      u += 10;
-    }
-    // T = [" " tens[t] [" et"]] [" dix"] [" " units[u]], prepended as a whole.
-    const bool withEt = t > 1 && t < 8 && (u == 1 || u == 11);
-    const bool withDix = u > 16;
-    if (withDix) u -= 10;
-    if (!belgian && s.empty() && t == 8 && u == 0) s.prepend(u"s"sv);  // quatre-vingts
-    if (u > 0) s.prependWord(kUnits[size_t(u)]);
-    if (withDix) s.prepend(u" dix"sv);
-    if (t > 1) {
-      if (withEt) s.prepend(u" et"sv);
-      s.prependWord(tens[size_t(t)]);
-    }
+    const GroupDigits g = readTensAndUnits(t, u, belgian);
+    if (!belgian && s.empty() && g.t == 8 && g.u == 0) s.prepend(u"s"sv);  // quatre-vingts
+    prependTensAndUnits(s, g, tens);
     const int h = int(a % 10);
     a /= 10;
-    if (h > 0) {
-      // "deux cents", "deux cents millions", but "deux cent mille", "deux cent un"
-      const bool endsTheGroup = t == 0 && u == 0;
-      if (h > 1 && endsTheGroup && (s.empty() || level >= 2)) s.prepend(u"s"sv);
-      s.prepend(u" cent"sv);
-      if (h > 1) s.prependWord(kUnits[size_t(h)]);
-    }
-    if (a > 0) {
-      ++level;
-      if (level >= int(kPowers.size())) break;  // beyond the milliards: never reached
-      const int d = int(a % 1000);
-      if (d > 1 && level > 1) s.prepend(u"s"sv);  // millions, milliards; never "milles"
-      if (d > 0) s.prependWord(kPowers[size_t(level)]);
-      if (d == 1 && level == 1) a -= 1;  // "mille", never "un mille"
-    }
+    prependHundreds(s, h, g, level);
+    if (a > 0 && !prependNextPower(s, a, level)) break;
   }
 }
 

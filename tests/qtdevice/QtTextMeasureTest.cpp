@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <vector>
 
 #include "amount/LineFitting.h"
 #include "qtdevice/FontSubstitution.h"
@@ -190,38 +191,53 @@ QString tagsOneAtATime(const TextMeasure &m, const TextFont &font, QString text,
   return text;
 }
 
-TEST(RealFonts, SearchedStarsAndTagsMatchMeasuringEachCharacter) {
-  const QtTextMeasure m;
+// Every family, size and weight the search is checked in.
+std::vector<TextFont> searchedFonts() {
   const QString families[] = {u"MS Sans Serif"_s, u"Courier New"_s, u"Times New Roman"_s, u"DejaVu Sans"_s,
                               u"Nimbus Sans Narrow"_s};
-  const QString beneficiaries[] = {u"Dupont"_s, u"Locataire numéro 17"_s, u"Société Générale d'Entreprises"_s,
-                                   u"W"_s};
+  std::vector<TextFont> fonts;
   for (const QString &family : families) {
     for (const int size : {8, 9, 13, 22}) {
-      for (const bool bold : {true, false}) {
-        const TextFont font{family, size, bold};
-        FieldFonts fonts;
-        fonts.words = fonts.beneficiary = font;
-        const FittingMeasures measures(m, fonts, true);
-        for (qsizetype cut = 0; cut <= kLongestLower.size(); cut += 9) {
-          const QString line = kLongestLower.left(cut);
-          for (const int length : {0, 13, 50, 73, 115, 140}) {
-            ASSERT_EQ(measures.fillWithStars(line, length), starsOneAtATime(m, font, line, length))
-                << family.toStdString() << ' ' << size << ' ' << bold << " cut " << cut << " length "
-                << length;
-          }
-        }
-        for (const QString &beneficiary : beneficiaries) {
-          for (const int target : {0, 20, 60, 114, 400}) {
-            for (const QString &tags : {Fitting::identicalTags(), Fitting::beneficiaryTags(beneficiary)}) {
-              ASSERT_EQ(measures.appendWhileShorter(beneficiary, tags, target, font),
-                        tagsOneAtATime(m, font, beneficiary, tags, target))
-                  << family.toStdString() << ' ' << size << ' ' << beneficiary.toStdString() << ' ' << target;
-            }
-          }
-        }
+      for (const bool bold : {true, false}) fonts.push_back({family, size, bold});
+    }
+  }
+  return fonts;
+}
+
+void expectStarsAsMeasured(const QtTextMeasure &m, const FittingMeasures &measures, const TextFont &font) {
+  for (qsizetype cut = 0; cut <= kLongestLower.size(); cut += 9) {
+    const QString line = kLongestLower.left(cut);
+    for (const int length : {0, 13, 50, 73, 115, 140}) {
+      ASSERT_EQ(measures.fillWithStars(line, length), starsOneAtATime(m, font, line, length))
+          << font.family.toStdString() << ' ' << font.pointSize << ' ' << font.bold << " cut " << cut
+          << " length " << length;
+    }
+  }
+}
+
+void expectTagsAsMeasured(const QtTextMeasure &m, const FittingMeasures &measures, const TextFont &font) {
+  const QString beneficiaries[] = {u"Dupont"_s, u"Locataire numéro 17"_s, u"Société Générale d'Entreprises"_s,
+                                   u"W"_s};
+  for (const QString &beneficiary : beneficiaries) {
+    for (const int target : {0, 20, 60, 114, 400}) {
+      for (const QString &tags : {Fitting::identicalTags(), Fitting::beneficiaryTags(beneficiary)}) {
+        ASSERT_EQ(measures.appendWhileShorter(beneficiary, tags, target, font),
+                  tagsOneAtATime(m, font, beneficiary, tags, target))
+            << font.family.toStdString() << ' ' << font.pointSize << ' ' << beneficiary.toStdString() << ' '
+            << target;
       }
     }
+  }
+}
+
+TEST(RealFonts, SearchedStarsAndTagsMatchMeasuringEachCharacter) {
+  const QtTextMeasure m;
+  for (const TextFont &font : searchedFonts()) {
+    FieldFonts fonts;
+    fonts.words = fonts.beneficiary = font;
+    const FittingMeasures measures(m, fonts, true);
+    ASSERT_NO_FATAL_FAILURE(expectStarsAsMeasured(m, measures, font));
+    ASSERT_NO_FATAL_FAILURE(expectTagsAsMeasured(m, measures, font));
   }
 }
 

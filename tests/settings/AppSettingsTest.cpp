@@ -115,3 +115,42 @@ TEST(AppSettings, NonIntegerOffsetWritesItsDefault) {
 }
 
 }  // namespace
+
+// Keys their own commands read straight from the file: an absent key, or one
+// that is not an integer, reads as its default.
+TEST(AppSettings, StoredKeysReadTheirDefaultWhenAbsent) {
+  struct Case {
+    QByteArray file;
+    bool panelShowStored;
+    bool panelShow;
+    bool directAccept;
+  };
+  const Case cases[] = {
+      {"", false, false, true},
+      {"[PRINT]\r\nPanelShow=1\r\nDirectAccept=0\r\n", true, true, false},
+      {"[PRINT]\r\nPanelShow=oui\r\nDirectAccept=x\r\n", true, false, true},
+  };
+  for (const Case &c : cases) {
+    TempHome home;
+    const QString path = home.path() + QStringLiteral("/t.ini");
+    TempHome::writeFile(path, c.file);
+    const SettingsStore store(path);
+    EXPECT_EQ(AppSettings::isStored(store, Key::PanelShow), c.panelShowStored) << c.file.constData();
+    EXPECT_EQ(AppSettings::storedBoolean(store, Key::PanelShow), c.panelShow) << c.file.constData();
+    EXPECT_EQ(AppSettings::storedBoolean(store, Key::DirectAccept), c.directAccept) << c.file.constData();
+  }
+}
+
+TEST(AppSettings, StoredKeysAreWrittenUnderTheirSection) {
+  TempHome home;
+  const QString path = home.path() + QStringLiteral("/t.ini");
+  {
+    SettingsStore store(path);
+    AppSettings::storeBoolean(store, Key::DirectAccept, false);
+    AppSettings::storeBoolean(store, Key::PanelShow, true);
+    ASSERT_TRUE(store.close());
+  }
+  EXPECT_EQ(TempHome::readFile(path), QByteArray("[PRINT]\r\nDirectAccept=0\r\nPanelShow=1\r\n"));
+  const SettingsStore store(path);
+  EXPECT_EQ(AppSettings::storedInteger(store, Key::Back, 7), 7);
+}

@@ -8,7 +8,7 @@
 
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TAboutBox"));
-  setWindowTitle(QStringLiteral("À propos d'Ondrevo"));
+  setWindowTitle(title());
   auto *layout = new QVBoxLayout(this);
   auto *text = new QLabel(aboutText(), this);
   text->setObjectName(QStringLiteral("LabelAbout"));
@@ -22,6 +22,10 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   setFixedWidth(460);
+}
+
+QString AboutWindow::title() {
+  return QStringLiteral("À propos d'Ondrevo");
 }
 
 QString AboutWindow::aboutText() {

@@ -9,5 +9,6 @@ class AboutWindow : public QDialog {
  public:
   explicit AboutWindow(QWidget *parent = nullptr);
 
+  static QString title();  // "À propos d'Ondrevo"
   static QString aboutText();
 };

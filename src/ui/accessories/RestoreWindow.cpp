@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "accessories/BackupFlow.h"
+#include "accessories/HelpFiles.h"
 #include "accessories/SettingsBackups.h"
 #include "base/AtomicFile.h"
 #include "base/Clock.h"
@@ -27,7 +28,7 @@
 namespace {
 
 const QString kReadTitle = QStringLiteral("Consultation d'un fichier de sauvegarde...");
-const QString kManageTitle = QStringLiteral("Gestion des sauvegardes...");
+const QString kManageTitle = BackupFlow::title();
 
 QPushButton *linkButton(const QString &name, const QString &text, QWidget *parent) {
   auto *button = new QPushButton(text, parent);
@@ -234,9 +235,7 @@ void RestoreWindow::showReadOnly() {
     return;
   }
   QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-  if (!m_shell.openDocument(copy))
-    m_prompts.error(kReadTitle,
-                    QStringLiteral("Aucun éditeur de texte n'a pu ouvrir le fichier suivant :\r\n") + copy);
+  if (!m_shell.openDocument(copy)) m_prompts.error(kReadTitle, HelpFiles::noEditorMessage(copy));
 }
 
 void RestoreWindow::validate() {

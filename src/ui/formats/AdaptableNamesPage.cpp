@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "base/Confirmations.h"
 #include "base/Prompts.h"
 #include "base/Sounds.h"
 #include "formats/BankFormat.h"
@@ -47,7 +48,7 @@ AdaptableNamesPage::AdaptableNamesPage(Sounds &sounds, Prompts &prompts, std::fu
     field->setKeyReleaseHandler([this, id, field](QKeyEvent *) {
       if (field->text().isEmpty()) {
         m_sounds.beep(Beep::Information);
-        m_prompts.information(QStringLiteral("Ondrevo"), QStringLiteral("Ce champ ne peut rester vide !"));
+        m_prompts.information(QStringLiteral("Ondrevo"), emptyFieldRefused());
         field->setText(AdaptableLabels().label(id));
       }
       emit labelEdited(id, field->text());

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/AtomicFile.h"
+#include "base/PictureTexts.h"
 #include "base/Prompts.h"
 #include "base/Sounds.h"
 #include "settings/SettingsStore.h"
@@ -47,8 +48,7 @@ QString notStored() {
 }
 
 QString unreadablePicture(const QString &path, const QString &reason) {
-  return QStringLiteral("Cette image ne peut être lue :\r\n\r\n") + QDir::toNativeSeparators(path) +
-         QStringLiteral("\r\n") + reason + u'.';
+  return PictureTexts::unreadable(path) + QStringLiteral("\r\n") + reason + u'.';
 }
 
 QString openPictureDialog(QWidget *parent, const QString &filter) {
@@ -271,10 +271,7 @@ bool BankShortcutsDialog::copyIntoUserFolder(const QString &copy) {
   QDir().mkpath(m_userFolder);
   const FileWrite copied = copyFileAtomically(m_source, copy);
   if (copied.ok) return true;
-  m_prompts.error(errorTitle(),
-                  QStringLiteral("La copie de l'image dans votre dossier utilisateur a échoué :\r\n\r\n") +
-                      QDir::toNativeSeparators(copy) + QStringLiteral("\r\n") + copied.reason + u'.' +
-                      notStored());
+  m_prompts.error(errorTitle(), PictureTexts::copyFailed(copy, copied.reason) + notStored());
   return false;
 }
 

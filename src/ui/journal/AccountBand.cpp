@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "journal/Journal.h"
 #include "ui/widgets/ClickableLabel.h"
 
 namespace {
@@ -42,7 +43,7 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
   auto *indicators = new QWidget;
   m_indicators = indicators;
   indicators->setObjectName(QStringLiteral("PanelHintRB"));
-  indicators->setToolTip(QStringLiteral("Numéros de comptes et de chèques..."));
+  indicators->setToolTip(AccountTexts::windowTitle());
   indicators->installEventFilter(this);
   auto *indicatorLayout = new QHBoxLayout(indicators);
   indicatorLayout->setContentsMargins(0, 0, 0, 0);
@@ -130,8 +131,7 @@ void AccountBand::paintIndicators() {
 
 void AccountBand::showJournal(bool active) {
   m_journalLed->setVisible(active);
-  m_journalStateLabel->setText(active ? QStringLiteral("Journal activé")
-                                      : QStringLiteral("Journal non activé"));
+  m_journalStateLabel->setText(active ? JournalTexts::activated() : JournalTexts::notActivated());
 }
 
 QString AccountBand::chequeNumberText() const {

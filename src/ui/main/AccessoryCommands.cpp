@@ -75,7 +75,7 @@ void AccessoryCommands::addOptionsEntries(QMenu *menu) {
 void AccessoryCommands::addToolButtons(QToolBar *toolBar) {
   m_infoMenu = new QMenu(m_window);
   m_infoMenu->setObjectName(QStringLiteral("ppmInfos"));
-  m_infoMenu->addAction(QStringLiteral("À propos d'Ondrevo"), this, &AccessoryCommands::showAbout)
+  m_infoMenu->addAction(AboutWindow::title(), this, &AccessoryCommands::showAbout)
       ->setObjectName(QStringLiteral("ItemAPropos"));
   m_helpMenu = new QMenu(m_window);
   m_helpMenu->setObjectName(QStringLiteral("ppmAide"));

@@ -13,6 +13,7 @@
 
 #include "accessories/Appearance.h"
 #include "accessories/Skin.h"
+#include "accessories/TipsOfTheDay.h"
 #include "qtdevice/QtPageDevice.h"
 #include "settings/AppSettings.h"
 #include "ui/accessories/BigDigitsPage.h"
@@ -206,8 +207,8 @@ void AppearanceCommands::customiseFaceColour() {
     writeAtOnce([this](SettingsStore &store) { m_settings.writeKey(store, Key::Back); });
   } else {
     const SettingsStore store(m_services.folders.settingsFile());
-    m_settings.setInteger(Key::Back, store.readInteger(SettingSections::Show, QStringLiteral("Back"),
-                                                       m_settings.integer(Key::Back)));
+    m_settings.setInteger(Key::Back,
+                          AppSettings::storedInteger(store, Key::Back, m_settings.integer(Key::Back)));
   }
   applyColours();
 }
@@ -225,8 +226,8 @@ void AppearanceCommands::customiseFrameColour() {
     writeAtOnce([this](SettingsStore &store) { m_settings.writeKey(store, Key::Frame); });
   } else {
     const SettingsStore store(m_services.folders.settingsFile());
-    m_settings.setInteger(Key::Frame, store.readInteger(SettingSections::Show, QStringLiteral("Frame"),
-                                                        m_settings.integer(Key::Frame)));
+    m_settings.setInteger(Key::Frame,
+                          AppSettings::storedInteger(store, Key::Frame, m_settings.integer(Key::Frame)));
   }
   applyColours();
 }

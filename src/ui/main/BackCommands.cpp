@@ -13,12 +13,14 @@
 #include <QVBoxLayout>
 
 #include "base/AtomicFile.h"
+#include "base/PictureTexts.h"
 #include "formats/BankFormat.h"
 #include "formats/BankShortcuts.h"
 #include "formats/FormatSelection.h"
 #include "lists/RecordLists.h"
 #include "print/BackFace.h"
 #include "print/CentralTemplatePage.h"
+#include "print/PrintTexts.h"
 #include "qtdevice/QtPageDevice.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
@@ -49,14 +51,7 @@ QString openPictureDialog(QWidget *parent, const QString &title, const QString &
 }
 
 QString copiedNotice(LogoEnd end, const Folders &folders) {
-  return QStringLiteral(
-             "Une copie de l'image de ce logo %1, a été automatiquement déposée, dans votre dossier "
-             "utilisateur personnel d'Ondrevo, suivant ce chemin : \r\n\r\n%2")
-             .arg(endName(end), QDir::toNativeSeparators(folders.user + u'/')) +
-         QStringLiteral(
-             "\r\n\r\nMême en cas de désinstallation d'Ondrevo ; cette image sera précieusement conservée "
-             "exactement au même endroit. \r\n\r\n"
-             "Pour plus amples détails ; veuillez consulter la Foire Aux Questions d'Ondrevo au n°30.");
+  return PictureTexts::copiedNotice(QStringLiteral("ce logo ") + endName(end), folders.user);
 }
 
 QString missingLogoText(LogoEnd end) {
@@ -189,8 +184,7 @@ void BackCommands::addMenuEntries(QMenu *optionsMenu) {
       optionsMenu->addAction(QStringLiteral("Voir le dos du chèque"), this, &BackCommands::showBack);
   back->setObjectName(QStringLiteral("MenuVoirDos"));
   back->setShortcut(QKeySequence(Qt::Key_F2));
-  QAction *front =
-      optionsMenu->addAction(QStringLiteral("Revoir le recto du chèque"), this, &BackCommands::showFront);
+  QAction *front = optionsMenu->addAction(showFrontCaption(), this, &BackCommands::showFront);
   front->setObjectName(QStringLiteral("MenuVoirRecto"));
   front->setShortcut(QKeySequence(Qt::Key_F3));
   QAction *toggle =
@@ -369,10 +363,8 @@ void BackCommands::openLogo(LogoEnd end) {
     QDir().mkpath(m_services.folders.user);
     const FileWrite copied = copyFileAtomically(chosen, copy);
     if (!copied.ok) {
-      m_services.prompts->error(
-          QStringLiteral("Ouverture image logo..."),
-          QStringLiteral("La copie de l'image dans votre dossier utilisateur a échoué :\r\n\r\n") +
-              QDir::toNativeSeparators(copy) + QStringLiteral("\r\n") + copied.reason + u'.');
+      m_services.prompts->error(QStringLiteral("Ouverture image logo..."),
+                                PictureTexts::copyFailed(copy, copied.reason));
       return;
     }
   }

@@ -399,7 +399,7 @@ void ChequeEditor::addDateEntries(QMenu *optionsMenu) {
       m_face.setDate(todayText(*m_services.clock, style, DateSource::Menu));
     });
   }
-  optionsMenu->addAction(QStringLiteral("Mini-calendrier"), this, &ChequeEditor::openMiniCalendar);
+  optionsMenu->addAction(CalendarTexts::title(), this, &ChequeEditor::openMiniCalendar);
   optionsMenu->addAction(QStringLiteral("Semaine courante"), this, [this] {
     tellUser(currentWeekMessage(*m_services.clock), *m_services.prompts, *m_services.sounds);
   });

@@ -37,7 +37,7 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
       m_window(window),
       m_menu(new FormatMenu(window)),
       m_caption(new ClickableLabel(QStringLiteral("Format en cours "))),
-      m_currentLabel(new ClickableLabel(QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"))) {
+      m_currentLabel(new ClickableLabel(noFormatLabel())) {
   setLabelSource([this] { return AdaptableLabels::fromSettings(m_settings); });
   connect(m_menu, &FormatMenu::formatChosen, this, &FormatCommands::select);
   connect(m_menu, &FormatMenu::homeChosen, this, &FormatCommands::chooseDefaultBank);

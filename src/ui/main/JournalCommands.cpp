@@ -6,6 +6,7 @@
 
 #include "formats/FormatSelection.h"
 #include "journal/CsvExport.h"
+#include "journal/Journal.h"
 #include "settings/AppSettings.h"
 #include "ui/journal/AccountBand.h"
 #include "ui/journal/AccountsDialog.h"
@@ -29,9 +30,8 @@ JournalCommands::JournalCommands(AppSettings &settings, const MainWindowServices
 
 void JournalCommands::addMenuEntries(QMenu *optionsMenu) {
   optionsMenu->addSeparator();
-  optionsMenu->addAction(QStringLiteral("Numéros de comptes et de chèques..."), this,
-                         &JournalCommands::openAccountsWindow);
-  optionsMenu->addAction(QStringLiteral("Journal des écritures"), this, &JournalCommands::openJournalWindow);
+  optionsMenu->addAction(AccountTexts::windowTitle(), this, &JournalCommands::openAccountsWindow);
+  optionsMenu->addAction(JournalTexts::windowTitle(), this, &JournalCommands::openJournalWindow);
   optionsMenu->addAction(QStringLiteral("Exporter Journal des Écritures en CSV"), this,
                          &JournalCommands::exportJournalToCsv);
 }

@@ -7,6 +7,7 @@
 #include "amount/AmountOptions.h"
 #include "lists/ListImport.h"
 #include "lists/ListOrder.h"
+#include "lists/RecordListTexts.h"
 #include "lists/RecordLists.h"
 #include "settings/AppSettings.h"
 #include "ui/lists/ListDialog.h"
@@ -75,7 +76,7 @@ void ListCommands::buildMenu() {
   addEntries(m_menu, ListKind::Amounts);
   m_menu->addSeparator();
   m_menu
-      ->addAction(QStringLiteral("Liste de paiements récurrents"), this,
+      ->addAction(recordListTexts(RecordListKind::RecurringPayments).caption, this,
                   &ListCommands::chooseRecurringPayment)
       ->setObjectName(QStringLiteral("ListPaieRecur"));
   connect(m_menu, &QMenu::aboutToShow, this, &ListCommands::enableEntries);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "accessories/ProgramRestart.h"
+#include "amount/AmountTexts.h"
 #include "base/FirstRun.h"
 #include "ui/formats/BankShortcutBar.h"
 #include "ui/journal/AccountBand.h"
@@ -243,11 +244,11 @@ QAction *MainWindow::buildOptionsMenu() {
   OptionsPanel *pages = m_foldOut->pages();
   const auto toggle = [this](QWidget *page) { return [this, page] { m_foldOut->toggle(page); }; };
   m_adjustment->addMenuEntry(m_optionsMenu);
-  QAction *controlEntry = m_optionsMenu->addAction(QStringLiteral("Paramètres de contrôle"), this,
+  QAction *controlEntry = m_optionsMenu->addAction(AmountTexts::controlPageTitle(), this,
                                                    toggle(pages->tab(OptionsPage::Control)));
   controlEntry->setObjectName(QStringLiteral("MenuParamCtrl"));
   m_optionsMenu
-      ->addAction(QStringLiteral("Préférences..."), this, toggle(pages->tab(OptionsPage::Preferences)))
+      ->addAction(AmountTexts::preferencesPageTitle(), this, toggle(pages->tab(OptionsPage::Preferences)))
       ->setObjectName(QStringLiteral("MenuPreferences"));
   m_optionsMenu->addAction(QStringLiteral("Paramètres de fonte"), this, toggle(pages->tab(OptionsPage::Font)))
       ->setObjectName(QStringLiteral("MenuParamFont"));

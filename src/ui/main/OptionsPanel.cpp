@@ -14,6 +14,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "amount/AmountTexts.h"
+#include "amount/LineFitting.h"
+#include "journal/Journal.h"
 #include "ui/widgets/BuiltOnShow.h"
 #include "ui/widgets/DeferredTabBar.h"
 #include "ui/widgets/FieldEdit.h"
@@ -34,7 +37,7 @@ void tighten(QBoxLayout *layout) {
 }
 
 QPushButton *defaultButton(const char *name) {
-  auto *button = new QPushButton(QStringLiteral("Libellé par défaut"));
+  auto *button = new QPushButton(AmountTexts::labelsResetCaption());
   button->setObjectName(QString::fromLatin1(name));
   return button;
 }
@@ -44,9 +47,9 @@ QPushButton *defaultButton(const char *name) {
 ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {
   auto *layout = new QVBoxLayout(this);
   tighten(layout);
-  threeDecimalsBox = new QCheckBox(QStringLiteral("Forcer à trois décimales"));
+  threeDecimalsBox = new QCheckBox(AmountTexts::threeDecimalCaption());
   threeDecimalsBox->setObjectName(QStringLiteral("cb3decimal"));
-  noDecimalsBox = new QCheckBox(QStringLiteral("Refuser les décimales"));
+  noDecimalsBox = new QCheckBox(AmountTexts::noDecimalCaption());
   noDecimalsBox->setObjectName(QStringLiteral("cbNoDecimal"));
   resetZonesBox = new QCheckBox(QStringLiteral("Zones de reset"));
   resetZonesBox->setObjectName(QStringLiteral("cbReset"));
@@ -66,8 +69,7 @@ ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {
   journalButton->setObjectName(QStringLiteral("BtnJournal"));
   journalViewButton = new QPushButton(QStringLiteral("Consulter le journal"));
   journalViewButton->setObjectName(QStringLiteral("BtnJournalDirect"));
-  journalViewButton->setToolTip(
-      QStringLiteral("Consulter directement le journal des écritures, sur le format de chèques en cours..."));
+  journalViewButton->setToolTip(JournalTexts::openHint());
   journal->addWidget(singleJournalBox);
   journal->addWidget(journalButton);
   journal->addWidget(journalViewButton);
@@ -122,7 +124,7 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
   auto *variant = new QGroupBox(QStringLiteral(" Spécificités "));
   auto *variantLayout = new QHBoxLayout(variant);
   tighten(variantLayout);
-  belgianBox = new QCheckBox(QStringLiteral("Spécificités"));
+  belgianBox = new QCheckBox(AmountTexts::belgianCaption());
   belgianBox->setObjectName(QStringLiteral("cbSeptante"));
   variantLayout->addWidget(belgianBox);
   variantLayout->addWidget(new QLabel(QStringLiteral("Septante   Huitante   Nonante")));
@@ -166,9 +168,9 @@ Preferences3Page::Preferences3Page(QWidget *parent) : QWidget(parent) {
   rateEdit->setMaxLength(20);
   rateEdit->setMaximumWidth(160);
   convertedCurrencyEdit = limitedEdit(20, "EditSaisieMonnaieConvertie");
-  conversionOffBox = new QCheckBox(QStringLiteral(" Ne pas afficher cette conversion "));
+  conversionOffBox = new QCheckBox(AmountTexts::conversionOffCaption());
   conversionOffBox->setObjectName(QStringLiteral("CheckBoxConversion"));
-  conversionResetButton = new QPushButton(QStringLiteral("Conversion par défaut"));
+  conversionResetButton = new QPushButton(AmountTexts::conversionResetCaption());
   conversionResetButton->setObjectName(QStringLiteral("BtnConversionDefaut"));
   form->addRow(QStringLiteral("Taux de conversion :"), rateEdit);
   form->addRow(QStringLiteral("Monnaie convertie :"), convertedCurrencyEdit);
@@ -198,10 +200,8 @@ Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
   layout->addWidget(lengths, 1);
   auto *tags = new QGroupBox(QStringLiteral(" Ligne bénéficiaire "));
   auto *tagsLayout = new QVBoxLayout(tags);
-  const char *captions[] = {"Ajout de tags en caractères identiques", "Refuser les tags",
-                            "Ajout tags suivant libellé ligne bénéficiaire"};
   for (size_t i = 0; i < tagModes.size(); ++i) {
-    tagModes[i] = new QRadioButton(QString::fromUtf8(captions[i]));
+    tagModes[i] = new QRadioButton(tagModeCaption(static_cast<TagMode>(i + 1)));
     tagsLayout->addWidget(tagModes[i]);
   }
   tagsLayout->addStretch();
@@ -258,11 +258,11 @@ OptionsPanel::OptionsPanel(QWidget *parent) : QTabWidget(parent) {
     addTab(tab, title);
   };
   add(
-      OptionsPage::Control, [] { return new ControlPage; }, QStringLiteral("Paramètres de contrôle"));
+      OptionsPage::Control, [] { return new ControlPage; }, AmountTexts::controlPageTitle());
   add(
       OptionsPage::Control2, [] { return new Control2Page; }, QStringLiteral("Paramètres de contrôle 2"));
   add(
-      OptionsPage::Preferences, [] { return new PreferencesPage; }, QStringLiteral("Préférences..."));
+      OptionsPage::Preferences, [] { return new PreferencesPage; }, AmountTexts::preferencesPageTitle());
   add(
       OptionsPage::Preferences3, [] { return new Preferences3Page; }, QStringLiteral("Préférences 3"));
   add(

@@ -438,8 +438,8 @@ void PrintCommands::updatePrinterHints() {
 
 void PrintCommands::restorePrePrintPanel() {
   SettingsStore store(m_services.folders.settingsFile());
-  store.writeBool(SettingSections::Print, QStringLiteral("DirectAccept"), false);
-  store.writeBool(SettingSections::Print, QStringLiteral("PanelShow"), false);
+  AppSettings::storeBoolean(store, Key::DirectAccept, false);
+  AppSettings::storeBoolean(store, Key::PanelShow, false);
   if (!store.close()) {
     m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
     return;

@@ -5,6 +5,7 @@
 
 #include "amount/AmountOptions.h"
 #include "formats/FormatSelection.h"
+#include "series/SeriesTexts.h"
 #include "settings/AppSettings.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
@@ -79,9 +80,9 @@ PrintOutcome SeriesCommands::print() {
 }
 
 QString SeriesCommands::unreadyReason() const {
-  if (!m_formats.currentFormat()) return QStringLiteral("aucun format bancaire n'est choisi.");
-  if (m_face->placeText().trimmed().isEmpty()) return QStringLiteral("le lieu du chèque est vide.");
-  if (m_face->dateText().trimmed().isEmpty()) return QStringLiteral("la date du chèque est vide.");
+  if (!m_formats.currentFormat()) return SeriesTexts::noFormatReason();
+  if (m_face->placeText().trimmed().isEmpty()) return SeriesTexts::emptyPlaceReason();
+  if (m_face->dateText().trimmed().isEmpty()) return SeriesTexts::emptyDateReason();
   return {};
 }
 

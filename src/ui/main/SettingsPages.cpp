@@ -17,6 +17,7 @@
 #include "amount/CurrencyConversion.h"
 #include "amount/LineFitting.h"
 #include "base/Confirmations.h"
+#include "print/PrintTexts.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFaceView.h"
 #include "ui/main/FoldOutPanel.h"
@@ -313,8 +314,8 @@ void SettingsPages::addPrintPages() {
   m_mentionPage = new MentionPage(m_settings, *m_services.prompts, *m_face.widget(), mentionHooks);
   m_advancedPage = advanced;
   const int afterControl2 = pages->indexOf(pages->tab(OptionsPage::Control2)) + 1;
-  pages->insertTab(afterControl2, advanced2, QStringLiteral("Paramètres avancés 2"));
-  pages->insertTab(afterControl2, advanced, QStringLiteral("Paramètres avancés"));
+  pages->insertTab(afterControl2, advanced2, advanced2PageTitle());
+  pages->insertTab(afterControl2, advanced, advancedPageTitle());
   // After the format pages, before the control pages.
   pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_signaturePage,
                    QStringLiteral("Signature"));
@@ -322,8 +323,7 @@ void SettingsPages::addPrintPages() {
                    QStringLiteral("Libellé incliné"));
 
   m_optionsMenu->addSeparator();
-  m_optionsMenu->addAction(QStringLiteral("Paramètres avancés"), this,
-                           [this] { m_panel.toggle(m_advancedPage); });
+  m_optionsMenu->addAction(advancedPageTitle(), this, [this] { m_panel.toggle(m_advancedPage); });
   m_optionsMenu->addAction(QStringLiteral("Signature"), this, [this] { m_panel.toggle(m_signaturePage); });
   m_optionsMenu->addAction(QStringLiteral("Libellé incliné"), this,
                            [this] { m_panel.toggle(m_mentionPage); });

@@ -13,6 +13,7 @@
 
 #include "formats/ChequeFaceGeometry.h"
 #include "print/BackFace.h"
+#include "print/PrintTexts.h"
 #include "ui/print/PlacementIcons.h"
 
 namespace {
@@ -163,7 +164,7 @@ void BackPanel::buildContextMenu() {
   m_removeTopLogoAction = remove->addAction(QStringLiteral("Haut"));
   m_removeBottomLogoAction = remove->addAction(QStringLiteral("Bas"));
   QAction *settings = m_contextMenu->addAction(QStringLiteral("Paramètres de réglages dos du chèque"));
-  m_frontAction = m_contextMenu->addAction(QStringLiteral("Revoir le recto du chèque"));
+  m_frontAction = m_contextMenu->addAction(showFrontCaption());
   connect(openTop, &QAction::triggered, this, [this] { emit openLogoRequested(LogoEnd::Top); });
   connect(openBottom, &QAction::triggered, this, [this] { emit openLogoRequested(LogoEnd::Bottom); });
   connect(m_removeTopLogoAction, &QAction::triggered, this,

@@ -16,8 +16,8 @@
 
 namespace {
 
-const QString kPanelShow = QStringLiteral("PanelShow");
-const QString kDirectAccept = QStringLiteral("DirectAccept");
+const QString kPanelShow = AppSettings::keyName(Key::PanelShow);
+const QString kDirectAccept = AppSettings::keyName(Key::DirectAccept);
 
 QLabel *redLabel(const QString &text, QWidget *parent) {
   auto *label = new QLabel(text, parent);
@@ -104,7 +104,7 @@ void PrePrintPanel::prepare(const QString &printer, const QColor &colour) {
   m_printerLabel->setText(printer);
   const SettingsStore store(m_ports.settingsFile);
   m_showingFlag = true;
-  m_hideBox->setChecked(store.readBool(SettingSections::Print, kPanelShow, false));
+  m_hideBox->setChecked(AppSettings::storedBoolean(store, Key::PanelShow));
   m_showingFlag = false;
   m_journalLineEdit->setFocus();
 }

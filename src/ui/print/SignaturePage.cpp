@@ -16,6 +16,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/Confirmations.h"
+#include "base/PictureTexts.h"
 #include "base/Prompts.h"
 #include "print/PrintTexts.h"
 #include "settings/AppSettings.h"
@@ -57,14 +58,7 @@ QString openPictureDialog(QWidget *parent, const QString &folder, const QString 
 }
 
 QString copiedNotice(const Folders &folders) {
-  return QStringLiteral(
-             "Une copie de l'image de cette signature, a été automatiquement déposée, dans votre dossier "
-             "utilisateur personnel d'Ondrevo, suivant ce chemin : \r\n\r\n") +
-         QDir::toNativeSeparators(folders.user + u'/') +
-         QStringLiteral(
-             "\r\n\r\nMême en cas de désinstallation d'Ondrevo ; cette image sera précieusement "
-             "conservée exactement au même endroit. \r\n\r\n"
-             "Pour plus amples détails ; veuillez consulter la Foire Aux Questions d'Ondrevo au n°30.");
+  return PictureTexts::copiedNotice(QStringLiteral("cette signature"), folders.user);
 }
 
 }  // namespace
@@ -192,8 +186,7 @@ void SignaturePage::openPicture() {
   const QString chosen = m_hooks.choosePicture(this, m_folders.desktop, signaturePictureFilter());
   if (chosen.isEmpty()) return;
   if (QImage(chosen).isNull()) {
-    m_prompts.error(errorTitle(), QStringLiteral("Cette image ne peut être lue :\r\n\r\n") +
-                                      QDir::toNativeSeparators(chosen));
+    m_prompts.error(errorTitle(), PictureTexts::unreadable(chosen));
     return;
   }
   QString copy;
@@ -215,9 +208,7 @@ bool SignaturePage::copyIntoUserFolder(const QString &source, QString *copy) {
   QDir().mkpath(m_folders.user);
   const FileWrite copied = copyFileAtomically(source, *copy);
   if (copied.ok) return true;
-  m_prompts.error(errorTitle(),
-                  QStringLiteral("La copie de l'image dans votre dossier utilisateur a échoué :\r\n\r\n") +
-                      QDir::toNativeSeparators(*copy) + QStringLiteral("\r\n") + copied.reason + u'.');
+  m_prompts.error(errorTitle(), PictureTexts::copyFailed(*copy, copied.reason));
   return false;
 }
 

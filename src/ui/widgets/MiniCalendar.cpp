@@ -16,7 +16,7 @@
 MiniCalendar::MiniCalendar(const QString &place, DateStyle style, const Clock &clock, Sounds &sounds,
                            Prompts &prompts, QWidget *parent)
     : QDialog(parent), m_place(place), m_style(style), m_clock(clock), m_sounds(sounds), m_prompts(prompts) {
-  setWindowTitle(QStringLiteral("Mini-calendrier"));
+  setWindowTitle(CalendarTexts::title());
   setModal(true);
   const QDate today = clock.today();
 
