@@ -239,7 +239,7 @@ void ChequeEditor::fitWords() {
 
 void ChequeEditor::refreshFiguresPreview() {
   if (!m_panel->isMade(OptionsPage::Control)) return;
-  m_panel->control()->formatPrintLabel->setText(
+  m_panel->control()->showFiguresPreview(
       AmountTexts::figuresPreviewCaption() +
       AmountTexts::figuresPreview(m_draft.words.figuresText, m_draft.words.figuresStars));
 }
@@ -252,10 +252,7 @@ void ChequeEditor::showLengthMessages(const LengthMessages &messages) {
     if (*news[i]) m_lengthTexts[i] = **news[i];
   }
   if (!m_panel->isMade(OptionsPage::Control2)) return;
-  Control2Page *c2 = m_panel->control2();
-  const std::array<QLabel *, 4> labels = {c2->line1LengthLabel, c2->line2LengthLabel, c2->line3LengthLabel,
-                                          c2->beneficiaryLengthLabel};
-  for (size_t i = 0; i < labels.size(); ++i) labels[i]->setText(m_lengthTexts[i]);
+  m_panel->control2()->showLineLengths(m_lengthTexts);
 }
 
 void ChequeEditor::clearLineLengths() {

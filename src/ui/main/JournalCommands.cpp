@@ -1,8 +1,6 @@
 #include "ui/main/JournalCommands.h"
 
-#include <QCheckBox>
 #include <QMenu>
-#include <QPushButton>
 
 #include "formats/FormatSelection.h"
 #include "journal/CsvExport.h"
@@ -37,11 +35,11 @@ void JournalCommands::addMenuEntries(QMenu *optionsMenu) {
 }
 
 void JournalCommands::bindControlPage(ControlPage *page) {
-  page->singleJournalBox->setChecked(m_settings.boolean(Key::JournalUnique));
-  connect(page->singleJournalBox, &QCheckBox::toggled, this,
+  page->showSingleJournal(m_settings.boolean(Key::JournalUnique));
+  connect(page, &ControlPage::singleJournalChanged, this,
           [this](bool on) { m_settings.setBoolean(Key::JournalUnique, on); });
-  connect(page->journalButton, &QPushButton::clicked, this, &JournalCommands::openJournalWindow);
-  connect(page->journalViewButton, &QPushButton::clicked, this, &JournalCommands::openJournalInEditor);
+  connect(page, &ControlPage::journalRequested, this, &JournalCommands::openJournalWindow);
+  connect(page, &ControlPage::journalViewRequested, this, &JournalCommands::openJournalInEditor);
 }
 
 std::optional<FormatNames> JournalCommands::currentFormatNames() const {

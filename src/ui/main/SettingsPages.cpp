@@ -1,20 +1,12 @@
 #include "ui/main/SettingsPages.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QFontComboBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QToolButton>
+#include <array>
 #include <functional>
 #include <utility>
 
 #include "amount/AmountTexts.h"
-#include "amount/CurrencyConversion.h"
 #include "amount/LineFitting.h"
 #include "base/Confirmations.h"
 #include "print/PrintTexts.h"
@@ -27,25 +19,17 @@
 #include "ui/print/MentionPage.h"
 #include "ui/print/SignaturePage.h"
 #include "ui/widgets/BuiltOnShow.h"
-#include "ui/widgets/ClickableLabel.h"
-#include "ui/widgets/FieldEdit.h"
 
 namespace {
 
-// Keeps a text setting equal to its field at every change.
-void bindText(QLineEdit *edit, AppSettings &settings, Key key, std::function<void()> then = {}) {
-  QObject::connect(edit, &QLineEdit::textChanged, edit,
-                   [&settings, key, then = std::move(then)](const QString &text) {
-                     settings.setText(key, text);
-                     if (then) then();
-                   });
-}
+// The settings of the currency labels, in the order of PreferencesPage::CurrencyLabel.
+constexpr std::array<Key, 4> kCurrencyLabelKeys = {Key::UMonaie, Key::UMonaieS, Key::U100Monaie,
+                                                   Key::U100MonaieS};
 
-void bindBool(QCheckBox *box, AppSettings &settings, Key key, std::function<void()> then = {}) {
-  QObject::connect(box, &QCheckBox::toggled, box, [&settings, key, then = std::move(then)](bool on) {
-    settings.setBoolean(key, on);
-    if (then) then();
-  });
+PreferencesPage::CurrencyLabels currencyLabels(const std::function<QString(Key)> &textOf) {
+  PreferencesPage::CurrencyLabels labels;
+  for (size_t i = 0; i < labels.size(); ++i) labels[i] = textOf(kCurrencyLabelKeys[i]);
+  return labels;
 }
 
 }  // namespace
@@ -111,183 +95,139 @@ void SettingsPages::bind(QAction *controlEntry) {
 // at start when it is active. It is kept active only with a text.
 void SettingsPages::bindDefaultBeneficiary() {
   Preferences3Page *p3 = m_panel.pages()->preferences3();
-  FieldEdit *edit = p3->defaultBeneficiaryEdit;
-  QCheckBox *box = p3->defaultBeneficiaryBox;
-  edit->setText(m_settings.text(Key::BenefPriorText));
-  box->setChecked(m_settings.boolean(Key::BenefPrior));
-  const auto keep = [this, edit, box] {
-    m_settings.setText(Key::BenefPriorText, edit->text());
-    m_settings.setBoolean(Key::BenefPrior, box->isChecked() && !edit->text().isEmpty());
-  };
-  connect(edit, &QLineEdit::textChanged, this, keep);
-  connect(box, &QCheckBox::toggled, this, keep);
-  connect(edit, &QLineEdit::textEdited, this,
+  p3->showDefaultBeneficiary(m_settings.text(Key::BenefPriorText), m_settings.boolean(Key::BenefPrior));
+  connect(p3, &Preferences3Page::defaultBeneficiaryChanged, this, [this](const QString &text, bool ticked) {
+    m_settings.setText(Key::BenefPriorText, text);
+    m_settings.setBoolean(Key::BenefPrior, ticked && !text.isEmpty());
+  });
+  connect(p3, &Preferences3Page::defaultBeneficiaryTyped, this,
           [this](const QString &text) { m_editor.chooseBeneficiary(text); });
-  edit->setKeyHandler([this](QKeyEvent *event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return true;
-    if (!event->text().isEmpty() && event->text().at(0).isPrint())
-      playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son007);
-    return false;
-  });
-  connect(p3->defaultBeneficiaryEraser, &QToolButton::clicked, this, [this, edit] {
-    edit->clear();
-    edit->setFocus();
-    playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son003);
-  });
-  connect(box, &QCheckBox::clicked, this, [this, edit](bool on) {
-    if (on && m_face.beneficiaryText().isEmpty() && !edit->text().isEmpty())
-      m_editor.chooseBeneficiary(edit->text());
+  connect(p3, &Preferences3Page::defaultBeneficiaryKeyTyped, this,
+          [this] { playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son007); });
+  connect(p3, &Preferences3Page::defaultBeneficiaryErased, this,
+          [this] { playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son003); });
+  connect(p3, &Preferences3Page::defaultBeneficiaryTicked, this, [this](const QString &text) {
+    if (m_face.beneficiaryText().isEmpty() && !text.isEmpty()) m_editor.chooseBeneficiary(text);
   });
 }
 
 void SettingsPages::bindPreferencesPage() {
   const AppSettings &s = m_settings;
   PreferencesPage *p = m_panel.pages()->preferences();
-  p->unitEdit->setText(s.text(Key::UMonaie));
-  p->unitPluralEdit->setText(s.text(Key::UMonaieS));
-  p->hundredthEdit->setText(s.text(Key::U100Monaie));
-  p->hundredthPluralEdit->setText(s.text(Key::U100MonaieS));
-  p->prepositionEdit->setText(s.text(Key::Preposition));
-  p->validateCaptionEdit->setText(s.text(Key::LabelBtnValid));
-  p->validateFrameBox->setChecked(s.boolean(Key::FrameBtnValidate));
-  p->belgianBox->setChecked(s.boolean(Key::Septante));
+  p->showCurrencyLabels(currencyLabels([&s](Key key) { return s.text(key); }));
+  p->showPreposition(s.text(Key::Preposition));
+  p->showValidateCaption(s.text(Key::LabelBtnValid));
+  p->showValidateFrame(s.boolean(Key::FrameBtnValidate));
+  p->showBelgianWording(s.boolean(Key::Septante));
 
-  bindText(p->unitEdit, m_settings, Key::UMonaie);
-  bindText(p->unitPluralEdit, m_settings, Key::UMonaieS);
-  bindText(p->hundredthEdit, m_settings, Key::U100Monaie);
-  bindText(p->hundredthPluralEdit, m_settings, Key::U100MonaieS);
-  bindText(p->prepositionEdit, m_settings, Key::Preposition);
-  bindText(p->validateCaptionEdit, m_settings, Key::LabelBtnValid,
-           [this] { m_face.setValidateCaption(m_settings.text(Key::LabelBtnValid)); });
-  bindBool(p->validateFrameBox, m_settings, Key::FrameBtnValidate, [this] {
+  connect(p, &PreferencesPage::currencyLabelChanged, this,
+          [this](PreferencesPage::CurrencyLabel label, const QString &text) {
+            m_settings.setText(kCurrencyLabelKeys[size_t(label)], text);
+          });
+  connect(p, &PreferencesPage::prepositionChanged, this,
+          [this](const QString &text) { m_settings.setText(Key::Preposition, text); });
+  connect(p, &PreferencesPage::validateCaptionChanged, this, [this](const QString &text) {
+    m_settings.setText(Key::LabelBtnValid, text);
+    m_face.setValidateCaption(m_settings.text(Key::LabelBtnValid));
+  });
+  connect(p, &PreferencesPage::validateFrameChanged, this, [this](bool on) {
+    m_settings.setBoolean(Key::FrameBtnValidate, on);
     if (m_editor.interfaceReady()) m_face.setValidateFlat(m_settings.boolean(Key::FrameBtnValidate));
   });
-  bindBool(p->belgianBox, m_settings, Key::Septante);
-  connect(p->labelsResetButton, &QPushButton::clicked, this, [this, p] {
+  connect(p, &PreferencesPage::belgianWordingChanged, this,
+          [this](bool on) { m_settings.setBoolean(Key::Septante, on); });
+  connect(p, &PreferencesPage::labelsResetRequested, this, [this, p] {
     if (!m_services.prompts->confirm(attentionTitle(), AmountTexts::labelsResetQuestion())) return;
-    p->unitEdit->setText(m_settings.defaultText(Key::UMonaie));
-    p->unitPluralEdit->setText(m_settings.defaultText(Key::UMonaieS));
-    p->hundredthEdit->setText(m_settings.defaultText(Key::U100Monaie));
-    p->hundredthPluralEdit->setText(m_settings.defaultText(Key::U100MonaieS));
+    p->showCurrencyLabels(currencyLabels([this](Key key) { return m_settings.defaultText(key); }));
   });
-  connect(p->prepositionResetButton, &QPushButton::clicked, this, [this, p] {
+  connect(p, &PreferencesPage::prepositionResetRequested, this, [this, p] {
     if (m_services.prompts->confirm(attentionTitle(), AmountTexts::prepositionResetQuestion())) {
-      p->prepositionEdit->setText(m_settings.defaultText(Key::Preposition));
+      p->showPreposition(m_settings.defaultText(Key::Preposition));
     }
   });
-  connect(p->validateResetButton, &QPushButton::clicked, this, [this, p] {
+  connect(p, &PreferencesPage::validateResetRequested, this, [this, p] {
     if (m_services.prompts->confirm(AmountTexts::validateResetTitle(),
                                     AmountTexts::validateResetQuestion())) {
-      p->validateCaptionEdit->setText(m_settings.defaultText(Key::LabelBtnValid));
+      p->showValidateCaption(m_settings.defaultText(Key::LabelBtnValid));
     }
   });
 }
 
 void SettingsPages::bindControlPage() {
   ControlPage *c = m_panel.pages()->control();
-  c->threeDecimalsBox->setChecked(m_settings.boolean(Key::ThreeDecimal));
-  c->noDecimalsBox->setChecked(m_settings.boolean(Key::YesDecimal));
-  c->resetZonesBox->setChecked(m_settings.boolean(Key::Reset));
-  bindBool(c->resetZonesBox, m_settings, Key::Reset);
-  // The two modes exclude each other; the settings follow the boxes below.
-  connect(c->noDecimalsBox, &QCheckBox::clicked, this, [c](bool on) {
-    if (on) c->threeDecimalsBox->setChecked(false);
-  });
-  connect(c->threeDecimalsBox, &QCheckBox::clicked, this, [this, c] {
-    m_editor.eraseAmount();
-    c->noDecimalsBox->setChecked(false);
-  });
-  connect(c->threeDecimalsBox, &QCheckBox::toggled, this,
+  c->showDecimalModes(m_settings.boolean(Key::ThreeDecimal), m_settings.boolean(Key::YesDecimal));
+  c->showResetZones(m_settings.boolean(Key::Reset));
+  connect(c, &ControlPage::resetZonesChanged, this,
+          [this](bool on) { m_settings.setBoolean(Key::Reset, on); });
+  connect(c, &ControlPage::threeDecimalsClicked, this, [this] { m_editor.eraseAmount(); });
+  connect(c, &ControlPage::threeDecimalsChanged, this,
           [this](bool on) { m_settings.setBoolean(Key::ThreeDecimal, on); });
-  connect(c->noDecimalsBox, &QCheckBox::toggled, this,
+  connect(c, &ControlPage::noDecimalsChanged, this,
           [this](bool on) { m_settings.setBoolean(Key::YesDecimal, on); });
 }
 
 void SettingsPages::bindConversionPage() {
   Preferences3Page *p3 = m_panel.pages()->preferences3();
-  p3->rateEdit->setText(m_settings.text(Key::ValueConvert));
-  p3->convertedCurrencyEdit->setText(m_settings.text(Key::LabelFrancConvert));
-  p3->conversionOffBox->setChecked(m_settings.boolean(Key::Convert));
-  bindText(p3->convertedCurrencyEdit, m_settings, Key::LabelFrancConvert);
-  bindBool(p3->conversionOffBox, m_settings, Key::Convert);
-  FieldEdit *rate = p3->rateEdit;
-  connect(rate, &QLineEdit::textEdited, this,
-          [this](const QString &t) { m_settings.setText(Key::ValueConvert, t); });
-  connect(p3->conversionResetButton, &QPushButton::clicked, this, [this, p3] {
+  p3->showRate(m_settings.text(Key::ValueConvert));
+  p3->showConvertedCurrency(m_settings.text(Key::LabelFrancConvert));
+  p3->showConversionOff(m_settings.boolean(Key::Convert));
+  connect(p3, &Preferences3Page::convertedCurrencyChanged, this,
+          [this](const QString &text) { m_settings.setText(Key::LabelFrancConvert, text); });
+  connect(p3, &Preferences3Page::conversionOffChanged, this,
+          [this](bool off) { m_settings.setBoolean(Key::Convert, off); });
+  connect(p3, &Preferences3Page::rateChanged, this,
+          [this](const QString &text) { m_settings.setText(Key::ValueConvert, text); });
+  connect(p3, &Preferences3Page::conversionResetRequested, this, [this, p3] {
     if (!m_services.prompts->confirm(attentionTitle(), AmountTexts::conversionResetQuestion())) return;
-    p3->rateEdit->setText(m_settings.defaultText(Key::ValueConvert));
+    p3->showRate(m_settings.defaultText(Key::ValueConvert));
     m_settings.setText(Key::ValueConvert, m_settings.defaultText(Key::ValueConvert));
-    p3->convertedCurrencyEdit->setText(m_settings.defaultText(Key::LabelFrancConvert));
-    p3->conversionOffBox->setChecked(false);
+    p3->showConvertedCurrency(m_settings.defaultText(Key::LabelFrancConvert));
+    p3->showConversionOff(false);
   });
-  rate->setKeyHandler([this, rate](QKeyEvent *event) {
-    const QString text = event->text();
-    if (text.size() != 1 || !text.at(0).isPrint()) return false;
-    const RateKeyResult key = rateFieldKeyPress(rate->text(), text.at(0));
-    if (key.outcome == RateKeyOutcome::Refused) return true;
-    rate->insert(key.character);
-    m_settings.setText(Key::ValueConvert, rate->text());
-    return true;
-  });
-  rate->setKeyReleaseHandler([this, rate](QKeyEvent *) {
-    if (const std::optional<QString> fallback = rateFieldKeyRelease(rate->text())) {
-      m_services.sounds->beep(Beep::Information);
-      m_services.prompts->information(AmountTexts::programTitle(), AmountTexts::rateEmpty());
-      rate->setText(*fallback);
-      m_settings.setText(Key::ValueConvert, *fallback);
-    }
-    return false;
+  connect(p3, &Preferences3Page::rateLeftEmpty, this, [this] {
+    m_services.sounds->beep(Beep::Information);
+    m_services.prompts->information(AmountTexts::programTitle(), AmountTexts::rateEmpty());
   });
 }
 
 void SettingsPages::bindFontPage() {
   FontPage *page = m_panel.pages()->fontPage();
-  page->capitalsBox->setChecked(m_settings.boolean(Key::FontMaj));
-  bindBool(page->capitalsBox, m_settings, Key::FontMaj);
-  page->defaultFontBox->setChecked(m_fonts.useDefault);
-  for (size_t i = 0; i < page->sizes.size(); ++i)
-    page->sizes[i]->setValue(m_fonts.size(static_cast<FontRole>(i)));
-  connect(page, &FontPage::fontListMade, this, [this](QFontComboBox *list) {
-    list->setCurrentFont(QFont(m_fonts.name));
-    list->setVisible(!m_fonts.useDefault);
-    connect(list, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
-      if (m_editor.interfaceReady()) applyFontReaction(fontListChanged(m_fonts, font.family()));
-    });
+  page->showCapitals(m_settings.boolean(Key::FontMaj));
+  connect(page, &FontPage::capitalsChanged, this,
+          [this](bool on) { m_settings.setBoolean(Key::FontMaj, on); });
+  std::array<int, 4> sizes{};
+  for (size_t i = 0; i < sizes.size(); ++i) sizes[i] = m_fonts.size(static_cast<FontRole>(i));
+  page->showFonts(m_fonts.useDefault, sizes);
+  connect(page, &FontPage::fontListMade, this,
+          [this, page] { page->showFontName(m_fonts.name, !m_fonts.useDefault); });
+  connect(page, &FontPage::fontChosen, this, [this](const QString &family) {
+    if (m_editor.interfaceReady()) applyFontReaction(fontListChanged(m_fonts, family));
   });
-
-  connect(page->defaultFontBox, &QCheckBox::clicked, this, [this, page](bool checked) {
-    applyFontReaction(defaultFontToggled(m_fonts, checked, page->fontList()->currentFont().family()));
+  connect(page, &FontPage::defaultFontClicked, this, [this, page](bool checked) {
+    applyFontReaction(defaultFontToggled(m_fonts, checked, page->chosenFontFamily()));
   });
-  for (size_t i = 0; i < page->sizes.size(); ++i) {
-    connect(page->sizes[i], &QSpinBox::valueChanged, this, [this, i](int value) {
-      if (m_editor.interfaceReady())
-        applyFontReaction(fontSizeChanged(m_fonts, static_cast<FontRole>(i), value));
-    });
-  }
+  connect(page, &FontPage::sizeChanged, this, [this](FontRole role, int value) {
+    if (m_editor.interfaceReady()) applyFontReaction(fontSizeChanged(m_fonts, role, value));
+  });
 }
 
 void SettingsPages::bindTagModes() {
   Control2Page *c2 = m_panel.pages()->control2();
-  const int mode = int(tagModeFromSetting(m_settings.integer(Key::Tags)));
-  c2->tagModes[size_t(mode - 1)]->setChecked(true);
-  for (size_t i = 0; i < c2->tagModes.size(); ++i) {
-    connect(c2->tagModes[i], &QRadioButton::clicked, this, [this, i] {
-      m_settings.setInteger(Key::Tags, int(i) + 1);
-      m_editor.reenterBeneficiary();
-    });
-  }
+  c2->showTagMode(tagModeFromSetting(m_settings.integer(Key::Tags)));
+  connect(c2, &Control2Page::tagModeChosen, this, [this](TagMode mode) {
+    m_settings.setInteger(Key::Tags, int(mode));
+    m_editor.reenterBeneficiary();
+  });
 }
 
 void SettingsPages::applyFontReaction(const FontConfigReaction &reaction) {
   FontPage *page = m_panel.pages()->fontPage();
   switch (reaction.fontList) {
     case FontConfigReaction::FontList::Hidden:
-      page->fontList()->hide();
+      page->hideFontList();
       break;
     case FontConfigReaction::FontList::ShownAndDropped:
-      page->fontList()->show();
-      page->fontList()->setFocus();
-      page->fontList()->showPopup();
+      page->dropFontList();
       break;
     case FontConfigReaction::FontList::Unchanged:
       break;

@@ -8,15 +8,18 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 #include "WindowHarness.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
+#include "support/ViewParts.h"
 #include "ui/lists/ListDialog.h"
 #include "ui/lists/ListDropDown.h"
 #include "ui/lists/RecordListWindow.h"
@@ -442,14 +445,25 @@ TEST(RecurringPayments, ARecordKeptAcrossARestartFillsTheChequeWhenChosen) {
   EXPECT_TRUE(h.journal().contains(QStringLiteral("Somme en euros : 650,50\r\n")));
 }
 
+// The default beneficiary's controls of "Préférences 3", by their names.
+struct DefaultBeneficiaryParts {
+  explicit DefaultBeneficiaryParts(const Preferences3Page *page)
+      : edit(part<QLineEdit>(*page, QStringLiteral("EditBenefPrioritaire"))),
+        eraser(part<QToolButton>(*page, QStringLiteral("GommeEditBenefPrioritaire"))),
+        box(part<QCheckBox>(*page, QStringLiteral("CheckBoxActiveBenef"))) {}
+  QLineEdit *edit;
+  QToolButton *eraser;
+  QCheckBox *box;
+};
+
 // The default beneficiary of "Préférences 3" fills the cheque as it is
 // typed and at start when active; it stays active only with a text.
 TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
   ListsHarness h(QByteArray(kBnpWithJournal) + "BenefPrior=1\r\nBenefPriorText=EDF\r\n");
-  Preferences3Page *page = h.window->optionsPanel()->preferences3();
-  EXPECT_TRUE(page->defaultBeneficiaryBox->isChecked());
-  EXPECT_EQ(page->defaultBeneficiaryEdit->text(), QStringLiteral("EDF"));
-  EXPECT_EQ(page->defaultBeneficiaryEdit->maxLength(), 50);
+  DefaultBeneficiaryParts page(h.window->optionsPanel()->preferences3());
+  EXPECT_TRUE(page.box->isChecked());
+  EXPECT_EQ(page.edit->text(), QStringLiteral("EDF"));
+  EXPECT_EQ(page.edit->maxLength(), 50);
   EXPECT_EQ(FaceWidgets(h.face()).beneficiaryEdit->text(), QStringLiteral("EDF"));
   // Printed as it stands, the default is what the journal records.
   h.setAmount(QStringLiteral("30"));
@@ -458,29 +472,29 @@ TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
   EXPECT_TRUE(h.journal().contains(QStringLiteral("Bénéficiaire : EDF\r\n"))) << h.journal().toStdString();
 
   h.sounds.played.clear();
-  QTest::keyClicks(page->defaultBeneficiaryEdit, QStringLiteral(" Gaz"));
-  QTest::keyClick(page->defaultBeneficiaryEdit, Qt::Key_Return);
+  QTest::keyClicks(page.edit, QStringLiteral(" Gaz"));
+  QTest::keyClick(page.edit, Qt::Key_Return);
   EXPECT_EQ(FaceWidgets(h.face()).beneficiaryEdit->text(), QStringLiteral("EDF Gaz"));
   EXPECT_EQ(h.sounds.played, QList<Sound>(4, Sound::Son007));
-  page->defaultBeneficiaryEraser->click();
-  EXPECT_TRUE(page->defaultBeneficiaryEdit->text().isEmpty());
+  page.eraser->click();
+  EXPECT_TRUE(page.edit->text().isEmpty());
   EXPECT_EQ(h.sounds.played.last(), Sound::Son003);
   h.restart();
   EXPECT_EQ(h.stored(QStringLiteral("SHOW"), QStringLiteral("BenefPrior")), QStringLiteral("0"));
   EXPECT_EQ(h.stored(QStringLiteral("SHOW"), QStringLiteral("BenefPriorText")), QString());
-  page = h.window->optionsPanel()->preferences3();
-  EXPECT_FALSE(page->defaultBeneficiaryBox->isChecked());
+  page = DefaultBeneficiaryParts(h.window->optionsPanel()->preferences3());
+  EXPECT_FALSE(page.box->isChecked());
 
   // Ticking fills an empty beneficiary with the text; an inactive default is
   // only restored at start.
   FaceWidgets(h.face()).beneficiaryEdit->clear();
-  page->defaultBeneficiaryEdit->setText(QStringLiteral("Mairie"));
-  page->defaultBeneficiaryBox->click();
+  page.edit->setText(QStringLiteral("Mairie"));
+  page.box->click();
   EXPECT_EQ(FaceWidgets(h.face()).beneficiaryEdit->text(), QStringLiteral("Mairie"));
-  page->defaultBeneficiaryBox->click();
+  page.box->click();
   h.restart();
   EXPECT_EQ(h.stored(QStringLiteral("SHOW"), QStringLiteral("BenefPriorText")), QStringLiteral("Mairie"));
-  EXPECT_EQ(h.window->optionsPanel()->preferences3()->defaultBeneficiaryEdit->text(),
+  EXPECT_EQ(DefaultBeneficiaryParts(h.window->optionsPanel()->preferences3()).edit->text(),
             QStringLiteral("Mairie"));
   EXPECT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->text().isEmpty());
 }

@@ -13,6 +13,7 @@
 
 #include "WindowHarness.h"
 #include "settings/TextCodec.h"
+#include "support/ViewParts.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/main/PrintCommands.h"
@@ -46,11 +47,15 @@ TEST(PrintedAsShown, NothingPrintableAfterAnAmountTypedSinceItsValidation) {
       {"format chosen again from the menu",
        [](PrintHarness &h) { h.window->findChild<QAction *>(QStringLiteral("BNP"))->trigger(); }},
       {"default font unticked",
-       [](PrintHarness &h) { h.window->optionsPanel()->fontPage()->defaultFontBox->click(); }},
+       [](PrintHarness &h) {
+         part<QCheckBox>(*h.window->optionsPanel()->fontPage(), QStringLiteral("cbFontDefault"))->click();
+       }},
       {"font size changed",
        [](PrintHarness &h) {
-         h.window->optionsPanel()->fontPage()->defaultFontBox->setChecked(false);
-         h.window->optionsPanel()->fontPage()->sizes[1]->setValue(10);
+         FontPage *fonts = h.window->optionsPanel()->fontPage();
+         part<QCheckBox>(*fonts, QStringLiteral("cbFontDefault"))->setChecked(false);
+         // The sizes in the order of FontRole: the beneficiary's is the second.
+         fonts->findChildren<QSpinBox *>().at(1)->setValue(10);
        }},
       {"placement chosen",
        [](PrintHarness &h) {
@@ -118,8 +123,9 @@ TEST(PrintedAsShown, ABeneficiaryWiderThanItsLineIsRefused) {
   const QString warning = h.prompts.texts().join(u'\n');
   EXPECT_TRUE(warning.contains(QStringLiteral("pour 114 millimètres permis sur sa ligne.")))
       << warning.toStdString();
-  EXPECT_TRUE(h.window->optionsPanel()->control2()->beneficiaryLengthLabel->text().contains(
-      QStringLiteral("pour 114 millimètres permis")));
+  EXPECT_TRUE(part<QLabel>(*h.window->optionsPanel()->control2(), QStringLiteral("lblCTRL_Benef"))
+                  ->text()
+                  .contains(QStringLiteral("pour 114 millimètres permis")));
   h.pressCtrlP();
   EXPECT_TRUE(h.pdfs().isEmpty());
   EXPECT_TRUE(h.journal().isEmpty());

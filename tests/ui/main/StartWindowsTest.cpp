@@ -13,7 +13,9 @@
 
 #include "WindowHarness.h"
 #include "amount/AmountTexts.h"
+#include "amount/LineFitting.h"
 #include "formats/ChequeFaceGeometry.h"
+#include "support/ViewParts.h"
 #include "ui/accessories/BigDigitsPage.h"
 #include "ui/formats/AdaptableNamesPage.h"
 #include "ui/formats/FormatPage.h"
@@ -126,19 +128,21 @@ TEST(StartWindows, AnOptionsPageMadeLateShowsTheWindowsState) {
   h.window->foldOutPanel()->toggle(pages->tab(OptionsPage::Control));
   ControlPage *control = pages->control();
   EXPECT_TRUE(control->isVisible());
-  EXPECT_TRUE(control->formatPrintLabel->text().startsWith(AmountTexts::figuresPreviewCaption() +
-                                                           QStringLiteral("***12,5")))
-      << control->formatPrintLabel->text().toStdString();
-  EXPECT_TRUE(control->threeDecimalsBox->isChecked());
-  EXPECT_TRUE(control->singleJournalBox->isChecked());
-  control->singleJournalBox->click();
+  const QString preview = part<QLabel>(*control, QStringLiteral("lblFormatPrint"))->text();
+  EXPECT_TRUE(preview.startsWith(AmountTexts::figuresPreviewCaption() + QStringLiteral("***12,5")))
+      << preview.toStdString();
+  EXPECT_TRUE(part<QCheckBox>(*control, QStringLiteral("cb3decimal"))->isChecked());
+  QCheckBox *singleJournal = part<QCheckBox>(*control, QStringLiteral("CheckBoxJournalUnique"));
+  EXPECT_TRUE(singleJournal->isChecked());
+  singleJournal->click();
   EXPECT_FALSE(h.window->settings().boolean(Key::JournalUnique));
 
   Control2Page *control2 = pages->control2();
-  EXPECT_FALSE(control2->line1LengthLabel->text().isEmpty());
-  EXPECT_TRUE(control2->tagModes[1]->isChecked());
-  EXPECT_EQ(pages->preferences()->unitEdit->text(), QStringLiteral("dollar"));
-  pages->preferences()->unitEdit->setText(QStringLiteral("franc"));
+  EXPECT_FALSE(part<QLabel>(*control2, QStringLiteral("lblCTRL_L1"))->text().isEmpty());
+  EXPECT_TRUE(withText<QRadioButton>(*control2, tagModeCaption(TagMode::Refuse))->isChecked());
+  QLineEdit *unit = part<QLineEdit>(*pages->preferences(), QStringLiteral("EditUnite"));
+  EXPECT_EQ(unit->text(), QStringLiteral("dollar"));
+  unit->setText(QStringLiteral("franc"));
   EXPECT_EQ(h.window->settings().text(Key::UMonaie), QStringLiteral("franc"));
 }
 
