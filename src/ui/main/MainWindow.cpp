@@ -63,8 +63,6 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_formatCommands =
       new FormatCommands(m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, *m_face, this);
   auto *accountBand = new AccountBand;
-  m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut,
-                              *m_face, m_optionsMenu, this);
   m_adjustment = new AdjustmentCommands(m_settings, m_services, m_formats, m_layouts, *m_formatCommands,
                                         *m_foldOut, this);
 
@@ -79,9 +77,9 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   QAction *controlEntry = buildOptionsMenu();
   buildShortcuts();
   placeWindow();
-  m_pages->showSettings();
+  m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut,
+                              *m_face, {m_optionsMenu, controlEntry}, this);
   m_adjustment->showSettings();
-  m_pages->bind(controlEntry);
   m_listCommands = new ListCommands(m_lists, m_settings, m_services, *m_editor, *m_face, this);
   placeStubPanel();
   m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_face, m_stub, this);

@@ -36,7 +36,7 @@ PreferencesPage::CurrencyLabels currencyLabels(const std::function<QString(Key)>
 
 SettingsPages::SettingsPages(AppSettings &settings, const MainWindowServices &services, FrontFaceFonts &fonts,
                              ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel,
-                             ChequeFaceView &face, QMenu *optionsMenu, QWidget *window)
+                             ChequeFaceView &face, Menu menu, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -45,8 +45,11 @@ SettingsPages::SettingsPages(AppSettings &settings, const MainWindowServices &se
       m_formats(formats),
       m_panel(panel),
       m_face(face),
-      m_optionsMenu(optionsMenu),
-      m_window(window) {}
+      m_optionsMenu(menu.options),
+      m_window(window) {
+  showSettings();
+  bind(menu.controlEntry);
+}
 
 void SettingsPages::showSettings() {
   const AppSettings &s = m_settings;

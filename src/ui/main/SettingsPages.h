@@ -21,15 +21,20 @@ class QWidget;
 class SettingsPages : public QObject {
   Q_OBJECT
  public:
+  // The options menu, and its entry of the control page, disabled while the
+  // conversion page is open.
+  struct Menu {
+    QMenu *options = nullptr;
+    QAction *controlEntry = nullptr;
+  };
+
+  // Shows the settings on the face, and binds each page to the settings when
+  // it is made.
   SettingsPages(AppSettings &settings, const MainWindowServices &services, FrontFaceFonts &fonts,
                 ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel, ChequeFaceView &face,
-                QMenu *optionsMenu, QWidget *window);
+                Menu menu, QWidget *window);
 
-  // The settings onto the face.
-  void showSettings();
-  // The pages to the settings, each when it is made; controlEntry is the
-  // menu entry of the control page, disabled while the conversion page is open.
-  void bind(QAction *controlEntry);
+  // The print pages and their menu entries, which come after the journal's.
   void addPrintPages();
 
   QWidget *advancedPage() const { return m_advancedPage; }
@@ -37,6 +42,8 @@ class SettingsPages : public QObject {
   QWidget *mentionPage() const { return m_mentionPage; }
 
  private:
+  void showSettings();
+  void bind(QAction *controlEntry);
   void bindPreferencesPage();
   void bindControlPage();
   void bindConversionPage();
