@@ -166,7 +166,7 @@ class FontPage : public QWidget {
   void showCapitals(bool on);
   // The sizes in the order of FontRole.
   void showFonts(bool useDefault, const std::array<int, 4> &sizes);
-  // Shown only: the list says nothing of it.
+  // The font the list shows. Given on fontListMade, it is not told as fontChosen.
   void showFontName(const QString &family, bool listVisible);
   void hideFontList();
   // Shows the list, focused and dropped down.
