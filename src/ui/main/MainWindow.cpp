@@ -84,7 +84,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   placeStubPanel();
   m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_face, m_stub, this);
   m_print->addCommands(m_toolBar, m_optionsMenu);
-  m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, m_face,
+  m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, *m_face,
                                 m_optionsMenu, this);
   m_journal = new JournalCommands(m_settings, m_services, m_formats,
                                   {accountBand, m_optionsMenu, m_foldOut->pages()}, this);

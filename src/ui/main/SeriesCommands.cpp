@@ -8,14 +8,14 @@
 #include "series/SeriesTexts.h"
 #include "settings/AppSettings.h"
 #include "ui/main/ChequeEditor.h"
-#include "ui/main/ChequeFacePanel.h"
+#include "ui/main/ChequeFaceView.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/series/SeriesWindow.h"
 #include "ui/widgets/FieldEdit.h"
 
 SeriesCommands::SeriesCommands(AppSettings &settings, const MainWindowServices &services,
                                const FormatSelector &formats, const ChequeRoad &road, ChequeEditor &editor,
-                               PrintCommands &print, ChequeFacePanel *face, QMenu *menu, QWidget *window)
+                               PrintCommands &print, ChequeFaceView &face, QMenu *menu, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -52,7 +52,7 @@ void SeriesCommands::openSeriesWindow() {
 }
 
 void SeriesCommands::afterClose() {
-  m_face->clearBeneficiary();
+  m_face.clearBeneficiary();
   m_editor.chooseAmount(QStringLiteral("0"));
   m_editor.draft().journalLine.clear();
   m_beneficiary.clear();
@@ -81,8 +81,8 @@ PrintOutcome SeriesCommands::print() {
 
 QString SeriesCommands::unreadyReason() const {
   if (!m_formats.currentFormat()) return SeriesTexts::noFormatReason();
-  if (m_face->placeText().trimmed().isEmpty()) return SeriesTexts::emptyPlaceReason();
-  if (m_face->dateText().trimmed().isEmpty()) return SeriesTexts::emptyDateReason();
+  if (m_face.placeText().trimmed().isEmpty()) return SeriesTexts::emptyPlaceReason();
+  if (m_face.dateText().trimmed().isEmpty()) return SeriesTexts::emptyDateReason();
   return {};
 }
 

@@ -8,7 +8,7 @@
 
 class AppSettings;
 class ChequeEditor;
-class ChequeFacePanel;
+class ChequeFaceView;
 class FormatSelector;
 class PrintCommands;
 class QMenu;
@@ -24,7 +24,7 @@ class SeriesCommands : public QObject, public SeriesDesk {
  public:
   // Adds "Module de séries automatiques" to menu.
   SeriesCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
-                 const ChequeRoad &road, ChequeEditor &editor, PrintCommands &print, ChequeFacePanel *face,
+                 const ChequeRoad &road, ChequeEditor &editor, PrintCommands &print, ChequeFaceView &face,
                  QMenu *menu, QWidget *window);
 
   // "Module de séries automatiques": the series window, modal; the face's
@@ -55,7 +55,7 @@ class SeriesCommands : public QObject, public SeriesDesk {
   const ChequeRoad &m_road;
   ChequeEditor &m_editor;
   PrintCommands &m_print;
-  ChequeFacePanel *m_face;
+  ChequeFaceView &m_face;
   QWidget *m_parent;
   SeriesWindow *m_window = nullptr;
   QString m_beneficiary;  // the series line's, what the journal records
