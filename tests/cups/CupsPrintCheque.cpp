@@ -148,9 +148,9 @@ int choose(const QString &home, const QString &queue) {
     }
     dialog->reject();
   });
-  run.window->printCommands()->choosePrinter();
+  run.window->findChild<PrintCommands *>()->choosePrinter();
   run.window->close();
-  std::printf("chosen: %s\n", qUtf8Printable(run.window->printCommands()->currentPrinter()));
+  std::printf("chosen: %s\n", qUtf8Printable(run.window->findChild<PrintCommands *>()->currentPrinter()));
   return found && run.errors() == 0 ? 0 : 1;
 }
 
@@ -161,9 +161,9 @@ int printFromWindow(const QString &home) {
   QTest::keyClicks(FaceWidgets(face).amountEdit, QStringLiteral("12"));
   QTest::keyClicks(FaceWidgets(face).beneficiaryEdit, QStringLiteral("Dupont"));
   QTest::mouseClick(FaceWidgets(face).validateButton, Qt::LeftButton);
-  std::printf("printer: %s\n", qUtf8Printable(run.window->printCommands()->currentPrinter()));
+  std::printf("printer: %s\n", qUtf8Printable(run.window->findChild<PrintCommands *>()->currentPrinter()));
   if (!FaceWidgets(face).printButton->isVisible()) return 1;
-  run.window->printCommands()->printCommand();
+  run.window->findChild<PrintCommands *>()->printCommand();
   const int errors = run.errors();
   run.window->close();
   return errors == 0 ? 0 : 3;

@@ -30,6 +30,7 @@ QImage shortcutGlyph(const QImage &picture);
 // separator while no button shows. A click selects the format stored for the
 // position at that moment.
 class BankShortcutBar final : public QObject {
+  Q_OBJECT
  public:
   using SelectFormat = std::function<void(FormatId)>;
 

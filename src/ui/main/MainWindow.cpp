@@ -134,14 +134,6 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-OptionsPanel *MainWindow::optionsPanel() const {
-  return m_foldOut->pages();
-}
-
-AccountBand *MainWindow::accountBand() const {
-  return m_journal->band();
-}
-
 void MainWindow::readSettings() {
   QApplication::setApplicationDisplayName(QString());
   QApplication::setApplicationName(QStringLiteral("Ondrevo"));

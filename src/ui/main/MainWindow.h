@@ -50,21 +50,6 @@ class MainWindow : public QMainWindow {
   const FormatSelector &formats() const { return m_formats; }
   bool interfaceReady() const { return m_interfaceReady; }
 
-  FoldOutPanel *foldOutPanel() const { return m_foldOut; }
-  AdjustmentCommands *adjustmentCommands() const { return m_adjustment; }
-  BankShortcutBar *shortcutBar() const { return m_shortcutBar; }
-  OptionsPanel *optionsPanel() const;
-  QMenu *optionsMenu() const { return m_optionsMenu; }
-  PrintCommands *printCommands() const { return m_print; }
-  BackCommands *backCommands() const { return m_back; }
-  JournalCommands *journalCommands() const { return m_journal; }
-  ListCommands *listCommands() const { return m_listCommands; }
-  AccessoryCommands *accessoryCommands() const { return m_accessories; }
-  SeriesCommands *seriesCommands() const { return m_series; }
-  AppearanceCommands *appearanceCommands() const { return m_appearance; }
-  UpdateCommands *updateCommands() const { return m_update; }
-  AccountBand *accountBand() const;
-
   // Brings the window to the front (a second start asked for it).
   void raiseFromSecondStart();
 

@@ -72,7 +72,7 @@ struct UpdateWindow {
   ~UpdateWindow() {
     if (window->isVisible()) window->close();
   }
-  bool offered() const { return window->updateCommands()->newVersionOffered(); }
+  bool offered() const { return window->findChild<UpdateCommands *>()->newVersionOffered(); }
 };
 
 TEST(NewVersionCheck, TheAnswerShowsInTheCaptionForAMomentThenTheCaptionComesBack) {
@@ -161,7 +161,7 @@ TEST(NewVersionCheck, TheNoticeOpensTheDownloadPageAndTheProgramStays) {
     caption = dialog->windowTitle();
     part<QPushButton>(*dialog, QStringLiteral("btnUpdate"))->click();
   });
-  w.window->updateCommands()->newVersionButton()->click();
+  w.window->findChild<UpdateCommands *>()->newVersionButton()->click();
   EXPECT_TRUE(news.startsWith(QStringLiteral("Plus rapide\n")));
   EXPECT_EQ(caption, QStringLiteral("Service de mises à jour 127.0.0.1"));
   EXPECT_EQ(w.http.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.exemple.fr/ondrevo"))});
@@ -171,7 +171,7 @@ TEST(NewVersionCheck, TheNoticeOpensTheDownloadPageAndTheProgramStays) {
 
 TEST(BigDigits, TypingShowsTheAmountInBigDigitsUntilSwitchedOff) {
   WindowHarness h;
-  AppearanceCommands *appearance = h.window->appearanceCommands();
+  AppearanceCommands *appearance = h.window->findChild<AppearanceCommands *>();
   EXPECT_EQ(appearance->bigDigits(), nullptr);
   h.type(QStringLiteral("12"));
   BigDigitsWindow *display = appearance->bigDigits();
@@ -213,7 +213,7 @@ TEST(BigDigits, TypingShowsTheAmountInBigDigitsUntilSwitchedOff) {
 TEST(BigDigits, ItsCloseButtonAndTheProgramsCloseKeepItsPlace) {
   WindowHarness h;
   h.type(QStringLiteral("7"));
-  BigDigitsWindow *display = h.window->appearanceCommands()->bigDigits();
+  BigDigitsWindow *display = h.window->findChild<AppearanceCommands *>()->bigDigits();
   ASSERT_NE(display, nullptr);
   display->move(210, 160);
   part<QToolButton>(*display, QStringLiteral("btnClose"))->click();
@@ -233,7 +233,7 @@ TEST(BigDigits, ItsCloseButtonAndTheProgramsCloseKeepItsPlace) {
 
 TEST(BigDigits, FontResetAsksFirstAndWritesTheDefaults) {
   WindowHarness h("[SHOW]\r\nBigChiffres_Name=Arial\r\nBigChiffres_Size=30\r\n");
-  AppearanceCommands *appearance = h.window->appearanceCommands();
+  AppearanceCommands *appearance = h.window->findChild<AppearanceCommands *>();
   appearance->chooseBigDigitsFont = [](const BigDigitsFont &initial) {
     EXPECT_EQ(initial.name, QStringLiteral("Arial"));
     return std::optional<BigDigitsFont>(BigDigitsFont{QStringLiteral("Liberation Serif"), 50, 255, 2});
@@ -268,7 +268,7 @@ TEST(Skins, TheSkinAppliesAtStartAndCanBeRemovedRestoredAndChanged) {
     MainWindow window(h.services());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    AppearanceCommands *appearance = window.appearanceCommands();
+    AppearanceCommands *appearance = window.findChild<AppearanceCommands *>();
     const QString slate = qApp->styleSheet();
     EXPECT_TRUE(slate.contains(QStringLiteral("Longhorn Slate")));
     appearance->toggleSkin();
@@ -315,7 +315,7 @@ TEST(Skins, ABrokenSkinAtStartKeepsTheDefaultLookWithAMessage) {
 
 TEST(Colours, CustomColoursAreWrittenAtOnceAndTheirResetsDiffer) {
   WindowHarness h;
-  AppearanceCommands *appearance = h.window->appearanceCommands();
+  AppearanceCommands *appearance = h.window->findChild<AppearanceCommands *>();
   std::optional<QColor> next = QColor(10, 20, 30);
   appearance->chooseColour = [&](const QColor &, const QString &) { return next; };
   appearance->customiseFaceColour();
@@ -323,7 +323,8 @@ TEST(Colours, CustomColoursAreWrittenAtOnceAndTheirResetsDiffer) {
   EXPECT_EQ(SettingsStore(h.settingsFile()).readInteger(QStringLiteral("SHOW"), QStringLiteral("Back"), 0),
             custom);
   // The account indicators take the face's colour.
-  QWidget *indicators = h.window->accountBand()->findChild<QWidget *>(QStringLiteral("PanelHintRB"));
+  QWidget *indicators =
+      h.window->findChild<AccountBand *>()->findChild<QWidget *>(QStringLiteral("PanelHintRB"));
   ASSERT_NE(indicators, nullptr);
   EXPECT_EQ(indicators->grab().toImage().pixelColor(0, 0), QColor(10, 20, 30));
   appearance->resetFaceColour();
@@ -347,7 +348,8 @@ TEST(Colours, CustomColoursAreWrittenAtOnceAndTheirResetsDiffer) {
 
 TEST(Sounds, TheSwitchSilencesEverySoundAtOnceAndSaysSo) {
   WindowHarness h;
-  auto *entry = h.window->optionsMenu()->findChild<QAction *>(QStringLiteral("MenuSons"));
+  auto *entry = h.window->findChild<QMenu *>(QStringLiteral("ppmOptions"))
+                    ->findChild<QAction *>(QStringLiteral("MenuSons"));
   ASSERT_NE(entry, nullptr);
   entry->trigger();
   EXPECT_TRUE(entry->isChecked());

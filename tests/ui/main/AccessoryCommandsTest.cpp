@@ -30,7 +30,7 @@ TEST(AccessoryCommandsTest, InfoAndHelpAreTheLastToolButtonsAndOpenAtThePointerB
   EXPECT_FALSE(buttons.constLast()->icon().isNull());
   EXPECT_EQ(buttons[buttons.size() - 2]->objectName(), QStringLiteral("btnInfos"));
 
-  AccessoryCommands *commands = h.window->accessoryCommands();
+  AccessoryCommands *commands = h.window->findChild<AccessoryCommands *>();
   QTest::keyClick(h.field(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_TRUE(commands->helpMenu()->isVisible());
   commands->helpMenu()->hide();
@@ -73,7 +73,7 @@ TEST(AccessoryCommandsTest, BackupRestartsFirstThenCopiesTheWrittenSettings) {
   FaceWidgets(h.face()).placeEdit->setText(QStringLiteral("Honfleur"));
   h.window->settings().setText(Key::Lieu, QStringLiteral("Honfleur"));
   h.prompts.answers = {PromptAnswer::No};
-  h.window->accessoryCommands()->backUpSettings();
+  h.window->findChild<AccessoryCommands *>()->backUpSettings();
   EXPECT_FALSE(h.window->isVisible());
   EXPECT_TRUE(h.restart.requested());
   EXPECT_FALSE(h.restart.skipsClosingSave());
@@ -83,7 +83,7 @@ TEST(AccessoryCommandsTest, BackupRestartsFirstThenCopiesTheWrittenSettings) {
   h.window = std::make_unique<MainWindow>(h.services());
   h.window->show();
   h.prompts.answers = {PromptAnswer::Yes};
-  h.window->accessoryCommands()->backUpSettings();
+  h.window->findChild<AccessoryCommands *>()->backUpSettings();
   EXPECT_EQ(TempHome::readFile(h.folders().inUser(QStringLiteral("Tesmar1.bak"))),
             TempHome::readFile(h.settingsFile()));
   EXPECT_EQ(place(h.folders().inUser(QStringLiteral("Tesmar1.bak"))), QStringLiteral("Honfleur"));

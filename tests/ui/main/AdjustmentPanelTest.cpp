@@ -29,7 +29,7 @@ namespace {
 // A field of a format page, its page made when it was not yet.
 QSpinBox *field(const WindowHarness &h, const char *name) {
   for (const BankFormat &format : bankFormats())
-    h.window->adjustmentCommands()->pages()->formatPage(format.id);
+    h.window->findChild<AdjustmentCommands *>()->pages()->formatPage(format.id);
   return h.window->findChild<QSpinBox *>(QString::fromLatin1(name));
 }
 
@@ -41,7 +41,7 @@ void typeInto(QSpinBox *spin, const QString &text) {
 }
 
 QString currentTabs(const WindowHarness &h) {
-  const OptionsPanel *panel = h.window->optionsPanel();
+  const OptionsPanel *panel = h.window->findChild<OptionsPanel *>();
   QString out = panel->tabText(panel->currentIndex());
   if (auto *inner = panel->currentWidget()->findChild<QTabWidget *>())
     out += QStringLiteral(" / ") + inner->tabText(inner->currentIndex());
@@ -58,13 +58,13 @@ double beneficiaryX(const QString &pdf) {
 // read at the next start and printed there.
 TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n");
-  QTest::mouseClick(h.window->foldOutPanel()->openButton(), Qt::LeftButton);
-  EXPECT_TRUE(h.window->foldOutPanel()->isOpen());
+  QTest::mouseClick(h.window->findChild<FoldOutPanel *>()->openButton(), Qt::LeftButton);
+  EXPECT_TRUE(h.window->findChild<FoldOutPanel *>()->isOpen());
   EXPECT_EQ(currentTabs(h), QStringLiteral("B / BNP Paribas "));
   EXPECT_FALSE(h.window->findChild<QAction *>(QStringLiteral("ItemReglage"))->isEnabled());
 
   h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
-  h.window->printCommands()->printCheque();
+  h.window->findChild<PrintCommands *>()->printCheque();
   const QStringList before = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
   ASSERT_EQ(before.size(), 1);
   const double xBefore = beneficiaryX(h.folders().desktop + u'/' + before[0]);
@@ -73,7 +73,7 @@ TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
   const int faceX = FaceWidgets(h.face()).beneficiaryEdit->x();
   typeInto(field(h, "Edit3BqBNP"), QStringLiteral("45"));
   EXPECT_GT(FaceWidgets(h.face()).beneficiaryEdit->x(), faceX);
-  h.window->foldOutPanel()->fold();
+  h.window->findChild<FoldOutPanel *>()->fold();
   EXPECT_TRUE(h.window->findChild<QAction *>(QStringLiteral("ItemReglage"))->isEnabled());
   h.window->close();
   EXPECT_EQ(SettingsStore(h.settingsFile()).readString(QStringLiteral("BANQUES"), QStringLiteral("BNP3")),
@@ -84,13 +84,13 @@ TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
   QCoreApplication::processEvents();
   // The format pages are made when the panel first shows them.
   EXPECT_EQ(h.window->findChild<QSpinBox *>(QStringLiteral("Edit3BqBNP")), nullptr);
-  QTest::mouseClick(h.window->foldOutPanel()->openButton(), Qt::LeftButton);
+  QTest::mouseClick(h.window->findChild<FoldOutPanel *>()->openButton(), Qt::LeftButton);
   const auto *shown = h.window->findChild<QSpinBox *>(QStringLiteral("Edit3BqBNP"));
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->isVisible());
   EXPECT_EQ(shown->value(), 45);
   h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
-  h.window->printCommands()->printCheque();
+  h.window->findChild<PrintCommands *>()->printCheque();
   const QStringList after = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
   ASSERT_EQ(after.size(), 1);
   // 45 − 5 mm further right: 40 mm, about 113 points.
@@ -100,7 +100,7 @@ TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
 // The letter pages first, then the pages of the other settings, in order.
 TEST(AdjustmentPanel, PagesInTheirOrder) {
   WindowHarness h;
-  const OptionsPanel *panel = h.window->optionsPanel();
+  const OptionsPanel *panel = h.window->findChild<OptionsPanel *>();
   QStringList tabs;
   for (int i = 0; i < panel->count(); ++i) tabs << panel->tabText(i);
   EXPECT_EQ(tabs.join(u'|'),
@@ -136,7 +136,7 @@ TEST(AdjustmentPanel, EmptiedFieldsAndResets) {
 // later; folded, nothing opens. A letter page shown makes its format current.
 TEST(AdjustmentPanel, ThePanelFollowsSelectionsAndChoosesFormats) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=14\r\n");
-  h.window->adjustmentCommands()->openOnCurrentFormat();
+  h.window->findChild<AdjustmentCommands *>()->openOnCurrentFormat();
   EXPECT_EQ(currentTabs(h), QStringLiteral("B / Banque Kolb"));
   h.window->findChild<QAction *>(QStringLiteral("BNP"))->trigger();
   h.clock.advance(199);
@@ -147,23 +147,23 @@ TEST(AdjustmentPanel, ThePanelFollowsSelectionsAndChoosesFormats) {
   h.clock.advance(200);
   EXPECT_EQ(currentTabs(h), QStringLiteral("C / Crédit Mutuel"));
 
-  OptionsPanel *panel = h.window->optionsPanel();
+  OptionsPanel *panel = h.window->findChild<OptionsPanel *>();
   for (int i = 0; i < panel->count(); ++i) {
     if (panel->tabText(i) == u"L") panel->setCurrentIndex(i);
   }
   EXPECT_EQ(h.window->formats().currentFormat(), FormatId::BanquePostale);
 
-  h.window->foldOutPanel()->fold();
+  h.window->findChild<FoldOutPanel *>()->fold();
   h.window->findChild<QAction *>(QStringLiteral("Kolb"))->trigger();
   h.clock.advance(200);
-  EXPECT_FALSE(h.window->foldOutPanel()->isOpen());
+  EXPECT_FALSE(h.window->findChild<FoldOutPanel *>()->isOpen());
 }
 
 // A label typed without "Valider" shows in the menu until close only; a
 // validated one is written at once and names the current format.
 TEST(AdjustmentPanel, AdaptableLabels) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=27\r\n");  // Adaptable2
-  AdaptableNamesPage *names = h.window->adjustmentCommands()->namesPage();
+  AdaptableNamesPage *names = h.window->findChild<AdjustmentCommands *>()->namesPage();
   FieldEdit *label = names->labelField(FormatId::Adaptable1);
   label->selectAll();
   QTest::keyClicks(label, QStringLiteral("Ma banque"));
@@ -186,8 +186,9 @@ TEST(AdjustmentPanel, AdaptableLabels) {
   EXPECT_EQ(h.window->findChild<AdaptableNamesPage *>(), nullptr);
   EXPECT_EQ(h.window->findChild<QWidget *>(QStringLiteral("LabelBqChoisie"))->property("text").toString(),
             QStringLiteral("Banque du coin"));
-  EXPECT_EQ(h.window->adjustmentCommands()->namesPage()->labelField(FormatId::Adaptable1)->text(),
-            QStringLiteral("Adaptable 1 [--  --]"));
+  EXPECT_EQ(
+      h.window->findChild<AdjustmentCommands *>()->namesPage()->labelField(FormatId::Adaptable1)->text(),
+      QStringLiteral("Adaptable 1 [--  --]"));
 }
 
 // The options entry prints the current format's calibration page; nothing is journalled.

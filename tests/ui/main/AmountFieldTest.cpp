@@ -176,9 +176,10 @@ TEST(AmountField, ClickOnTheConversionLineOpensItsSettingsThenFoldsThemAway) {
   EXPECT_EQ(line->text(), QStringLiteral("Somme correspondante en francs : 655,95"));
   QTest::mouseClick(line, Qt::LeftButton);
   EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);
-  EXPECT_EQ(h.window->optionsPanel()->currentWidget(),
-            h.window->optionsPanel()->tab(OptionsPage::Preferences3));
-  QAction *control = h.window->optionsMenu()->findChild<QAction *>(QStringLiteral("MenuParamCtrl"));
+  EXPECT_EQ(h.window->findChild<OptionsPanel *>()->currentWidget(),
+            h.window->findChild<OptionsPanel *>()->tab(OptionsPage::Preferences3));
+  QAction *control = h.window->findChild<QMenu *>(QStringLiteral("ppmOptions"))
+                         ->findChild<QAction *>(QStringLiteral("MenuParamCtrl"));
   ASSERT_NE(control, nullptr);
   EXPECT_FALSE(control->isEnabled());
   QTest::mouseClick(line, Qt::LeftButton);

@@ -59,7 +59,7 @@ QByteArray bnpBack(const QString &top, const QString &bottom) {
 
 struct BackWindow : WindowHarness {
   using WindowHarness::WindowHarness;
-  BackCommands &back() const { return *window->backCommands(); }
+  BackCommands &back() const { return *window->findChild<BackCommands *>(); }
   BackPanel &panel() const { return *back().panel(); }
   QLineEdit *line(int index) const {
     return part<QLineEdit>(panel(), QStringLiteral("EditDosL%1").arg(index + 1));
@@ -127,7 +127,7 @@ TEST(BackOfCheque, TurningOverSavesTheSlotAndLocksTheFormatSwitches) {
   EXPECT_EQ(h.formatLabel()->text(), QStringLiteral("Format en cours : BNP PARIBAS"));
   EXPECT_FALSE(chooser->isEnabled());
   for (int position = 1; position <= 7; ++position)
-    EXPECT_FALSE(h.window->shortcutBar()->button(position)->isEnabled());
+    EXPECT_FALSE(h.window->findChild<BankShortcutBar *>()->button(position)->isEnabled());
   EXPECT_FALSE(h.printButton()->isVisible());
 
   WindowHarness::typeText(h.line(2), QStringLiteral("Trois"));
@@ -137,7 +137,7 @@ TEST(BackOfCheque, TurningOverSavesTheSlotAndLocksTheFormatSwitches) {
   EXPECT_FALSE(h.back().backShown());
   EXPECT_TRUE(chooser->isEnabled());
   for (int position = 1; position <= 7; ++position)
-    EXPECT_TRUE(h.window->shortcutBar()->button(position)->isEnabled());
+    EXPECT_TRUE(h.window->findChild<BankShortcutBar *>()->button(position)->isEnabled());
   {
     const SettingsStore store(h.settingsFile());
     EXPECT_EQ(store.readString(kChequeBackSection, QStringLiteral("BNPCpt2DosChqL3")),
@@ -279,7 +279,7 @@ TEST(BackOfCheque, AnEncashmentProfileFillsTheEndorsementLines) {
 
 TEST(BackOfCheque, DosChequePageSitsBeforeSignature) {
   BackWindow h;
-  OptionsPanel *pages = h.window->optionsPanel();
+  OptionsPanel *pages = h.window->findChild<OptionsPanel *>();
   const int back = pages->indexOf(h.back().page()->parentWidget());  // the tab holding the page
   ASSERT_GE(back, 1);
   EXPECT_EQ(pages->tabText(back), QStringLiteral("Dos chèque"));

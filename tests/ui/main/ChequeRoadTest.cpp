@@ -28,7 +28,7 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
       "Cheque2CreditAgricole_=0001234\r\nNumCptEnCours=FR761234567\r\nNumChqEnCours=0001234\r\n"
       "[SHOW]\r\nJournal=1\r\n");
   MainWindow &window = *h.window;
-  EXPECT_EQ(window.accountBand()->chequeNumberText(), QStringLiteral("0001234"));
+  EXPECT_EQ(window.findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("0001234"));
   h.erase();
   h.type(QStringLiteral("1234,56"));
   QTest::keyClicks(FaceWidgets(window.findChild<ChequeFacePanel *>()).beneficiaryEdit,
@@ -36,17 +36,17 @@ TEST(ChequeRoad, PrintWritesThePdfTheJournalAndAdvancesTheNumber) {
   QTest::keyClick(h.field(), Qt::Key_Return);
   ASSERT_TRUE(FaceWidgets(window.findChild<ChequeFacePanel *>()).printButton->isVisible());
 
-  window.printCommands()->printCheque();
+  window.findChild<PrintCommands *>()->printCheque();
 
   const Folders folders = h.folders();
   const QStringList pdfs = QDir(folders.desktop).entryList({QStringLiteral("*.pdf")});
   ASSERT_EQ(pdfs.size(), 1);
   EXPECT_TRUE(pdfs[0].startsWith(QStringLiteral("Chèque Ondrevo 2026-12-12")));
   EXPECT_TRUE(h.prompts.texts().last().contains(pdfs[0]));
-  EXPECT_EQ(window.accountBand()->chequeNumberText(), QStringLiteral("1235"));
+  EXPECT_EQ(window.findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("1235"));
   EXPECT_TRUE(h.sounds.played.contains(Sound::Son005) || h.sounds.played.contains(Sound::Son006));
 
-  window.journalCommands()->exportJournalToCsv();
+  window.findChild<JournalCommands *>()->exportJournalToCsv();
   const QString csv =
       TextCodec::decode(TempHome::readFile(folders.desktop + QStringLiteral("/JournalCA2.csv")));
   EXPECT_TRUE(csv.contains(QStringLiteral("Jean Dupont")));
@@ -71,8 +71,8 @@ TEST(ChequeRoad, AJournalThatCannotBeWrittenLeavesTheNumber) {
       "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[SHOW]\r\nJournal=1\r\n");
   QDir().mkpath(h.folders().inUser(QStringLiteral("J_BABNP1.TXT")));  // a folder where the journal should be
   h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
-  h.window->printCommands()->printCheque();
-  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("77"));
+  h.window->findChild<PrintCommands *>()->printCheque();
+  EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("77"));
   EXPECT_TRUE(h.prompts.texts().join(u'\n').contains(QStringLiteral("J_BABNP1.TXT")));
   EXPECT_FALSE(h.prompts.texts().contains(QString()));  // one message, never an empty second one
 }

@@ -43,7 +43,7 @@ QStringList list(std::initializer_list<const char *> items) {
 struct ListsHarness : WindowHarness {
   explicit ListsHarness(const QByteArray &ini = kBnpWithJournal) : WindowHarness(ini) {}
 
-  ListCommands *lists() const { return window->listCommands(); }
+  ListCommands *lists() const { return window->findChild<ListCommands *>(); }
   QMenu *menu() const { return lists()->contextMenu(); }
   QAction *entry(const char *name) const { return menu()->findChild<QAction *>(QString::fromLatin1(name)); }
   // The menu as it opens on a right click of the cheque, here on the caption
@@ -460,7 +460,7 @@ struct DefaultBeneficiaryParts {
 // typed and at start when active; it stays active only with a text.
 TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
   ListsHarness h(QByteArray(kBnpWithJournal) + "BenefPrior=1\r\nBenefPriorText=EDF\r\n");
-  DefaultBeneficiaryParts page(h.window->optionsPanel()->preferences3());
+  DefaultBeneficiaryParts page(h.window->findChild<OptionsPanel *>()->preferences3());
   EXPECT_TRUE(page.box->isChecked());
   EXPECT_EQ(page.edit->text(), QStringLiteral("EDF"));
   EXPECT_EQ(page.edit->maxLength(), 50);
@@ -482,7 +482,7 @@ TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
   h.restart();
   EXPECT_EQ(h.stored(QStringLiteral("SHOW"), QStringLiteral("BenefPrior")), QStringLiteral("0"));
   EXPECT_EQ(h.stored(QStringLiteral("SHOW"), QStringLiteral("BenefPriorText")), QString());
-  page = DefaultBeneficiaryParts(h.window->optionsPanel()->preferences3());
+  page = DefaultBeneficiaryParts(h.window->findChild<OptionsPanel *>()->preferences3());
   EXPECT_FALSE(page.box->isChecked());
 
   // Ticking fills an empty beneficiary with the text; an inactive default is
@@ -494,7 +494,7 @@ TEST(DefaultBeneficiary, FillsTheChequeAndIsKeptActiveOnlyWithAText) {
   page.box->click();
   h.restart();
   EXPECT_EQ(h.stored(QStringLiteral("SHOW"), QStringLiteral("BenefPriorText")), QStringLiteral("Mairie"));
-  EXPECT_EQ(DefaultBeneficiaryParts(h.window->optionsPanel()->preferences3()).edit->text(),
+  EXPECT_EQ(DefaultBeneficiaryParts(h.window->findChild<OptionsPanel *>()->preferences3()).edit->text(),
             QStringLiteral("Mairie"));
   EXPECT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->text().isEmpty());
 }

@@ -149,12 +149,15 @@ TEST(MainWindow, ControlPageOpensThenFoldsAway) {
   WindowHarness h(WindowHarness::NoWindow{});
   MainWindow window(h.services());
   window.show();
-  window.foldOutPanel()->toggle(window.optionsPanel()->tab(OptionsPage::Control));
+  window.findChild<FoldOutPanel *>()->toggle(window.findChild<OptionsPanel *>()->tab(OptionsPage::Control));
   EXPECT_EQ(window.height(), FoldOutPanel::ExpandedHeight);
-  EXPECT_EQ(window.optionsPanel()->currentWidget(), window.optionsPanel()->tab(OptionsPage::Control));
-  window.foldOutPanel()->toggle(window.optionsPanel()->tab(OptionsPage::Preferences));
+  EXPECT_EQ(window.findChild<OptionsPanel *>()->currentWidget(),
+            window.findChild<OptionsPanel *>()->tab(OptionsPage::Control));
+  window.findChild<FoldOutPanel *>()->toggle(
+      window.findChild<OptionsPanel *>()->tab(OptionsPage::Preferences));
   EXPECT_EQ(window.height(), FoldOutPanel::ExpandedHeight);
-  window.foldOutPanel()->toggle(window.optionsPanel()->tab(OptionsPage::Preferences));
+  window.findChild<FoldOutPanel *>()->toggle(
+      window.findChild<OptionsPanel *>()->tab(OptionsPage::Preferences));
   EXPECT_EQ(window.height(), FoldOutPanel::CollapsedHeight);
   window.close();
 }

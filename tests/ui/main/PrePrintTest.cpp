@@ -40,9 +40,9 @@ QStringList pdfs(const WindowHarness &h) {
 
 // Prints with the print command; once the panel shows, answer runs on it.
 void printThroughPanel(WindowHarness &h, const std::function<void(PrePrintPanel &)> &answer) {
-  PrePrintPanel *panel = h.window->printCommands()->prePrintPanel();
+  PrePrintPanel *panel = h.window->findChild<PrintCommands *>()->prePrintPanel();
   QTimer::singleShot(0, panel, [panel, answer] { answer(*panel); });
-  h.window->printCommands()->printCommand();
+  h.window->findChild<PrintCommands *>()->printCommand();
 }
 
 // The panel's optional line is line 6 of the journal entry of the cheque it
@@ -55,7 +55,7 @@ TEST(PrePrintPanel, TheOptionalLineIsLineSixOfTheJournalEntry) {
     part<QPushButton>(panel, QStringLiteral("BtnNon"))->click();
   });
   EXPECT_TRUE(pdfs(h).isEmpty());
-  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("77"));
+  EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("77"));
 
   printThroughPanel(h, [](PrePrintPanel &panel) {
     WindowHarness::typeText(part<QLineEdit>(panel, QStringLiteral("EditLigneOptionnelle")),
@@ -71,7 +71,7 @@ TEST(PrePrintPanel, TheOptionalLineIsLineSixOfTheJournalEntry) {
   ASSERT_GE(stamp, 2) << lines.join(u'\n').toStdString();
   const qsizetype entryStart = stamp - 2;  // the stamp is the entry's third line
   EXPECT_EQ(lines[entryStart + 5], QStringLiteral("Ligne optionnelle : Facture n° 42"));
-  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("78"));
+  EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("78"));
   EXPECT_TRUE(h.sounds.beeps.contains(Beep::Question));
 }
 
@@ -111,7 +111,7 @@ class TwoPrinters final : public PrinterSystem {
 TEST(PrinterChoice, TheHintsNameThePrinterInUse) {
   WindowHarness h(kBnp + "[PRINT]\r\nPrinterName=Ancienne\r\nPrinterIndex=1\r\n");
   TwoPrinters printers;
-  PrintCommands *print = h.window->printCommands();
+  PrintCommands *print = h.window->findChild<PrintCommands *>();
   print->setPrinterSystem(&printers);
   print->selectRememberedPrinter();
   EXPECT_EQ(print->currentPrinter(), QStringLiteral("Bureau"));
@@ -146,7 +146,7 @@ TEST(PrinterChoice, TheHintsNameThePrinterInUse) {
 TEST(PrinterChoice, OpeningRemembersThePrinterInUse) {
   WindowHarness h(kBnp + "[PRINT]\r\nPrinterIndex=1\r\n");
   TwoPrinters printers;
-  PrintCommands *print = h.window->printCommands();
+  PrintCommands *print = h.window->findChild<PrintCommands *>();
   print->setPrinterSystem(&printers);
   print->selectRememberedPrinter();
   ASSERT_EQ(print->currentPrinter(), QStringLiteral("Laser"));
@@ -166,7 +166,7 @@ TEST(Letterhead, PrintsAboveTheChequeInPlacementA4Bottom) {
   TempHome::writeFile(letterhead, TempHome::readFile(QStringLiteral(ONDREVO_TEST_DATA_DIR
                                                                     "/fuzz/letterhead/word_processor.rtf")));
   h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
-  h.window->printCommands()->printCommand();
+  h.window->findChild<PrintCommands *>()->printCommand();
   ASSERT_EQ(pdfs(h).size(), 1);
   const PdfPage page = readPdfPage(QDir(h.folders().desktop).filePath(pdfs(h)[0]));
   const auto title = page.find(QStringLiteral("SOCIÉTÉ"));
@@ -184,7 +184,7 @@ TEST(Letterhead, PrintsAboveTheChequeInPlacementA4Bottom) {
   TempHome::writeFile(letterhead, "{\\rtf1 tronqué");
   for (int n = 0; n < 2; ++n) {
     h.fill(QStringLiteral("13"), QStringLiteral("Dupont"));
-    h.window->printCommands()->printCommand();
+    h.window->findChild<PrintCommands *>()->printCommand();
   }
   EXPECT_EQ(pdfs(h).size(), 3);
   EXPECT_EQ(h.prompts.texts().filter(QStringLiteral("« Entete.rtf » n'a pas été imprimé")).size(), 1);

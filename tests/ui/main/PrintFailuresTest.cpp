@@ -52,7 +52,7 @@ TEST(PrintToPdf, ADesktopFolderIsMadeOrTheUserFolderTakesThePdf) {
     const QString desktop = h.home.path() + c.desktop;
     openWindow(h, kBnpWithJournal, desktop);
     h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
-    h.window->printCommands()->printCheque();
+    h.window->findChild<PrintCommands *>()->printCheque();
 
     const QString folder = c.onDesktop ? desktop : h.folders().user;
     const QStringList pdfs = filesIn(folder, {QStringLiteral("*.pdf")});
@@ -66,7 +66,7 @@ TEST(PrintToPdf, ADesktopFolderIsMadeOrTheUserFolderTakesThePdf) {
           << notice.toStdString();
       EXPECT_TRUE(notice.contains(QStringLiteral("dossier utilisateur personnel")));
     }
-    EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("78"));
+    EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("78"));
   }
 }
 
@@ -96,7 +96,7 @@ TEST(PrintToPdf, AFailedPrintRecordsNothing) {
     {
       std::optional<FileSizeLimit::Scoped> limit;
       if (c.fullDisk) limit.emplace(4096);
-      h.window->printCommands()->printCheque();
+      h.window->findChild<PrintCommands *>()->printCheque();
     }
     ASSERT_FALSE(h.prompts.shown.isEmpty());
     const FakePrompts::Shown &shown = h.prompts.shown.last();
@@ -104,7 +104,7 @@ TEST(PrintToPdf, AFailedPrintRecordsNothing) {
     for (const QString &part : c.message) EXPECT_TRUE(shown.text.contains(part)) << shown.text.toStdString();
     EXPECT_TRUE(filesIn(h.folders().desktop, {}).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(h.folders().inUser(QStringLiteral("J_BABNP1.TXT"))));
-    EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("77"));
+    EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("77"));
   }
 }
 

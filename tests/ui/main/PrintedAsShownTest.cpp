@@ -48,11 +48,12 @@ TEST(PrintedAsShown, NothingPrintableAfterAnAmountTypedSinceItsValidation) {
        [](PrintHarness &h) { h.window->findChild<QAction *>(QStringLiteral("BNP"))->trigger(); }},
       {"default font unticked",
        [](PrintHarness &h) {
-         part<QCheckBox>(*h.window->optionsPanel()->fontPage(), QStringLiteral("cbFontDefault"))->click();
+         part<QCheckBox>(*h.window->findChild<OptionsPanel *>()->fontPage(), QStringLiteral("cbFontDefault"))
+             ->click();
        }},
       {"font size changed",
        [](PrintHarness &h) {
-         FontPage *fonts = h.window->optionsPanel()->fontPage();
+         FontPage *fonts = h.window->findChild<OptionsPanel *>()->fontPage();
          part<QCheckBox>(*fonts, QStringLiteral("cbFontDefault"))->setChecked(false);
          // The sizes in the order of FontRole: the beneficiary's is the second.
          fonts->findChildren<QSpinBox *>().at(1)->setValue(10);
@@ -123,9 +124,10 @@ TEST(PrintedAsShown, ABeneficiaryWiderThanItsLineIsRefused) {
   const QString warning = h.prompts.texts().join(u'\n');
   EXPECT_TRUE(warning.contains(QStringLiteral("pour 114 millimètres permis sur sa ligne.")))
       << warning.toStdString();
-  EXPECT_TRUE(part<QLabel>(*h.window->optionsPanel()->control2(), QStringLiteral("lblCTRL_Benef"))
-                  ->text()
-                  .contains(QStringLiteral("pour 114 millimètres permis")));
+  EXPECT_TRUE(
+      part<QLabel>(*h.window->findChild<OptionsPanel *>()->control2(), QStringLiteral("lblCTRL_Benef"))
+          ->text()
+          .contains(QStringLiteral("pour 114 millimètres permis")));
   h.pressCtrlP();
   EXPECT_TRUE(h.pdfs().isEmpty());
   EXPECT_TRUE(h.journal().isEmpty());

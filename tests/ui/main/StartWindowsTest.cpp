@@ -95,7 +95,8 @@ TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
     EXPECT_EQ(h.window->findChild<BigDigitsPage *>(), nullptr);
     EXPECT_EQ(h.window->findChild<AdaptableNamesPage *>(), nullptr);
 
-    h.window->foldOutPanel()->toggle(h.window->optionsPanel()->tab(OptionsPage::Font));
+    h.window->findChild<FoldOutPanel *>()->toggle(
+        h.window->findChild<OptionsPanel *>()->tab(OptionsPage::Font));
     const auto *list = h.window->findChild<QFontComboBox *>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->isVisible(), c.listShown);
@@ -103,10 +104,10 @@ TEST(StartWindows, TheFoldedPagesAreMadeWhenFirstShown) {
       EXPECT_EQ(list->currentFont().family(), family);
     }
 
-    OptionsPanel *pages = h.window->optionsPanel();
+    OptionsPanel *pages = h.window->findChild<OptionsPanel *>();
     for (int i = 0; i < pages->count(); ++i) {
       if (pages->tabText(i) == QStringLiteral("Paramètres avancés"))
-        h.window->foldOutPanel()->toggle(pages->widget(i));
+        h.window->findChild<FoldOutPanel *>()->toggle(pages->widget(i));
     }
     EXPECT_NE(h.window->findChild<AdvancedPage *>(), nullptr);
     EXPECT_EQ(h.window->findChild<Advanced2Page *>(), nullptr);
@@ -122,10 +123,10 @@ TEST(StartWindows, AnOptionsPageMadeLateShowsTheWindowsState) {
       "[CHOIX BANQUE]\r\nBanque=4\r\n[SHOW]\r\nThreeDecimal=1\r\nJournalUnique=1\r\n"
       "UMonaie=dollar\r\n[PRINT]\r\nTags=2\r\n");
   h.fill(QStringLiteral("12,5"), QStringLiteral("DUPONT"));
-  OptionsPanel *pages = h.window->optionsPanel();
+  OptionsPanel *pages = h.window->findChild<OptionsPanel *>();
   ASSERT_FALSE(pages->isMade(OptionsPage::Control));
 
-  h.window->foldOutPanel()->toggle(pages->tab(OptionsPage::Control));
+  h.window->findChild<FoldOutPanel *>()->toggle(pages->tab(OptionsPage::Control));
   ControlPage *control = pages->control();
   EXPECT_TRUE(control->isVisible());
   const QString preview = part<QLabel>(*control, QStringLiteral("lblFormatPrint"))->text();

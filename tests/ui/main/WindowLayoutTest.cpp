@@ -77,24 +77,24 @@ struct LayoutHarness : WindowHarness {
     QCoreApplication::processEvents();
   }
   void open(QWidget *page) {
-    window->foldOutPanel()->toggle(page);
+    window->findChild<FoldOutPanel *>()->toggle(page);
     QCoreApplication::processEvents();
   }
 };
 
 TEST(WindowLayout, FoldedAndOpenWithOrWithoutTheStub) {
   LayoutHarness h;
-  OptionsPanel *pages = h.window->optionsPanel();
+  OptionsPanel *pages = h.window->findChild<OptionsPanel *>();
   for (const bool stub : {false, true}) {
     h.includeStub(stub);
     EXPECT_EQ(listed(overlapsInWindow(*h.window)), "") << "folded, stub " << stub;
     for (int i = 0; i < pages->count(); ++i) {
       h.open(pages->widget(i));
-      ASSERT_TRUE(h.window->foldOutPanel()->isOpen());
+      ASSERT_TRUE(h.window->findChild<FoldOutPanel *>()->isOpen());
       const std::string where = pages->tabText(i).toStdString() + (stub ? ", stub" : "");
       EXPECT_EQ(listed(overlapsInWindow(*h.window)), "") << where;
       EXPECT_EQ(listed(cutWidgets(pages->widget(i))), "") << where;
-      h.window->foldOutPanel()->fold();
+      h.window->findChild<FoldOutPanel *>()->fold();
       QCoreApplication::processEvents();
     }
   }

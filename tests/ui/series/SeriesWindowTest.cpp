@@ -98,7 +98,7 @@ void withSeriesWindow(WindowHarness &h, const QByteArray &file,
   const QString path = h.folders().inUser(QStringLiteral("Loyers.txt"));
   TempHome::writeFile(path, file);
   FaceWidgets(h.face()).placeEdit->setText(QStringLiteral("Paris"));
-  SeriesCommands *series = h.window->seriesCommands();
+  SeriesCommands *series = h.window->findChild<SeriesCommands *>();
   series->setWaitingNotice(false);
   bool driven = false;
   const QMetaObject::Connection shown = QObject::connect(series, &SeriesCommands::seriesWindowShown, [&] {
@@ -165,7 +165,7 @@ TEST(SeriesWindow, DebugThenDirectRunOfThreeLines) {
   EXPECT_EQ(pdfs(h).size(), 3);
   EXPECT_EQ(journal(h).count(QStringLiteral("Ligne optionnelle : Loyers de janvier")), 3);
   EXPECT_TRUE(journal(h).contains(QStringLiteral("Bénéficiaire : Garage Martin\r\n")));
-  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("80"));
+  EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("80"));
   // Closing empties the face's beneficiary and sets its amount to 0.
   EXPECT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->text().isEmpty());
   EXPECT_EQ(FaceWidgets(h.face()).amountEdit->text(), QStringLiteral("0"));
@@ -188,7 +188,7 @@ TEST(SeriesWindow, ABadFifthLinePrintsNothingInDirectMode) {
                      tick(w, 2);
                    });
   EXPECT_TRUE(pdfs(h).isEmpty());
-  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("77"));
+  EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("77"));
 }
 
 TEST(SeriesWindow, PauseWaitsThenStopEndsTheRun) {
@@ -210,7 +210,7 @@ TEST(SeriesWindow, PauseWaitsThenStopEndsTheRun) {
     tick(w, 2);
     EXPECT_EQ(pdfs(h).size(), 1);
   });
-  EXPECT_EQ(h.window->accountBand()->chequeNumberText(), QStringLiteral("78"));
+  EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("78"));
 }
 
 TEST(SeriesWindow, NoStartsNothingAndHelpAndEditAnswer) {
