@@ -43,6 +43,12 @@ AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowSe
   m_formatCommands.setLabelSource([this] { return labels(); });
 }
 
+// The names page belongs to its letter page once that is made; one made
+// without it (asked for directly) is this object's.
+AdjustmentCommands::~AdjustmentCommands() {
+  if (m_names && !m_names->parent()) delete m_names;
+}
+
 void AdjustmentCommands::addMenuEntry(QMenu *optionsMenu) {
   m_menuEntry = optionsMenu->addAction(QStringLiteral("Réglage des champs d'impression"), this,
                                        &AdjustmentCommands::openOnCurrentFormat);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include "formats/BankFormat.h"
 #include "ui/main/MainWindowServices.h"
@@ -26,6 +27,7 @@ class AdjustmentCommands : public QObject {
   AdjustmentCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
                      FormatLayouts &layouts, FormatCommands &formatCommands, FoldOutPanel &foldOut,
                      QWidget *window);
+  ~AdjustmentCommands() override;
 
   AdjustmentPages *pages() const { return m_pages; }
   // The names page of the adaptable formats, made at its first use.
@@ -51,7 +53,7 @@ class AdjustmentCommands : public QObject {
   FormatCommands &m_formatCommands;
   FoldOutPanel &m_foldOut;
   QWidget *m_window;
-  AdaptableNamesPage *m_names = nullptr;  // see namesPage()
+  QPointer<AdaptableNamesPage> m_names;  // see namesPage()
   AdaptableLabels m_storedLabels;
   AdjustmentPages *m_pages;
   QAction *m_menuEntry = nullptr;
