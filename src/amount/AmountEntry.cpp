@@ -209,43 +209,56 @@ TypedAmount typeAmount(const QString &keys, DecimalMode mode) {
   return t;
 }
 
-TypedAmount typeWholeAmount(QStringView keys, DecimalMode mode) {
-  // Typed into the erased field, every key lands at the end and the caret
-  // stays there: the field holds the keys taken so far, a lone "0" standing
-  // selected, as if empty, for the next digit to replace.
-  std::array<QChar, kAmountFieldMaxLength> field;
+namespace {
+
+// The erased field as a whole amount types into it: every key lands at the
+// end and the caret stays there; a lone "0" stands selected, as if empty, for
+// the next digit to replace.
+struct WholeField {
+  std::array<QChar, kAmountFieldMaxLength> keys{};
   qsizetype size = 0;
   qsizetype comma = -1;
+
+  QStringView text() const { return {keys.data(), size}; }
+  void backspace() {
+    if (size > 0 && --size == comma) comma = -1;
+    if (size == 1 && keys[0] == u'0') size = 0;
+  }
+  void take(QChar c) {
+    if (c == kSeparator) {
+      if (size == 0) keys[size++] = u'0';  // a leading separator gets its zero
+      comma = size;
+      keys[size++] = c;
+    } else if (size > 0 || c != u'0') {
+      keys[size++] = c;
+    }
+  }
+};
+
+}  // namespace
+
+TypedAmount typeWholeAmount(QStringView keys, DecimalMode mode) {
+  WholeField field;
   TypedAmount t;
-  const auto refuse = [&t](KeyRefusal why, QChar key) {
-    t.refusal = why;
-    t.refusedChar = key;
-  };
   for (const QChar key : keys) {
     if (key == kBackspace) {
-      if (size > 0 && --size == comma) comma = -1;
-      if (size == 1 && field[0] == u'0') size = 0;
+      field.backspace();
       continue;
     }
     const QChar c = key == u'.' ? kSeparator : key;
-    if (const KeyRefusal why = keyRefusal(QStringView(field.data(), size), size, c, mode);
-        why != KeyRefusal::None) {
-      refuse(why, key);
+    if (const KeyRefusal why = keyRefusal(field.text(), field.size, c, mode); why != KeyRefusal::None) {
+      t.refusal = why;
+      t.refusedChar = key;
       break;
     }
-    if (c == kSeparator) {
-      if (mode == DecimalMode::None) {
-        t.decimalsRefused = true;  // the field keeps its integer part
-        break;
-      }
-      if (size == 0) field[size++] = u'0';  // a leading separator gets its zero
-      comma = size;
-      field[size++] = c;
-    } else if (size > 0 || c != u'0') {
-      field[size++] = c;
+    if (c == kSeparator && mode == DecimalMode::None) {
+      t.decimalsRefused = true;  // the field keeps its integer part
+      break;
     }
+    field.take(c);
   }
-  t.state = size == 0 ? AmountEditState::erased() : AmountEditState::caretAtEnd(QString(field.data(), size));
+  t.state =
+      field.size == 0 ? AmountEditState::erased() : AmountEditState::caretAtEnd(field.text().toString());
   return t;
 }
 
