@@ -19,7 +19,7 @@ struct LauncherFiles : ::testing::Test {
   FakeShell shell;
 
   QString makeFile(const QString &name, bool executable) const {
-    const QString path = home.path() + QStringLiteral("/progs/") + name;
+    QString path = home.path() + QStringLiteral("/progs/") + name;
     TempHome::writeFile(path, "#!/bin/sh\n");
     if (executable) QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
     return path;

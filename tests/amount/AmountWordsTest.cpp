@@ -251,6 +251,7 @@ QString fixedOneByOne(QString text) {
 
 TEST(AmountWords, FixesEqualOrderedReplacements) {
   std::vector<QString> amounts;
+  amounts.reserve(2000);
   for (int n = 0; n < 2000; ++n) amounts.push_back(QString::number(n));
   for (int n = 1; n < 1000; n += 7) {
     for (const int scale : {1000, 1000000}) amounts.push_back(QString::number(qint64(n) * scale + n % 100));

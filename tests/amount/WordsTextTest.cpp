@@ -77,7 +77,7 @@ TEST(WordsText, EqualsTheSentenceFixedAfterwards) {
   }
   for (int i = 0; i < 240'000; ++i) {
     const AmountOptions &o = sets[size_t(i) % sets.size()];
-    const qint64 n = qint64(100'000'000 + random.next(900'000'000));
+    const qint64 n = qint64(100'000'000) + qint64(random.next(900'000'000));
     ASSERT_TRUE(sameAsReference(withDecimals(n, o.decimals, random.next(4000)), o));
   }
   // Whole millions take the preposition; texts the preparation never makes

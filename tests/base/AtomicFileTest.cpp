@@ -54,7 +54,7 @@ class FullDisk final : public AtomicFile {
 
 // The buffer hides the failure from write(); commit() must find it, whatever the room.
 TEST_F(AtomicFileTest, DiskFailingBehindTheBufferLeavesTheOldFile) {
-  const QByteArray bytes = pattern(200 * 1024);
+  const QByteArray bytes = pattern(qsizetype(200) * 1024);
   for (const qint64 room : {qint64(0), qint64(10), qint64(4096), qint64(64 * 1024), bytes.size() - 1}) {
     FullDisk file(path, room);
     ASSERT_TRUE(file.open());
@@ -81,7 +81,7 @@ TEST_F(AtomicFileTest, ShortWritesCompleteAndMissingBytesAreCaught) {
       return AtomicFile::writeToDisk(fd, data, std::min<qint64>(size, 7));
     }
   };
-  const QByteArray bytes = pattern(100 * 1024);
+  const QByteArray bytes = pattern(qsizetype(100) * 1024);
   {
     ShortWrites file(path);
     ASSERT_TRUE(file.open());
@@ -132,7 +132,7 @@ TEST_F(AtomicFileTest, KeepsPermissionsAndWritesThroughSymbolicLinks) {
 
 TEST_F(AtomicFileTest, CopiesWholeAndCanRefuseToReplace) {
   const QString source = home.path() + QStringLiteral("/source.bin");
-  const QByteArray bytes = pattern(300 * 1024);
+  const QByteArray bytes = pattern(qsizetype(300) * 1024);
   TempHome::writeFile(source, bytes);
   const FileWrite kept = copyFileAtomically(source, path, AtomicFile::Existing::Keep);
   EXPECT_FALSE(kept.ok);

@@ -15,7 +15,7 @@ TEST(FileRead, OnlyRegularFilesUnderTheLimitAreRead) {
   TempHome home;
   const QString dir = home.path();
   TempHome::writeFile(dir + QStringLiteral("/small.ini"), "[SHOW]\r\n");
-  TempHome::writeFile(dir + QStringLiteral("/ten.ini"), QByteArray(10 * 1024 * 1024, 'x'));
+  TempHome::writeFile(dir + QStringLiteral("/ten.ini"), QByteArray(qsizetype(10) * 1024 * 1024, 'x'));
   TempHome::writeFile(dir + QStringLiteral("/huge.ini"), QByteArray(FileRead::SizeLimit + 1, 'x'));
   ASSERT_EQ(::mkfifo(QFile::encodeName(dir + QStringLiteral("/fifo.ini")).constData(), 0600), 0);
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir + QStringLiteral("/zero.ini")));
@@ -31,7 +31,7 @@ TEST(FileRead, OnlyRegularFilesUnderTheLimitAreRead) {
   } cases[] = {
       {"small.ini", FileRead::Status::Read, 8, {}},
       {"link.ini", FileRead::Status::Read, 8, {}},
-      {"ten.ini", FileRead::Status::Read, 10 * 1024 * 1024, {}},
+      {"ten.ini", FileRead::Status::Read, qsizetype(10) * 1024 * 1024, {}},
       {"absent.ini", FileRead::Status::Missing, 0, {}},
       {"huge.ini", FileRead::Status::Refused, 0, QStringLiteral("le fichier dépasse 16 Mo")},
       {"fifo.ini", FileRead::Status::Refused, 0, notRegular},

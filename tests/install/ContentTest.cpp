@@ -87,7 +87,7 @@ bool containsTag(const QString &line, const char *tag) {
 }
 
 QString between(const QString &line, const char *open, const char *close) {
-  const qsizetype from = line.indexOf(QLatin1String(open), 0, Qt::CaseInsensitive) + qstrlen(open);
+  const qsizetype from = line.indexOf(QLatin1String(open), 0, Qt::CaseInsensitive) + qsizetype(qstrlen(open));
   return line.mid(from, line.indexOf(QLatin1String(close), 0, Qt::CaseInsensitive) - from);
 }
 

@@ -200,11 +200,11 @@ TEST(CsvStream, GivesTheBytesOfTheJournalsLines) {
       QByteArray("\xEF\xBB\xBF") + fixture,  // a BOM before Windows-1252 bytes
       "Date : 1\r\n\xA0 Date\r\nLieu\rDate\n\n",
       // A BOM inside the text is a character of its line, not a mark to drop.
-      "1\n2\n3\n4\n5\n6\n7\n\xEF\xBB\xBF"
-      "Lieu\nDate\n\xEF\xBB\xBF\xEF\xBB\xBF"
-      "Date\n",
-      "\xEF\xBB\xBF\xEF\xBB\xBF"
-      "1\n2\n3\n4\n5\n6\n7\nDate\n",
+      QByteArray("1\n2\n3\n4\n5\n6\n7\n\xEF\xBB\xBF"
+                 "Lieu\nDate\n\xEF\xBB\xBF\xEF\xBB\xBF"
+                 "Date\n"),
+      QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                 "1\n2\n3\n4\n5\n6\n7\nDate\n"),
       QByteArray(),
   };
   for (const QByteArray &journal : journals) {

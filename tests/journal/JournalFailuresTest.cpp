@@ -134,7 +134,7 @@ TEST_F(JournalFailures, JournalThatIsNotAFileIsRefusedWithoutWaiting) {
   const QString path = place.filePath();
   const auto fifo = [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); };
   const auto zero = [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); };
-  const auto huge = [&] { TempHome::writeFile(path, QByteArray(17 * 1024 * 1024, 'x')); };
+  const auto huge = [&] { TempHome::writeFile(path, QByteArray(qsizetype(17) * 1024 * 1024, 'x')); };
   // The export streams the journal, so only its reading limit is far higher:
   // a large journal exports.
   const std::pair<std::function<void()>, bool> makers[] = {{fifo, false}, {zero, false}, {huge, true}};

@@ -71,7 +71,7 @@ int main(int argc, char **argv) {
   QElapsedTimer timer;
   timer.start();
   long runs = 0;
-  while (timer.elapsed() < seconds * 1000) {
+  while (timer.elapsed() < qint64(seconds) * 1000) {
     run(mutate(seeds[qsizetype(random.bounded(quint32(seeds.size())))], random));
     ++runs;
   }

@@ -141,7 +141,7 @@ TEST(SettingsStore, BadFilesReadDefaultsAndKeepTheirLines) {
   static const char body[] = "[SHOW]\r\nWav=1\x00x\r\nLieu=ok\r\n";
   QByteArray bytes(head, sizeof head - 1);
   bytes.append(body, sizeof body - 1);
-  bytes.append(QByteArray(10 * 1024 * 1024, 'x'));
+  bytes.append(QByteArray(qsizetype(10) * 1024 * 1024, 'x'));
   TempHome::writeFile(path, bytes);
   {
     SettingsStore store(path);
@@ -216,7 +216,7 @@ TEST(SettingsStore, FileThatIsNotReadableStartsWithDefaultsAndStays) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const QString huge = home.path() + QStringLiteral("/huge.ini");
   QByteArray hugeBytes("[SAISIE LIEU]\r\nLieu=Lyon\r\n");
-  hugeBytes.append(QByteArray(17 * 1024 * 1024, 'x'));
+  hugeBytes.append(QByteArray(qsizetype(17) * 1024 * 1024, 'x'));
   TempHome::writeFile(huge, hugeBytes);
   const QString zero = home.path() + QStringLiteral("/zero.ini");
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));

@@ -14,7 +14,8 @@ std::optional<QString> FakePrompts::input(const QString &title, const QString &l
   shown.append({QStringLiteral("input"), title, label, PromptIcon::None, PromptButtons::OkCancel,
                 PromptAnswer::Ok, 0});
   if (inputs.empty()) return initial;
-  const std::optional<QString> answer = inputs.front();
+  std::optional<QString> answer;
+  answer.swap(inputs.front());
   inputs.pop_front();
   return answer;
 }

@@ -40,7 +40,7 @@ class ShortcutButtons : public testing::Test {
 
   // A picture file on the desktop.
   QString desktopPicture(const QString &name, const QImage &picture) const {
-    const QString path = folders.desktop + u'/' + name;
+    QString path = folders.desktop + u'/' + name;
     EXPECT_TRUE(picture.save(path));
     return path;
   }

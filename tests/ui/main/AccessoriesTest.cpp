@@ -78,18 +78,18 @@ struct UpdateWindow {
 TEST(NewVersionCheck, TheAnswerShowsInTheCaptionForAMomentThenTheCaptionComesBack) {
   LocalHttpServer server;
   struct Case {
-    QByteArray file;  // empty: no file on the server
-    int status;
+    QByteArray file;     // empty: no file on the server
     const char *suffix;  // empty: no temporary caption
+    int status;
     bool offered;
   } cases[] = {
-      {"[version]\r\ndispo=4010000\r\n", 200, " - Votre version est à jour", false},
-      {"[version]\r\ndispo=4010001\r\n[info]\r\nline1=4.10.1\r\n", 200, " - Nouvelle version disponible !",
+      {"[version]\r\ndispo=4010000\r\n", " - Votre version est à jour", 200, false},
+      {"[version]\r\ndispo=4010001\r\n[info]\r\nline1=4.10.1\r\n", " - Nouvelle version disponible !", 200,
        true},
-      {"", 404, "", false},
-      {"[version]\r\ndispo=quatre\r\n", 200, " - Votre version est à jour", false},
-      {QByteArray(70 * 1024, '9'), 200, "", false},
-      {QByteArray("[version]\r\ndispo=5000000\0\0\0", 28), 200, "", false},
+      {"", "", 404, false},
+      {"[version]\r\ndispo=quatre\r\n", " - Votre version est à jour", 200, false},
+      {QByteArray(qsizetype(70) * 1024, '9'), "", 200, false},
+      {QByteArray("[version]\r\ndispo=5000000\0\0\0", 28), "", 200, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.suffix);
@@ -277,7 +277,7 @@ TEST(Skins, TheSkinAppliesAtStartAndCanBeRemovedRestoredAndChanged) {
     EXPECT_EQ(qApp->styleSheet(), slate);
 
     // A file that is not a style sheet: a message, and the look stays.
-    const QString notASkin = h.home.path() + QStringLiteral("/photo.skn");
+    QString notASkin = h.home.path() + QStringLiteral("/photo.skn");
     TempHome::writeFile(notASkin, QByteArray("\x89PNG\r\n\x1A\n\0\0", 10));
     appearance->chooseSkinFile = [&](const QString &) { return notASkin; };
     appearance->changeSkin();

@@ -43,7 +43,7 @@ QString blackPicture(const Folders &folders, const QString &name, int width, int
   QDir().mkpath(folders.user);
   QImage picture(width, height, QImage::Format_RGB32);
   picture.fill(Qt::black);
-  const QString path = folders.inUser(name);
+  QString path = folders.inUser(name);
   picture.save(path, "BMP");
   return path;
 }
@@ -199,7 +199,7 @@ TEST(BackOfCheque, LogosOpenRemoveAndMissingFiles) {
       h.prompts.shown.last().text.startsWith(QStringLiteral("Le chemin du logo bas est introuvable !")));
 
   // A file that is no picture: said so, nothing stored.
-  const QString broken = h.home.path() + QStringLiteral("/faux.bmp");
+  QString broken = h.home.path() + QStringLiteral("/faux.bmp");
   TempHome::writeFile(broken, "pas une image");
   h.back().setPictureChooser(
       [&broken](QWidget *, const QString &, const QString &, const QString &) { return broken; });
@@ -211,7 +211,7 @@ TEST(BackOfCheque, LogosOpenRemoveAndMissingFiles) {
   // A PNG is taken: copied into the user folder, its copy's path stored.
   QImage png(4, 4, QImage::Format_RGB32);
   png.fill(Qt::red);
-  const QString source = h.home.path() + QStringLiteral("/logo.png");
+  QString source = h.home.path() + QStringLiteral("/logo.png");
   ASSERT_TRUE(png.save(source, "PNG"));
   h.back().setPictureChooser(
       [&source](QWidget *, const QString &, const QString &, const QString &) { return source; });

@@ -72,7 +72,7 @@ struct ListsHarness : WindowHarness {
     type(text);
   }
   void importFile(const char *name, const QByteArray &bytes, const char *entryName) {
-    const QString path = home.folders().desktop + u'/' + QString::fromLatin1(name);
+    QString path = home.folders().desktop + u'/' + QString::fromLatin1(name);
     TempHome::writeFile(path, bytes);
     lists()->setFileChooser([path](ListKind) { return path; });
     trigger(entryName);

@@ -80,7 +80,7 @@ TEST(MainWindow, BrokenSettingsFilesStartWithDefaultsAndKeepTheirLines) {
       QByteArray("\x00\x01\x02\xFF\xFE binaire", 13),
       QByteArray(
           "[SHOW\r\nWav=1\r\n=sans cle\r\nsans egal\r\n[PRINT]\r\nOrientation=abc\r\nHauteurSouche=\r\n"),
-      QByteArray(10 * 1024 * 1024, 'z'),
+      QByteArray(qsizetype(10) * 1024 * 1024, 'z'),
   };
   for (const QByteArray &content : files) {
     WindowHarness h(WindowHarness::NoWindow{});

@@ -95,7 +95,7 @@ QString journal(const WindowHarness &h) {
 // folder chosen; drive runs on it, then the window closes.
 void withSeriesWindow(WindowHarness &h, const QByteArray &file,
                       const std::function<void(SeriesWindow &)> &drive) {
-  const QString path = h.folders().inUser(QStringLiteral("Loyers.txt"));
+  QString path = h.folders().inUser(QStringLiteral("Loyers.txt"));
   TempHome::writeFile(path, file);
   FaceWidgets(h.face()).placeEdit->setText(QStringLiteral("Paris"));
   SeriesCommands *series = h.window->findChild<SeriesCommands *>();
