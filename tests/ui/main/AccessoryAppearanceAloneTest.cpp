@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "FakeServices.h"
 #include "settings/AppSettings.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
@@ -23,12 +24,7 @@
 namespace {
 
 // A bare main window with the face, its menus and tool bar, and fake ports.
-struct BareWindow {
-  TempHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
-  FakeShell shell;
-  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
+struct BareWindow : FakeServices {
   AppSettings settings;
   QMainWindow window;
   QWidget *central = new QWidget(&window);
@@ -49,7 +45,7 @@ struct BareWindow {
     window.setCentralWidget(central);
   }
   MainWindowServices services() {
-    MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
+    MainWindowServices s = fakeServices();
     s.tipAtStart = false;
     return s;
   }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "FakeServices.h"
 #include "formats/FormatSelection.h"
 #include "print/ChequeBackSettings.h"
 #include "settings/AppSettings.h"
@@ -29,12 +30,7 @@ namespace {
 
 // The back's commands built alone, beside a real face, stub and fold-out
 // area in a bare window; printing goes to a recorded target.
-struct BackAlone {
-  TempHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
-  FakeShell shell;
-  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
+struct BackAlone : FakeServices {
   AppSettings settings;
   FormatSelector formats;
   QWidget window;
@@ -56,7 +52,7 @@ struct BackAlone {
     layout->addWidget(foldOut->pages());
     layout->addWidget(foldOut->openButton());
     layout->addWidget(foldOut->foldButton());
-    MainWindowServices services{home.folders(), &prompts, &sounds, &shell, &clock};
+    const MainWindowServices services = fakeServices();
     const QString pdf = home.path() + QStringLiteral("/dos.pdf");
     back = new BackCommands(
         settings, services, formats,

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "FakeFaceView.h"
+#include "FakeServices.h"
 #include "cheque/ChequeRoad.h"
 #include "formats/FormatLayouts.h"
 #include "formats/FormatSelection.h"
@@ -20,12 +21,7 @@
 // What the controllers of the cheque face share, built without a main
 // window: the settings, the formats, the road of one cheque, a fake face and
 // the cheque editor working on it.
-struct ControllerRig {
-  TempHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
-  FakeShell shell;
-  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
+struct ControllerRig : FakeServices {
   AppSettings settings;
   FormatSelector formats;
   FormatLayouts layouts;
@@ -46,7 +42,7 @@ struct ControllerRig {
   }
 
   MainWindowServices services() {
-    MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
+    MainWindowServices s = fakeServices();
     s.farewellMilliseconds = 0;
     s.tipAtStart = false;
     s.printersAskedApart = false;

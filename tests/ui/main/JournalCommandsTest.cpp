@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "FakeServices.h"
 #include "formats/FormatSelection.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
@@ -17,12 +18,7 @@
 namespace {
 
 // The journal's commands built alone on a band, a menu and the pages.
-struct JournalAlone {
-  TempHome home;
-  FakePrompts prompts;
-  FakeSounds sounds;
-  FakeShell shell;
-  FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5))};
+struct JournalAlone : FakeServices {
   AppSettings settings;
   FormatSelector formats;
   QWidget window;
@@ -35,7 +31,7 @@ struct JournalAlone {
     TempHome::writeFile(home.folders().settingsFile(), ini);
     settings.readAll(SettingsStore(home.folders().settingsFile()));
     formats.readStartCode(settings.integer(Key::Banque));
-    MainWindowServices services{home.folders(), &prompts, &sounds, &shell, &clock};
+    const MainWindowServices services = fakeServices();
     journal = new JournalCommands(settings, services, formats, {band, menu, pages}, &window);
   }
 };
