@@ -21,7 +21,8 @@
 
 AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowServices &services,
                                        FormatSelector &formats, FormatLayouts &layouts,
-                                       FormatCommands &formatCommands, FoldOutPanel &foldOut, QWidget *window)
+                                       FormatCommands &formatCommands, FoldOutPanel &foldOut,
+                                       QMenu *optionsMenu, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -39,8 +40,8 @@ AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowSe
   connect(&m_formatCommands, &FormatCommands::adjustmentPageRequested, this,
           [this](FormatId id) { m_services.clock->runAfter(200, this, [this, id] { follow(id); }); });
   connect(m_foldOut.openButton(), &QToolButton::clicked, this, &AdjustmentCommands::openOnCurrentFormat);
-  m_formatCommands.setPanelOpenQuery([this] { return m_foldOut.isOpen(); });
-  m_formatCommands.setLabelSource([this] { return labels(); });
+  addMenuEntry(optionsMenu);
+  showSettings();
 }
 
 // The names page belongs to its letter page once that is made; one made
@@ -75,7 +76,6 @@ AdaptableNamesPage *AdjustmentCommands::namesPage() {
   return m_names;
 }
 
-// The labels as typed on the names page, the stored ones until it is made.
 AdaptableLabels AdjustmentCommands::labels() const {
   if (!m_names) return m_storedLabels;
   AdaptableLabels l;

@@ -24,27 +24,29 @@ class QWidget;
 class AdjustmentCommands : public QObject {
   Q_OBJECT
  public:
+  // Adds "Réglage des champs d'impression" to optionsMenu and shows the
+  // layouts and labels read at start on the pages.
   AdjustmentCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
                      FormatLayouts &layouts, FormatCommands &formatCommands, FoldOutPanel &foldOut,
-                     QWidget *window);
+                     QMenu *optionsMenu, QWidget *window);
   ~AdjustmentCommands() override;
 
   AdjustmentPages *pages() const { return m_pages; }
   // The names page of the adaptable formats, made at its first use.
   AdaptableNamesPage *namesPage();
-  // Adds "Réglage des champs d'impression" to the options menu.
-  void addMenuEntry(QMenu *optionsMenu);
-  // The layouts and labels read at start, shown on the pages.
-  void showSettings();
+  // The labels of the adaptable formats as their fields show them, validated
+  // or not; the stored ones until the names page is made.
+  AdaptableLabels labels() const;
   // Opens the panel on the current format's page (the home entry keeps the page shown).
   void openOnCurrentFormat();
 
  private:
+  void addMenuEntry(QMenu *optionsMenu);
+  void showSettings();
   void parameterChanged(FormatId id, int parameter, int value);
   void reset(FormatId id);
   void labelValidated(FormatId id, const QString &label);
   void follow(FormatId id);
-  AdaptableLabels labels() const;
 
   AppSettings &m_settings;
   MainWindowServices m_services;

@@ -1,7 +1,6 @@
 #include "ui/main/ChequeEditor.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -378,35 +377,6 @@ void ChequeEditor::reenterBeneficiary() {
 
 DateStyle ChequeEditor::dateStyle() const {
   return dateStyleFromSetting(m_settings.integer(Key::Datage));
-}
-
-void ChequeEditor::addDateEntries(QMenu *optionsMenu) {
-  QMenu *menu = optionsMenu->addMenu(QStringLiteral("Format date"));
-  m_dateActions = new QActionGroup(menu);
-  for (const DateStyle style :
-       {DateStyle::Default, DateStyle::Spaces, DateStyle::Dashes, DateStyle::Slashes}) {
-    QAction *action = menu->addAction(dateStyleCaption(style));
-    action->setCheckable(true);
-    action->setData(int(style));
-    m_dateActions->addAction(action);
-    connect(action, &QAction::triggered, this, [this, style] {
-      m_settings.setInteger(Key::Datage, int(style));
-      m_face.clearDate();
-      m_face.setDate(todayText(*m_services.clock, style, DateSource::Menu));
-    });
-  }
-  optionsMenu->addAction(CalendarTexts::title(), this, &ChequeEditor::openMiniCalendar);
-  optionsMenu->addAction(QStringLiteral("Semaine courante"), this, [this] {
-    tellUser(currentWeekMessage(*m_services.clock), *m_services.prompts, *m_services.sounds);
-  });
-  showDateStyle();
-}
-
-void ChequeEditor::showDateStyle() {
-  // A stored style of 0 or out of range selects the default style.
-  const DateStyle style = dateStyle();
-  m_settings.setInteger(Key::Datage, int(style));
-  for (QAction *action : m_dateActions->actions()) action->setChecked(action->data().toInt() == int(style));
 }
 
 void ChequeEditor::openMiniCalendar() {

@@ -14,7 +14,6 @@ class AppSettings;
 class ChequeFaceView;
 class FormatSelector;
 class OptionsPanel;
-class QActionGroup;
 class QMenu;
 class StubPanel;
 struct EraseDecision;
@@ -33,7 +32,6 @@ class ChequeEditor : public QObject {
 
   void setInterfaceReady(bool ready) { m_interfaceReady = ready; }
   bool interfaceReady() const { return m_interfaceReady; }
-  void addDateEntries(QMenu *optionsMenu);
 
   ChequeDraft &draft() { return m_draft; }
   const ChequeDraft &draft() const { return m_draft; }
@@ -91,7 +89,6 @@ class ChequeEditor : public QObject {
   QString &draftText(ChequeField field);
   void useFieldKey(ChequeField field, FieldKey key);
   int placementShown() const;
-  void showDateStyle();
   bool muted() const;
 
   AppSettings &m_settings;
@@ -101,7 +98,6 @@ class ChequeEditor : public QObject {
   ChequeFaceView &m_face;
   OptionsPanel *m_panel;
   StubPanel &m_stub;
-  QActionGroup *m_dateActions = nullptr;
   ChequeDraft m_draft;
   bool m_interfaceReady = false;
   bool m_showingValidatedAmount = false;  // the field changes without it being an edit

@@ -25,7 +25,8 @@
 
 FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &services,
                                FormatSelector &formats, const FormatLayouts &layouts, FrontFaceFonts &fonts,
-                               ChequeEditor &editor, ChequeFaceView &face, QWidget *window)
+                               ChequeEditor &editor, ChequeFaceView &face, QToolBar *toolBar,
+                               PanelQueries panel, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -35,10 +36,11 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
       m_editor(editor),
       m_face(face),
       m_window(window),
+      m_panel(std::move(panel)),
       m_menu(new FormatMenu(window)),
       m_caption(new ClickableLabel(QStringLiteral("Format en cours "))),
       m_currentLabel(new ClickableLabel(noFormatLabel())) {
-  setLabelSource([this] { return AdaptableLabels::fromSettings(m_settings); });
+  m_menu->setLabelSource([this] { return labels(); });
   connect(m_menu, &FormatMenu::formatChosen, this, &FormatCommands::select);
   connect(m_menu, &FormatMenu::homeChosen, this, &FormatCommands::chooseDefaultBank);
   for (ClickableLabel *label : {m_caption, m_currentLabel}) {
@@ -49,9 +51,10 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
   QFont bold = m_currentLabel->font();
   bold.setBold(true);
   m_currentLabel->setFont(bold);
+  addCommands(toolBar);
 }
 
-QToolButton *FormatCommands::addCommands(QToolBar *toolBar) {
+void FormatCommands::addCommands(QToolBar *toolBar) {
   auto *button = new QToolButton(toolBar);
   button->setObjectName(QStringLiteral("btnChoixBanque"));
   button->setText(QStringLiteral("Banques"));
@@ -70,19 +73,18 @@ QToolButton *FormatCommands::addCommands(QToolBar *toolBar) {
   auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), m_window);
   connect(shortcut, &QShortcut::activated, this,
           [this] { m_menu->popup(FormatMenu::toolbarPopupPosition(QCursor::pos())); });
-  return button;
+  m_bankButton = button;
 }
 
-void FormatCommands::setLabelSource(std::function<AdaptableLabels()> source) {
-  m_labels = std::move(source);
-  m_menu->setLabelSource(m_labels);
+AdaptableLabels FormatCommands::labels() const {
+  return m_panel.labels ? m_panel.labels() : AdaptableLabels::fromSettings(m_settings);
 }
 
 SelectionContext FormatCommands::selectionContext() const {
   SelectionContext c;
   c.interfaceReady = m_editor.interfaceReady();
-  c.adjustmentPanelOpen = m_panelOpen && m_panelOpen();
-  c.labels = m_labels();
+  c.adjustmentPanelOpen = m_panel.isOpen && m_panel.isOpen();
+  c.labels = labels();
   return c;
 }
 

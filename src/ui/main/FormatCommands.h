@@ -28,12 +28,22 @@ struct SelectionContext;
 class FormatCommands : public QObject {
   Q_OBJECT
  public:
+  // What a selection asks of the adjustment panel, which is built later.
+  struct PanelQueries {
+    // Whether the adjustment panel is open, for the follow-up of a selection.
+    std::function<bool()> isOpen;
+    // The labels of the adaptable formats as their fields show them,
+    // validated or not; the stored ones without it.
+    std::function<AdaptableLabels()> labels;
+  };
+
+  // Adds the "Banques" tool button to toolBar, with Ctrl+B.
   FormatCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
                  const FormatLayouts &layouts, FrontFaceFonts &fonts, ChequeEditor &editor,
-                 ChequeFaceView &face, QWidget *window);
+                 ChequeFaceView &face, QToolBar *toolBar, PanelQueries panel, QWidget *window);
 
-  // The "Banques" tool button and Ctrl+B; the button, for what points at it.
-  QToolButton *addCommands(QToolBar *toolBar);
+  // The "Banques" button, for what points at it.
+  QToolButton *bankButton() const { return m_bankButton; }
   FormatMenu *menu() const { return m_menu; }
   // "Format en cours " and the current format's name, both opening the menu.
   ClickableLabel *captionLabel() const { return m_caption; }
@@ -47,10 +57,6 @@ class FormatCommands : public QObject {
   void placeFields();
   // The configured fonts on the face's fields.
   void applyFaceFonts();
-  // Whether the adjustment panel is open, for the follow-up of a selection.
-  void setPanelOpenQuery(std::function<bool()> query) { m_panelOpen = std::move(query); }
-  // The labels of the adaptable formats as their fields show them, validated or not.
-  void setLabelSource(std::function<AdaptableLabels()> source);
 
  signals:
   // A selection changed the current account: the account band must follow.
@@ -59,6 +65,8 @@ class FormatCommands : public QObject {
   void adjustmentPageRequested(FormatId id);
 
  private:
+  void addCommands(QToolBar *toolBar);
+  AdaptableLabels labels() const;
   SelectionContext selectionContext() const;
   void applySelection(const FormatSelection &selection);
   void placeFace(const ChequeFaceGeometry &geometry);
@@ -71,9 +79,9 @@ class FormatCommands : public QObject {
   ChequeEditor &m_editor;
   ChequeFaceView &m_face;
   QWidget *m_window;
-  std::function<bool()> m_panelOpen;
-  std::function<AdaptableLabels()> m_labels;
+  PanelQueries m_panel;
   FormatMenu *m_menu;
+  QToolButton *m_bankButton = nullptr;
   ClickableLabel *m_caption;
   ClickableLabel *m_currentLabel;
 };

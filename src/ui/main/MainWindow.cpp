@@ -23,12 +23,14 @@
 #include "ui/main/BackCommands.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFacePanel.h"
+#include "ui/main/DateCommands.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/FormatCommands.h"
 #include "ui/main/JournalCommands.h"
 #include "ui/main/ListCommands.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/main/PrintCommands.h"
+#include "ui/main/PrintPages.h"
 #include "ui/main/SeriesCommands.h"
 #include "ui/main/SettingsPages.h"
 #include "ui/main/UpdateCommands.h"
@@ -60,11 +62,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_foldOut = new FoldOutPanel(this, m_optionsMenu, m_face);
   m_editor =
       new ChequeEditor(m_settings, m_services, m_formats, m_road, *m_face, m_foldOut->pages(), *m_stub, this);
-  m_formatCommands =
-      new FormatCommands(m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, *m_face, this);
   auto *accountBand = new AccountBand;
-  m_adjustment = new AdjustmentCommands(m_settings, m_services, m_formats, m_layouts, *m_formatCommands,
-                                        *m_foldOut, this);
 
   m_centralLayout->addWidget(m_face, 0, Qt::AlignHCenter);
   buildBottomBand();
@@ -73,23 +71,28 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_centralLayout->addStretch(0);
 
   buildToolBar();
-  QToolButton *bankButton = m_formatCommands->addCommands(m_toolBar);
+  m_formatCommands = new FormatCommands(
+      m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, *m_face, m_toolBar,
+      {[this] { return m_foldOut->isOpen(); }, [this] { return m_adjustment->labels(); }}, this);
+  m_bottomBand->insertWidget(0, m_formatCommands->captionLabel());
+  m_bottomBand->insertWidget(1, m_formatCommands->currentFormatLabel(), 1);
+  m_adjustment = new AdjustmentCommands(m_settings, m_services, m_formats, m_layouts, *m_formatCommands,
+                                        *m_foldOut, m_optionsMenu, this);
   QAction *controlEntry = buildOptionsMenu();
   buildShortcuts();
   placeWindow();
   m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut,
                               *m_face, {m_optionsMenu, controlEntry}, this);
-  m_adjustment->showSettings();
   m_listCommands = new ListCommands(m_lists, m_settings, m_services, *m_editor, *m_face, this);
   placeStubPanel();
-  m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_face, m_stub, this);
-  m_print->addCommands(m_toolBar, m_optionsMenu);
+  m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_face, m_stub,
+                              m_toolBar, m_optionsMenu, this);
   m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, *m_face,
                                 m_optionsMenu, this);
   m_journal = new JournalCommands(m_settings, m_services, m_formats,
                                   {accountBand, m_optionsMenu, m_foldOut->pages()}, this);
-  m_pages->addPrintPages();
-  m_editor->addDateEntries(m_optionsMenu);
+  auto *printPages = new PrintPages(m_settings, m_services, *m_foldOut, *m_face, m_optionsMenu, this);
+  new DateCommands(m_settings, m_services, *m_editor, *m_face, m_optionsMenu, this);
   m_shortcutBar = new BankShortcutBar(
       m_toolBar, m_services.folders.settingsFile(), m_services.folders.user,
       [this](FormatId id) { m_formatCommands->select(id); }, *m_services.prompts, *m_services.sounds);
@@ -99,8 +102,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
       ->setObjectName(QStringLiteral("ItemMemoryRaccourcisBq"));
   m_back = new BackCommands(
       m_settings, m_services, m_formats,
-      {m_face, m_stub, m_foldOut, m_shortcutBar, bankButton, m_pages->signaturePage(), m_centralLayout,
-       m_optionsMenu, m_print->placementMenu(), [this] { return m_print->printTarget(); },
+      {m_face, m_stub, m_foldOut, m_shortcutBar, m_formatCommands->bankButton(), printPages->signaturePage(),
+       m_centralLayout, m_optionsMenu, m_print->placementMenu(), [this] { return m_print->printTarget(); },
        [this](const PrintOutcome &outcome, const PrintTarget &target) { m_print->report(outcome, target); },
        [this] { return m_interfaceReady; }},
       this);
@@ -221,10 +224,10 @@ void MainWindow::buildShortcuts() {
   connect(options, &QShortcut::activated, this, [this] { popupAtPointer(m_optionsMenu); });
 }
 
+// The fold-out panel's buttons; the format's name comes before them once its
+// commands are built.
 void MainWindow::buildBottomBand() {
   m_bottomBand = new QHBoxLayout;
-  m_bottomBand->addWidget(m_formatCommands->captionLabel());
-  m_bottomBand->addWidget(m_formatCommands->currentFormatLabel(), 1);
   m_bottomBand->addWidget(m_foldOut->openButton());
   m_bottomBand->addWidget(m_foldOut->foldButton());
   m_centralLayout->addLayout(m_bottomBand);
@@ -233,7 +236,6 @@ void MainWindow::buildBottomBand() {
 QAction *MainWindow::buildOptionsMenu() {
   OptionsPanel *pages = m_foldOut->pages();
   const auto toggle = [this](QWidget *page) { return [this, page] { m_foldOut->toggle(page); }; };
-  m_adjustment->addMenuEntry(m_optionsMenu);
   QAction *controlEntry = m_optionsMenu->addAction(AmountTexts::controlPageTitle(), this,
                                                    toggle(pages->tab(OptionsPage::Control)));
   controlEntry->setObjectName(QStringLiteral("MenuParamCtrl"));

@@ -37,7 +37,8 @@
 
 PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &services,
                              const FormatSelector &formats, const ChequeRoad &road, ChequeEditor &editor,
-                             ChequeFaceView &face, StubPanel *stub, QWidget *window)
+                             ChequeFaceView &face, StubPanel *stub, QToolBar *toolBar, QMenu *optionsMenu,
+                             QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -50,6 +51,7 @@ PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &se
       m_systemPrinters(std::make_unique<QtPrinterSystem>()),
       m_printers(m_systemPrinters.get()) {
   qApp->installEventFilter(this);
+  addCommands(toolBar, optionsMenu);
 }
 
 PrePrintPanel *PrintCommands::prePrintPanel() {

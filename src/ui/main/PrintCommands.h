@@ -29,14 +29,15 @@ class StubPanel;
 class PrintCommands : public QObject {
   Q_OBJECT
  public:
+  // Adds the "Orientation" and "Imprimantes" tool buttons to toolBar, their
+  // shortcuts, and the print entries of optionsMenu.
   PrintCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,
                 const ChequeRoad &road, ChequeEditor &editor, ChequeFaceView &face, StubPanel *stub,
-                QWidget *window);
+                QToolBar *toolBar, QMenu *optionsMenu, QWidget *window);
   ~PrintCommands() override;
   PrintCommands(const PrintCommands &) = delete;
   PrintCommands &operator=(const PrintCommands &) = delete;
 
-  void addCommands(QToolBar *toolBar, QMenu *optionsMenu);
   QMenu *placementMenu() const { return m_placementMenu; }
   void showStubIncluded(bool included);
 
@@ -94,6 +95,7 @@ class PrintCommands : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void addCommands(QToolBar *toolBar, QMenu *optionsMenu);
   void buildPlacementMenu();
   void popupAtPointer();
   void printPage();

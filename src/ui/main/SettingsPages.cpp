@@ -9,16 +9,11 @@
 #include "amount/AmountTexts.h"
 #include "amount/LineFitting.h"
 #include "base/Confirmations.h"
-#include "print/PrintTexts.h"
 #include "ui/main/ChequeEditor.h"
 #include "ui/main/ChequeFaceView.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/FormatCommands.h"
 #include "ui/main/OptionsPanel.h"
-#include "ui/print/AdvancedPages.h"
-#include "ui/print/MentionPage.h"
-#include "ui/print/SignaturePage.h"
-#include "ui/widgets/BuiltOnShow.h"
 
 namespace {
 
@@ -241,33 +236,4 @@ void SettingsPages::applyFontReaction(const FontConfigReaction &reaction) {
   if (reaction.reenterBeneficiary) m_editor.reenterBeneficiary();
   m_formats.applyFaceFonts();
   m_editor.fitWords();
-}
-
-void SettingsPages::addPrintPages() {
-  OptionsPanel *pages = m_panel.pages();
-  // The offset pages keep their settings themselves: made when first shown.
-  auto *advanced = new BuiltOnShow([this] { return new AdvancedPage(m_settings, *m_services.prompts); });
-  auto *advanced2 = new BuiltOnShow([this] { return new Advanced2Page(m_settings, *m_services.prompts); });
-  SignaturePage::Hooks signatureHooks;
-  signatureHooks.previewDoubleClicked = [this] { m_panel.toggle(m_signaturePage); };
-  m_signaturePage = new SignaturePage(m_settings, *m_services.prompts, m_services.folders, *m_face.widget(),
-                                      signatureHooks);
-  MentionPage::Hooks mentionHooks;
-  mentionHooks.previewDoubleClicked = [this] { m_panel.toggle(m_mentionPage); };
-  m_mentionPage = new MentionPage(m_settings, *m_services.prompts, *m_face.widget(), mentionHooks);
-  m_advancedPage = advanced;
-  const int afterControl2 = pages->indexOf(pages->tab(OptionsPage::Control2)) + 1;
-  pages->insertTab(afterControl2, advanced2, advanced2PageTitle());
-  pages->insertTab(afterControl2, advanced, advancedPageTitle());
-  // After the format pages, before the control pages.
-  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_signaturePage,
-                   QStringLiteral("Signature"));
-  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_mentionPage,
-                   QStringLiteral("Libellé incliné"));
-
-  m_optionsMenu->addSeparator();
-  m_optionsMenu->addAction(advancedPageTitle(), this, [this] { m_panel.toggle(m_advancedPage); });
-  m_optionsMenu->addAction(QStringLiteral("Signature"), this, [this] { m_panel.toggle(m_signaturePage); });
-  m_optionsMenu->addAction(QStringLiteral("Libellé incliné"), this,
-                           [this] { m_panel.toggle(m_mentionPage); });
 }

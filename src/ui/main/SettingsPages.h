@@ -15,9 +15,8 @@ class QMenu;
 class QWidget;
 
 // The pages of the fold-out area bound to the settings: currency labels,
-// decimal modes, the currency equivalent, the front-face fonts, the tag mode,
-// and the print pages (offsets, signature, slanted mention, top stub). Every
-// change is kept in the settings at once and shown on the face.
+// decimal modes, the currency equivalent, the front-face fonts and the tag
+// mode. Every change is kept in the settings at once and shown on the face.
 class SettingsPages : public QObject {
   Q_OBJECT
  public:
@@ -33,13 +32,6 @@ class SettingsPages : public QObject {
   SettingsPages(AppSettings &settings, const MainWindowServices &services, FrontFaceFonts &fonts,
                 ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel, ChequeFaceView &face,
                 Menu menu, QWidget *window);
-
-  // The print pages and their menu entries, which come after the journal's.
-  void addPrintPages();
-
-  QWidget *advancedPage() const { return m_advancedPage; }
-  QWidget *signaturePage() const { return m_signaturePage; }
-  QWidget *mentionPage() const { return m_mentionPage; }
 
  private:
   void showSettings();
@@ -61,7 +53,4 @@ class SettingsPages : public QObject {
   ChequeFaceView &m_face;
   QMenu *m_optionsMenu;
   QWidget *m_window;
-  QWidget *m_advancedPage = nullptr;
-  QWidget *m_signaturePage = nullptr;
-  QWidget *m_mentionPage = nullptr;
 };

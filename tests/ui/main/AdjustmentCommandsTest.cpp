@@ -18,16 +18,21 @@ namespace {
 // Adjusting the formats, built without a main window on the fake face.
 struct AdjustmentRig {
   ControllerRig rig;
-  FormatCommands formatCommands{rig.settings, rig.services(), rig.formats, rig.layouts,
-                                rig.fonts,    rig.editor,     rig.face,    &rig.window};
+  FormatCommands formatCommands{rig.settings,
+                                rig.services(),
+                                rig.formats,
+                                rig.layouts,
+                                rig.fonts,
+                                rig.editor,
+                                rig.face,
+                                &rig.toolBar,
+                                {[this] { return foldOut.isOpen(); }, [this] { return adjustment.labels(); }},
+                                &rig.window};
   FoldOutPanel foldOut{&rig.window, &rig.optionsMenu, nullptr};
-  AdjustmentCommands adjustment{rig.settings,   rig.services(), rig.formats, rig.layouts,
-                                formatCommands, foldOut,        &rig.window};
+  AdjustmentCommands adjustment{rig.settings,   rig.services(), rig.formats,      rig.layouts,
+                                formatCommands, foldOut,        &rig.optionsMenu, &rig.window};
 
-  AdjustmentRig() {
-    formatCommands.select(FormatId::BNP);
-    adjustment.showSettings();
-  }
+  AdjustmentRig() { formatCommands.select(FormatId::BNP); }
   QSpinBox *field(int parameter) { return adjustment.pages()->formatPage(FormatId::BNP)->field(parameter); }
 };
 
@@ -65,7 +70,6 @@ TEST(AdjustmentCommands, PageFieldsMoveTheLayoutAndDefaultAsksFirst) {
 // followed once its delay has passed.
 TEST(AdjustmentCommands, TheMenuEntryOpensThePanelOnTheCurrentFormat) {
   AdjustmentRig a;
-  a.adjustment.addMenuEntry(&a.rig.optionsMenu);
   QAction *entry = a.rig.optionsMenu.findChild<QAction *>(QStringLiteral("ItemReglage"));
   ASSERT_NE(entry, nullptr);
   entry->trigger();

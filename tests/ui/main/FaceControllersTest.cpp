@@ -25,7 +25,7 @@ QStringList entryNames(const QMenu &menu) {
 TEST(FormatCommands, SelectedFormatPlacesTheFaceFields) {
   ControllerRig rig;
   FormatCommands commands(rig.settings, rig.services(), rig.formats, rig.layouts, rig.fonts, rig.editor,
-                          rig.face, &rig.window);
+                          rig.face, &rig.toolBar, {}, &rig.window);
   commands.select(FormatId::BNP);
   EXPECT_EQ(rig.formats.currentFormat(), FormatId::BNP);
   for (const char *name : {"RbPanel3", "EditBeneficiaire", "EditLieu", "EditDate", "Label8", "Label9"})
@@ -38,7 +38,7 @@ TEST(FormatCommands, SelectedFormatPlacesTheFaceFields) {
 TEST(FormatCommands, NewFormatWithdrawsThePrintOffer) {
   ControllerRig rig;
   FormatCommands commands(rig.settings, rig.services(), rig.formats, rig.layouts, rig.fonts, rig.editor,
-                          rig.face, &rig.window);
+                          rig.face, &rig.toolBar, {}, &rig.window);
   rig.fillCheque(FormatId::BNP);
   rig.typeAmount(QStringLiteral("12"));
   emit rig.face.events().validateRequested();
@@ -90,8 +90,7 @@ TEST(ListCommands, AddsTheBeneficiaryAsTyped) {
 TEST(PrintCommands, ChosenPlacementShowsBesideTheOffer) {
   ControllerRig rig;
   PrintCommands commands(rig.settings, rig.services(), rig.formats, rig.road, rig.editor, rig.face, &rig.stub,
-                         &rig.window);
-  commands.addCommands(&rig.toolBar, &rig.optionsMenu);
+                         &rig.toolBar, &rig.optionsMenu, &rig.window);
   rig.fillCheque(FormatId::BNP);
   rig.typeAmount(QStringLiteral("12"));
   emit rig.face.events().validateRequested();

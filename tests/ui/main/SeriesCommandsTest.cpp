@@ -15,7 +15,7 @@ namespace {
 TEST(SeriesCommands, StartsWithFormatPlaceAndDateAndLinesEnterTheFace) {
   ControllerRig rig;
   PrintCommands print(rig.settings, rig.services(), rig.formats, rig.road, rig.editor, rig.face, &rig.stub,
-                      &rig.window);
+                      &rig.toolBar, &rig.optionsMenu, &rig.window);
   SeriesCommands series(rig.settings, rig.services(), rig.formats, rig.road, rig.editor, print, rig.face,
                         &rig.optionsMenu, &rig.window);
   EXPECT_NE(rig.optionsMenu.findChild<QAction *>(QStringLiteral("SerieAuto")), nullptr);

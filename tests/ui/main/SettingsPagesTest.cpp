@@ -28,7 +28,8 @@ struct PagesRig {
   explicit PagesRig(const std::function<void(AppSettings &)> &stored = {}) {
     if (stored) stored(rig.settings);
     formats = std::make_unique<FormatCommands>(rig.settings, rig.services(), rig.formats, rig.layouts,
-                                               rig.fonts, rig.editor, rig.face, &rig.window);
+                                               rig.fonts, rig.editor, rig.face, &rig.toolBar,
+                                               FormatCommands::PanelQueries{}, &rig.window);
     foldOut = std::make_unique<FoldOutPanel>(&rig.window, &rig.optionsMenu, nullptr);
     pages = std::make_unique<SettingsPages>(
         rig.settings, rig.services(), rig.fonts, rig.editor, *formats, *foldOut, rig.face,

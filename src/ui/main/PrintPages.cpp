@@ -1,0 +1,49 @@
+#include "ui/main/PrintPages.h"
+
+#include <QMenu>
+
+#include "print/PrintTexts.h"
+#include "ui/main/ChequeFaceView.h"
+#include "ui/main/FoldOutPanel.h"
+#include "ui/main/OptionsPanel.h"
+#include "ui/print/AdvancedPages.h"
+#include "ui/print/MentionPage.h"
+#include "ui/print/SignaturePage.h"
+#include "ui/widgets/BuiltOnShow.h"
+
+PrintPages::PrintPages(AppSettings &settings, const MainWindowServices &services, FoldOutPanel &panel,
+                       ChequeFaceView &face, QMenu *optionsMenu, QObject *parent)
+    : QObject(parent), m_settings(settings), m_services(services), m_panel(panel) {
+  addPages(face);
+  addMenuEntries(optionsMenu);
+}
+
+void PrintPages::addPages(ChequeFaceView &face) {
+  OptionsPanel *pages = m_panel.pages();
+  // The offset pages keep their settings themselves: made when first shown.
+  auto *advanced = new BuiltOnShow([this] { return new AdvancedPage(m_settings, *m_services.prompts); });
+  auto *advanced2 = new BuiltOnShow([this] { return new Advanced2Page(m_settings, *m_services.prompts); });
+  SignaturePage::Hooks signatureHooks;
+  signatureHooks.previewDoubleClicked = [this] { m_panel.toggle(m_signaturePage); };
+  m_signaturePage =
+      new SignaturePage(m_settings, *m_services.prompts, m_services.folders, *face.widget(), signatureHooks);
+  MentionPage::Hooks mentionHooks;
+  mentionHooks.previewDoubleClicked = [this] { m_panel.toggle(m_mentionPage); };
+  m_mentionPage = new MentionPage(m_settings, *m_services.prompts, *face.widget(), mentionHooks);
+  m_advancedPage = advanced;
+  const int afterControl2 = pages->indexOf(pages->tab(OptionsPage::Control2)) + 1;
+  pages->insertTab(afterControl2, advanced2, advanced2PageTitle());
+  pages->insertTab(afterControl2, advanced, advancedPageTitle());
+  // After the format pages, before the control pages.
+  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_signaturePage,
+                   QStringLiteral("Signature"));
+  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_mentionPage,
+                   QStringLiteral("Libellé incliné"));
+}
+
+void PrintPages::addMenuEntries(QMenu *optionsMenu) {
+  optionsMenu->addSeparator();
+  optionsMenu->addAction(advancedPageTitle(), this, [this] { m_panel.toggle(m_advancedPage); });
+  optionsMenu->addAction(QStringLiteral("Signature"), this, [this] { m_panel.toggle(m_signaturePage); });
+  optionsMenu->addAction(QStringLiteral("Libellé incliné"), this, [this] { m_panel.toggle(m_mentionPage); });
+}
