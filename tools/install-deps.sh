@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   python3
+  dpkg-dev file binutils lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; checks the formatting
-# and runs clang-tidy; then the same suite under AddressSanitizer and
+# Installs what is missing, builds, and runs every test; checks the formatting,
+# runs clang-tidy, and makes and checks the Debian package (installing and
+# removing it when run as root); then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then each fuzzer for 30 seconds on its corpus.
 # Non-zero on any failure. "--fuzz" runs the fuzzers alone.
 set -euo pipefail
@@ -37,10 +38,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# Both checks run, so that one report shows every finding.
+# The checks all run, so that one report shows every finding.
 checks=0
 ./tools/check-format.sh || checks=1
 ./tools/check-tidy.sh build || checks=1
+./tools/check-package.sh build || checks=1
 [ "$checks" -eq 0 ] || exit 1
 
 if [ "${ONDREVO_SKIP_SANITIZERS:-0}" != 1 ]; then
