@@ -86,8 +86,9 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_print->addCommands(m_toolBar, m_optionsMenu);
   m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, *m_face,
                                 m_optionsMenu, this);
-  m_journal = new JournalCommands(m_settings, m_services, m_formats,
-                                  {accountBand, m_optionsMenu, m_foldOut->pages()}, this);
+  m_journal = new JournalCommands(
+      m_settings, m_services, m_formats,
+      {accountBand, m_optionsMenu, m_foldOut->pages(), m_listCommands->contextMenu()}, this);
   m_pages->addPrintPages();
   m_editor->addDateEntries(m_optionsMenu);
   m_shortcutBar = new BankShortcutBar(

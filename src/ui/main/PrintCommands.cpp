@@ -225,7 +225,8 @@ PrintOutcome PrintCommands::printPageTo(const PrintTarget &target) {
     QApplication::processEvents();
     return m_cancelRequested;
   };
-  control.focusAmount = [this] { m_face.focusAmount(); };
+  // As at start, the next cheque's figures replace the amount printed.
+  control.focusAmount = [this] { m_editor.focusAmount(); };
   m_printing = true;
   m_cancelRequested = false;
   const ChequePrint cheque = chequePage();
