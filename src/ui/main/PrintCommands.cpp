@@ -34,6 +34,7 @@
 #include "ui/print/PrinterDialog.h"
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/WindowPlacement.h"
 
 PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &services,
                              const FormatSelector &formats, const ChequeRoad &road, ChequeEditor &editor,
@@ -312,6 +313,8 @@ void PrintCommands::previewCheque() {
                                  : QPageLayout::Portrait);
   QPrintPreviewDialog dialog(&printer, m_window);
   dialog.setWindowTitle(QStringLiteral("Aperçu avant impression"));
+  // Placed by us, whole on the screen: a window manager's place may cut its tool bar.
+  new CentredOnShow(&dialog, m_window);
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, cheque](QPrinter *target) {
     std::unique_ptr<QtPageDevice> device = QtPageDevice::forPreview(target);
     ChequeDraft draft = m_editor.draft();
