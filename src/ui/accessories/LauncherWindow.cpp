@@ -14,6 +14,7 @@
 #include "base/Sounds.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -64,6 +65,11 @@ LauncherWindow::LauncherWindow(QString settingsFile, Prompts &prompts, Sounds &s
   layout->addWidget(help, 0, Qt::AlignRight);
   setFixedSize(sizeHint());
   load();
+}
+
+void LauncherWindow::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  centreOnWindowOf(this, parentWidget());
 }
 
 void LauncherWindow::buildRow(QVBoxLayout *layout, int number) {

@@ -35,6 +35,9 @@ class LauncherWindow : public QDialog {
   // A launcher's display name changed (empty: erased).
   void nameChanged(int number, const QString &name);
 
+ protected:
+  void showEvent(QShowEvent *event) override;
+
  private:
   struct Row {
     QLabel *path = nullptr;

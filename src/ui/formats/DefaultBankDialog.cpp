@@ -30,6 +30,11 @@ DefaultBankDialog::DefaultBankDialog(Hooks hooks, Sounds &sounds, QWidget *paren
   m_choice->addWidget(m_button);
   m_choice->addWidget(m_validated);
 
+  // The keyboard starts on the button; the help text comes after it.
+  setTabOrder(m_button, m_text);
+  m_button->setDefault(true);
+  m_button->setFocus();
+
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(m_text);
   layout->addWidget(m_choice);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Prompts.h"
 #include "base/Sounds.h"
@@ -124,14 +125,21 @@ QWidget *AccountsDialog::buildEditing() {
   connect(minus, &QPushButton::clicked, this, &AccountsDialog::decrementCheque);
   auto *help = button(QStringLiteral("Aide de cette section..."), box);
   connect(help, &QPushButton::clicked, this, [this] { showHelp(AccountTexts::helpEditing()); });
-  grid->addWidget(m_prompt, 0, 0, 1, 5);
+  // The two steps share one width, whatever the help button above them needs.
+  const int stepWidth = std::max(plus->sizeHint().width(), minus->sizeHint().width());
+  auto *steps = new QHBoxLayout;
+  for (QPushButton *step : {plus, minus}) {
+    step->setFixedWidth(stepWidth);
+    steps->addWidget(step);
+  }
+  steps->addStretch();
+  grid->addWidget(m_prompt, 0, 0, 1, 4);
+  grid->addWidget(help, 0, 4, Qt::AlignRight);
   grid->addWidget(new QLabel(QStringLiteral("Compte n° :"), box), 1, 0);
   grid->addWidget(m_accountEdit, 1, 1);
   grid->addWidget(new QLabel(QStringLiteral("Chèque n° :"), box), 1, 2);
   grid->addWidget(m_chequeEdit, 1, 3);
-  grid->addWidget(plus, 1, 4);
-  grid->addWidget(minus, 1, 5);
-  grid->addWidget(help, 0, 5);
+  grid->addLayout(steps, 1, 4);
   return box;
 }
 

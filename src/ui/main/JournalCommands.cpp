@@ -12,6 +12,14 @@
 #include "ui/main/OptionsPanel.h"
 #include "ui/platform/TellUser.h"
 
+namespace {
+
+QString exportEntryText() {
+  return QStringLiteral("Exporter Journal des Écritures en CSV");
+}
+
+}  // namespace
+
 JournalCommands::JournalCommands(AppSettings &settings, const MainWindowServices &services,
                                  const FormatSelector &formats, Parts parts, QWidget *window)
     : QObject(window),
@@ -22,6 +30,8 @@ JournalCommands::JournalCommands(AppSettings &settings, const MainWindowServices
       m_band(parts.band) {
   connect(m_band, &AccountBand::accountsRequested, this, &JournalCommands::openAccountsWindow);
   addMenuEntries(parts.optionsMenu);
+  if (parts.faceMenu)
+    parts.faceMenu->addAction(exportEntryText(), this, &JournalCommands::exportJournalToCsv);
   OptionsPanel *pages = parts.pages;
   pages->whenMade(OptionsPage::Control, [this, pages] { bindControlPage(pages->control()); });
 }
@@ -30,8 +40,7 @@ void JournalCommands::addMenuEntries(QMenu *optionsMenu) {
   optionsMenu->addSeparator();
   optionsMenu->addAction(AccountTexts::windowTitle(), this, &JournalCommands::openAccountsWindow);
   optionsMenu->addAction(JournalTexts::windowTitle(), this, &JournalCommands::openJournalWindow);
-  optionsMenu->addAction(QStringLiteral("Exporter Journal des Écritures en CSV"), this,
-                         &JournalCommands::exportJournalToCsv);
+  optionsMenu->addAction(exportEntryText(), this, &JournalCommands::exportJournalToCsv);
 }
 
 void JournalCommands::bindControlPage(ControlPage *page) {

@@ -24,6 +24,7 @@ class JournalCommands : public QObject {
     AccountBand *band = nullptr;
     QMenu *optionsMenu = nullptr;   // gets the accounts, journal and export entries
     OptionsPanel *pages = nullptr;  // its control page, once made, gets the journal's controls
+    QMenu *faceMenu = nullptr;      // the cheque's context menu gets the export entry
   };
 
   JournalCommands(AppSettings &settings, const MainWindowServices &services, const FormatSelector &formats,

@@ -137,10 +137,12 @@ ListDropDown *ListCommands::dropDown(ListKind kind) {
       m_face.focusField(ChequeField::Beneficiary);
     });
   } else {
-    // The big digits display, once it exists, converts the chosen amount at once.
+    // While the big digits display is on, the chosen amount is validated at
+    // once, as Enter would.
     connect(dropDown, &ListDropDown::chosen, this, [this](const QString &entry) {
       m_editor.chooseAmount(entry);
       m_face.focusAmount();
+      if (!m_settings.boolean(Key::BigChiffres_Show)) m_editor.validateCheque();
     });
   }
   return dropDown;

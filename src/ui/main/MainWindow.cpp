@@ -89,8 +89,9 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
                               m_toolBar, m_optionsMenu, this);
   m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, *m_face,
                                 m_optionsMenu, this);
-  m_journal = new JournalCommands(m_settings, m_services, m_formats,
-                                  {accountBand, m_optionsMenu, m_foldOut->pages()}, this);
+  m_journal = new JournalCommands(
+      m_settings, m_services, m_formats,
+      {accountBand, m_optionsMenu, m_foldOut->pages(), m_listCommands->contextMenu()}, this);
   auto *printPages = new PrintPages(m_settings, m_services, *m_foldOut, *m_face, m_optionsMenu, this);
   new DateCommands(m_settings, m_services, *m_editor, *m_face, m_optionsMenu, this);
   m_shortcutBar = new BankShortcutBar(

@@ -34,6 +34,7 @@
 #include "ui/print/PrinterDialog.h"
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/WindowPlacement.h"
 
 PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &services,
                              const FormatSelector &formats, const ChequeRoad &road, ChequeEditor &editor,
@@ -227,7 +228,8 @@ PrintOutcome PrintCommands::printPageTo(const PrintTarget &target) {
     QApplication::processEvents();
     return m_cancelRequested;
   };
-  control.focusAmount = [this] { m_face.focusAmount(); };
+  // As at start, the next cheque's figures replace the amount printed.
+  control.focusAmount = [this] { m_editor.focusAmount(); };
   m_printing = true;
   m_cancelRequested = false;
   const ChequePrint cheque = chequePage();
@@ -313,6 +315,8 @@ void PrintCommands::previewCheque() {
                                  : QPageLayout::Portrait);
   QPrintPreviewDialog dialog(&printer, m_window);
   dialog.setWindowTitle(QStringLiteral("Aperçu avant impression"));
+  // Placed by us, whole on the screen: a window manager's place may cut its tool bar.
+  new CentredOnShow(&dialog, m_window);
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, cheque](QPrinter *target) {
     std::unique_ptr<QtPageDevice> device = QtPageDevice::forPreview(target);
     ChequeDraft draft = m_editor.draft();

@@ -13,6 +13,7 @@
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 #include "ui/print/TypingAnimation.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -107,6 +108,11 @@ void PrePrintPanel::prepare(const QString &printer, const QColor &colour) {
   m_hideBox->setChecked(AppSettings::storedBoolean(store, Key::PanelShow));
   m_showingFlag = false;
   m_journalLineEdit->setFocus();
+}
+
+void PrePrintPanel::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  centreOnWindowOf(this, parentWidget());
 }
 
 bool PrePrintPanel::ask(const QString &printer, const QColor &colour) {

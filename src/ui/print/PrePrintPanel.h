@@ -47,6 +47,9 @@ class PrePrintPanel : public QDialog {
 
   static QString reminderText();
 
+ protected:
+  void showEvent(QShowEvent *event) override;
+
  private:
   void writeFlag(const QString &key, bool value);
   void answerNo();

@@ -172,6 +172,22 @@ TEST_F(Chooser, EscapeClosesAtAnyTime) {
   EXPECT_EQ(closes, 1);
 }
 
+// Shown, the chooser has the keyboard on its button: Space or Enter opens
+// the menu of formats at once.
+TEST_F(Chooser, TheKeyboardStartsOnTheButton) {
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    menusOpened = 0;
+    auto w = make();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, w->findChild<QPushButton *>(QStringLiteral("btnChoisir")));
+    QTest::keyClick(focused, key);
+    EXPECT_EQ(menusOpened, 1);
+  }
+}
+
 TEST_F(Chooser, DestroyedUnclosedClearsTheFlag) {
   make().reset();
   EXPECT_FALSE(chooserOpen);

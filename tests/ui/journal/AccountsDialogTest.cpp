@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "settings/SettingsStore.h"
 #include "support/Fakes.h"
@@ -222,6 +224,28 @@ TEST_F(AccountNumbersTest, NoFormatRefusesToOpen) {
             QStringList{QStringLiteral(
                 "Il faut auparavant sélectionner un format bancaire !\r\n\r\nChoix de formats en "
                 "cliquant sur la quatrième icône \"billet vert\" en haut à gauche.")});
+}
+
+// Every label of the window says something, and the two steps of the cheque
+// number are alike, for a format of three accounts and one of nine.
+TEST_F(AccountNumbersTest, LabelsSaySomethingAndTheStepsAreAlike) {
+  for (const FormatId id : {FormatId::BNP, FormatId::SocieteGenerale}) {
+    SCOPED_TRACE(FormatNames::of(id).displayName.toStdString());
+    auto w = open(id);
+    w->show();
+    for (const QLabel *label : w->findChildren<QLabel *>()) {
+      if (!label->isVisible()) continue;
+      const QString text = label->text();
+      EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+          << text.toStdString();
+    }
+    const QPushButton *plus = button(*w, "+ 1");
+    const QPushButton *minus = button(*w, "- 1");
+    ASSERT_TRUE(plus && minus);
+    EXPECT_EQ(plus->width(), minus->width());
+    EXPECT_EQ(plus->height(), minus->height());
+    EXPECT_TRUE(w->rect().contains(plus->mapTo(w.get(), plus->rect().bottomRight())));
+  }
 }
 
 }  // namespace

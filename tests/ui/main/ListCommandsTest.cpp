@@ -123,6 +123,31 @@ TEST(ChequeContextMenu, ListsTheEntriesInOrderEnabledByWhatTheyNeed) {
   EXPECT_EQ(h.sounds.beeps.count(Beep::Information), 2);
 }
 
+// After the lists' entries come those of other commands: the recurring
+// payments, then the export of the journal, which exports the journal of the
+// current account as the options menu's entry does.
+TEST(ChequeContextMenu, TheJournalExportFollowsTheRecurringPayments) {
+  ListsHarness h;
+  h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
+  QTest::keyClick(h.window.get(), Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(h.journal().contains(QStringLiteral("Bénéficiaire : Dupont\r\n")));
+  h.openMenu();
+  QStringList texts;
+  for (const QAction *a : h.menu()->actions())
+    texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+  h.menu()->close();
+  EXPECT_EQ(texts.mid(11, 3),
+            list({"-", "Liste de paiements récurrents", "Exporter Journal des Écritures en CSV"}));
+  const QList<QAction *> actions = h.menu()->actions();
+  QAction *exportEntry = actions.at(13);
+  h.prompts.shown.clear();
+  exportEntry->trigger();
+  const QStringList csv = QDir(h.folders().desktop).entryList({QStringLiteral("*.csv")});
+  ASSERT_EQ(csv.size(), 1) << h.prompts.texts().join(u'\n').toStdString();
+  EXPECT_TRUE(TextCodec::decode(TempHome::readFile(h.folders().desktop + u'/' + csv.first()))
+                  .contains(QStringLiteral("Dupont")));
+}
+
 // The amount field's own menu repeats the five amount entries after its own two.
 TEST(ChequeContextMenu, TheAmountFieldMenuRepeatsTheAmountEntries) {
   ListsHarness h;
@@ -368,6 +393,35 @@ void pick(ListDropDown *dropDown, int row) {
   EXPECT_FALSE(dropDown->isVisible());
 }
 
+// An amount chosen from its list while the big digits display is on is
+// validated at once: its words show and the cheque can be printed. With the
+// display off, it waits for "Valider".
+TEST(ListsOnTheRoad, AChosenAmountIsValidatedAtOnceWhileTheBigDigitsShow) {
+  struct Case {
+    const char *name;
+    const char *display;
+    bool validated;
+  };
+  const std::vector<Case> cases = {
+      {"display on", "BigChiffres_Show=0\r\n", true},
+      {"display off", "BigChiffres_Show=1\r\n", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ListsHarness h(QByteArray(kBnpWithJournal) + c.display + "[LISTSOMMES]\r\nLS0=25,50\r\n");
+    h.setBeneficiary(QStringLiteral("Dupont"));
+    h.trigger("PPMVoirListeSommes");
+    pick(h.lists()->amountDropDown(), 0);
+    const FaceWidgets face(h.face());
+    EXPECT_EQ(h.field()->text(), QStringLiteral("25,50"));
+    EXPECT_TRUE(h.field()->hasFocus());
+    EXPECT_EQ(face.wordsLine1Label->isVisible(), c.validated);
+    EXPECT_EQ(face.printButton->isVisible(), c.validated);
+    QTest::keyClick(h.window.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(h.journal().contains(QStringLiteral("Somme en euros : 25,50\r\n")), c.validated);
+  }
+}
+
 // The user's road: the current beneficiary added from the cheque's menu, the
 // program started again, the beneficiary picked from its list, the cheque
 // printed: the journal records that beneficiary.
@@ -388,7 +442,8 @@ TEST(ListsOnTheRoad, APickedBeneficiaryIsPrintedAndJournalled) {
   h.erase();
   h.trigger("PPMVoirListeSommes");
   pick(h.lists()->amountDropDown(), 0);
-  EXPECT_EQ(h.field()->text(), QStringLiteral("42"));
+  // The big digits display is on: the chosen amount is validated at once.
+  EXPECT_EQ(h.field()->text(), QStringLiteral("42,00"));
   h.validate();
   ASSERT_TRUE(FaceWidgets(h.face()).printButton->isVisible());
   QTest::keyClick(h.window.get(), Qt::Key_P, Qt::ControlModifier);

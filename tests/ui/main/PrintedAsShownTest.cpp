@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -164,6 +166,55 @@ TEST(KeyboardRoad, ACheckTypedWithKeysOnly) {
   EXPECT_EQ(h.pdfs().size(), 1);
   EXPECT_TRUE(h.journal().contains(QStringLiteral("Somme en euros : 75,25\r\n")));
   EXPECT_TRUE(h.journal().contains(QStringLiteral("Bénéficiaire : Jean Dupont\r\n")));
+}
+
+// After a print the amount comes back wholly selected, as at start: the next
+// cheque's figures replace it, whether the print went at once or through the
+// pre-print panel.
+TEST(KeyboardRoad, TheNextAmountTypedAfterAPrintReplacesTheLast) {
+  struct Case {
+    const char *name;
+    QByteArray ini;
+  };
+  // The big digits display stays off: offscreen it would take the activation.
+  const std::vector<Case> cases = {
+      {"printed at once", QByteArray(kBnpWithJournal) + "BigChiffres_Show=1\r\n"},
+      {"through the pre-print panel",
+       "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
+       "[SHOW]\r\nJournal=1\r\nBigChiffres_Show=1\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintHarness h(c.ini);
+    QApplication::setActiveWindow(h.window.get());
+    // The panel, when it shows, is answered "Oui".
+    const auto print = [&h] {
+      QTimer::singleShot(0, h.window.get(), [] {
+        if (QWidget *panel = QApplication::activeModalWidget())
+          panel->findChild<QPushButton *>(QStringLiteral("BtnOui"))->click();
+      });
+      h.pressCtrlP();
+      // Without a window manager the main window is made active again here.
+      QApplication::setActiveWindow(h.window.get());
+    };
+    h.fill(QStringLiteral("12,50"), QStringLiteral("Alpha"));
+    print();
+    ASSERT_EQ(h.pdfs().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), h.field());
+    EXPECT_EQ(h.field()->selectedText(), QStringLiteral("12,50"));
+
+    WindowHarness::typeText(QApplication::focusWidget(), QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(h.field()->text(), QStringLiteral("7,00"));
+    FaceWidgets(h.face()).beneficiaryEdit->clear();
+    WindowHarness::typeText(FaceWidgets(h.face()).beneficiaryEdit, QStringLiteral("Beta"));
+    h.validate();
+    print();
+    const QString journal = h.journal();
+    const QString second = journal.mid(journal.lastIndexOf(QStringLiteral("Chèque n° ")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Somme en euros : 7,00\r\nBénéficiaire : Beta\r\n")))
+        << journal.toStdString();
+  }
 }
 
 TEST(KeyboardRoad, TabGoesRoundTheFourFields) {

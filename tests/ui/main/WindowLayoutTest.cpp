@@ -2,12 +2,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QLabel>
 #include <QTabBar>
+#include <QToolBar>
+#include <functional>
 
 #include "WindowHarness.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
+#include "ui/main/PrintCommands.h"
 #include "ui/print/StubPanel.h"
 
 namespace {
@@ -103,6 +107,48 @@ TEST(WindowLayout, FoldedAndOpenWithOrWithoutTheStub) {
   EXPECT_EQ(h.window->height(), FoldOutPanel::CollapsedHeight);
   h.open(pages->tab(OptionsPage::Control2));
   EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);
+}
+
+// The pre-print panel, the launchers window and the print preview open
+// centred on the main window, wherever it stands, with their tool bars whole.
+// Their place is set explicitly, so that a window manager keeps it rather than
+// choosing one of its own.
+TEST(WindowPlaces, DialogsOpenCentredOnTheMainWindow) {
+  struct Case {
+    const char *name;
+    std::function<void(MainWindow &)> open;
+  };
+  const std::vector<Case> cases = {
+      {"pre-print panel", [](MainWindow &w) { w.findChild<PrintCommands *>()->printCommand(); }},
+      {"launchers window",
+       [](MainWindow &w) { w.findChild<QAction *>(QStringLiteral("ItemMemoryProgrLance"))->trigger(); }},
+      {"print preview", [](MainWindow &w) { w.findChild<PrintCommands *>()->previewCheque(); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n");
+    h.window->move(40, 60);
+    h.fill(QStringLiteral("12"), QStringLiteral("DUPONT"));
+    QPoint centre;
+    bool placed = false;
+    QStringList cutBars;
+    whenModal([&centre, &placed, &cutBars](QWidget *modal) {
+      centre = modal->frameGeometry().center();
+      placed = modal->testAttribute(Qt::WA_Moved);
+      for (const QToolBar *bar : modal->findChildren<QToolBar *>()) {
+        const QRect inModal(bar->mapTo(modal, QPoint()), bar->size());
+        if (!modal->rect().contains(inModal) || bar->width() < bar->sizeHint().width())
+          cutBars.append(bar->objectName());
+      }
+      modal->close();
+    });
+    c.open(*h.window);
+    const QPoint expected = h.window->frameGeometry().center();
+    // A window manager's frame, unknown before the first showing, may shift it a little.
+    EXPECT_LE((centre - expected).manhattanLength(), 12) << centre.x() << ',' << centre.y();
+    EXPECT_TRUE(placed);
+    EXPECT_EQ(listed(cutBars), "");
+  }
 }
 
 }  // namespace
