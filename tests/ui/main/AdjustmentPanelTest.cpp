@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QImage>
@@ -122,12 +123,12 @@ TEST(AdjustmentPanel, EmptiedFieldsAndResets) {
   // No leaves every value; Yes puts back the reset values, not the first-start ones.
   typeInto(field(h, "Edit16BqK"), QStringLiteral("77"));
   h.prompts.answers = {PromptAnswer::No};
-  h.window->findChild<QPushButton *>(QStringLiteral("BtnKParDefaut"))->click();
+  h.window->findChild<QAbstractButton *>(QStringLiteral("BtnKParDefaut"))->click();
   EXPECT_EQ(field(h, "Edit16BqK")->value(), 77);
   EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Votre attention s'il vous plaît..."));
   EXPECT_TRUE(h.prompts.shown.last().text.contains(QStringLiteral("de chèques Banque Kolb :")));
   h.prompts.answers = {PromptAnswer::Yes};
-  h.window->findChild<QPushButton *>(QStringLiteral("BtnKParDefaut"))->click();
+  h.window->findChild<QAbstractButton *>(QStringLiteral("BtnKParDefaut"))->click();
   EXPECT_EQ(field(h, "Edit14BqK")->value(), 113);
   EXPECT_EQ(field(h, "Edit16BqK")->value(), 100);
 }

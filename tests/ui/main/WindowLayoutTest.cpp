@@ -2,10 +2,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 
 #include "WindowHarness.h"
+#include "formats/BankFormat.h"
+#include "ui/formats/AdjustmentPages.h"
+#include "ui/formats/FormatPage.h"
+#include "ui/main/AdjustmentCommands.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/print/StubPanel.h"
@@ -66,6 +72,33 @@ QStringList cutWidgets(const QWidget *page) {
   return faults;
 }
 
+// Every control of a page shows whole without scrolling: each stands within
+// every widget around it up to the page, and a group's title within its frame.
+QStringList controlsOutOfSight(const QWidget *page) {
+  QStringList faults;
+  for (const QWidget *widget : page->findChildren<QWidget *>()) {
+    if (!widget->isVisibleTo(page) || widget->isWindow()) continue;
+    for (const QWidget *around = widget->parentWidget(); around; around = around->parentWidget()) {
+      if (!around->rect().contains(QRect(widget->mapTo(around, QPoint(0, 0)), widget->size()))) {
+        faults.append(nameOf(widget) + QStringLiteral(" hidden by ") + nameOf(around));
+        break;
+      }
+      if (around == page) break;
+    }
+    if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
+      QStyleOptionGroupBox option;
+      option.initFrom(box);
+      option.text = box->title();
+      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      const QRect title =
+          box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+      if (!box->rect().contains(title))
+        faults.append(nameOf(box) + QStringLiteral(" title cut: ") + box->title());
+    }
+  }
+  return faults;
+}
+
 struct LayoutHarness : WindowHarness {
   LayoutHarness() : WindowHarness("[CHOIX BANQUE]\r\nBanque=4\r\n") {
     // Every message of the pages is written: the lengths measured, the figures.
@@ -103,6 +136,26 @@ TEST(WindowLayout, FoldedAndOpenWithOrWithoutTheStub) {
   EXPECT_EQ(h.window->height(), FoldOutPanel::CollapsedHeight);
   h.open(pages->tab(OptionsPage::Control2));
   EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);
+}
+
+// The page of each format, open at the panel's height, with the three-line
+// format's extra row and the adaptable formats' own captions.
+TEST(WindowLayout, EveryFormatPageShowsAllItsControlsAtThePanelsHeight) {
+  LayoutHarness h;
+  AdjustmentPages *pages = h.window->findChild<AdjustmentCommands *>()->pages();
+  auto *foldOut = h.window->findChild<FoldOutPanel *>();
+  for (const BankFormat &format : bankFormats()) {
+    pages->showFormat(format.id);
+    foldOut->openOn(nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight) << format.name.toStdString();
+    FormatPage *page = pages->formatPage(format.id);
+    ASSERT_TRUE(page->isVisible()) << format.name.toStdString();
+    EXPECT_EQ(listed(controlsOutOfSight(h.window->findChild<OptionsPanel *>())), "")
+        << format.name.toStdString();
+    EXPECT_EQ(listed(cutWidgets(page)), "") << format.name.toStdString();
+    foldOut->fold();
+  }
 }
 
 }  // namespace
