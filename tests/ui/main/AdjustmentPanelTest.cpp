@@ -200,10 +200,15 @@ TEST(AdjustmentPanel, TheCalibrationPageFromTheOptionsMenu) {
   h.window->findChild<QAction *>(QStringLiteral("ItemEtalonnage"))->trigger();
   const QStringList pdfs = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
   ASSERT_EQ(pdfs.size(), 1);
+  // Named after what it is and its format, and said so.
+  EXPECT_EQ(pdfs[0], QStringLiteral("Page d'étalonnage BNP PARIBAS 2026-12-12 10.30.05.pdf"));
   const PdfPage page = readPdfPage(h.folders().desktop + u'/' + pdfs[0]);
   EXPECT_TRUE(page.find(QStringLiteral("Lieu")).has_value());
   EXPECT_TRUE(page.find(QStringLiteral("p3=5")).has_value());
   EXPECT_TRUE(h.prompts.texts().last().contains(pdfs[0]));
+  EXPECT_TRUE(h.prompts.texts().last().startsWith(
+      QStringLiteral("Aucune imprimante n'est installée : la page d'étalonnage du format BNP PARIBAS a été "
+                     "enregistrée au format PDF")));
   EXPECT_TRUE(QDir(h.folders().user).entryList({QStringLiteral("J_*")}).isEmpty());
 }
 
