@@ -7,9 +7,12 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 #include <array>
 
 #include "formats/BankFormat.h"
@@ -70,8 +73,25 @@ class LayoutSpinBox : public QSpinBox {
 // A row of the page's groups.
 constexpr int kFieldHeight = 19;
 
+// A group at least as wide as its title where the style, or the skin, draws it.
+class TitledGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+  QSize minimumSizeHint() const override {
+    QSize size = QGroupBox::minimumSizeHint();
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, QWIDGETSIZE_MAX, size.height());
+    const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    // As much room after the title as before it.
+    size.setWidth(std::max(size.width(), title.right() + 1 + title.left()));
+    return size;
+  }
+};
+
 QGroupBox *group(const QString &title, const QString &hint) {
-  auto *box = new QGroupBox(title);
+  auto *box = new TitledGroupBox(title);
   box->setToolTip(hint);
   return box;
 }

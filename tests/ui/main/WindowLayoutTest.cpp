@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 
+#include "TestPaths.h"
 #include "WindowHarness.h"
 #include "formats/BankFormat.h"
 #include "ui/formats/AdjustmentPages.h"
@@ -139,23 +141,33 @@ TEST(WindowLayout, FoldedAndOpenWithOrWithoutTheStub) {
 }
 
 // The page of each format, open at the panel's height, with the three-line
-// format's extra row and the adaptable formats' own captions.
+// format's extra row, in the plain look and in each skin shipped (the first
+// start applies one).
 TEST(WindowLayout, EveryFormatPageShowsAllItsControlsAtThePanelsHeight) {
   LayoutHarness h;
   AdjustmentPages *pages = h.window->findChild<AdjustmentCommands *>()->pages();
   auto *foldOut = h.window->findChild<FoldOutPanel *>();
-  for (const BankFormat &format : bankFormats()) {
-    pages->showFormat(format.id);
-    foldOut->openOn(nullptr);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight) << format.name.toStdString();
-    FormatPage *page = pages->formatPage(format.id);
-    ASSERT_TRUE(page->isVisible()) << format.name.toStdString();
-    EXPECT_EQ(listed(controlsOutOfSight(h.window->findChild<OptionsPanel *>())), "")
-        << format.name.toStdString();
-    EXPECT_EQ(listed(cutWidgets(page)), "") << format.name.toStdString();
-    foldOut->fold();
+  const QDir shipped(QStringLiteral(ONDREVO_SOURCE_DIR "/resources/Data"));
+  QStringList looks = {QString()};
+  looks += shipped.entryList({QStringLiteral("*.skn")}, QDir::Files);
+  ASSERT_GT(looks.size(), 1);
+  for (const QString &look : looks) {
+    qApp->setStyleSheet(look.isEmpty() ? QString()
+                                       : QString::fromUtf8(TempHome::readFile(shipped.filePath(look))));
+    for (const BankFormat &format : bankFormats()) {
+      const std::string where = format.name.toStdString() + ", " + look.toStdString();
+      pages->showFormat(format.id);
+      foldOut->openOn(nullptr);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight) << where;
+      FormatPage *page = pages->formatPage(format.id);
+      ASSERT_TRUE(page->isVisible()) << where;
+      EXPECT_EQ(listed(controlsOutOfSight(h.window->findChild<OptionsPanel *>())), "") << where;
+      EXPECT_EQ(listed(cutWidgets(page)), "") << where;
+      foldOut->fold();
+    }
   }
+  qApp->setStyleSheet(QString());
 }
 
 }  // namespace
