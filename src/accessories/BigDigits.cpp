@@ -1,5 +1,8 @@
 #include "accessories/BigDigits.h"
 
+#include <algorithm>
+#include <array>
+
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -78,6 +81,50 @@ std::optional<QPoint> storedPosition(const SettingsStore &store) {
 void writePosition(SettingsStore &store, QPoint position) {
   store.writeInteger(kPlace, PositionKeys::Left, position.x());
   store.writeInteger(kPlace, PositionKeys::Top, position.y());
+}
+
+namespace {
+
+// The room left between the display and the main window.
+constexpr int kGap = 8;
+
+// rect moved the least so that it lies within area, its top-left corner first.
+QRect within(QRect rect, const QRect &area) {
+  rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() + 1 - rect.width())));
+  rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() + 1 - rect.height())));
+  return rect;
+}
+
+qint64 coveredArea(const QRect &display, const QRect &mainWindow) {
+  const QRect covered = display.intersected(mainWindow);
+  return covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+}
+
+}  // namespace
+
+QPoint placeClearOf(std::optional<QPoint> kept, QSize display, const QRect &mainWindow, const QRect &screen) {
+  if (kept && !QRect(*kept, display).intersects(mainWindow)) return *kept;
+  const std::array<QPoint, 4> beside = {
+      QPoint(mainWindow.left(), mainWindow.top() + mainWindow.height() + kGap),
+      QPoint(mainWindow.left() + mainWindow.width() + kGap, mainWindow.top()),
+      QPoint(mainWindow.left() - kGap - display.width(), mainWindow.top()),
+      QPoint(mainWindow.left(), mainWindow.top() - kGap - display.height()),
+  };
+  // Each place slides along the window's side to stay on the screen.
+  std::optional<QRect> least;
+  for (size_t i = 0; i < beside.size(); ++i) {
+    QRect place(beside[i], display);
+    const bool sideways = i == 1 || i == 2;
+    const QRect slid = within(place, screen);
+    if (sideways) {
+      place.moveTop(slid.top());
+    } else {
+      place.moveLeft(slid.left());
+    }
+    if (screen.contains(place) && !place.intersects(mainWindow)) return place.topLeft();
+    if (!least || coveredArea(slid, mainWindow) < coveredArea(*least, mainWindow)) least = slid;
+  }
+  return least->topLeft();
 }
 
 QString printerLine(const QString &printerName, int dotsPerInch) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -41,6 +43,13 @@ void writeDefaultFont(SettingsStore &store);
 // Section "BigDigits": the display's place, when it was stored.
 std::optional<QPoint> storedPosition(const SettingsStore &store);
 void writePosition(SettingsStore &store, QPoint position);
+
+// Where the display stands on `screen`: at `kept` (the place the user chose)
+// when the display there leaves `mainWindow` (with its fold-out panel open)
+// in view; otherwise at the first place clear of the window and on the
+// screen: under it, on its right, on its left, above it. With no such place
+// on the screen, the one of those that covers the window least.
+QPoint placeClearOf(std::optional<QPoint> kept, QSize display, const QRect &mainWindow, const QRect &screen);
 
 QString printerLine(const QString &printerName, int dotsPerInch);
 QString resetTitle();

@@ -3,6 +3,33 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// A name as a part of a file name: no folder separator nor character another
+// system refuses, blanks simplified.
+QString fileNamePart(const QString &name) {
+  QString part = name;
+  for (QChar &c : part) {
+    if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c)) c = u' ';
+  }
+  part = part.simplified();
+  while (part.endsWith(u'.')) part.chop(1);
+  return part.trimmed();
+}
+
+}  // namespace
+
+PdfDocument PdfDocument::cheque() {
+  return {QStringLiteral("Chèque Ondrevo"), QStringLiteral("le chèque a été enregistré")};
+}
+
+PdfDocument PdfDocument::calibrationPage(const QString &formatName) {
+  const QString shownName = formatName.simplified();
+  const QString stem = QStringLiteral("Page d'étalonnage ") + fileNamePart(formatName);
+  return {stem.trimmed(), QStringLiteral("la page d'étalonnage du format ") + shownName +
+                              QStringLiteral(" a été enregistrée")};
+}
+
 PrintTarget choosePrintTarget(const QString &chosenPrinter, const QStringList &installedPrinters,
                               const QString &defaultPrinter, const QString &desktopFolder,
                               const QDateTime &now) {
@@ -15,9 +42,8 @@ PrintTarget choosePrintTarget(const QString &chosenPrinter, const QStringList &i
   return {PrintTarget::Kind::Printer, name, {}};
 }
 
-QString pdfFileNameFor(const QString &folder, const QDateTime &now) {
-  const QString stem =
-      QStringLiteral("Chèque Ondrevo ") + now.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+QString pdfFileNameFor(const QString &folder, const QDateTime &now, const PdfDocument &document) {
+  const QString stem = document.fileStem + u' ' + now.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
   const QDir dir(folder);
   QString name = stem + QStringLiteral(".pdf");
   for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n) {
@@ -39,17 +65,18 @@ int printerResolution(const QList<int> &supported) {
   return highest > 0 ? highest : kPreferred;
 }
 
-QString pdfNoticeText(const QString &pdfPath) {
+QString pdfNoticeText(const QString &pdfPath, const PdfDocument &document) {
   return QStringLiteral(
-             "Aucune imprimante n'est installée : le chèque a été enregistré au format PDF, "
-             "sur votre bureau, dans le fichier :\r\n\r\n%1")
-      .arg(QDir::toNativeSeparators(pdfPath));
+             "Aucune imprimante n'est installée : %1 au format PDF, "
+             "sur votre bureau, dans le fichier :\r\n\r\n%2")
+      .arg(document.savedText, QDir::toNativeSeparators(pdfPath));
 }
 
-QString pdfInUserFolderNoticeText(const QString &pdfPath, const QString &desktopFolder) {
+QString pdfInUserFolderNoticeText(const QString &pdfPath, const QString &desktopFolder,
+                                  const PdfDocument &document) {
   return QStringLiteral(
              "Aucune imprimante n'est installée et le dossier du bureau « %1 » ne peut pas être créé : "
-             "le chèque a été enregistré au format PDF dans votre dossier utilisateur personnel "
-             "d'Ondrevo, dans le fichier :\r\n\r\n%2")
-      .arg(QDir::toNativeSeparators(desktopFolder), QDir::toNativeSeparators(pdfPath));
+             "%2 au format PDF dans votre dossier utilisateur personnel d'Ondrevo, dans le fichier "
+             ":\r\n\r\n%3")
+      .arg(QDir::toNativeSeparators(desktopFolder), document.savedText, QDir::toNativeSeparators(pdfPath));
 }

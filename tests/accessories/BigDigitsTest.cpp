@@ -72,4 +72,34 @@ TEST(BigDigits, ResetWritesTheDefaultsAndThePlaceIsKept) {
   EXPECT_EQ(BigDigits::storedPosition(store), QPoint(120, -30));
 }
 
+// The display (638 x 137) leaves the main window with its panel open in view:
+// a kept place that does so stays; otherwise it goes under the window, on its
+// right, on its left or above it, sliding along that side to stay on the
+// screen; with no room anywhere, where it covers the window least.
+TEST(BigDigits, ThePlaceLeavesTheMainWindowAndItsPanelInView) {
+  const QSize display(638, 137);
+  const QRect wide(0, 0, 1920, 1080);
+  const QRect laptop(0, 0, 1366, 768);
+  const struct {
+    const char *name;
+    std::optional<QPoint> kept;
+    QRect mainWindow;
+    QRect screen;
+    QPoint expected;
+  } cases[] = {
+      {"first start", std::nullopt, QRect(0, 0, 670, 592), wide, QPoint(0, 600)},
+      {"kept over the panel", QPoint(0, 417), QRect(0, 0, 670, 592), wide, QPoint(0, 600)},
+      {"kept clear", QPoint(1000, 100), QRect(0, 0, 670, 592), wide, QPoint(1000, 100)},
+      {"kept over the cheque", QPoint(300, 120), QRect(625, 244, 670, 592), wide, QPoint(625, 844)},
+      {"no room under", std::nullopt, QRect(0, 400, 670, 592), wide, QPoint(678, 400)},
+      {"under, slid left", std::nullopt, QRect(1300, 0, 670, 592), wide, QPoint(1282, 600)},
+      {"only above", std::nullopt, QRect(100, 150, 670, 592), laptop, QPoint(100, 5)},
+      {"on the left", std::nullopt, QRect(700, 100, 670, 592), laptop, QPoint(54, 100)},
+      {"no room at all", std::nullopt, QRect(0, 0, 670, 592), QRect(0, 0, 800, 600), QPoint(162, 0)},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(BigDigits::placeClearOf(c.kept, display, c.mainWindow, c.screen), c.expected) << c.name;
+  }
+}
+
 }  // namespace

@@ -62,4 +62,37 @@ TEST(PrintTarget, NoticeNamesTheFile) {
   EXPECT_TRUE(text.startsWith(QStringLiteral("Aucune imprimante")));
 }
 
+// The file and the notice say what was saved: a cheque, or the calibration
+// page of a format, named after it in a name any system takes.
+TEST(PrintTarget, TheFileAndTheNoticeNameWhatWasSaved) {
+  const QString desktop = QStringLiteral("/home/anne/Bureau");
+  const struct {
+    const char *name;
+    PdfDocument document;
+    QString file;
+    QString saved;
+  } cases[] = {
+      {"cheque", PdfDocument::cheque(), u"Chèque Ondrevo 2024-03-05 14.30.12.pdf"_qs,
+       u"Aucune imprimante n'est installée : le chèque a été enregistré au format PDF"_qs},
+      {"calibration page", PdfDocument::calibrationPage(u"BNP PARIBAS"_qs),
+       u"Page d'étalonnage BNP PARIBAS 2024-03-05 14.30.12.pdf"_qs,
+       u"Aucune imprimante n'est installée : la page d'étalonnage du format BNP PARIBAS a été "
+       u"enregistrée au format PDF"_qs},
+      {"adaptable label", PdfDocument::calibrationPage(u"Ma banque : A/B..."_qs),
+       u"Page d'étalonnage Ma banque A B 2024-03-05 14.30.12.pdf"_qs,
+       u"Aucune imprimante n'est installée : la page d'étalonnage du format Ma banque : A/B... a été "
+       u"enregistrée au format PDF"_qs},
+  };
+  QTemporaryDir dir;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(pdfFileNameFor(dir.path(), kNow, c.document), c.file);
+    const QString path = desktop + u'/' + c.file;
+    EXPECT_EQ(pdfNoticeText(path, c.document),
+              c.saved + u", sur votre bureau, dans le fichier :\r\n\r\n"_qs + path);
+    EXPECT_TRUE(pdfInUserFolderNoticeText(path, desktop, c.document)
+                    .contains(c.saved.mid(c.saved.indexOf(u" : "_qs) + 3)));
+  }
+}
+
 }  // namespace

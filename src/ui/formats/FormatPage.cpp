@@ -5,11 +5,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
 #include <array>
 
 #include "formats/BankFormat.h"
@@ -36,8 +39,59 @@ constexpr std::array<FieldRow, 7> kRows = {{
     {u"Ligne de date  :", 6, 12, 0},
 }};
 
+// A layout field: whole numbers of at most its digits. One above the maximum
+// may be typed whole, and is brought back to the maximum when the field is left.
+class LayoutSpinBox : public QSpinBox {
+ public:
+  explicit LayoutSpinBox(int digits) : m_digits(digits) {}
+
+  QValidator::State validate(QString &input, int &pos) const override {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    if (state == QValidator::Invalid && aboveMaximum(input)) return QValidator::Intermediate;
+    return state;
+  }
+
+  void fixup(QString &input) const override {
+    if (aboveMaximum(input)) {
+      input = QString::number(maximum());
+      return;
+    }
+    QSpinBox::fixup(input);
+  }
+
+ private:
+  bool aboveMaximum(const QString &input) const {
+    if (input.isEmpty() || input.size() > m_digits) return false;
+    for (const QChar c : input)
+      if (c < u'0' || c > u'9') return false;
+    return input.toInt() > maximum();
+  }
+
+  int m_digits;
+};
+
+// A row of the page's groups.
+constexpr int kFieldHeight = 19;
+
+// A group at least as wide as its title where the style, or the skin, draws it.
+class TitledGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+  QSize minimumSizeHint() const override {
+    QSize size = QGroupBox::minimumSizeHint();
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, QWIDGETSIZE_MAX, size.height());
+    const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    // As much room after the title as before it.
+    size.setWidth(std::max(size.width(), title.right() + 1 + title.left()));
+    return size;
+  }
+};
+
 QGroupBox *group(const QString &title, const QString &hint) {
-  auto *box = new QGroupBox(title);
+  auto *box = new TitledGroupBox(title);
   box->setToolTip(hint);
   return box;
 }
@@ -48,11 +102,13 @@ FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format
   const BankFormat &format = bankFormat(id);
   setToolTip(format.pageHint);
 
-  m_reset = new QPushButton(QStringLiteral("Défaut"));
+  // A tool button: as wide as its caption, beside the two groups.
+  m_reset = new QToolButton;
+  m_reset->setText(QStringLiteral("Défaut"));
   m_reset->setObjectName(format.resetButton);
   m_reset->setToolTip(QStringLiteral(
       "Remise aux valeurs du réglage par défaut, correspondant à seulement ce format de chèques"));
-  connect(m_reset, &QPushButton::clicked, this, [this] { emit resetRequested(m_format); });
+  connect(m_reset, &QToolButton::clicked, this, [this] { emit resetRequested(m_format); });
 
   QGroupBox *horizontal =
       group(QStringLiteral(" Réglages horizontaux en millimètres "),
@@ -62,9 +118,12 @@ FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format
                               QStringLiteral("Distances à partir du haut du chèque"));
   auto *horizontalGrid = new QGridLayout(horizontal);
   auto *verticalGrid = new QGridLayout(vertical);
+  // Rows kept tight: the seven rows of the three-line format show whole in
+  // the fold-out panel's height, without scrolling.
   for (QGridLayout *grid : {horizontalGrid, verticalGrid}) {
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 0, 6, 0);
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(4);
   }
   int row = 0;
   for (const FieldRow &field : kRows) {
@@ -81,35 +140,25 @@ FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format
     ++row;
   }
 
-  // The fields scroll within the fold-out panel's height.
-  auto *content = new QWidget;
-  auto *columns = new QHBoxLayout(content);
-  columns->setContentsMargins(4, 2, 4, 2);
+  // The two groups side by side, the reset button beside them at the top.
+  auto *columns = new QHBoxLayout(this);
+  columns->setContentsMargins(2, 0, 2, 0);
+  columns->setSpacing(4);
   columns->addWidget(horizontal, 0, Qt::AlignTop);
-  auto *right = new QVBoxLayout;
-  right->addWidget(vertical);
-  right->addWidget(m_reset, 0, Qt::AlignLeft);
-  right->addStretch(1);
-  columns->addLayout(right);
+  columns->addWidget(vertical, 0, Qt::AlignTop);
+  columns->addWidget(m_reset, 0, Qt::AlignTop);
   columns->addStretch(1);
-  auto *scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(content);
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
 }
 
 QSpinBox *FormatPage::makeField(int parameter) {
   const LayoutParameter info = layoutParameter(parameter);
-  auto *spin = new QSpinBox;
+  auto *spin = new LayoutSpinBox(info.digits);
   spin->setObjectName(QStringLiteral("Edit%1Bq%2").arg(parameter).arg(bankFormat(m_format).fieldSuffix));
   spin->setRange(0, info.maximum);
   spin->setToolTip(info.hint);
   spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   spin->setFixedWidth(info.digits == 3 ? 54 : 46);
+  spin->setFixedHeight(kFieldHeight);
   spin->setAccelerated(true);
   if (info.axis == ParameterAxis::Length) {
     QPalette yellow = spin->palette();

@@ -6,7 +6,7 @@
 #include "formats/FormatId.h"
 #include "formats/FormatLayout.h"
 
-class QPushButton;
+class QToolButton;
 class QSpinBox;
 
 // The adjustment page of one bank format: its reset button and one spin field
@@ -20,7 +20,7 @@ class FormatPage : public QWidget {
 
   FormatId format() const { return m_format; }
   QSpinBox *field(int parameter) const;
-  QPushButton *resetButton() const { return m_reset; }
+  QToolButton *resetButton() const { return m_reset; }
 
   // Shows the values of layout without signalling changes.
   void showLayout(const FormatLayout &layout);
@@ -33,6 +33,6 @@ class FormatPage : public QWidget {
   QSpinBox *makeField(int parameter);
 
   FormatId m_format;
-  QPushButton *m_reset = nullptr;
+  QToolButton *m_reset = nullptr;
   std::map<int, QSpinBox *> m_fields;
 };

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 
 #include "accessories/Appearance.h"
 #include "accessories/Skin.h"
@@ -281,23 +283,39 @@ void AppearanceCommands::showAmount(const QString &amountText) {
   m_bigDigits->setText(BigDigits::shownText(amountText));
   if (!m_bigDigits->isVisible()) {
     m_bigDigits->setPrinterLine(printerLine());
+    placeBigDigits(m_bigDigits->pos());
     m_bigDigits->show();
   }
 }
 
 void AppearanceCommands::createBigDigits() {
   m_bigDigits = new BigDigitsWindow(m_parts.window);
-  writeAtOnce([this](SettingsStore &store) {
+  std::optional<QPoint> kept;
+  writeAtOnce([this, &kept](SettingsStore &store) {
     m_bigFont = BigDigits::fontAtCreation(store);
-    const std::optional<QPoint> place = BigDigits::storedPosition(store);
-    // The designed place: under the main window, clear of the cheque.
-    m_bigDigits->move(place ? *place : m_parts.window->frameGeometry().bottomLeft() + QPoint(0, 8));
+    kept = BigDigits::storedPosition(store);
   });
+  placeBigDigits(kept);
   m_bigDigits->setAlpha(bigDigitsAlpha());
+  // The panel opening over the display sends it out of the way.
+  connect(m_parts.foldOut, &FoldOutPanel::opened, m_bigDigits, [this] {
+    if (m_bigDigits->isVisible()) placeBigDigits(m_bigDigits->pos());
+  });
   connect(m_bigDigits, &BigDigitsWindow::closedByUser, this, [this](QPoint place) {
     writeAtOnce([place](SettingsStore &store) { BigDigits::writePosition(store, place); });
   });
   connect(m_bigDigits, &BigDigitsWindow::clicked, this, &AppearanceCommands::toggleFoldOutFromDisplay);
+}
+
+void AppearanceCommands::placeBigDigits(std::optional<QPoint> kept) {
+  QWidget *window = m_parts.window;
+  // The main window as it stands with its fold-out panel open.
+  QRect mainWindow = window->frameGeometry();
+  mainWindow.setHeight(mainWindow.height() + std::max(0, FoldOutPanel::ExpandedHeight - window->height()));
+  const QScreen *screen = window->screen();
+  const QRect screenArea = screen ? screen->availableGeometry() : mainWindow;
+  m_bigDigits->move(
+      BigDigits::placeClearOf(kept, m_bigDigits->frameGeometry().size(), mainWindow, screenArea));
 }
 
 void AppearanceCommands::toggleFoldOutFromDisplay() {

@@ -79,6 +79,8 @@ class AppearanceCommands : public QObject {
   void applyColours();
   void writeAtOnce(const std::function<void(SettingsStore &)> &write);
   void createBigDigits();
+  // Moves the display to `kept`, or away from the main window and its open panel.
+  void placeBigDigits(std::optional<QPoint> kept);
   void toggleFoldOutFromDisplay();
   QString printerLine() const;
 

@@ -40,6 +40,7 @@ void FoldOutPanel::setOpen(bool open) {
   m_openButton->setVisible(!open);
   m_foldButton->setVisible(open);
   fitHeight();
+  if (open) emit opened();
 }
 
 void FoldOutPanel::fitHeight() {

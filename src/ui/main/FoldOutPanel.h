@@ -32,6 +32,10 @@ class FoldOutPanel : public QObject {
   // gives the keyboard back to the amount.
   void fold();
 
+ signals:
+  // The area has just opened and the window has grown to hold it.
+  void opened();
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 

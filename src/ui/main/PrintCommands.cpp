@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "cheque/ChequeRecorder.h"
+#include "formats/BankFormat.h"
 #include "formats/FormatSelection.h"
 #include "print/CalibrationPage.h"
 #include "print/Letterhead.h"
@@ -250,24 +251,28 @@ void PrintCommands::printCalibration() {
     emit formatChooserRequested();
     return;
   }
-  const PrintTarget target = printTarget();
+  const PdfDocument document =
+      PdfDocument::calibrationPage(displayName(*id, AdaptableLabels::fromSettings(m_settings)));
+  const PrintTarget target = printTarget(document);
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
-  report(printCalibrationPage(*id, chequePage(), *device), target);
+  report(printCalibrationPage(*id, chequePage(), *device), target, document);
 }
 
 // With no printer, a PDF file on the desktop, made when missing, or else in the user folder.
-PrintTarget PrintCommands::printTarget() {
+PrintTarget PrintCommands::printTarget(const PdfDocument &document) {
   settleStartLookup();
   const Folders &folders = m_services.folders;
   const QDateTime now = m_services.clock->now();
   PrintTarget target = systemPrintTarget(m_printer, folders.desktop, now);
   if (target.kind != PrintTarget::Kind::PdfFile) return target;
-  const QString folder = folders.desktopOrUser();
-  if (!folder.isEmpty()) target.pdfPath = QDir(folder).filePath(pdfFileNameFor(folder, now));
+  QString folder = folders.desktopOrUser();
+  if (folder.isEmpty()) folder = QFileInfo(target.pdfPath).absolutePath();
+  target.pdfPath = QDir(folder).filePath(pdfFileNameFor(folder, now, document));
   return target;
 }
 
-void PrintCommands::report(const PrintOutcome &outcome, const PrintTarget &target) {
+void PrintCommands::report(const PrintOutcome &outcome, const PrintTarget &target,
+                           const PdfDocument &document) {
   switch (outcome.status) {
     case PrintOutcome::Status::Printed:
       if (target.kind == PrintTarget::Kind::PdfFile) {
@@ -275,8 +280,8 @@ void PrintCommands::report(const PrintOutcome &outcome, const PrintTarget &targe
                                QFileInfo(m_services.folders.desktop).absoluteFilePath();
         m_services.prompts->information(
             QStringLiteral("Ondrevo"),
-            onDesktop ? pdfNoticeText(target.pdfPath)
-                      : pdfInUserFolderNoticeText(target.pdfPath, m_services.folders.desktop));
+            onDesktop ? pdfNoticeText(target.pdfPath, document)
+                      : pdfInUserFolderNoticeText(target.pdfPath, m_services.folders.desktop, document));
       }
       break;
     case PrintOutcome::Status::Cancelled:

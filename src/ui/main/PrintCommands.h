@@ -53,8 +53,9 @@ class PrintCommands : public QObject {
   // The page of the cheque on the face, as it prints now.
   ChequePrint chequePage();
   // Where a page goes now, and what the user is told of a print's outcome.
-  PrintTarget printTarget();
-  void report(const PrintOutcome &outcome, const PrintTarget &target);
+  PrintTarget printTarget(const PdfDocument &document = PdfDocument::cheque());
+  void report(const PrintOutcome &outcome, const PrintTarget &target,
+              const PdfDocument &document = PdfDocument::cheque());
   // Prints the cheque on the face to target at once, journals it and advances
   // its number; nothing is reported.
   [[nodiscard]] PrintOutcome printPageTo(const PrintTarget &target);

@@ -259,12 +259,19 @@ void SeriesWindow::showRun() {
   } else {
     m_runTimer->stop();
   }
-  if (m_run.running()) {
+  // A run that stopped or failed still shows the line it stopped on and what it did.
+  const SeriesRun::Phase phase = m_run.phase();
+  if (phase == SeriesRun::Phase::Running || phase == SeriesRun::Phase::Failed ||
+      phase == SeriesRun::Phase::Stopped) {
     m_beneficiaryBox->setText(m_run.currentCheque().beneficiary);
     m_amountBox->setText(m_run.currentCheque().amount);
     m_processedLabel->setText(QString::number(m_run.processed()));
-    m_gauge->setRange(0, m_run.total());
-    m_gauge->setValue(m_run.processed());
+    if (m_run.total() > 0) {
+      m_gauge->setRange(0, m_run.total());
+      m_gauge->setValue(m_run.processed());
+    }
+  }
+  if (m_run.running()) {
     m_pauseButton->setEnabled(!m_run.pauseRequested());
     if (m_run.pauseRequested()) {
       setBlink(false);

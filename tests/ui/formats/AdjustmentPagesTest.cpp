@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "formats/BankFormat.h"
 #include "formats/LayoutParameters.h"
@@ -99,6 +102,50 @@ TEST(AdjustmentPages, SignsAndSeparatorsNeverReachTheValue) {
   edit->selectAll();
   QTest::keyClicks(edit, QStringLiteral("999"));
   EXPECT_LE(field->value(), 170);
+}
+
+// A value typed above the field's maximum stays as typed while the field has
+// the focus and becomes the maximum when it is left; the face follows.
+TEST(AdjustmentPages, AValueAboveTheMaximumBecomesTheMaximumWhenTheFieldIsLeft) {
+  Pages p;
+  struct Case {
+    const char *field;
+    FormatId id;
+    int parameter;
+    const char *typed;
+    int kept;
+  };
+  const Case cases[] = {
+      {"place, vertical, 0-70", FormatId::BNP, 11, "99", 70},
+      {"place, horizontal, 0-170", FormatId::BNP, 5, "999", 170},
+      {"first line, 0-99", FormatId::BNP, 1, "99", 99},
+      {"length, 0-170", FormatId::CreditAgricole3L, 15, "500", 170},
+      {"third line, vertical, 0-70", FormatId::CreditAgricole3L, 31, "71", 70},
+      {"within the range", FormatId::CreditLyonnais_, 10, "45", 45},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.field);
+    FormatPage *page = p.pages.formatPage(c.id);
+    p.pages.showFormat(c.id);
+    QSpinBox *field = page->field(c.parameter);
+    QSpinBox *next = page->field(c.parameter == 1 ? 2 : 1);
+    field->setValue(12);
+    QSignalSpy changes(page, &FormatPage::parameterChanged);
+    field->setFocus();
+    auto *edit = field->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed));
+    // The user leaves for the next field.
+    next->setFocus();
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &left);
+    EXPECT_EQ(field->value(), c.kept);
+    EXPECT_EQ(edit->text(), QString::number(c.kept));
+    ASSERT_FALSE(changes.isEmpty());
+    EXPECT_EQ(changes.last().at(2).toInt(), c.kept);
+  }
 }
 
 // What the user shows asks for its format; what the program shows asks nothing.

@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -15,6 +16,8 @@
 #include "TestPaths.h"
 #include "WindowHarness.h"
 #include "accessories/Appearance.h"
+#include "accessories/BigDigits.h"
+#include "settings/SettingsStore.h"
 #include "support/LocalHttpServer.h"
 #include "support/ViewParts.h"
 #include "support/WaitFor.h"
@@ -24,6 +27,7 @@
 #include "ui/accessories/UpdateVersionDialog.h"
 #include "ui/journal/AccountBand.h"
 #include "ui/main/AppearanceCommands.h"
+#include "ui/main/FoldOutPanel.h"
 #include "ui/main/UpdateCommands.h"
 #include "ui/platform/QtHttp.h"
 #include "ui/widgets/WinColor.h"
@@ -229,6 +233,71 @@ TEST(BigDigits, ItsCloseButtonAndTheProgramsCloseKeepItsPlace) {
   EXPECT_FALSE(display->isVisible());
   const SettingsStore after(h.settingsFile());
   EXPECT_EQ(after.readInteger(QStringLiteral("BigDigits"), QStringLiteral("Left"), -1), display->pos().x());
+}
+
+// The main window with its fold-out panel open, and the display's place.
+struct DisplayPlace {
+  QRect mainWindow;
+  QRect display;
+  QRect screen;
+};
+
+DisplayPlace openThePanel(WindowHarness &h) {
+  QTest::mouseClick(h.window->findChild<FoldOutPanel *>()->openButton(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);
+  const BigDigitsWindow *display = h.window->findChild<AppearanceCommands *>()->bigDigits();
+  return {h.window->frameGeometry(), display->frameGeometry(), h.window->screen()->availableGeometry()};
+}
+
+// At its first show and whenever the panel opens, the display stands clear of
+// the main window and its panel, on the screen (the test screen is wide); a
+// place kept clear of them stays.
+TEST(BigDigits, TheDisplayLeavesTheMainWindowAndItsPanelInView) {
+  const struct {
+    const char *name;
+    std::optional<QPoint> keptFromWindow;  // a place kept, from the window's corner
+    bool keptStays;
+  } cases[] = {
+      {"first start", std::nullopt, false},
+      {"kept over the panel", QPoint(0, 417), false},
+      {"kept over the cheque", QPoint(40, 120), false},
+      {"kept clear, on the right", QPoint(720, 0), true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowHarness h;
+    const QPoint corner = h.window->frameGeometry().topLeft();
+    if (c.keptFromWindow) {
+      SettingsStore store(h.settingsFile());
+      BigDigits::writePosition(store, corner + *c.keptFromWindow);
+      ASSERT_TRUE(store.close());
+    }
+    h.type(QStringLiteral("12"));
+    const BigDigitsWindow *display = h.window->findChild<AppearanceCommands *>()->bigDigits();
+    ASSERT_NE(display, nullptr);
+    const QPoint shownAt = display->pos();
+    const DisplayPlace place = openThePanel(h);
+    EXPECT_FALSE(place.display.intersects(place.mainWindow));
+    EXPECT_TRUE(place.screen.contains(place.display));
+    EXPECT_EQ(display->pos(), shownAt);
+    if (c.keptStays) {
+      EXPECT_EQ(display->pos(), corner + *c.keptFromWindow);
+    }
+  }
+}
+
+// Dragged under the folded window, the display moves away when the panel opens there.
+TEST(BigDigits, DraggedWhereThePanelOpensTheDisplayMovesAway) {
+  WindowHarness h;
+  h.type(QStringLiteral("7"));
+  BigDigitsWindow *display = h.window->findChild<AppearanceCommands *>()->bigDigits();
+  ASSERT_NE(display, nullptr);
+  display->move(h.window->frameGeometry().bottomLeft() + QPoint(20, 10));
+  ASSERT_FALSE(display->frameGeometry().intersects(h.window->frameGeometry()));
+  const DisplayPlace place = openThePanel(h);
+  EXPECT_FALSE(place.display.intersects(place.mainWindow));
+  EXPECT_TRUE(place.screen.contains(place.display));
 }
 
 TEST(BigDigits, FontResetAsksFirstAndWritesTheDefaults) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "ControllerRig.h"
 #include "base/Confirmations.h"
@@ -51,7 +51,7 @@ TEST(AdjustmentCommands, PageFieldsMoveTheLayoutAndDefaultAsksFirst) {
   EXPECT_EQ(a.rig.layouts.value(FormatId::BNP, 1), moved);
   EXPECT_FALSE(a.rig.face.placed.isEmpty());
 
-  QPushButton *reset = a.adjustment.pages()->formatPage(FormatId::BNP)->resetButton();
+  QToolButton *reset = a.adjustment.pages()->formatPage(FormatId::BNP)->resetButton();
   a.rig.prompts.answers = {PromptAnswer::No};
   reset->click();
   ASSERT_EQ(a.rig.prompts.shown.size(), 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QImage>
@@ -122,12 +123,12 @@ TEST(AdjustmentPanel, EmptiedFieldsAndResets) {
   // No leaves every value; Yes puts back the reset values, not the first-start ones.
   typeInto(field(h, "Edit16BqK"), QStringLiteral("77"));
   h.prompts.answers = {PromptAnswer::No};
-  h.window->findChild<QPushButton *>(QStringLiteral("BtnKParDefaut"))->click();
+  h.window->findChild<QAbstractButton *>(QStringLiteral("BtnKParDefaut"))->click();
   EXPECT_EQ(field(h, "Edit16BqK")->value(), 77);
   EXPECT_EQ(h.prompts.shown.last().title, QStringLiteral("Votre attention s'il vous plaît..."));
   EXPECT_TRUE(h.prompts.shown.last().text.contains(QStringLiteral("de chèques Banque Kolb :")));
   h.prompts.answers = {PromptAnswer::Yes};
-  h.window->findChild<QPushButton *>(QStringLiteral("BtnKParDefaut"))->click();
+  h.window->findChild<QAbstractButton *>(QStringLiteral("BtnKParDefaut"))->click();
   EXPECT_EQ(field(h, "Edit14BqK")->value(), 113);
   EXPECT_EQ(field(h, "Edit16BqK")->value(), 100);
 }
@@ -199,10 +200,15 @@ TEST(AdjustmentPanel, TheCalibrationPageFromTheOptionsMenu) {
   h.window->findChild<QAction *>(QStringLiteral("ItemEtalonnage"))->trigger();
   const QStringList pdfs = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
   ASSERT_EQ(pdfs.size(), 1);
+  // Named after what it is and its format, and said so.
+  EXPECT_EQ(pdfs[0], QStringLiteral("Page d'étalonnage BNP PARIBAS 2026-12-12 10.30.05.pdf"));
   const PdfPage page = readPdfPage(h.folders().desktop + u'/' + pdfs[0]);
   EXPECT_TRUE(page.find(QStringLiteral("Lieu")).has_value());
   EXPECT_TRUE(page.find(QStringLiteral("p3=5")).has_value());
   EXPECT_TRUE(h.prompts.texts().last().contains(pdfs[0]));
+  EXPECT_TRUE(h.prompts.texts().last().startsWith(
+      QStringLiteral("Aucune imprimante n'est installée : la page d'étalonnage du format BNP PARIBAS a été "
+                     "enregistrée au format PDF")));
   EXPECT_TRUE(QDir(h.folders().user).entryList({QStringLiteral("J_*")}).isEmpty());
 }
 

@@ -3,12 +3,20 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QToolBar>
 #include <functional>
 
+#include "TestPaths.h"
 #include "WindowHarness.h"
+#include "formats/BankFormat.h"
+#include "ui/formats/AdjustmentPages.h"
+#include "ui/formats/FormatPage.h"
+#include "ui/main/AdjustmentCommands.h"
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/OptionsPanel.h"
 #include "ui/main/PrintCommands.h"
@@ -65,6 +73,33 @@ QStringList cutWidgets(const QWidget *page) {
     } else if (qobject_cast<const QAbstractButton *>(widget) &&
                widget->width() < widget->minimumSizeHint().width()) {
       faults.append(name + QStringLiteral(" narrow"));
+    }
+  }
+  return faults;
+}
+
+// Every control of a page shows whole without scrolling: each stands within
+// every widget around it up to the page, and a group's title within its frame.
+QStringList controlsOutOfSight(const QWidget *page) {
+  QStringList faults;
+  for (const QWidget *widget : page->findChildren<QWidget *>()) {
+    if (!widget->isVisibleTo(page) || widget->isWindow()) continue;
+    for (const QWidget *around = widget->parentWidget(); around; around = around->parentWidget()) {
+      if (!around->rect().contains(QRect(widget->mapTo(around, QPoint(0, 0)), widget->size()))) {
+        faults.append(nameOf(widget) + QStringLiteral(" hidden by ") + nameOf(around));
+        break;
+      }
+      if (around == page) break;
+    }
+    if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
+      QStyleOptionGroupBox option;
+      option.initFrom(box);
+      option.text = box->title();
+      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      const QRect title =
+          box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+      if (!box->rect().contains(title))
+        faults.append(nameOf(box) + QStringLiteral(" title cut: ") + box->title());
     }
   }
   return faults;
@@ -149,6 +184,36 @@ TEST(WindowPlaces, DialogsOpenCentredOnTheMainWindow) {
     EXPECT_TRUE(placed);
     EXPECT_EQ(listed(cutBars), "");
   }
+}
+
+// The page of each format, open at the panel's height, with the three-line
+// format's extra row, in the plain look and in each skin shipped (the first
+// start applies one).
+TEST(WindowLayout, EveryFormatPageShowsAllItsControlsAtThePanelsHeight) {
+  LayoutHarness h;
+  AdjustmentPages *pages = h.window->findChild<AdjustmentCommands *>()->pages();
+  auto *foldOut = h.window->findChild<FoldOutPanel *>();
+  const QDir shipped(QStringLiteral(ONDREVO_SOURCE_DIR "/resources/Data"));
+  QStringList looks = {QString()};
+  looks += shipped.entryList({QStringLiteral("*.skn")}, QDir::Files);
+  ASSERT_GT(looks.size(), 1);
+  for (const QString &look : looks) {
+    qApp->setStyleSheet(look.isEmpty() ? QString()
+                                       : QString::fromUtf8(TempHome::readFile(shipped.filePath(look))));
+    for (const BankFormat &format : bankFormats()) {
+      const std::string where = format.name.toStdString() + ", " + look.toStdString();
+      pages->showFormat(format.id);
+      foldOut->openOn(nullptr);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight) << where;
+      FormatPage *page = pages->formatPage(format.id);
+      ASSERT_TRUE(page->isVisible()) << where;
+      EXPECT_EQ(listed(controlsOutOfSight(h.window->findChild<OptionsPanel *>())), "") << where;
+      EXPECT_EQ(listed(cutWidgets(page)), "") << where;
+      foldOut->fold();
+    }
+  }
+  qApp->setStyleSheet(QString());
 }
 
 }  // namespace

@@ -191,6 +191,42 @@ TEST(SeriesWindow, ABadFifthLinePrintsNothingInDirectMode) {
   EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("77"));
 }
 
+// When a debug run stops on a line, the window shows that line, as the face
+// does, and counts the lines processed before it stopped.
+TEST(SeriesWindow, AnErrorShowsTheLineItIsAboutAndTheLinesProcessed) {
+  const struct {
+    const char *name;
+    QByteArray secondLine;
+    int ticks;
+    const char *amount;
+    int processed;
+  } cases[] = {
+      {"amount refused when the line comes", "<BEN>Beta</BEN> <SOM>12.50</SOM> <PRINT>", 1, "12.50", 1},
+      {"tag missing once the line is processed", "<BEN>Beta</BEN> <SOM>20</SOM>", 2, "20", 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowHarness h(kBnp);
+    withSeriesWindow(
+        h,
+        "<START>\r\n<BEN>Alpha</BEN> <SOM>10,00</SOM> <PRINT>\r\n" + c.secondLine +
+            "\r\n<BEN>Gamma</BEN> <SOM>30</SOM> <PRINT>\r\n</END>\r\n",
+        [&h, &c](SeriesWindow &w) {
+          h.prompts.answers.push_back(PromptAnswer::Yes);
+          debugButton(w)->click();
+          EXPECT_EQ(beneficiaryBox(w)->text(), QStringLiteral("Alpha"));
+          tick(w, c.ticks);
+          ASSERT_EQ(w.run().phase(), SeriesRun::Phase::Failed);
+          EXPECT_TRUE(h.prompts.shown.last().text.contains(QStringLiteral("Beta")));
+          EXPECT_EQ(beneficiaryBox(w)->text(), QStringLiteral("Beta"));
+          EXPECT_TRUE(FaceWidgets(h.face()).beneficiaryEdit->text().startsWith(QStringLiteral("Beta")));
+          EXPECT_EQ(part<QLineEdit>(w, QStringLiteral("EditSOM"))->text(), QString::fromLatin1(c.amount));
+          EXPECT_EQ(processedLabel(w)->text(), QString::number(c.processed));
+          EXPECT_EQ(gauge(w)->value(), c.processed);
+        });
+  }
+}
+
 TEST(SeriesWindow, PauseWaitsThenStopEndsTheRun) {
   WindowHarness h(kBnp);
   withSeriesWindow(h, kThreeCheques, [&h](SeriesWindow &w) {
