@@ -20,7 +20,7 @@ namespace {
 
 constexpr qsizetype kBufferSize = qsizetype(64) * 1024;
 
-// ".Tesmar.ini.ondrevo-3k9x0a1": the marker keeps other programs' hidden files out of reach.
+// ".Tesmar.ini.ondrevo-3k9x0a1b": the marker keeps other programs' hidden files out of reach.
 const QString kMarker = QStringLiteral(".ondrevo-");
 constexpr int kTailLength = 8;  // base 36 of 40 random bits, padded
 constexpr int kCreateAttempts = 100;
