@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "base/FrenchCount.h"
+
 TagMode tagModeFromSetting(int value) {
   switch (value) {
     case 2:
@@ -201,20 +203,27 @@ QString FittingMeasures::fillOneStarAtATime(QString line, int length) const {
 
 // --- Messages ---------------------------------------------------------------
 
+namespace {
+
+QString millimetresText(int millimetres) {
+  return FrenchCount::of(millimetres, QStringLiteral("millimètre"), QStringLiteral("millimètres"));
+}
+
+}  // namespace
+
 QString LengthMessages::line(int number, int millimetres) {
-  return QStringLiteral("La longueur totale de la ligne %1 en lettres mesure %2 millimètres")
-      .arg(number)
-      .arg(millimetres);
+  return QStringLiteral("La longueur totale de la ligne %1 en lettres mesure %2")
+      .arg(QString::number(number), millimetresText(millimetres));
 }
 
 QString LengthMessages::beneficiaryIdentical(int millimetres) {
-  return QStringLiteral("La longueur totale du libellé de la ligne bénéficiaire mesure %1 millimètres.")
-      .arg(millimetres);
+  return QStringLiteral("La longueur totale du libellé de la ligne bénéficiaire mesure %1.")
+      .arg(millimetresText(millimetres));
 }
 
 QString LengthMessages::beneficiaryFromText(int millimetres) {
-  return QStringLiteral("La longueur totale de la ligne Bénéficiaire mesure %1 millimètres.")
-      .arg(millimetres);
+  return QStringLiteral("La longueur totale de la ligne Bénéficiaire mesure %1.")
+      .arg(millimetresText(millimetres));
 }
 
 QString overflowWarningText(const QString &fontName, int fontSize) {

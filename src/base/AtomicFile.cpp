@@ -1,13 +1,17 @@
 #include "base/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 #include "base/FileErrors.h"
@@ -15,6 +19,11 @@
 namespace {
 
 constexpr qsizetype kBufferSize = qsizetype(64) * 1024;
+
+// ".Tesmar.ini.ondrevo-3k9x0a1b": the marker keeps other programs' hidden files out of reach.
+const QString kMarker = QStringLiteral(".ondrevo-");
+constexpr int kTailLength = 8;  // base 36 of 40 random bits, padded
+constexpr int kCreateAttempts = 100;
 
 QByteArray native(const QString &path) {
   return QFile::encodeName(path);
@@ -35,7 +44,99 @@ void syncFolder(const QString &folder) {
   ::close(fd);
 }
 
+QString randomTail() {
+  const quint64 bits = QRandomGenerator::global()->generate64() & ((quint64(1) << 40) - 1);
+  return QString::number(bits, 36).rightJustified(kTailLength, u'0');
+}
+
+// Takes the lock of a temporary file through a descriptor of its own, so that
+// it outlives the descriptor the bytes go through; -1 with errno set on failure.
+int lockFile(const QByteArray &path) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
+
+namespace CheckedWriteTemporaries {
+
+Created create(const QString &target) {
+  const QFileInfo info(target);
+  const QString prefix = info.absolutePath() + QStringLiteral("/.") + info.fileName() + kMarker;
+  for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+    const QString path = prefix + randomTail();
+    const QByteArray name = native(path);
+    // 0666 under the umask, as any new file of the user.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return {};
+    }
+    const int lockFd = lockFile(name);
+    if (lockFd < 0) {
+      const int error = errno;
+      ::close(fd);
+      ::unlink(name.constData());
+      errno = error;
+      return {};
+    }
+    return {path, fd, lockFd};
+  }
+  errno = EEXIST;
+  return {};
+}
+
+bool isTemporaryName(const QString &fileName) {
+  static const QRegularExpression pattern(QStringLiteral("^\\..+\\.ondrevo-[0-9a-z]{%1}$").arg(kTailLength));
+  return pattern.match(fileName).hasMatch();
+}
+
+int removeLeftovers(const QString &folder) {
+  int removed = 0;
+  const QStringList names = QDir(folder).entryList({QStringLiteral(".*") + kMarker + u'*'},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString &name : names) {
+    if (!isTemporaryName(name)) continue;
+    const QByteArray path = native(QDir(folder).filePath(name));
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    const int fd = lockFile(path);
+    if (fd < 0) continue;  // a write at work holds it
+    if (::unlink(path.constData()) == 0) ++removed;
+    ::close(fd);
+  }
+  return removed;
+}
+
+}  // namespace CheckedWriteTemporaries
+
+QString checkedWriteRefusal(const QString &path) {
+  const QFileInfo file(path);
+  const QFileInfo folder(file.absolutePath());
+  if (file.fileName().isEmpty()) return FileErrors::reasonForErrno(EISDIR);
+  if (!folder.exists()) return FileErrors::reasonForErrno(ENOENT);
+  if (!folder.isDir()) return FileErrors::reasonForErrno(ENOTDIR);
+  const QByteArray temporaryName = native(u'.' + file.fileName() + kMarker + randomTail());
+  if (temporaryName.size() > NAME_MAX) return FileErrors::reasonForErrno(ENAMETOOLONG);
+  struct stat info {};
+  if (::stat(native(file.absoluteFilePath()).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+    return S_ISDIR(info.st_mode) ? FileErrors::reasonForErrno(EISDIR) : FileErrors::notARegularFile();
+  // The folder's permissions do not tell it all (read-only mounts, /proc): a
+  // temporary file is made and dropped.
+  const CheckedWriteTemporaries::Created trial = CheckedWriteTemporaries::create(file.absoluteFilePath());
+  if (trial.path.isEmpty()) return FileErrors::reasonForErrno(errno);
+  ::unlink(native(trial.path).constData());
+  ::close(trial.fd);
+  ::close(trial.lockFd);
+  return {};
+}
 
 AtomicFile::AtomicFile(const QString &path, Existing existing)
     : m_target(resolvedTarget(path)), m_existing(existing) {}
@@ -48,16 +149,11 @@ bool AtomicFile::open() {
   discard();
   m_reason.clear();
   m_written = 0;
-  const QFileInfo target(m_target);
-  const QString prefix = target.absolutePath() + QStringLiteral("/.") + target.fileName() + u'.';
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    m_temporary = prefix + QString::number(QRandomGenerator::global()->generate(), 36);
-    // 0666 under the umask, as any new file of the user.
-    m_fd = ::open(native(m_temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (m_fd >= 0) break;
-    if (errno != EEXIST) return failWithErrno(errno);
-  }
-  if (m_fd < 0) return failWithErrno(EEXIST);
+  const CheckedWriteTemporaries::Created created = CheckedWriteTemporaries::create(m_target);
+  if (created.path.isEmpty()) return failWithErrno(errno);
+  m_temporary = created.path;
+  m_fd = created.fd;
+  m_lockFd = created.lockFd;
   struct stat old {};
   if (::stat(native(m_target).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
     [[maybe_unused]] const int kept = ::fchmod(m_fd, old.st_mode & 07777);  // the umask's mode otherwise
@@ -120,17 +216,27 @@ bool AtomicFile::putInPlace() {
   }
   const int error = errno;
   ::unlink(from.constData());  // after a link; a no-op after a rename
+  releaseLock();
   if (result != 0) return failWithErrno(error);
   syncFolder(QFileInfo(m_target).absolutePath());
   return true;
 }
 
+void AtomicFile::releaseLock() {
+  if (m_lockFd < 0) return;
+  ::close(m_lockFd);
+  m_lockFd = -1;
+}
+
 void AtomicFile::discard() {
   m_buffer.clear();
-  if (m_fd < 0) return;
-  ::close(m_fd);
-  m_fd = -1;
+  if (m_fd >= 0) {
+    ::close(m_fd);
+    m_fd = -1;
+  }
+  if (m_lockFd < 0) return;
   ::unlink(native(m_temporary).constData());
+  releaseLock();
 }
 
 bool AtomicFile::fail(const QString &reason) {

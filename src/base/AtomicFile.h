@@ -59,15 +59,45 @@ class AtomicFile {
   bool fail(const QString &reason);
   bool failWithErrno(int errorNumber);
   bool putInPlace();
+  void releaseLock();
 
   QString m_target;
   QString m_temporary;
   Existing m_existing;
   int m_fd = -1;
+  int m_lockFd = -1;  // holds the temporary file's lock until it is in place or gone
   QByteArray m_buffer;
   qint64 m_written = 0;
   QString m_reason;
 };
+
+// The temporary files of the checked writes (AtomicFile, the PDF files): "."
+// + the target's name + ".ondrevo-" + a random tail, beside the target. The
+// write that made one holds a lock on it while it lives, so that a file with
+// no lock is the leftover of a write that was killed.
+namespace CheckedWriteTemporaries {
+
+// A new temporary file for target, created exclusively and locked: its path,
+// a descriptor open for writing, and one holding the lock (closing it frees
+// the file); or an empty path and -1 with errno set.
+struct Created {
+  QString path;
+  int fd = -1;
+  int lockFd = -1;
+};
+Created create(const QString &target);
+// Whether a file name has the pattern of these temporary files.
+bool isTemporaryName(const QString &fileName);
+// Removes the leftovers in a folder: its files with that pattern that no
+// write holds. The number removed.
+int removeLeftovers(const QString &folder);
+
+}  // namespace CheckedWriteTemporaries
+
+// Why no checked write can make a file at path, in French; empty when one
+// can: the folder must exist and take new files, the name must leave room
+// for the temporary file's, and an existing target must be a regular file.
+QString checkedWriteRefusal(const QString &path);
 
 // Replaces (or creates) a file with bytes, through AtomicFile.
 FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes);

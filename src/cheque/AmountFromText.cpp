@@ -1,6 +1,7 @@
 #include "cheque/AmountFromText.h"
 
 #include "amount/AmountEntry.h"
+#include "base/FrenchCount.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ QString refusalReason(const TypedAmount &typed, DecimalMode mode) {
       return QStringLiteral("un seul séparateur décimal est admis");
     case KeyRefusal::DecimalsComplete:
     case KeyRefusal::SeparatorTooEarly:
-      return QStringLiteral("%1 décimales au plus").arg(decimalsAllowed(mode));
+      return FrenchCount::of(decimalsAllowed(mode), QStringLiteral("décimale"), QStringLiteral("décimales")) +
+             QStringLiteral(" au plus");
     case KeyRefusal::FieldFull:
       return QStringLiteral("9 caractères au plus (8 chiffres et le séparateur, ou 9 chiffres)");
     case KeyRefusal::None:

@@ -3,7 +3,13 @@
 #include <array>
 #include <cstdlib>
 
+#include "base/FrenchCount.h"
+
 namespace {
+
+QString millimetres(int count) {
+  return FrenchCount::of(count, QStringLiteral("millimètre"), QStringLiteral("millimètres"));
+}
 
 // Printed width in whole millimetres, rounded up: the measure is taken on a
 // 96 dots-per-inch grid.
@@ -42,14 +48,11 @@ FieldRoom FieldRoom::check(FormatId id, const FormatLayout &layout, const Cheque
   const int beneficiaryMM = printedMM(measure, beneficiary, f.beneficiary);
   if (beneficiaryMM > layout[16]) {
     room.fits = false;
-    room.warning = warningText(QStringLiteral("Le bénéficiaire imprimé mesure %1 millimètres, pour %2 "
-                                              "millimètres permis sur sa ligne.")
-                                   .arg(beneficiaryMM)
-                                   .arg(layout[16]));
-    room.controlLine =
-        QStringLiteral("Le bénéficiaire imprimé mesure %1 millimètres, pour %2 millimètres permis.")
-            .arg(beneficiaryMM)
-            .arg(layout[16]);
+    const QString allowed = millimetres(layout[16]) + QStringLiteral(" permis");
+    room.warning = warningText(QStringLiteral("Le bénéficiaire imprimé mesure %1, pour %2 sur sa ligne.")
+                                   .arg(millimetres(beneficiaryMM), allowed));
+    room.controlLine = QStringLiteral("Le bénéficiaire imprimé mesure %1, pour %2.")
+                           .arg(millimetres(beneficiaryMM), allowed);
     return room;
   }
 
@@ -60,10 +63,9 @@ FieldRoom FieldRoom::check(FormatId id, const FormatLayout &layout, const Cheque
     const int placeMM = printedMM(measure, texts.place, f.placeDate);
     if (placeStart + placeMM >= dateStart) {
       room.fits = false;
-      room.warning = warningText(QStringLiteral("Le lieu imprimé mesure %1 millimètres, pour %2 millimètres "
-                                                "permis avant le début de la date.")
-                                     .arg(placeMM)
-                                     .arg(dateStart - placeStart - 1));
+      room.warning =
+          warningText(QStringLiteral("Le lieu imprimé mesure %1, pour %2 permis avant le début de la date.")
+                          .arg(millimetres(placeMM), millimetres(dateStart - placeStart - 1)));
       return room;
     }
   }
@@ -83,12 +85,9 @@ FieldRoom FieldRoom::check(FormatId id, const FormatLayout &layout, const Cheque
     const int end = field.x + printedMM(measure, field.text, field.font);
     if (end > kChequeWidthMM) {
       room.fits = false;
-      room.warning =
-          warningText(QStringLiteral("Le champ « %1 » imprimé finit à %2 millimètres du bord gauche "
-                                     "du chèque, pour %3 millimètres permis.")
-                          .arg(QString::fromUtf16(field.caption))
-                          .arg(end)
-                          .arg(kChequeWidthMM));
+      room.warning = warningText(
+          QStringLiteral("Le champ « %1 » imprimé finit à %2 du bord gauche du chèque, pour %3 permis.")
+              .arg(QString::fromUtf16(field.caption), millimetres(end), millimetres(kChequeWidthMM)));
       return room;
     }
   }

@@ -4,10 +4,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
+#include <cerrno>
 #include <optional>
 
 #include "amount/AmountOptions.h"
 #include "amount/DateFields.h"
+#include "base/AtomicFile.h"
+#include "base/FileErrors.h"
 #include "cheque/AmountFromText.h"
 #include "cheque/ChequePreparation.h"
 #include "cheque/ChequeRoad.h"
@@ -152,15 +155,14 @@ std::optional<Refusal> checkField(const QString &value, int maxLength, const QSt
   return std::nullopt;
 }
 
+// The file is written beside its target and renamed onto it: whatever stops
+// that is told once, with its reason, before anything is drawn.
 std::optional<Refusal> checkPdfPath(const QString &path) {
   const QFileInfo file(path);
-  const QFileInfo folder(file.absolutePath());
-  const bool writable =
-      file.exists() ? file.isFile() && file.isWritable() : folder.isDir() && folder.isWritable();
-  if (path.isEmpty() || file.fileName().isEmpty() || !writable) {
-    return Refusal{
-        QStringLiteral("le fichier PDF « %1 » ne peut pas être créé : dossier absent ou protégé en écriture.")
-            .arg(echoedInput(QDir::toNativeSeparators(file.absoluteFilePath())))};
+  const QString reason = path.isEmpty() ? FileErrors::reasonForErrno(ENOENT) : checkedWriteRefusal(path);
+  if (!reason.isEmpty()) {
+    return Refusal{QStringLiteral("le fichier PDF « %1 » ne peut pas être créé : %2.")
+                       .arg(echoedInput(QDir::toNativeSeparators(file.absoluteFilePath())), reason)};
   }
   return std::nullopt;
 }
@@ -223,8 +225,13 @@ std::optional<Refusal> checkContents(const ChequeArguments &a, const ChequeRoad 
   return checkTarget(a);
 }
 
+// A PDF file's folder first loses what killed writes left there.
 std::unique_ptr<QtPageDevice> pageDevice(const ChequeArguments &a, int resolution) {
-  if (!a.toPrinter()) return QtPageDevice::forPdf(QFileInfo(a.pdf).absoluteFilePath(), resolution);
+  if (!a.toPrinter()) {
+    const QFileInfo file(a.pdf);
+    CheckedWriteTemporaries::removeLeftovers(file.absolutePath());
+    return QtPageDevice::forPdf(file.absoluteFilePath(), resolution);
+  }
   return QtPageDevice::forPrinter(a.printer);
 }
 
@@ -236,8 +243,12 @@ QString successText(const ChequeArguments &a) {
   return QStringLiteral("Chèque envoyé à l'imprimante « %1 ».").arg(a.printer);
 }
 
-QString errorPrefix() {
-  return QStringLiteral("ondrevo-cli cheque : ");
+// Which of the two commands speaks: its messages begin with its name.
+enum class Command { Cheque, Calibration };
+
+QString errorPrefix(Command command) {
+  return command == Command::Cheque ? QStringLiteral("ondrevo-cli cheque : ")
+                                    : QStringLiteral("ondrevo-cli etalonnage : ");
 }
 
 // A message of the command as the terminal shows it: one line per line, no
@@ -246,9 +257,9 @@ QString forTerminal(const QString &message) {
   return withControlsEscaped(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-int refuse(const Refusal &refusal, QTextStream &err) {
-  err << errorPrefix() << forTerminal(refusal.reason) << '\n';
-  if (refusal.showUsage) err << chequeUsage();
+int refuse(const Refusal &refusal, QTextStream &err, Command command = Command::Cheque) {
+  err << errorPrefix(command) << forTerminal(refusal.reason) << '\n';
+  if (refusal.showUsage) err << (command == Command::Cheque ? chequeUsage() : calibrationUsage());
   return ChequeStatus::BadArguments;
 }
 
@@ -261,12 +272,12 @@ bool canLoadFonts(QTextStream &err, const QString &prefix) {
   return false;
 }
 
-std::optional<int> prepareDevice(const ChequeArguments &args, QTextStream &err) {
-  if (!canLoadFonts(err, errorPrefix())) return ChequeStatus::PrintFailed;
+std::optional<int> prepareDevice(const ChequeArguments &args, QTextStream &err, Command command) {
+  if (!canLoadFonts(err, errorPrefix(command))) return ChequeStatus::PrintFailed;
   if (args.toPrinter() && QPrinterInfo::printerInfo(args.printer).isNull()) {
     return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.")
                        .arg(echoedInput(args.printer))},
-                  err);
+                  err, command);
   }
   installFontSubstitutions();
   return std::nullopt;
@@ -291,7 +302,7 @@ int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const Chequ
   const std::unique_ptr<QtPageDevice> device = pageDevice(args, request.resolution);
   const PrintOutcome outcome = road.print(draft, page, *device, PrintControl{});
   if (outcome.status != PrintOutcome::Status::Printed) {
-    err << errorPrefix() << forTerminal(outcome.message) << '\n';
+    err << errorPrefix(Command::Cheque) << forTerminal(outcome.message) << '\n';
     return ChequeStatus::PrintFailed;
   }
   out << forTerminal(successText(args)) << '\n';
@@ -399,7 +410,7 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
   if (const auto refusal = checkChoices(args, request)) return refuse(*refusal, err);
   if (const auto refusal = checkContents(args, road, request)) return refuse(*refusal, err);
 
-  if (const std::optional<int> status = prepareDevice(args, err)) return *status;
+  if (const std::optional<int> status = prepareDevice(args, err, Command::Cheque)) return *status;
 
   return fitAndPrint(args, request, road, out, err);
 }
@@ -418,15 +429,16 @@ QString calibrationUsage() {
 int runCalibration(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
                    QTextStream &out, QTextStream &err) {
   ChequeArguments args;
-  if (const auto refusal = parseArguments(arguments, args, true)) return refuse(*refusal, err);
+  constexpr Command kCalibration = Command::Calibration;
+  if (const auto refusal = parseArguments(arguments, args, true)) return refuse(*refusal, err, kCalibration);
   if (args.help) {
     out << QStringLiteral("Utilisation : ondrevo-cli etalonnage [options]\n") << calibrationUsage();
     return ChequeStatus::Printed;
   }
   ChequeRequest request;
-  if (const auto refusal = checkChoices(args, request)) return refuse(*refusal, err);
-  if (const auto refusal = checkTarget(args)) return refuse(*refusal, err);
-  if (const std::optional<int> status = prepareDevice(args, err)) return *status;
+  if (const auto refusal = checkChoices(args, request)) return refuse(*refusal, err, kCalibration);
+  if (const auto refusal = checkTarget(args)) return refuse(*refusal, err, kCalibration);
+  if (const std::optional<int> status = prepareDevice(args, err, kCalibration)) return *status;
   const FormatId id = *request.draft.format;
   ChequePrint page = buildChequePrint(layouts.layout(id), AmountWords{}, ChequeFields{},
                                       FrontFaceFonts::fromSettings(settings), settings);
@@ -435,7 +447,7 @@ int runCalibration(const QStringList &arguments, const AppSettings &settings, co
   const std::unique_ptr<QtPageDevice> device = pageDevice(args, request.resolution);
   const PrintOutcome outcome = printCalibrationPage(id, page, *device);
   if (outcome.status != PrintOutcome::Status::Printed) {
-    err << errorPrefix() << forTerminal(outcome.message) << '\n';
+    err << errorPrefix(kCalibration) << forTerminal(outcome.message) << '\n';
     return ChequeStatus::PrintFailed;
   }
   out << (args.toPrinter()

@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/ProcessStart.h"
 #include "cli/ChequeCommand.h"
 #include "cli/Cli.h"
 
 int cliMain(int argc, char *argv[]) {
+  ProcessStart::prepare();
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 

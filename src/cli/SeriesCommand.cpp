@@ -8,6 +8,8 @@
 
 #include "amount/AmountOptions.h"
 #include "amount/DateFields.h"
+#include "base/AtomicFile.h"
+#include "base/FrenchCount.h"
 #include "cheque/ChequeRoad.h"
 #include "cli/ChequeCommand.h"
 #include "cli/UntrustedInput.h"
@@ -16,6 +18,7 @@
 #include "qtdevice/QtTextMeasure.h"
 #include "series/SeriesCheck.h"
 #include "series/SeriesDesk.h"
+#include "series/SeriesTexts.h"
 #include "settings/AppSettings.h"
 
 namespace {
@@ -139,9 +142,9 @@ QString pageChoices(const SeriesArguments &a, PageChoices &choices) {
 int verify(const SeriesCheck &check, const QString &file, QTextStream &out) {
   for (const QString &text : check.texts()) out << ChequeCommandParts::terminalText(text) << '\n';
   if (!check.ok()) return SeriesStatus::Refused;
-  out << QStringLiteral("Fichier de série « %1 » correct : %2 chèques.")
-             .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()))
-             .arg(check.structure.total())
+  out << QStringLiteral("Fichier de série « %1 » correct : %2.")
+             .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
+                  SeriesTexts::cheques(check.structure.total()))
       << '\n';
   return SeriesStatus::Done;
 }
@@ -183,9 +186,11 @@ int printPages(const SeriesArguments &a, const PageChoices &choices, const Chequ
     err << errorPrefix() << ChequeCommandParts::terminalText(device.errorText()) << '\n';
     return SeriesStatus::PrintFailed;
   }
-  out << QStringLiteral("%1 chèques imprimés dans le fichier PDF « %2 ».")
-             .arg(cheques.size())
-             .arg(QDir::toNativeSeparators(QFileInfo(a.pdf).absoluteFilePath()))
+  const auto count = qint64(cheques.size());
+  out << QStringLiteral("%1 %2 dans le fichier PDF « %3 ».")
+             .arg(SeriesTexts::cheques(int(count)),
+                  FrenchCount::agreeing(count, QStringLiteral("imprimé"), QStringLiteral("imprimés")),
+                  QDir::toNativeSeparators(QFileInfo(a.pdf).absoluteFilePath()))
       << '\n';
   return SeriesStatus::Done;
 }
@@ -246,7 +251,9 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
     for (const QString &text : check.texts()) err << ChequeCommandParts::terminalText(text) << '\n';
     return refuse(QStringLiteral("fichier refusé, aucun PDF n'est écrit."), err);
   }
+  const QFileInfo pdf(args.pdf);
+  CheckedWriteTemporaries::removeLeftovers(pdf.absolutePath());  // what killed writes left there
   const std::unique_ptr<QtPageDevice> device =
-      QtPageDevice::forPdfPages(QFileInfo(args.pdf).absoluteFilePath(), choices.resolution);
+      QtPageDevice::forPdfPages(pdf.absoluteFilePath(), choices.resolution);
   return printPages(args, choices, road, cheques, check.structure.firstCheque(), *device, out, err);
 }

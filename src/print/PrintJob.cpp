@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/FrenchCount.h"
 #include "print/PrintTexts.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
@@ -118,9 +119,13 @@ std::optional<AxisOffset> offsetAlong(bool horizontal, const ChequePrint &cheque
   return std::nullopt;
 }
 
+QString points(qint64 count) {
+  return FrenchCount::of(count, QStringLiteral("point"), QStringLiteral("points"));
+}
+
 QString resolutionText(const PageDevice &device) {
-  if (device.dpiX() == device.dpiY()) return QStringLiteral("%1 points par pouce").arg(device.dpiX());
-  return QStringLiteral("%1 × %2 points par pouce").arg(device.dpiX()).arg(device.dpiY());
+  if (device.dpiX() == device.dpiY()) return points(device.dpiX()) + QStringLiteral(" par pouce");
+  return QStringLiteral("%1 × %2 par pouce").arg(QString::number(device.dpiX()), points(device.dpiY()));
 }
 
 }  // namespace
@@ -139,10 +144,10 @@ QString offSheetRefusal(FormatId id, const ChequePrint &cheque, const PageGeomet
     if (offset) {
       const int dpi = offAcross ? device.dpiX() : device.dpiY();
       text += QStringLiteral(
-                  "Corrigez le décalage %1 (« %2 », %3 points, soit %4 mm à cette résolution) du groupe "
+                  "Corrigez le décalage %1 (« %2 », %3, soit %4 mm à cette résolution) du groupe "
                   "« %5 », onglet « %6 ».")
-                  .arg(QString::fromUtf16(offset->field), AppSettings::keyName(offset->key))
-                  .arg(offset->value)
+                  .arg(QString::fromUtf16(offset->field), AppSettings::keyName(offset->key),
+                       points(offset->value))
                   .arg(dpi > 0 ? mulDivRound(offset->value, 254, std::int64_t(dpi) * 10) : 0)
                   .arg(offset->group, offset->tab);
     } else {

@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 
+#include "base/AtomicFile.h"
 #include "base/FileErrors.h"
 
 namespace {
@@ -63,28 +63,34 @@ bool isWholePdfFile(const QString &path) {
 PdfFileCommit::PdfFileCommit(QString target) : m_target(std::move(target)) {}
 
 PdfFileCommit::~PdfFileCommit() {
+  removeTemporary();
+}
+
+void PdfFileCommit::removeTemporary() {
   if (!m_temporary.isEmpty()) QFile::remove(m_temporary);
+  m_temporary.clear();
+  if (m_lockFd >= 0) ::close(m_lockFd);
+  m_lockFd = -1;
 }
 
 bool PdfFileCommit::fail(const QString &what, const QString &reason) {
   m_error = what.arg(QDir::toNativeSeparators(m_target), reason);
-  if (!m_temporary.isEmpty()) QFile::remove(m_temporary);
-  m_temporary.clear();
+  removeTemporary();
   return false;
 }
 
 bool PdfFileCommit::reserve() {
-  const QFileInfo target(m_target);
-  QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                      QStringLiteral(".XXXXXX"));
-  file.setAutoRemove(false);
-  if (!file.open()) {
+  removeTemporary();
+  const CheckedWriteTemporaries::Created created = CheckedWriteTemporaries::create(m_target);
+  if (created.path.isEmpty()) {
     return fail(
         QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit : aucun fichier ne peut être créé "
                        "dans son dossier (%2)."),
-        FileErrors::reasonFor(file));
+        FileErrors::reasonForErrno(errno));
   }
-  m_temporary = file.fileName();
+  ::close(created.fd);  // the PDF engine opens the file by its name
+  m_temporary = created.path;
+  m_lockFd = created.lockFd;
   return true;
 }
 
@@ -105,5 +111,6 @@ bool PdfFileCommit::commit() {
                 FileErrors::reasonForErrno(errno));
   }
   m_temporary.clear();
+  removeTemporary();  // frees the lock
   return true;
 }

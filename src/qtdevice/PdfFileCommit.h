@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// A PDF file written under a temporary name beside its target, checked whole,
+// A PDF file written under a temporary name beside its target (a checked
+// write's temporary file, locked while it lives), checked whole,
 // then moved onto the target in one rename. Qt's PDF engine reports no write
 // errors, so a full disk or a size limit shows only in the file it leaves:
 // the check reads it back from the disk. On any failure the target stays as
@@ -24,9 +25,11 @@ class PdfFileCommit {
 
  private:
   bool fail(const QString &what, const QString &reason);
+  void removeTemporary();
 
   QString m_target;
   QString m_temporary;
+  int m_lockFd = -1;  // the temporary file's lock, held while it lives
   QString m_error;
 };
 

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -18,6 +19,8 @@
 #include <QTextDocument>
 #include <optional>
 
+#include "base/AtomicFile.h"
+#include "base/FileErrors.h"
 #include "qtdevice/FontSubstitution.h"
 #include "qtdevice/PdfFileCommit.h"
 
@@ -183,12 +186,11 @@ bool QtPageDevice::begin() {
   m_error = m_setupError;
   if (!m_error.isEmpty()) return false;
   if (m_pdf) {
-    const QFileInfo file(m_printer->outputFileName());
-    const QFileInfo folder(file.absolutePath());
-    if (file.fileName().isEmpty() || !folder.isDir() || !folder.isWritable()) {
-      m_error = QStringLiteral(
-                    "Le fichier PDF « %1 » ne peut pas être créé : dossier absent ou protégé en écriture.")
-                    .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    const QString path = m_printer->outputFileName();
+    const QString reason = checkedWriteRefusal(path);
+    if (!reason.isEmpty()) {
+      m_error = QStringLiteral("Le fichier PDF « %1 » ne peut pas être créé : %2.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
       return false;
     }
   }
@@ -225,12 +227,22 @@ bool QtPageDevice::end() {
   return m_pdf || m_preview || checkSubmission();
 }
 
+// The PDF engine could not open its file and says not why: the reason is
+// asked of the file itself.
+QString QtPageDevice::pdfNotWritten() const {
+  QFile file(m_printer->outputFileName());
+  const QString reason = file.open(QIODevice::WriteOnly | QIODevice::Append)
+                             ? QStringLiteral("le moteur PDF n'a pas pu ouvrir son fichier")
+                             : FileErrors::reasonFor(file);
+  return QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit : %2.")
+      .arg(QDir::toNativeSeparators(m_pdfPath), reason);
+}
+
 bool QtPageDevice::drawPage(const std::vector<std::function<void(QPainter &)>> &page) {
   QPainter painter;
   if (!painter.begin(m_printer)) {
     m_error =
-        m_pdf ? QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit.")
-                    .arg(QDir::toNativeSeparators(m_pdfPath))
+        m_pdf ? pdfNotWritten()
               : QStringLiteral("L'imprimante « %1 » a refusé l'impression.").arg(m_printer->printerName());
     return false;
   }
@@ -255,8 +267,7 @@ bool QtPageDevice::addPage(const std::vector<std::function<void(QPainter &)>> &p
     m_printer->setOutputFileName(m_pagesFile->temporaryPath());
     m_pagesPainter = std::make_unique<QPainter>();
     if (!m_pagesPainter->begin(m_printer)) {
-      m_error = QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit.")
-                    .arg(QDir::toNativeSeparators(m_pdfPath));
+      m_error = pdfNotWritten();
       dropPages();
       return false;
     }

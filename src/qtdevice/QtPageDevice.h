@@ -79,6 +79,7 @@ class QtPageDevice final : public PageDevice {
   void useMinimumMargins();
   QPoint printableOffset() const;
   bool drawPage(const std::vector<std::function<void(QPainter &)>> &page);
+  QString pdfNotWritten() const;
   bool addPage(const std::vector<std::function<void(QPainter &)>> &page);
   void dropPages();
   bool checkSubmission();

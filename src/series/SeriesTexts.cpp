@@ -2,7 +2,13 @@
 
 #include <array>
 
+#include "base/FrenchCount.h"
+
 namespace SeriesTexts {
+
+QString cheques(int count) {
+  return FrenchCount::of(count, QStringLiteral("chèque"), QStringLiteral("chèques"));
+}
 
 QString errorTitle() {
   return QStringLiteral("ERREUR DÉTECTÉE DANS LE FICHIER TEXTE...");
@@ -152,12 +158,11 @@ QString pauseTitle() {
 
 QString debugFinished(int total) {
   return QStringLiteral("Félicitations !\r\n\r\nMode débug terminé avec succès simulant l'impression de ") +
-         QString::number(total) + QStringLiteral(" chèques.");
+         cheques(total) + u'.';
 }
 
 QString directFinished(int total) {
-  return QStringLiteral("Gestion terminée de l'impression de ") + QString::number(total) +
-         QStringLiteral(" chèques.");
+  return QStringLiteral("Gestion terminée de l'impression de ") + cheques(total) + u'.';
 }
 
 QString idleCaption() {
@@ -165,13 +170,11 @@ QString idleCaption() {
 }
 
 QString debugCaption(int total) {
-  return QStringLiteral("Débuggage rapide d'une série de ") + QString::number(total) +
-         QStringLiteral(" chèques");
+  return QStringLiteral("Débuggage rapide d'une série de ") + cheques(total);
 }
 
 QString directCaption(int total) {
-  return QStringLiteral("Imprimer automatiquement une série de ") + QString::number(total) +
-         QStringLiteral(" chèques");
+  return QStringLiteral("Imprimer automatiquement une série de ") + cheques(total);
 }
 
 QString refusedLines(const QString &list) {

@@ -38,6 +38,9 @@ struct AmountRuleTexts {
 AmountRuleTexts amountRuleTexts(AmountRule rule);
 QString amountMessage(const QString &line, AmountRule rule);
 
+// "1 chèque", "12 chèques": the number agrees with its count.
+QString cheques(int count);
+
 // The run.
 QString debugQuestion();
 QString debugTitle();

@@ -267,6 +267,23 @@ INSTANTIATE_TEST_SUITE_P(
                               LengthMessages::beneficiaryIdentical(170)}),
     [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
+// The measured lengths agree with their number.
+TEST(LengthMessages, MillimetresAgreeWithTheirNumber) {
+  struct Case {
+    QString text;
+    QString expected;
+  } cases[] = {
+      {LengthMessages::line(1, 1), u"La longueur totale de la ligne 1 en lettres mesure 1 millimètre"_s},
+      {LengthMessages::line(2, 0), u"La longueur totale de la ligne 2 en lettres mesure 0 millimètre"_s},
+      {LengthMessages::line(3, 115), u"La longueur totale de la ligne 3 en lettres mesure 115 millimètres"_s},
+      {LengthMessages::beneficiaryIdentical(1),
+       u"La longueur totale du libellé de la ligne bénéficiaire mesure 1 millimètre."_s},
+      {LengthMessages::beneficiaryFromText(2),
+       u"La longueur totale de la ligne Bénéficiaire mesure 2 millimètres."_s},
+  };
+  for (const Case &c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
 TEST(BeneficiaryTags, TagStrings) {
   EXPECT_EQ(Fitting::identicalTags(), u' ' + stars(80));
   EXPECT_EQ(Fitting::beneficiaryTags(u"Dupont"_s), kDupontTags);

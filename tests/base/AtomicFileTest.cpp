@@ -147,4 +147,49 @@ TEST_F(AtomicFileTest, CopiesWholeAndCanRefuseToReplace) {
   EXPECT_EQ(TempHome::readFile(path), bytes);
 }
 
+// What a killed write leaves goes at the next start; the files of a write at
+// work, and every name not of the program's own pattern, stay.
+TEST_F(AtomicFileTest, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
+  const QStringList kept = {QStringLiteral(".bashrc.backup"), QStringLiteral(".Tesmar.ini.abc123"),
+                            QStringLiteral(".Tesmar.ini.ondrevo-notes"), QStringLiteral("Tesmar.ini"),
+                            QStringLiteral("Tesmar.ini.ondrevo-00000000")};
+  const QStringList leftovers = {QStringLiteral(".Tesmar.ini.ondrevo-0a1b2c3d"),
+                                 QStringLiteral(".cheque.pdf.ondrevo-zzzzzzzz")};
+  for (const QString &name : kept + leftovers) TempHome::writeFile(home.path() + u'/' + name, "x");
+  AtomicFile atWork(path);
+  ASSERT_TRUE(atWork.open());
+  ASSERT_TRUE(atWork.write("written while a start cleans up\r\n"));
+
+  EXPECT_EQ(CheckedWriteTemporaries::removeLeftovers(home.path()), leftovers.size());
+  QStringList expected = kept;
+  expected.sort();
+  QStringList remaining = entries(home.path());
+  EXPECT_EQ(remaining.size(), kept.size() + 1);  // the write at work's own file
+  for (const QString &name : expected) EXPECT_TRUE(remaining.contains(name)) << name.toStdString();
+  ASSERT_TRUE(atWork.commit());
+  EXPECT_EQ(TempHome::readFile(path), "written while a start cleans up\r\n");
+  EXPECT_EQ(entries(home.path()).size(), kept.size());
+}
+
+// Whether a checked write can make a file, told before anything is written.
+TEST_F(AtomicFileTest, RefusalsOfATargetAreToldBeforeWriting) {
+  struct Case {
+    QString path;
+    QString reason;  // empty: accepted
+  } cases[] = {
+      {home.path() + QStringLiteral("/nouveau.pdf"), QString()},
+      {path, QString()},
+      {home.path() + QStringLiteral("/absent/nouveau.pdf"),
+       QStringLiteral("le fichier ou le dossier n'existe pas")},
+      {home.path() + u'/' + QString(240, u'n'), QStringLiteral("le nom du fichier est trop long")},
+      {home.path(), QStringLiteral("le chemin désigne un dossier")},
+      {QStringLiteral("/dev/full"), QStringLiteral("ce n'est pas un fichier ordinaire")},
+      {path + QStringLiteral("/dessous.pdf"), QStringLiteral("un élément du chemin n'est pas un dossier")},
+  };
+  for (const Case &c : cases) EXPECT_EQ(checkedWriteRefusal(c.path), c.reason) << c.path.toStdString();
+  // A folder no file can be created in, whatever its permissions say.
+  EXPECT_FALSE(checkedWriteRefusal(QStringLiteral("/proc/self/mem")).isEmpty());
+  EXPECT_EQ(entries(home.path()), QStringList{QStringLiteral("Tesmar.ini")});
+}
+
 }  // namespace

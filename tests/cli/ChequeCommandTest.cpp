@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <csignal>
 #include <functional>
 #include <vector>
 
@@ -39,11 +40,20 @@ class ChequeCommandTest : public ::testing::Test {
   ProgramRun run(const QStringList &args, const std::function<void()> &childSetup = {}) {
     return runCommand(QStringLiteral("cheque"), args, childSetup);
   }
+  // variables: set, or removed when empty.
   ProgramRun runCommand(const QString &command, const QStringList &args,
-                        const std::function<void()> &childSetup = {}) {
+                        const std::function<void()> &childSetup = {},
+                        const std::vector<std::pair<QString, QString>> &variables = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
       env.remove(QString::fromLatin1(variable));
+    for (const auto &[variable, value] : variables) {
+      if (value.isEmpty()) {
+        env.remove(variable);
+      } else {
+        env.insert(variable, value);
+      }
+    }
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/data"));
     QProcess process;
     process.setProcessEnvironment(env);
@@ -262,6 +272,85 @@ TEST_F(ChequeCommandTest, APdfNotWrittenWholeIsAFailedPrint) {
   }
 }
 
+// Under a file-size limit with SIGXFSZ at its default, which would end the
+// process in the middle of the write: the failure is told like a full disk.
+TEST_F(ChequeCommandTest, AFileSizeLimitIsAFailedPrintNotAKill) {
+  const auto limitWithDefaultSignal = [] {
+    FileSizeLimit::applyForGood(4096);
+    std::signal(SIGXFSZ, SIG_DFL);
+  };
+  const ProgramRun r = printCheque({}, {}, QStringLiteral("1234,56"), limitWithDefaultSignal);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(
+      r.err.contains(QStringLiteral("Le fichier PDF « %1 » n'a pas été écrit entièrement").arg(pdf())))
+      << r.err.toStdString();
+  EXPECT_TRUE(QDir(QFileInfo(pdf()).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A PDF target that cannot be made is refused before anything is drawn: one
+// line, one reason, and the status of refused arguments, whatever the cause.
+TEST_F(ChequeCommandTest, APdfTargetThatCannotBeMadeIsRefusedWithItsReason) {
+  struct Case {
+    QString file;
+    QString reason;  // empty: any reason
+  };
+  const std::vector<Case> cases = {
+      {pdf(QString(240, u'n') + QStringLiteral(".pdf")), QStringLiteral("le nom du fichier est trop long")},
+      {QStringLiteral("/dev/full"), QStringLiteral("ce n'est pas un fichier ordinaire")},
+      {QStringLiteral("/proc/self/mem"), QString()},
+      {m_home.path() + QStringLiteral("/absent/cheque.pdf"),
+       QStringLiteral("le fichier ou le dossier n'existe pas")},
+      {QFileInfo(pdf()).absolutePath(), QStringLiteral("le chemin désigne un dossier")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    const ProgramRun r = printCheque({}, c.file);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("ondrevo-cli cheque : le fichier PDF « ")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral(" » ne peut pas être créé : "))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.endsWith(c.reason + QStringLiteral(".\n"))) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+  EXPECT_TRUE(QDir(QFileInfo(pdf()).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// What killed writes left beside a PDF goes with the next write there; the
+// user's own hidden files stay.
+TEST_F(ChequeCommandTest, LeftoversOfAKilledWriteGoAtTheNextWrite) {
+  const QString folder = QFileInfo(pdf()).absolutePath();
+  const QString leftover = folder + QStringLiteral("/.cheque.pdf.ondrevo-0a1b2c3d");
+  const QString own = folder + QStringLiteral("/.cheque.pdf.sauvegarde");
+  TempHome::writeFile(leftover, "%PDF-1.4 cut short");
+  TempHome::writeFile(own, "mine");
+  ASSERT_EQ(printCheque().status, 0);
+  EXPECT_FALSE(QFileInfo::exists(leftover));
+  EXPECT_TRUE(QFileInfo::exists(own));
+}
+
+// Qt's own English warnings stay out of the terminal unless asked for.
+TEST_F(ChequeCommandTest, QtWarningsShowOnlyWhenAskedFor) {
+  for (const bool asked : {false, true}) {
+    SCOPED_TRACE(asked);
+    // Without a runtime folder, Qt warns as the page's fonts load.
+    const ProgramRun r =
+        runCommand(QStringLiteral("cheque"),
+                   {QStringLiteral("--format"), QStringLiteral("BNP"), QStringLiteral("--somme"),
+                    QStringLiteral("12"), QStringLiteral("--beneficiaire"), QStringLiteral("Dupont"),
+                    QStringLiteral("--lieu"), QStringLiteral("Paris"), QStringLiteral("--date"),
+                    QStringLiteral("5 mars 2025"), QStringLiteral("--pdf"), pdf()},
+                   {},
+                   {{QStringLiteral("XDG_RUNTIME_DIR"), QString()},
+                    {QStringLiteral("ONDREVO_MESSAGES_QT"), asked ? QStringLiteral("1") : QString()}});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err.contains(QStringLiteral("XDG_RUNTIME_DIR")), asked) << r.err.toStdString();
+    if (!asked) {
+      EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
+  }
+}
+
 // A placement whose offsets send the cheque past the sheet at this resolution
 // prints nothing: status 1 and the offset to change.
 TEST_F(ChequeCommandTest, AChequeOffTheSheetIsAFailedPrint) {
@@ -354,12 +443,34 @@ TEST_F(ChequeCommandTest, TheCalibrationPageMarksWhereTheFieldsPrint) {
       EXPECT_NEAR(field->yMin, mark->yMin, 0.25) << label.toStdString();
     }
   }
-  const ProgramRun refused =
-      runCommand(QStringLiteral("etalonnage"),
-                 {QStringLiteral("--format"), QStringLiteral("BNP"), QStringLiteral("--somme"),
-                  QStringLiteral("12"), QStringLiteral("--pdf"), pdf()});
-  EXPECT_EQ(refused.status, 2);
-  EXPECT_TRUE(refused.err.contains(QStringLiteral("option inconnue « --somme »")));
+}
+
+// The calibration command's refusals carry its own name, and its own usage.
+TEST_F(ChequeCommandTest, CalibrationRefusalsNameTheirCommand) {
+  struct Case {
+    QStringList args;
+    QString reason;
+  };
+  const std::vector<Case> cases = {
+      {{QStringLiteral("--format"), QStringLiteral("BNP"), QStringLiteral("--somme"), QStringLiteral("12"),
+        QStringLiteral("--pdf"), pdf()},
+       QStringLiteral("option inconnue « --somme »")},
+      {{QStringLiteral("--pdf"), pdf()}, QStringLiteral("option --format manquante.")},
+      {{QStringLiteral("--format"), QStringLiteral("Aucune"), QStringLiteral("--pdf"), pdf()},
+       QStringLiteral("format inconnu « Aucune »")},
+      {{QStringLiteral("--format"), QStringLiteral("BNP"), QStringLiteral("--pdf"),
+        m_home.path() + QStringLiteral("/absent/page.pdf")},
+       QStringLiteral("le fichier PDF « ")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.args.join(u' ').toStdString());
+    const ProgramRun r = runCommand(QStringLiteral("etalonnage"), c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("ondrevo-cli etalonnage : ") + c.reason))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ondrevo-cli cheque")));
+    EXPECT_FALSE(r.err.contains(QStringLiteral("--beneficiaire")));  // the cheque's usage
+  }
 }
 
 TEST(ChequeUsage, ListedInTheHelp) {

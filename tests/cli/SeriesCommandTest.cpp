@@ -100,6 +100,24 @@ TEST_F(SeriesCommandTest, TheSampleFilePassesAndPrintsOnePagePerChequeWithItsWor
       QDir(m_home.path() + QStringLiteral("/data/Ondrevo")).entryList({QStringLiteral("J_*")}).isEmpty());
 }
 
+// A series of one cheque is told in the singular, checked and printed alike.
+TEST_F(SeriesCommandTest, OneChequeIsToldInTheSingular) {
+  const QString file = path(QStringLiteral("un.txt"));
+  TempHome::writeFile(file, "<START>\r\n<BEN>Dupont</BEN> <SOM>10</SOM> <PRINT>\r\n</END>\r\n");
+  const ProgramRun check = run({QStringLiteral("serie"), file, QStringLiteral("--verifier")});
+  EXPECT_EQ(check.status, 0) << check.err.toStdString();
+  EXPECT_TRUE(check.out.contains(QStringLiteral("correct : 1 chèque."))) << check.out.toStdString();
+
+  const QString pdf = path(QStringLiteral("un.pdf"));
+  const ProgramRun print =
+      run({QStringLiteral("serie"), file, QStringLiteral("--format"), QStringLiteral("BNP"),
+           QStringLiteral("--lieu"), QStringLiteral("Lyon"), QStringLiteral("--date"),
+           QStringLiteral("5 mars 2027"), QStringLiteral("--pdf"), pdf});
+  EXPECT_EQ(print.status, 0) << print.err.toStdString();
+  EXPECT_TRUE(print.out.startsWith(QStringLiteral("1 chèque imprimé dans le fichier PDF « ")))
+      << print.out.toStdString();
+}
+
 TEST_F(SeriesCommandTest, AFileWithABadLineIsListedAndWritesNoPdf) {
   const QString file = path(QStringLiteral("mauvais.txt"));
   TempHome::writeFile(

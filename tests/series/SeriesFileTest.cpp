@@ -17,6 +17,22 @@ struct AmountCase {
   std::optional<AmountRule> broken;
 };
 
+// Every count of cheques agrees with its number.
+TEST(SeriesTexts, CountsAgreeWithTheirNumber) {
+  struct Case {
+    int total;
+    const char *cheques;
+  } cases[] = {{0, "0 chèque"}, {1, "1 chèque"}, {2, "2 chèques"}, {25, "25 chèques"}};
+  for (const Case &c : cases) {
+    const QString cheques = QString::fromUtf8(c.cheques);
+    EXPECT_EQ(SeriesTexts::cheques(c.total), cheques);
+    EXPECT_TRUE(SeriesTexts::debugFinished(c.total).endsWith(u"l'impression de " + cheques + u'.'));
+    EXPECT_EQ(SeriesTexts::directFinished(c.total), u"Gestion terminée de l'impression de " + cheques + u'.');
+    EXPECT_EQ(SeriesTexts::debugCaption(c.total), u"Débuggage rapide d'une série de " + cheques);
+    EXPECT_EQ(SeriesTexts::directCaption(c.total), u"Imprimer automatiquement une série de " + cheques);
+  }
+}
+
 TEST(SeriesAmountRules, RefuseWhatTheFieldCouldNotHold) {
   const AmountCase cases[] = {
       {"125,50", false, std::nullopt},

@@ -20,6 +20,8 @@ class LocalHttpServer : public QObject {
     bool never = false;  // keeps the connection open without a word
   };
   QHash<QString, Answer> answers;
+  // Paths answered "302 Found" with this "Location".
+  QHash<QString, QByteArray> redirects;
   QStringList requested;
 
   LocalHttpServer() {
@@ -32,6 +34,7 @@ class LocalHttpServer : public QObject {
   }
   // "http://127.0.0.1:port"
   QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+  quint16 port() const { return m_server.serverPort(); }
   // An address where nothing listens.
   static QString closedAddress() {
     QTcpServer probe;
@@ -50,6 +53,12 @@ class LocalHttpServer : public QObject {
     const QString path = words.size() > 1 ? QString::fromLatin1(words.at(1)) : QString();
     requested.append(path);
     m_buffers.remove(socket);
+    if (redirects.contains(path)) {
+      socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path) +
+                    "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+      socket->disconnectFromHost();
+      return;
+    }
     const Answer answer = answers.value(path, Answer{404, "absent", 0, false});
     if (answer.never) return;
     QPointer<QTcpSocket> guard(socket);

@@ -18,6 +18,7 @@
 #include "accessories/SettingsBackups.h"
 #include "base/AtomicFile.h"
 #include "base/Clock.h"
+#include "base/FrenchCount.h"
 #include "base/Prompts.h"
 #include "base/Shell.h"
 #include "settings/AppSettings.h"
@@ -211,8 +212,9 @@ void RestoreWindow::showProperties() {
   const QLocale french(QLocale::French, QLocale::France);
   m_prompts.information(
       QStringLiteral("Propriétés de ") + file.fileName(),
-      QStringLiteral("Nom : %1\r\nDossier : %2\r\nTaille : %3 octets\r\nModifié le : %4")
+      QStringLiteral("Nom : %1\r\nDossier : %2\r\nTaille : %3 %4\r\nModifié le : %5")
           .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()), french.toString(file.size()),
+               FrenchCount::agreeing(file.size(), QStringLiteral("octet"), QStringLiteral("octets")),
                french.toString(file.lastModified(), QStringLiteral("d MMMM yyyy 'à' HH:mm:ss"))));
 }
 

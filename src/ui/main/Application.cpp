@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "accessories/ProgramRestart.h"
+#include "base/ProcessStart.h"
 #include "qtdevice/FontSubstitution.h"
 #include "ui/main/MainWindow.h"
 #include "ui/platform/DeferredIconsStyle.h"
@@ -15,6 +16,7 @@
 #include "ui/platform/SingleInstance.h"
 
 int runOndrevo(int argc, char *argv[]) {
+  ProcessStart::prepare();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ondrevo"));
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

@@ -14,6 +14,7 @@
 
 #include "accessories/ProgramRestart.h"
 #include "amount/AmountTexts.h"
+#include "base/AtomicFile.h"
 #include "base/FirstRun.h"
 #include "ui/formats/BankShortcutBar.h"
 #include "ui/journal/AccountBand.h"
@@ -141,9 +142,13 @@ MainWindow::~MainWindow() = default;
 void MainWindow::readSettings() {
   QApplication::setApplicationDisplayName(QString());
   QApplication::setApplicationName(QStringLiteral("Ondrevo"));
-  setWindowTitle(m_designedCaption + kSearchingSuffix);
 
   m_userFolderReady = createUserFolder(m_services.folders, *m_services.prompts);
+  // What killed writes left in the folders the program writes.
+  for (const QString &folder :
+       {m_services.folders.user, m_services.folders.desktop, m_services.folders.temp}) {
+    if (!folder.isEmpty()) CheckedWriteTemporaries::removeLeftovers(folder);
+  }
   if (m_userFolderReady) {
     const SettingsStore store(m_services.folders.settingsFile());
     // A settings file that cannot be read (not a regular file, too large):
@@ -155,6 +160,9 @@ void MainWindow::readSettings() {
   }
   m_formats.readStartCode(m_settings.integer(Key::Banque));
   m_fonts = FrontFaceFonts::fromSettings(m_settings);
+  // The caption says a search is on only when one will run.
+  setWindowTitle(UpdateCommands::checkWillRun(m_settings, m_services) ? m_designedCaption + kSearchingSuffix
+                                                                      : m_designedCaption);
 }
 
 // The window's size and place, and the sounds entry, as read.

@@ -30,6 +30,11 @@ bool UpdateCommands::newVersionOffered() const {
   return m_buttonAction->isVisible();
 }
 
+bool UpdateCommands::checkWillRun(const AppSettings &settings, const MainWindowServices &services) {
+  return services.http != nullptr &&
+         VersionCheck::versionFileUrl(settings.text(Key::UpdateServer)).has_value();
+}
+
 void UpdateCommands::check() {
   const QString address = m_settings.text(Key::UpdateServer);
   const std::optional<QUrl> url = VersionCheck::versionFileUrl(address);

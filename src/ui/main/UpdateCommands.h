@@ -23,6 +23,8 @@ class UpdateCommands : public QObject {
   UpdateCommands(const AppSettings &settings, const MainWindowServices &services, QWidget *window,
                  QString caption, QToolBar *toolBar);
 
+  // Whether the check asks a server: an update address is set, and allowed.
+  static bool checkWillRun(const AppSettings &settings, const MainWindowServices &services);
   // Starts the check; with no update server set, the caption comes back at once.
   void check();
   bool newVersionOffered() const;

@@ -116,16 +116,44 @@ TEST(NewVersionCheck, WithoutServerOrWhenItIsDownNothingButTheCaption) {
        {QString(), QStringLiteral("http://exemple.fr"), LocalHttpServer::closedAddress()}) {
     UpdateWindow w(address);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
-    ASSERT_TRUE(waitFor([&] { return !w.captions.isEmpty(); }, 5000, "the answer"));
+    // Without an address to ask, the caption was plain from the start and stays so.
+    const bool down = address.startsWith(QStringLiteral("http://127"));
+    if (down) {
+      ASSERT_TRUE(waitFor([&] { return !w.captions.isEmpty(); }, 5000, "the answer"));
+    } else {
+      QCoreApplication::processEvents();
+    }
     w.h.clock.advance(kLongestAnswerCaption);
     ASSERT_EQ(w.window->windowTitle(), kCaption);
-    const bool down = address.startsWith(QStringLiteral("http://127"));
     const QStringList expected =
-        down ? QStringList{kCaption + QStringLiteral(" - Mode non connecté..."), kCaption}
-             : QStringList{kCaption};
+        down ? QStringList{kCaption + QStringLiteral(" - Mode non connecté..."), kCaption} : QStringList{};
     EXPECT_EQ(w.captions, expected) << address.toStdString();
     EXPECT_FALSE(w.offered());
     EXPECT_TRUE(w.h.prompts.shown.isEmpty());
+  }
+}
+
+// The caption speaks of a search from the start only when one will run.
+TEST(NewVersionCheck, TheSearchCaptionShowsOnlyWhenACheckWillRun) {
+  LocalHttpServer server;
+  struct Case {
+    QString address;
+    bool searching;
+  } cases[] = {
+      {QString(), false},
+      {QStringLiteral("   "), false},
+      {QStringLiteral("http://exemple.fr"), false},  // plain HTTP off this machine: never asked
+      {server.address(), true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.address.toStdString());
+    WindowHarness h{WindowHarness::NoWindow{}};
+    TempHome::writeFile(h.settingsFile(), "[SHOW]\r\nUpdateServer=" + c.address.toUtf8() + "\r\n");
+    RecordingHttp http{h.clock};
+    MainWindowServices services = h.services();
+    services.http = &http;
+    const MainWindow window(services);
+    EXPECT_EQ(window.windowTitle(), c.searching ? kSearching : kCaption);
   }
 }
 

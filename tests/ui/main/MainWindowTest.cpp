@@ -19,8 +19,8 @@ TEST(MainWindow, FirstStartMakesTheFolderCopiesTheFilesAndClosingWritesEveryKey)
   {
     MainWindow window(h.services());
     EXPECT_EQ(window.height(), FoldOutPanel::CollapsedHeight);
-    EXPECT_TRUE(window.windowTitle().endsWith(
-        QStringLiteral(" - Recherche mise à jour d'Ondrevo, veuillez patienter...")));
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("Ondrevo %1 - Impression de chèques").arg(QStringLiteral(ONDREVO_VERSION)));
     EXPECT_TRUE(QFileInfo(h.home.folders().user).isDir());
     window.show();
     QCoreApplication::processEvents();
@@ -48,6 +48,24 @@ TEST(MainWindow, FirstStartMakesTheFolderCopiesTheFilesAndClosingWritesEveryKey)
     const SettingDef &def = AppSettings::definition(key);
     EXPECT_TRUE(store.keyExists(QString::fromUtf16(def.section), QString::fromUtf16(def.name)));
   }
+}
+
+// What killed writes left in the folders the program writes goes at start;
+// nothing else there is touched.
+TEST(MainWindow, TheStartRemovesLeftoversOfKilledWrites) {
+  WindowHarness h(WindowHarness::NoWindow{});
+  const Folders folders = h.home.folders();
+  QStringList leftovers;
+  QStringList kept;
+  for (const QString &folder : {folders.user, folders.desktop, folders.temp}) {
+    QDir().mkpath(folder);
+    leftovers << folder + QStringLiteral("/.Tesmar.ini.ondrevo-0a1b2c3d");
+    kept << folder + QStringLiteral("/.Tesmar.ini.abc123");
+  }
+  for (const QString &file : leftovers + kept) TempHome::writeFile(file, "x");
+  const MainWindow window(h.services());
+  for (const QString &file : leftovers) EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+  for (const QString &file : kept) EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
 }
 
 TEST(MainWindow, SettingsAreReadAtStartAndWrittenBackWithUnknownLinesKept) {

@@ -53,6 +53,35 @@ TEST(QtHttp, AnswersTheBodyOrSaysWhyNot) {
   EXPECT_TRUE(http.moduleLoaded());
 }
 
+// Every hop of a redirection keeps to the rule of the first address: plain
+// HTTP only to the loopback. "0.0.0.0" reaches this machine, yet is no
+// loopback address.
+TEST(QtHttp, EveryHopOfARedirectionIsChecked) {
+  LocalHttpServer server;
+  const QByteArray elsewhere = "http://0.0.0.0:" + QByteArray::number(server.port()) + "/ailleurs";
+  server.answers.insert(QStringLiteral("/ailleurs"), {200, "pris ailleurs"});
+  server.answers.insert(QStringLiteral("/ok"), {200, "[version]\r\ndispo=1\r\n"});
+  server.redirects.insert(QStringLiteral("/sortie"), elsewhere);
+  server.redirects.insert(QStringLiteral("/detour"), "/sortie");
+  server.redirects.insert(QStringLiteral("/ici"), "/ok");
+  FixedClock clock{kNow};
+  QtHttp http(clock);
+  struct Case {
+    const char *path;
+    HttpReply::Status status;
+  } cases[] = {
+      {"/sortie", HttpReply::Status::Refused},
+      {"/detour", HttpReply::Status::Refused},  // refused at its second hop
+      {"/ici", HttpReply::Status::Ok},
+  };
+  for (const Case &c : cases) {
+    const std::optional<HttpReply> reply = fetch(http, server.address() + QString::fromUtf8(c.path));
+    ASSERT_TRUE(reply.has_value()) << c.path;
+    EXPECT_EQ(reply->status, c.status) << c.path;
+  }
+  EXPECT_FALSE(server.requested.contains(QStringLiteral("/ailleurs")));
+}
+
 // The server takes the request and says nothing: the fetch is given up once
 // the timeout has passed without a byte.
 TEST(QtHttp, ASilentServerCountsAsUnreachableAndAGoneCallerHearsNothing) {

@@ -1,6 +1,7 @@
 // The network module: fetches through QNetworkAccessManager, HTTPS only
-// (plain HTTP to the loopback for tests), answers over the limit refused, a
-// fetch given up when the server stays silent a while.
+// (plain HTTP to the loopback for tests) at every hop of a redirection,
+// answers over the limit refused, a fetch given up when the server stays
+// silent a while.
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -23,11 +24,19 @@ bool isAllowed(const QUrl &url) {
          (!host.isNull() && host.isLoopback());
 }
 
+// A redirection from one address to the next: the next one must be allowed as
+// the first was, and a hop never leaves HTTPS.
+bool isAllowedHop(const QUrl &from, const QUrl &to) {
+  if (!isAllowed(to)) return false;
+  return from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
+         to.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
 class NetworkHttp final : public Http {
  public:
   NetworkHttp(int timeoutMilliseconds, const Clock &clock) : m_timeout(timeoutMilliseconds), m_clock(clock) {
-    // A redirection never leaves HTTPS.
-    m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each hop of a redirection is checked as the first address was (followHop).
+    m_manager.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
   }
 
   void get(const QUrl &url, qint64 limit, QObject *context,
@@ -63,7 +72,20 @@ void NetworkHttp::get(const QUrl &url, qint64 limit, QObject *context,
   request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Ondrevo/" ONDREVO_VERSION));
   QNetworkReply *reply = m_manager.get(request);
   auto overLimit = std::make_shared<bool>(false);
+  auto hopRefused = std::make_shared<bool>(false);
   auto callerGone = std::make_shared<bool>(false);
+  auto currentUrl = std::make_shared<QUrl>(url);
+  QObject::connect(reply, &QNetworkReply::redirected, reply,
+                   [reply, hopRefused, currentUrl](const QUrl &next) {
+                     const QUrl target = currentUrl->resolved(next);
+                     if (!isAllowedHop(*currentUrl, target)) {
+                       *hopRefused = true;
+                       reply->abort();
+                       return;
+                     }
+                     *currentUrl = target;
+                     emit reply->redirectAllowed();
+                   });
   auto timeoutGeneration = std::make_shared<quint64>(0);
   armTimeout(reply, timeoutGeneration);
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
@@ -76,21 +98,22 @@ void NetworkHttp::get(const QUrl &url, qint64 limit, QObject *context,
                      armTimeout(reply, timeoutGeneration);
                    });
   QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-  QObject::connect(reply, &QNetworkReply::finished, context, [reply, limit, overLimit, callerGone, done] {
-    if (*callerGone) return;
-    HttpReply result;
-    const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (*overLimit) {
-      result.status = HttpReply::Status::Refused;
-    } else if (reply->error() == QNetworkReply::NoError) {
-      result.body = reply->read(limit + 1);
-      result.status = result.body.size() > limit ? HttpReply::Status::Refused : HttpReply::Status::Ok;
-      if (result.status != HttpReply::Status::Ok) result.body.clear();
-    } else {
-      result.status = code.isValid() ? HttpReply::Status::Failed : HttpReply::Status::Unreachable;
-    }
-    done(result);
-  });
+  QObject::connect(
+      reply, &QNetworkReply::finished, context, [reply, limit, overLimit, hopRefused, callerGone, done] {
+        if (*callerGone) return;
+        HttpReply result;
+        const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (*overLimit || *hopRefused) {
+          result.status = HttpReply::Status::Refused;
+        } else if (reply->error() == QNetworkReply::NoError) {
+          result.body = reply->read(limit + 1);
+          result.status = result.body.size() > limit ? HttpReply::Status::Refused : HttpReply::Status::Ok;
+          if (result.status != HttpReply::Status::Ok) result.body.clear();
+        } else {
+          result.status = code.isValid() ? HttpReply::Status::Failed : HttpReply::Status::Unreachable;
+        }
+        done(result);
+      });
   // The context gone first: nobody waits for the answer any more.
   QObject::connect(context, &QObject::destroyed, reply, [reply, callerGone] {
     *callerGone = true;
