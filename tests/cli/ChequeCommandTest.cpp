@@ -291,8 +291,10 @@ TEST_F(ChequeCommandTest, AChequeOffTheSheetIsAFailedPrint) {
 TEST_F(ChequeCommandTest, AnElementThatCannotBeDrawnIsAFailedPrint) {
   // A PNG whose header announces 50000 × 50000 pixels, past Qt's allocation limit.
   const QByteArray hugePng(
-      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\xc3\x50\x00\x00\xc3\x50\x08\x02\x00\x00\x00\xc4\xcd\xaa\x9d\x00"
-      "\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x40\x05\x00\x00\x10\x00\x01\x39\xbd\x8f\x65\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\xc3\x50\x00\x00\xc3\x50\x08"
+      "\x02\x00\x00\x00\xc4\xcd\xaa\x9d\x00"
+      "\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x40\x05\x00\x00\x10\x00\x01\x39\xbd\x8f\x65\x00\x00\x00"
+      "\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
       68);
   const QString folder = m_home.path() + QStringLiteral("/images");
   QDir().mkpath(folder);
@@ -310,7 +312,10 @@ TEST_F(ChequeCommandTest, AnElementThatCannotBeDrawnIsAFailedPrint) {
     QByteArray letterhead;
     QStringList said;
   } cases[] = {
-      {"picture too large", huge, {}, {huge, QStringLiteral("trop grande pour être chargée (50000 × 50000 pixels)")}},
+      {"picture too large",
+       huge,
+       {},
+       {huge, QStringLiteral("trop grande pour être chargée (50000 × 50000 pixels)")}},
       {"not a picture", text, {}, {text, QStringLiteral("pas une image dans un format connu")}},
       {"a pipe", fifo, {}, {fifo, QStringLiteral("pas un fichier ordinaire")}},
       {"missing", absent, {}, {absent, QStringLiteral("introuvable")}},
@@ -328,7 +333,8 @@ TEST_F(ChequeCommandTest, AnElementThatCannotBeDrawnIsAFailedPrint) {
     const ProgramRun r = printCheque({QStringLiteral("--placement"), QStringLiteral("A4Bas")});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("ondrevo-cli cheque : Impression refusée : "))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("ondrevo-cli cheque : Impression refusée : ")))
+        << r.err.toStdString();
     for (const QString &part : c.said) EXPECT_TRUE(r.err.contains(part)) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf()));
     QStringList written{QStringLiteral("Tesmar.ini")};
