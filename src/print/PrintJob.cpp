@@ -74,6 +74,15 @@ std::vector<FieldStart> fieldStarts(FormatId id, const ChequePrint &cheque, cons
     if (text.startsWith(QStringLiteral("***"))) text = text.mid(3);
     out.push_back({text, point});
   }
+  // The signature and the mention are drawn from their corner as well.
+  if (cheque.signature.checked && !cheque.signature.path.isEmpty()) {
+    out.push_back(
+        {QStringLiteral("la signature"), geometry.devicePoint(cheque.signature.x, cheque.signature.y)});
+  }
+  if (cheque.mention.active && cheque.interfaceReady && !cheque.mention.text.isEmpty()) {
+    out.push_back({QStringLiteral("la mention inclinée"),
+                   geometry.devicePoint(cheque.mention.x, cheque.mention.y - 5)});
+  }
   return out;
 }
 
