@@ -4,6 +4,7 @@
 #include "cheque/ChequePreparation.h"
 #include "cheque/FieldRoom.h"
 #include "formats/FormatLayouts.h"
+#include "print/Letterhead.h"
 #include "settings/AppSettings.h"
 
 AmountOptions ChequeRoad::amountOptions() const {
@@ -76,10 +77,35 @@ ChequePrint ChequeRoad::page(const ChequeDraft &draft, bool windowReady) const {
   return page;
 }
 
+PageExtras ChequeRoad::extras(const ChequePrint &page, const PageDevice &device) const {
+  PageExtras extras;
+  const ExtraObstacle signature = checkSignature(page.signature, device);
+  if (signature.kind == ExtraObstacle::Kind::MissingPicture) {
+    extras.missingQuestion = signature.question;
+    extras.missingRefusal = signature.refusal;
+  } else if (signature.kind == ExtraObstacle::Kind::Refused) {
+    extras.refusal = signature.refusal;
+    return extras;
+  }
+  const ExtraObstacle mention = checkMention(page.mention, device, page.interfaceReady);
+  if (mention.kind != ExtraObstacle::Kind::None) {
+    extras.refusal = mention.refusal;
+    return extras;
+  }
+  if (page.placement != PrintPlacement::A4Bottom || m_context.userFolder.isEmpty()) return extras;
+  const QString path = m_context.userFolder + u'/' + letterheadFileName();
+  const LetterheadHtml letterhead = readLetterhead(path);
+  if (letterhead.refused()) {
+    extras.refusal = letterheadRefusedText(path, letterhead.reason);
+  } else {
+    extras.letterheadHtml = letterhead.html;
+  }
+  return extras;
+}
+
 PrintOutcome ChequeRoad::print(ChequeDraft &draft, const ChequePrint &page, PageDevice &device,
                                const PrintControl &control) const {
   PrintSteps steps;
-  steps.letterhead = control.letterhead;
   steps.cancelRequested = control.cancelRequested;
   steps.focusAmount = control.focusAmount;
   if (control.record) {
@@ -87,5 +113,26 @@ PrintOutcome ChequeRoad::print(ChequeDraft &draft, const ChequePrint &page, Page
     if (!draft.readyToPrint()) return {PrintOutcome::Status::NothingToPrint, {}};
     steps.journal = [&control, &draft](QString *) { return control.record(draft); };
   }
-  return printChequeIfFormat(draft.format, page, device, steps);
+  if (!draft.format) return printChequeIfFormat(draft.format, page, device, steps);
+  const auto stopped = [&control](PrintOutcome::Status status, const QString &message) {
+    if (control.focusAmount) control.focusAmount();
+    return PrintOutcome{status, message};
+  };
+  const PageExtras extras = this->extras(page, device);
+  if (!extras.refusal.isEmpty()) return stopped(PrintOutcome::Status::PrintFailed, extras.refusal);
+  ChequePrint printed = page;
+  if (!extras.missingQuestion.isEmpty()) {
+    if (!control.printWithoutMissing)
+      return stopped(PrintOutcome::Status::PrintFailed, extras.missingRefusal);
+    if (!control.printWithoutMissing(ExtrasTexts::missingTitle(), extras.missingQuestion)) {
+      return stopped(PrintOutcome::Status::Declined, {});
+    }
+    printed.signature.checked = false;  // left out as the user chose
+  }
+  if (!extras.letterheadHtml.isEmpty()) {
+    steps.letterhead = [html = extras.letterheadHtml](PageDevice &target, const PageGeometry &) {
+      drawLetterhead(target, html);
+    };
+  }
+  return printChequeIfFormat(draft.format, printed, device, steps);
 }

@@ -5,6 +5,7 @@
 
 #include "amount/LineFitting.h"
 #include "amount/TextMeasure.h"
+#include "base/UserMessage.h"
 #include "cheque/ChequeDraft.h"
 #include "print/PrintJob.h"
 
@@ -20,6 +21,7 @@ struct ChequeRoadContext {
   const FrontFaceFonts &fonts;
   const TextMeasure &measure;
   bool conversionLine = true;  // make the equivalent in another currency (the window shows it)
+  QString userFolder = {};     // holds the letterhead "Entete.rtf"; empty: no letterhead
 };
 
 // Conditions of a fitting that only a window knows.
@@ -42,7 +44,18 @@ struct PrintControl {
   std::function<bool(ChequeDraft &)> record;
   std::function<bool()> cancelRequested;
   std::function<void()> focusAmount;
-  std::function<void(PageDevice &, const PageGeometry &)> letterhead;
+  // Asked before the job opens when a picture the settings name is missing
+  // (the signature): Yes prints without it. Without it, such a print is
+  // refused.
+  Confirm printWithoutMissing;
+};
+
+// What the configured elements of a page need before its job opens.
+struct PageExtras {
+  QString refusal;          // one cannot be drawn: the print is refused with this
+  QString missingQuestion;  // a picture is missing and would be left out: ask first
+  QString missingRefusal;   // the same, as a refusal, when nobody can be asked
+  QString letterheadHtml;   // the letterhead to draw; empty for none
 };
 
 // The road of one cheque, the same for the main window, the command line, a
@@ -67,9 +80,14 @@ class ChequeRoad {
   // The page of the draft, with the placement, offsets, stub, signature and
   // mention of the settings.
   [[nodiscard]] ChequePrint page(const ChequeDraft &draft, bool windowReady = true) const;
+  // The letterhead of the page's placement, and every configured element of
+  // the page (signature, slanted mention, letterhead) that cannot be drawn on
+  // device: a file that cannot be read or used, with its reason.
+  [[nodiscard]] PageExtras extras(const ChequePrint &page, const PageDevice &device) const;
   // Prints page; after a page that went through, records the cheque with the
   // control's record step, when there is one. A print that records needs a
-  // draft ready to print.
+  // draft ready to print. An element that cannot be drawn refuses the print
+  // before the job opens; a missing signature picture is asked about first.
   [[nodiscard]] PrintOutcome print(ChequeDraft &draft, const ChequePrint &page, PageDevice &device,
                                    const PrintControl &control) const;
 

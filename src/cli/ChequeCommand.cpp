@@ -387,7 +387,8 @@ QString chequeUsage() {
       "    --pdf FICHIER      écrit la page dans ce fichier PDF\n"
       "    --imprimante NOM   envoie la page à cette imprimante\n"
       "                   Statut : 0 imprimé ; 1 impression en échec (fichier PDF non écrit\n"
-      "                   entièrement, champ hors de la feuille, imprimante en échec) ;\n"
+      "                   entièrement, champ hors de la feuille, image ou entête illisible,\n"
+      "                   imprimante en échec) ;\n"
       "                   2 arguments refusés (champ vide, blanc ou avec un caractère de contrôle) ;\n"
       "                   3 champ trop long pour sa place : somme en lettres trop longue pour\n"
       "                   les lignes du format, bénéficiaire plus long que sa ligne, lieu qui\n"
@@ -395,7 +396,7 @@ QString chequeUsage() {
 }
 
 int runCheque(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
-              QTextStream &out, QTextStream &err) {
+              QTextStream &out, QTextStream &err, const QString &userFolder) {
   ChequeArguments args;
   if (const auto refusal = parseArguments(arguments, args)) return refuse(*refusal, err);
   if (args.help) {
@@ -405,7 +406,7 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
   const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
   const QtTextMeasure measure;
   // The equivalent in another currency is not printed: never made here.
-  const ChequeRoad road({settings, layouts, fonts, measure, false});
+  const ChequeRoad road({settings, layouts, fonts, measure, false, userFolder});
   ChequeRequest request;
   if (const auto refusal = checkChoices(args, request)) return refuse(*refusal, err);
   if (const auto refusal = checkContents(args, road, request)) return refuse(*refusal, err);

@@ -20,13 +20,17 @@ class FormatLayouts;
 // Needs a QGuiApplication (fonts and pages); arguments: what follows "cheque".
 namespace ChequeStatus {
 inline constexpr int Printed = 0;
-inline constexpr int PrintFailed = 1;  // a field off the sheet, a PDF not written whole, or the system failed
+// a field off the sheet, a signature, mention or letterhead that cannot be
+// drawn, a PDF not written whole, or the system failed
+inline constexpr int PrintFailed = 1;
 inline constexpr int BadArguments = 2;  // an empty, blank or control-bearing field too; nothing printed
 inline constexpr int Overflow = 3;      // the words do not fit the format's lines; nothing printed
 }  // namespace ChequeStatus
 
+// userFolder holds the letterhead printed in placement A4Bas. A signature,
+// mention or letterhead of the settings that cannot be drawn is a failed print.
 int runCheque(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
-              QTextStream &out, QTextStream &err);
+              QTextStream &out, QTextStream &err, const QString &userFolder = {});
 
 // The command's lines of the usage text.
 QString chequeUsage();

@@ -32,6 +32,7 @@ QString usage() {
 struct UserSettings {
   AppSettings settings;
   FormatLayouts layouts;
+  QString userFolder;
 };
 
 UserSettings userSettings(const QStringList &arguments) {
@@ -42,6 +43,7 @@ UserSettings userSettings(const QStringList &arguments) {
   UserSettings user;
   user.layouts.read(store);
   user.settings.readAll(store);
+  user.userFolder = folders.user;
   return user;
 }
 
@@ -62,7 +64,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
   }
   if (command == u"cheque") {
     const UserSettings user = userSettings(arguments);
-    return runCheque(arguments.mid(2), user.settings, user.layouts, out, err);
+    return runCheque(arguments.mid(2), user.settings, user.layouts, out, err, user.userFolder);
   }
   if (command == u"etalonnage") {
     const UserSettings user = userSettings(arguments);
@@ -71,7 +73,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
   if (command == u"serie") {
     const UserSettings user = userSettings(arguments);
     const SystemClock clock;
-    return runSeries(arguments.mid(2), user.settings, user.layouts, clock, out, err);
+    return runSeries(arguments.mid(2), user.settings, user.layouts, clock, out, err, user.userFolder);
   }
   if (command == u"imprimantes") return runPrintersCommand(arguments.mid(2), QtPrinterSystem(), out, err);
   err << QStringLiteral("ondrevo-cli : commande inconnue « %1 ».\n").arg(echoedInput(command)) << usage();

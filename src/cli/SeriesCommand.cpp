@@ -169,6 +169,17 @@ std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &
 int printPages(const SeriesArguments &a, const PageChoices &choices, const ChequeRoad &road,
                std::vector<ChequeDraft> &cheques, int firstLine, QtPageDevice &device, QTextStream &out,
                QTextStream &err) {
+  // What stands in the way of every page is said once, before any is drawn.
+  if (!cheques.empty()) {
+    ChequePrint first = road.page(cheques.front());
+    if (choices.placement) first.placement = *choices.placement;
+    const PageExtras extras = road.extras(first, device);
+    const QString refusal = extras.refusal.isEmpty() ? extras.missingRefusal : extras.refusal;
+    if (!refusal.isEmpty()) {
+      err << errorPrefix() << ChequeCommandParts::terminalText(refusal) << '\n';
+      return SeriesStatus::PrintFailed;
+    }
+  }
   for (std::size_t k = 0; k < cheques.size(); ++k) {
     ChequeDraft &draft = cheques[k];
     ChequePrint page = road.page(draft);
@@ -215,7 +226,7 @@ QString seriesUsage() {
 }
 
 int runSeries(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
-              const Clock &clock, QTextStream &out, QTextStream &err) {
+              const Clock &clock, QTextStream &out, QTextStream &err, const QString &userFolder) {
   SeriesArguments args;
   if (const QString refusal = parseArguments(arguments, args); !refusal.isEmpty())
     return refuse(refusal, err, true);
@@ -240,7 +251,7 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
 
   const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
   const QtTextMeasure measure;
-  const ChequeRoad road({settings, layouts, fonts, measure, false});
+  const ChequeRoad road({settings, layouts, fonts, measure, false, userFolder});
   const bool threeDecimals = AmountOptions::fromSettings(settings).decimals == DecimalMode::Three;
   SeriesCheck check = SeriesCheck::of(read.lines, threeDecimals);
   std::vector<ChequeDraft> cheques = makeCheques(road, start, read.lines, check);

@@ -21,7 +21,8 @@ inline constexpr int PrintFailed = 1;
 inline constexpr int Refused = 2;  // a failing line, an unreadable file or refused arguments; no PDF
 }  // namespace SeriesStatus
 
+// userFolder holds the letterhead printed in placement A4Bas.
 int runSeries(const QStringList &arguments, const AppSettings &settings, const FormatLayouts &layouts,
-              const Clock &clock, QTextStream &out, QTextStream &err);
+              const Clock &clock, QTextStream &out, QTextStream &err, const QString &userFolder = {});
 
 QString seriesUsage();

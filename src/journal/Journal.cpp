@@ -158,14 +158,22 @@ ToldResult recordPrint(bool journalActive, const JournalPlace &place, const Jour
                        AccountSelection &selection, const QString &settingsFile) {
   // The printed cheque has used its number: it is advanced first, so that an
   // end between the two writes skips a number rather than repeating one. A
-  // number that could not be stored has been reported; the page stands.
+  // number that cannot be stored fails the record as a journal that cannot
+  // be written does: an entry under a number still stored would come again.
   const QString printedNumber = selection.chequeNumber;
   const FileRead settingsBefore = readRegularFile(settingsFile);
   ToldResult r;
   bool advanced = false;
   if (place.format) {
     ToldResult advance = advanceStoredChequeNumber(selection, *place.format, settingsFile);
-    advanced = advance.ok;
+    if (!advance.ok) {
+      selection.chequeNumber = printedNumber;
+      const QString reason = advance.messages.empty() ? QString() : advance.messages.front().text;
+      return {false,
+              {UserMessage::error(JournalTexts::writeErrorTitle(),
+                                  JournalTexts::numberStoreError(reason, journalActive))}};
+    }
+    advanced = true;
     r.messages = std::move(advance.messages);
   }
   JournalResult entry = appendJournalEntry(journalActive, place, data);
@@ -256,6 +264,16 @@ QString writeError(const QString &fileName, const QString &folder, const QString
          QStringLiteral(
              "\r\n\r\nVérifiez la place libre sur le disque et les droits d'écriture de ce dossier.\r\n"
              "Cette écriture n'est pas enregistrée et le numéro de chèque n'a pas été avancé.");
+}
+
+QString numberStoreError(const QString &storeError, bool journalActive) {
+  return QStringLiteral("ERREUR D'ENREGISTREMENT DU NUMÉRO DE CHÈQUE\r\n\r\n") + storeError +
+         QStringLiteral(
+             "\r\n\r\nVérifiez la place libre sur le disque et les droits d'écriture de ce dossier.\r\n") +
+         (journalActive
+              ? QStringLiteral("Cette écriture n'est pas enregistrée au journal et le numéro de chèque "
+                               "n'a pas été avancé.")
+              : QStringLiteral("Le numéro de chèque n'a pas été avancé."));
 }
 
 QString writeErrorTitle() {

@@ -75,8 +75,8 @@ JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, 
 
 // The end of a printed front face: the advance of the cheque number of the
 // current account, then the journal entry, with what to tell the user of both.
-// Not ok when the journal could not be written; the number is then put back as
-// it was.
+// Not ok when the number could not be stored or the journal could not be
+// written; the number is then put back as it was and no entry is left.
 ToldResult recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
                        AccountSelection &selection, const QString &settingsFile);
 
@@ -102,6 +102,9 @@ QString creationMessage(const QString &fileName, const QString &userFolder);
 // The reason, French, is added when known.
 QString writeError(const QString &fileName, const QString &folder, const QString &reason = {});
 QString writeErrorTitle();
+// The advanced cheque number could not be stored (the settings file's error):
+// the cheque is neither journalled nor advanced.
+QString numberStoreError(const QString &storeError, bool journalActive);
 QString readError(const QString &path, const QString &reason);  // a journal that exists but cannot be read
 QString duplicatesWarning();
 QString duplicatesTitle();  // "Gare aux doublons..."

@@ -1,5 +1,6 @@
 #include "print/BackFace.h"
 
+#include <QDir>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,14 +10,17 @@ namespace {
 constexpr std::array<int, 9> kPreviewPercent = {35, 51, 67, 83, 100, 118, 136, 154, 172};
 constexpr int kBackPointSize = 12;
 
-void drawLogo(const BackLogo &logo, const PageGeometry &geometry, PageDevice &device) {
-  if (logo.path.isEmpty()) return;
-  const QSize size = device.pictureSize(logo.path);
-  if (!size.isValid() || size.isEmpty()) return;
-  const QRect target = logoRect(logo, size, geometry);
-  if (target.isEmpty()) return;
-  // A picture that went unreadable since its size was read prints nothing either.
-  [[maybe_unused]] const bool drawn = device.drawPicture(target, logo.path);
+// False when a logo with a path could not be drawn.
+bool drawLogo(const BackLogo &logo, const PageGeometry &geometry, PageDevice &device) {
+  if (logo.path.isEmpty()) return true;
+  const PictureCheck picture = device.examinePicture(logo.path);
+  if (!picture.readable()) return false;
+  const QRect target = logoRect(logo, picture.size, geometry);
+  return !target.isEmpty() && device.drawPicture(target, logo.path);
+}
+
+QString shown(const QString &path) {
+  return QDir::toNativeSeparators(path);
 }
 
 }  // namespace
@@ -47,10 +51,19 @@ PrintOutcome printBackPage(const BackPrint &back, PageDevice &device,
   device.setOrientation(pageOrientation(back.placement));
   device.setTitle(printJobTitle());
   device.setCopies(std::clamp(back.copies, 1, kMaxBackCopies));
+  if (const QString refusal = logosRefusal(back, device); !refusal.isEmpty()) {
+    return {PrintOutcome::Status::PrintFailed, refusal};
+  }
   if (!device.begin()) return {PrintOutcome::Status::PrintFailed, device.errorText()};
   const PageGeometry geometry(device, back.placement, back.offsets, back.stub);
-  drawLogo(back.back.top, geometry, device);
-  drawLogo(back.back.bottom, geometry, device);
+  for (const auto &[logo, bottom] : {std::pair{&back.back.top, false}, std::pair{&back.back.bottom, true}}) {
+    if (drawLogo(*logo, geometry, device)) continue;
+    // The picture went unreadable since it was checked.
+    device.abort();
+    return {PrintOutcome::Status::PrintFailed,
+            logoRefusedText(bottom, logo->path,
+                            QStringLiteral("l'image n'a pas pu être lue au moment de l'impression"))};
+  }
   if (cancelled()) {
     device.abort();
     return {PrintOutcome::Status::Cancelled, printCancelledText()};
@@ -67,4 +80,27 @@ PrintOutcome printBackPage(const BackPrint &back, PageDevice &device,
   }
   if (!device.end()) return {PrintOutcome::Status::PrintFailed, device.errorText()};
   return {PrintOutcome::Status::Printed, {}};
+}
+
+QString logoRefusedText(bool bottom, const QString &path, const QString &reason) {
+  const QString which = bottom ? QStringLiteral("bas") : QStringLiteral("haut");
+  return QStringLiteral(
+             "Impression refusée : l'image du logo %1 « %2 » ne peut pas être imprimée : %3.\r\n\r\n"
+             "Ouvrez une autre image pour ce logo, ou retirez-le : clic droit dans cette interface du dos > "
+             "Logos.")
+      .arg(which, shown(path), reason);
+}
+
+QString logosRefusal(const BackPrint &back, const PageDevice &device) {
+  for (const auto &[logo, bottom] : {std::pair{&back.back.top, false}, std::pair{&back.back.bottom, true}}) {
+    if (logo->path.isEmpty()) continue;
+    const PictureCheck picture = device.examinePicture(logo->path);
+    if (!picture.readable()) return logoRefusedText(bottom, logo->path, picture.reason);
+    if (logoFactor(logo->stepX, device.dpiX()) <= 0 || logoFactor(logo->stepY, device.dpiX()) <= 0) {
+      return logoRefusedText(
+          bottom, logo->path,
+          QStringLiteral("à %1 points par pouce, l'image serait réduite à rien").arg(device.dpiX()));
+    }
+  }
+  return {};
 }

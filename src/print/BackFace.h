@@ -42,10 +42,17 @@ int logoPreviewPercent(int step);
 // horizontal resolution.
 QRect logoRect(const BackLogo &logo, QSize pictureSize, const PageGeometry &geometry);
 
+// A logo whose picture cannot be printed, with the reason (French).
+QString logoRefusedText(bool bottom, const QString &path, const QString &reason);
+// The refusal of the first logo with a path that the device cannot draw
+// (missing, unreadable, shrunk to nothing); empty when both can be drawn.
+QString logosRefusal(const BackPrint &back, const PageDevice &device);
+
 // The page of the back: orientation by placement, title "Ondrevo", one job
 // of 1 to 99 copies, the top then the bottom logo, then the four lines in
 // bold size 12 at 20 mm across and 23, 30, 37, 44 mm down. A logo without a
-// path, or whose picture cannot be read, draws nothing. Nothing is
-// journalled. cancelRequested, when given, is polled while the job is open.
+// path draws nothing; a logo whose picture cannot be drawn refuses the print
+// before the job opens (logosRefusal). Nothing is journalled.
+// cancelRequested, when given, is polled while the job is open.
 PrintOutcome printBackPage(const BackPrint &back, PageDevice &device,
                            const std::function<bool()> &cancelRequested = {});

@@ -1,6 +1,6 @@
 #include "print/ChequeExtras.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -72,14 +72,94 @@ int signatureFactor(int step, int dpiX) {
   return int((std::int64_t(step) + 1) * dpiX / 600);
 }
 
-void drawSignature(const SignaturePrint &signature, const PageGeometry &geometry, PageDevice &device) {
-  if (signature.path.isEmpty() || !QFileInfo(signature.path).isFile()) return;
-  const QSize size = device.pictureSize(signature.path);
-  if (!size.isValid() || size.isEmpty()) return;
+namespace {
+
+QRect signatureRect(const SignaturePrint &signature, QSize pictureSize, const PageGeometry &geometry) {
   const int f = signatureFactor(signature.step, geometry.device().dpiX());
-  const QPoint topLeft = geometry.devicePoint(signature.x, signature.y);
-  device.drawPicture(QRect(topLeft, QSize(f * size.width(), f * size.height())), signature.path);
+  return QRect(geometry.devicePoint(signature.x, signature.y),
+               QSize(f * pictureSize.width(), f * pictureSize.height()));
 }
+
+ExtraObstacle refused(const QString &text) {
+  return {ExtraObstacle::Kind::Refused, text, {}};
+}
+
+QString shown(const QString &path) {
+  return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+bool drawSignature(const SignaturePrint &signature, const PageGeometry &geometry, PageDevice &device) {
+  if (signature.path.isEmpty()) return false;
+  const PictureCheck picture = device.examinePicture(signature.path);
+  if (!picture.readable()) return false;
+  const QRect target = signatureRect(signature, picture.size, geometry);
+  return !target.isEmpty() && device.drawPicture(target, signature.path);
+}
+
+ExtraObstacle checkSignature(const SignaturePrint &signature, const PageDevice &device) {
+  if (!signature.checked) return {};
+  const PictureCheck picture =
+      signature.path.isEmpty() ? PictureCheck{} : device.examinePicture(signature.path);
+  switch (picture.status) {
+    case PictureCheck::Status::Missing:
+      return {ExtraObstacle::Kind::MissingPicture, ExtrasTexts::signatureMissingRefused(signature.path),
+              ExtrasTexts::signatureMissingQuestion(signature.path)};
+    case PictureCheck::Status::Refused:
+      return refused(ExtrasTexts::signatureRefused(signature.path, picture.reason));
+    case PictureCheck::Status::Readable:
+      break;
+  }
+  if (signatureFactor(signature.step, device.dpiX()) <= 0) {
+    return refused(ExtrasTexts::signatureRefused(
+        signature.path,
+        QStringLiteral("à %1 points par pouce, l'image serait réduite à rien").arg(device.dpiX())));
+  }
+  return {};
+}
+
+ExtraObstacle checkMention(const MentionPrint &mention, const PageDevice &device, bool interfaceReady) {
+  if (!mention.active || !interfaceReady || mention.text.isEmpty() || device.dpiX() > 0) return {};
+  return refused(
+      QStringLiteral(
+          "Impression refusée : la mention inclinée « %1 » ne peut pas être imprimée : la résolution de "
+          "l'imprimante est inconnue.")
+          .arg(mention.text));
+}
+
+namespace ExtrasTexts {
+
+QString signatureRefused(const QString &path, const QString &reason) {
+  return QStringLiteral(
+             "Impression refusée : l'image de la signature « %1 » ne peut pas être imprimée : %2.\r\n\r\n"
+             "Ouvrez une autre image de signature (onglet « Signature »), ou décochez « Imprimer la "
+             "signature ».")
+      .arg(shown(path), reason);
+}
+
+QString signatureMissingQuestion(const QString &path) {
+  const QString missing =
+      path.isEmpty() ? QStringLiteral("Aucune image de signature n'est ouverte.")
+                     : QStringLiteral("L'image de la signature « %1 » est introuvable.").arg(shown(path));
+  return missing + QStringLiteral("\r\n\r\nImprimer ce chèque SANS la signature ?");
+}
+
+QString signatureMissingRefused(const QString &path) {
+  const QString missing =
+      path.isEmpty() ? QStringLiteral("aucune image de signature n'est ouverte")
+                     : QStringLiteral("l'image de la signature « %1 » est introuvable").arg(shown(path));
+  return QStringLiteral("Impression refusée : ") + missing +
+         QStringLiteral(
+             ".\r\n\r\nOuvrez de nouveau l'image de signature (onglet « Signature »), ou décochez « Imprimer "
+             "la signature ».");
+}
+
+QString missingTitle() {
+  return QStringLiteral("Votre attention s'il vous plaît...");
+}
+
+}  // namespace ExtrasTexts
 
 int mentionPointSize(int sizeChoice) {
   const int c = validChoice(sizeChoice, kMentionSizes.size()) ? sizeChoice : kDefaultSizeChoice;

@@ -51,8 +51,39 @@ void drawStub(const StubPrint &stub, const TextFont &placeDateFont, const PageGe
 int signatureFactor(int step, int dpiX);
 
 // Stretches the signature picture from its position, each picture pixel
-// becoming signatureFactor dots. A missing or unreadable file draws nothing.
-void drawSignature(const SignaturePrint &signature, const PageGeometry &geometry, PageDevice &device);
+// becoming signatureFactor dots; false, with nothing drawn, when the picture
+// cannot be drawn (see checkSignature).
+[[nodiscard]] bool drawSignature(const SignaturePrint &signature, const PageGeometry &geometry,
+                                 PageDevice &device);
+
+// What stands in the way of a configured element of the page, found before
+// the job opens.
+struct ExtraObstacle {
+  enum class Kind {
+    None,
+    Refused,         // it cannot be drawn: the print is refused
+    MissingPicture,  // its picture file is missing, which would leave it out: ask first
+  };
+  Kind kind = Kind::None;
+  QString refusal;   // French, naming the element, its file and the reason
+  QString question;  // MissingPicture: whether to print without it
+};
+
+// The checked signature: its picture missing (or never chosen), or a file
+// the device cannot draw, or a picture that would shrink to nothing.
+ExtraObstacle checkSignature(const SignaturePrint &signature, const PageDevice &device);
+// The active slanted mention, on a device without a resolution.
+ExtraObstacle checkMention(const MentionPrint &mention, const PageDevice &device, bool interfaceReady);
+
+namespace ExtrasTexts {
+// The signature's picture cannot be drawn, with the reason.
+QString signatureRefused(const QString &path, const QString &reason);
+// The signature's picture is missing: the question, and the refusal when nobody can answer.
+QString signatureMissingQuestion(const QString &path);
+QString signatureMissingRefused(const QString &path);
+// The title of the question.
+QString missingTitle();
+}  // namespace ExtrasTexts
 
 // Point sizes of the six size choices (the same on screen and on paper), and
 // the colours of the five colour choices; out of range, size 30 and red.

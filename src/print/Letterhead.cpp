@@ -454,11 +454,12 @@ void drawLetterhead(PageDevice &device, const QString &html) {
   device.drawRichText(QRect(QPoint(0, 0), area), html);
 }
 
-QString letterheadLeftOutText(const QString &reason) {
+QString letterheadRefusedText(const QString &path, const QString &reason) {
   return QStringLiteral(
-             "Le texte riche d'entête « %1 » n'a pas été imprimé : %2.\r\n\r\nLe chèque a été imprimé "
-             "sans lui ; corrigez ce fichier avec votre traitement de texte.")
-      .arg(letterheadFileName(), reason);
+             "Impression refusée : le texte riche d'entête « %1 » ne peut pas être imprimé : %2.\r\n\r\n"
+             "Corrigez ce fichier avec votre traitement de texte (« Editer le texte riche d'entête »), ou "
+             "choisissez un autre placement qu'« Impression basse A4 sur préimprimé ».")
+      .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString letterheadMissingText(const QString &userDataRoot) {

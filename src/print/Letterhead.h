@@ -32,8 +32,8 @@ LetterheadHtml readLetterhead(const QString &path);
 // its width.
 void drawLetterhead(PageDevice &device, const QString &html);
 
-// The warning of a letterhead left out of a print, with the reason.
-QString letterheadLeftOutText(const QString &reason);
+// The refusal of a print whose letterhead file cannot be used, with the reason.
+QString letterheadRefusedText(const QString &path, const QString &reason);
 
 // The message of "Editer le texte riche d'entête" when the file is missing;
 // userDataRoot is the folder that holds the user folder "Ondrevo".

@@ -37,6 +37,20 @@ struct DeviceFont {
   bool operator==(const DeviceFont &) const = default;
 };
 
+// What a device finds of a picture file before drawing it.
+struct PictureCheck {
+  enum class Status {
+    Readable,  // size holds its size in pixels
+    Missing,   // no such file
+    Refused,   // not a regular file, too large, not a picture it can load: reason says why
+  };
+  Status status = Status::Missing;
+  QSize size;
+  QString reason;  // French, for Missing and Refused
+
+  bool readable() const { return status == Status::Readable; }
+};
+
 // One printed page, in the device's own dots. text is placed by the top-left
 // corner of its cell and drawn on a transparent background.
 //
@@ -73,8 +87,10 @@ class PageDevice {
   virtual void drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font,
                                DeviceColour colour, int escapement) = 0;
 
-  // Size in pixels of a picture file; invalid when it cannot be read.
-  virtual QSize pictureSize(const QString &path) const = 0;
+  // Whether a picture file can be drawn: its size in pixels, or why not.
+  virtual PictureCheck examinePicture(const QString &path) const = 0;
+  // Size in pixels of a picture file; invalid when it cannot be drawn.
+  QSize pictureSize(const QString &path) const { return examinePicture(path).size; }
   // Stretches a picture file into the rectangle; false when it cannot be read.
   virtual bool drawPicture(const QRect &target, const QString &path) = 0;
 

@@ -31,7 +31,7 @@ class FieldStarts final : public PageDevice {
     starts.emplace_back(text, topLeft);
   }
   void drawRotatedText(QPoint, const QString &, const DeviceFont &, DeviceColour, int) override {}
-  QSize pictureSize(const QString &) const override { return {}; }
+  PictureCheck examinePicture(const QString &path) const override { return m_device.examinePicture(path); }
   bool drawPicture(const QRect &, const QString &) override { return false; }
   void setClipRect(const std::optional<QRect> &) override {}
   void drawRichText(const QRect &, const QString &) override {}
@@ -74,6 +74,15 @@ std::vector<FieldStart> fieldStarts(FormatId id, const ChequePrint &cheque, cons
   for (auto &[text, point] : recorder.starts) {
     if (text.startsWith(QStringLiteral("***"))) text = text.mid(3);
     out.push_back({text, point});
+  }
+  // The signature and the mention are drawn from their corner as well.
+  if (cheque.signature.checked && !cheque.signature.path.isEmpty()) {
+    out.push_back(
+        {QStringLiteral("la signature"), geometry.devicePoint(cheque.signature.x, cheque.signature.y)});
+  }
+  if (cheque.mention.active && cheque.interfaceReady && !cheque.mention.text.isEmpty()) {
+    out.push_back({QStringLiteral("la mention inclinée"),
+                   geometry.devicePoint(cheque.mention.x, cheque.mention.y - 5)});
   }
   return out;
 }
@@ -170,18 +179,37 @@ bool cancelled(const PrintSteps &steps) {
   return steps.cancelRequested && steps.cancelRequested();
 }
 
-// Steps 4 to 10, between opening and closing the job; false when cancelled.
-bool drawPage(FormatId id, const ChequePrint &cheque, PageDevice &device, const PageGeometry &geometry,
-              const PrintSteps &steps) {
+// Steps 4 to 10, between opening and closing the job: nothing when the page
+// is drawn whole, else why it stopped (cancelled, or an element that could
+// not be drawn after all).
+std::optional<PrintOutcome> drawPage(FormatId id, const ChequePrint &cheque, PageDevice &device,
+                                     const PageGeometry &geometry, const PrintSteps &steps) {
+  const PrintOutcome cancel = outcome(PrintOutcome::Status::Cancelled, printCancelledText());
   if (cheque.placement == PrintPlacement::A4Bottom && steps.letterhead) steps.letterhead(device, geometry);
-  if (cancelled(steps)) return false;
-  if (cheque.signature.checked) drawSignature(cheque.signature, geometry, device);
-  if (cancelled(steps)) return false;
+  if (cancelled(steps)) return cancel;
+  if (cheque.signature.checked && !drawSignature(cheque.signature, geometry, device)) {
+    // The picture went unreadable since it was checked.
+    return outcome(PrintOutcome::Status::PrintFailed,
+                   ExtrasTexts::signatureRefused(cheque.signature.path,
+                                                 QStringLiteral("l'image n'a pas pu être lue au moment de "
+                                                                "l'impression")));
+  }
+  if (cancelled(steps)) return cancel;
   drawFrontFields(id, cheque.layout, cheque.texts, geometry, device);
-  if (cancelled(steps)) return false;
+  if (cancelled(steps)) return cancel;
   if (cheque.stub.on) drawStub(cheque.stub, cheque.texts.fonts.placeDate, geometry, device);
   if (cheque.mention.active) drawMention(cheque.mention, geometry, device, cheque.interfaceReady);
-  return !cancelled(steps);
+  if (cancelled(steps)) return cancel;
+  return std::nullopt;
+}
+
+// The first configured element that cannot be drawn on the device: its refusal.
+QString extrasRefusal(const ChequePrint &cheque, const PageDevice &device) {
+  for (const ExtraObstacle &obstacle : {checkSignature(cheque.signature, device),
+                                        checkMention(cheque.mention, device, cheque.interfaceReady)}) {
+    if (obstacle.kind != ExtraObstacle::Kind::None) return obstacle.refusal;
+  }
+  return {};
 }
 
 }  // namespace
@@ -215,21 +243,24 @@ PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &
   const auto focus = [&steps] {
     if (steps.focusAmount) steps.focusAmount();
   };
-  const QString offSheet =
-      offSheetRefusal(id, cheque, PageGeometry(device, cheque.placement, cheque.offsets, cheque.stub.on));
-  if (!offSheet.isEmpty()) {
+  QString refusal = extrasRefusal(cheque, device);
+  if (refusal.isEmpty()) {
+    refusal =
+        offSheetRefusal(id, cheque, PageGeometry(device, cheque.placement, cheque.offsets, cheque.stub.on));
+  }
+  if (!refusal.isEmpty()) {
     focus();
-    return outcome(PrintOutcome::Status::PrintFailed, offSheet);
+    return outcome(PrintOutcome::Status::PrintFailed, refusal);
   }
   if (!device.begin()) {
     focus();
     return outcome(PrintOutcome::Status::PrintFailed, device.errorText());
   }
   const PageGeometry geometry(device, cheque.placement, cheque.offsets, cheque.stub.on);
-  if (!drawPage(id, cheque, device, geometry, steps)) {
+  if (const std::optional<PrintOutcome> stopped = drawPage(id, cheque, device, geometry, steps)) {
     device.abort();
     focus();
-    return outcome(PrintOutcome::Status::Cancelled, printCancelledText());
+    return *stopped;
   }
   const bool sent = device.end();
   focus();

@@ -45,7 +45,9 @@ struct [[nodiscard]] PrintOutcome {
     Printed,         // page sent, journal written, number advanced
     NothingToPrint,  // no bank format is current
     Cancelled,       // the job was aborted; nothing printed
-    PrintFailed,     // off the sheet, or the system refused the job or it failed; nothing recorded
+    PrintFailed,     // off the sheet, an element that cannot be drawn, or the system refused the
+                     // job or it failed; nothing recorded
+    Declined,        // the user chose not to print without a missing element; nothing printed
     JournalFailed,   // page sent, but the journal could not be written; number unchanged
   };
   Status status = Status::Printed;
@@ -68,9 +70,11 @@ QString offSheetText(const QString &field, QPoint start, QSize printable, const 
 // The page job of one bank format: orientation by placement, title, open,
 // letterhead, signature, fields, stub, mention, close; then, only after a
 // page that went through, the journal and then the number advance. Before
-// the job opens, a field or stub line that would start off the device's
-// printable area fails the print with a French message naming the
-// placement, the resolution and the offset to change.
+// the job opens, a checked signature or an active mention that cannot be
+// drawn fails the print with a French message naming its file and the
+// reason, and a field or stub line that would start off the device's
+// printable area fails it with a message naming the placement, the
+// resolution and the offset to change.
 PrintOutcome printFrontPage(FormatId id, const ChequePrint &cheque, PageDevice &device,
                             const PrintSteps &steps);
 

@@ -1,6 +1,7 @@
 #include "qtdevice/QtPageDevice.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
+#include <cerrno>
 #include <optional>
 
 #include "base/AtomicFile.h"
 #include "base/FileErrors.h"
+#include "base/FileRead.h"
 #include "qtdevice/FontSubstitution.h"
 #include "qtdevice/PdfFileCommit.h"
 
@@ -359,16 +362,66 @@ const QtPageDevice::PreparedFont &QtPageDevice::preparedFont(const DeviceFont &f
   return m_preparedFonts.back();
 }
 
-QSize QtPageDevice::pictureSize(const QString &path) const {
-  QImageReader reader(path);
-  if (!reader.canRead()) return QSize();
-  const QSize size = reader.size();
-  return size.isValid() ? size : QImage(path).size();
+namespace {
+
+// Picture files are read whole through the guarded read; a bitmap is bulky,
+// hence a limit above the one of text files.
+constexpr qint64 kPictureFileLimit = qint64(64) * 1024 * 1024;
+
+PictureCheck refusedPicture(const QString &reason) {
+  return {PictureCheck::Status::Refused, {}, reason};
+}
+
+// Why a picture whose file was read could not be decoded.
+QString undecodedReason(const QImageReader &reader, QSize announced) {
+  const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+  if (announced.isValid() && limit > 0 && qint64(announced.width()) * announced.height() * 4 > limit) {
+    return QStringLiteral("l'image est trop grande pour être chargée (%1 × %2 pixels)")
+        .arg(announced.width())
+        .arg(announced.height());
+  }
+  if (reader.error() == QImageReader::UnsupportedFormatError) {
+    return QStringLiteral("ce n'est pas une image dans un format connu");
+  }
+  return QStringLiteral("l'image est endommagée et ne peut pas être chargée");
+}
+
+}  // namespace
+
+const QtPageDevice::LoadedPicture &QtPageDevice::loadedPicture(const QString &path) const {
+  const auto known = m_pictures.constFind(path);
+  if (known != m_pictures.cend()) return *known;
+  LoadedPicture loaded;
+  const FileRead file = readRegularFile(path, kPictureFileLimit);
+  if (file.status == FileRead::Status::Missing) {
+    loaded.check = {PictureCheck::Status::Missing, {}, FileErrors::reasonForErrno(ENOENT)};
+  } else if (!file.ok()) {
+    loaded.check = refusedPicture(file.reason);
+  } else {
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize announced = reader.size();
+    if (!reader.read(&loaded.image) || loaded.image.isNull()) {
+      loaded.image = QImage();
+      loaded.check = refusedPicture(undecodedReason(reader, announced));
+    } else if (loaded.image.size().isEmpty()) {
+      loaded.check = refusedPicture(QStringLiteral("l'image est vide"));
+    } else {
+      loaded.check = {PictureCheck::Status::Readable, loaded.image.size(), {}};
+    }
+  }
+  return *m_pictures.insert(path, loaded);
+}
+
+PictureCheck QtPageDevice::examinePicture(const QString &path) const {
+  return loadedPicture(path).check;
 }
 
 bool QtPageDevice::drawPicture(const QRect &target, const QString &path) {
   if (!m_open) return false;
-  const QImage image(path);
+  const QImage image = loadedPicture(path).image;
   if (image.isNull()) return false;
   m_page.push_back([=](QPainter &painter) { painter.drawImage(target, image); });
   return true;

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -63,7 +65,9 @@ class QtPageDevice final : public PageDevice {
   void drawText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour) override;
   void drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour,
                        int escapement) override;
-  QSize pictureSize(const QString &path) const override;
+  // Pictures are read through the guarded read and kept decoded for the
+  // device's life: what was examined is what is drawn.
+  PictureCheck examinePicture(const QString &path) const override;
   bool drawPicture(const QRect &target, const QString &path) override;
   void setClipRect(const std::optional<QRect> &rect) override;
   void drawRichText(const QRect &area, const QString &html) override;
@@ -95,7 +99,14 @@ class QtPageDevice final : public PageDevice {
   };
   const PreparedFont &preparedFont(const DeviceFont &font, QPaintDevice *device);
 
+  struct LoadedPicture {
+    QImage image;
+    PictureCheck check;
+  };
+  const LoadedPicture &loadedPicture(const QString &path) const;
+
   std::vector<PreparedFont> m_preparedFonts;
+  mutable QHash<QString, LoadedPicture> m_pictures;
   std::unique_ptr<QPrinter> m_owned;
   QPrinter *m_printer = nullptr;  // m_owned, or the preview's printer
   bool m_preview = false;

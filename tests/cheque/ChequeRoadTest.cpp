@@ -21,7 +21,7 @@ struct Road {
   FormatLayouts layouts;
   FrontFaceFonts fonts;
   FixedMeasure measure;
-  ChequeRoad road{{settings, layouts, fonts, measure}};
+  ChequeRoad road{{settings, layouts, fonts, measure, true, home.folders().user}};
   ChequeRecorder recorder{settings, home.folders(), clock};
   UserMessages told;
   ChequeDraft draft;
@@ -110,6 +110,79 @@ TEST(ChequeRoad, NothingIsRecordedWithoutAPrintedPageOrWithoutTheAsking) {
     EXPECT_TRUE(r.journal().isEmpty());
     EXPECT_EQ(r.draft.account.chequeNumber, QStringLiteral("77"));
     EXPECT_EQ(r.storedChequeNumber(), QStringLiteral("77"));
+  }
+}
+
+// A signature or letterhead of the settings that cannot be drawn stops the
+// print before its job opens, with a message naming the file and the reason;
+// a missing signature picture, which the page would leave out, is asked
+// about first. Nothing is journalled unless the page went through.
+TEST(ChequeRoad, AnElementThatCannotBeDrawnStopsThePrintBeforeTheJob) {
+  const QString signature = QStringLiteral("/sig/Signature.bmp");
+  const QString tooLarge = QStringLiteral("l'image est trop grande pour être chargée (50000 × 50000 pixels)");
+  using Status = PrintOutcome::Status;
+  enum class Setup { SignatureRefused, SignatureMissing, LetterheadBroken, LetterheadAbsent };
+  const struct {
+    const char *name;
+    Setup setup;
+    std::optional<bool> answer;  // to the question; none: nobody to ask
+    Status status;
+    bool asked;
+    QStringList said;
+  } cases[] = {
+      {"signature refused", Setup::SignatureRefused, true, Status::PrintFailed, false, {signature, tooLarge}},
+      {"signature missing, nobody to ask",
+       Setup::SignatureMissing,
+       std::nullopt,
+       Status::PrintFailed,
+       false,
+       {signature, QStringLiteral("introuvable")}},
+      {"signature missing, No", Setup::SignatureMissing, false, Status::Declined, true, {}},
+      {"signature missing, Yes", Setup::SignatureMissing, true, Status::Printed, true, {}},
+      {"letterhead broken",
+       Setup::LetterheadBroken,
+       true,
+       Status::PrintFailed,
+       false,
+       {QStringLiteral("Entete.rtf"), QStringLiteral("Impression refusée")}},
+      {"letterhead absent", Setup::LetterheadAbsent, true, Status::Printed, false, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Road r;
+    r.prepare(QStringLiteral("40"));
+    ChequePrint page = r.road.page(r.draft);
+    page.signature.checked = c.setup == Setup::SignatureRefused || c.setup == Setup::SignatureMissing;
+    page.signature.path = signature;
+    if (c.setup == Setup::SignatureRefused) r.device.refusedPictures.insert(signature, tooLarge);
+    if (c.setup == Setup::LetterheadBroken || c.setup == Setup::LetterheadAbsent) {
+      page.placement = PrintPlacement::A4Bottom;
+    }
+    if (c.setup == Setup::LetterheadBroken) {
+      TempHome::writeFile(r.home.folders().inUser(QStringLiteral("Entete.rtf")), "{\\rtf1 tronqué");
+    }
+    PrintControl control;
+    control.record = r.recordStep();
+    QStringList questions;
+    if (c.answer) {
+      control.printWithoutMissing = [&questions, &c](const QString &, const QString &question) {
+        questions << question;
+        return *c.answer;
+      };
+    }
+    const PrintOutcome outcome = r.road.print(r.draft, page, r.device, control);
+    EXPECT_EQ(outcome.status, c.status);
+    for (const QString &text : c.said)
+      EXPECT_TRUE(outcome.message.contains(text)) << outcome.message.toStdString();
+    ASSERT_EQ(questions.size(), c.asked ? 1 : 0);
+    if (c.asked) {
+      EXPECT_TRUE(questions[0].contains(signature));
+    }
+    EXPECT_TRUE(r.device.ofKind(QStringLiteral("picture")).isEmpty());
+    const bool printed = c.status == Status::Printed;
+    EXPECT_EQ(r.device.kinds().contains(QStringLiteral("begin")), printed);
+    EXPECT_EQ(r.journal().isEmpty(), !printed);
+    EXPECT_EQ(r.storedChequeNumber(), printed ? QStringLiteral("78") : QStringLiteral("77"));
   }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -370,6 +372,65 @@ TEST_F(ChequeCommandTest, AChequeOffTheSheetIsAFailedPrint) {
   EXPECT_FALSE(r.err.contains(u'\r'));
   EXPECT_FALSE(QFileInfo::exists(pdf()));
   ASSERT_EQ(printCheque({QStringLiteral("--placement"), QStringLiteral("A4Bas")}).status, 0);  // at 600 dpi
+}
+
+// A signature or letterhead of the settings that cannot be drawn is never
+// left out: status 1, the file and the reason in French, no PDF, nothing
+// written in the user's folder.
+TEST_F(ChequeCommandTest, AnElementThatCannotBeDrawnIsAFailedPrint) {
+  // A PNG whose header announces 50000 × 50000 pixels, past Qt's allocation limit.
+  const QByteArray hugePng(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\xc3\x50\x00\x00\xc3\x50\x08"
+      "\x02\x00\x00\x00\xc4\xcd\xaa\x9d\x00"
+      "\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x40\x05\x00\x00\x10\x00\x01\x39\xbd\x8f\x65\x00\x00\x00"
+      "\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+      68);
+  const QString folder = m_home.path() + QStringLiteral("/images");
+  QDir().mkpath(folder);
+  const QString huge = folder + QStringLiteral("/Enorme.png");
+  const QString text = folder + QStringLiteral("/Texte.bmp");
+  const QString fifo = folder + QStringLiteral("/Tube.bmp");
+  const QString absent = folder + QStringLiteral("/Absente.bmp");
+  TempHome::writeFile(huge, hugePng);
+  TempHome::writeFile(text, "pas une image");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString letterhead = userFolder() + QStringLiteral("/Entete.rtf");
+  const struct {
+    const char *name;
+    QString signature;  // empty: none checked
+    QByteArray letterhead;
+    QStringList said;
+  } cases[] = {
+      {"picture too large",
+       huge,
+       {},
+       {huge, QStringLiteral("trop grande pour être chargée (50000 × 50000 pixels)")}},
+      {"not a picture", text, {}, {text, QStringLiteral("pas une image dans un format connu")}},
+      {"a pipe", fifo, {}, {fifo, QStringLiteral("pas un fichier ordinaire")}},
+      {"missing", absent, {}, {absent, QStringLiteral("introuvable")}},
+      {"letterhead broken", {}, "{\\rtf1 tronqué", {letterhead, QStringLiteral("texte riche d'entête")}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray settings =
+        c.signature.isEmpty()
+            ? QByteArray()
+            : "[SIGNATURE]\r\nSignChecked=1\r\nPathSign=" + QFile::encodeName(c.signature) + "\r\n";
+    writeSettings(settings);
+    QFile::remove(letterhead);
+    if (!c.letterhead.isEmpty()) TempHome::writeFile(letterhead, c.letterhead);
+    const ProgramRun r = printCheque({QStringLiteral("--placement"), QStringLiteral("A4Bas")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("ondrevo-cli cheque : Impression refusée : ")))
+        << r.err.toStdString();
+    for (const QString &part : c.said) EXPECT_TRUE(r.err.contains(part)) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+    QStringList written{QStringLiteral("Tesmar.ini")};
+    if (!c.letterhead.isEmpty()) written.prepend(QStringLiteral("Entete.rtf"));
+    EXPECT_EQ(QDir(userFolder()).entryList(QDir::Files), written);  // no journal
+    EXPECT_EQ(TempHome::readFile(userFolder() + QStringLiteral("/Tesmar.ini")), settings);
+  }
 }
 
 TEST_F(ChequeCommandTest, WordsThatDoNotFitAreRefused) {

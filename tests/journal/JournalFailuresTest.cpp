@@ -75,6 +75,32 @@ TEST_F(JournalFailures, FullDiskGivesOneMessageAndLeavesNoJournal) {
   EXPECT_EQ(stored(QStringLiteral("NumChqEnCours")), QStringLiteral("absent"));
 }
 
+// Room for the entry but not for the settings file that stores the advanced
+// number: no entry under a number that is still stored, the number as it was,
+// one message naming the settings file.
+TEST_F(JournalFailures, NumberThatCannotBeStoredLeavesNoEntry) {
+  QByteArray settings = "[CHOIX BANQUE]\r\nCheque1BNP=0001234\r\n";
+  settings += "; " + QByteArray(1500, 'x') + "\r\n";  // past the limit once rewritten
+  TempHome::writeFile(home.settingsFile(), settings);
+  for (const bool unique : {false, true}) {
+    SCOPED_TRACE(unique ? "Journal.TXT" : "J_BABNP1.TXT");
+    const JournalPlace place = home.place(FormatId::BNP, 1, unique);
+    const int code = runInChild(
+        [&] {
+          if (record(place, firstEntry())) return 1;
+          if (told.shown.size() != 1) return 2;
+          if (told.shown[0].icon != PromptIcon::Error ||
+              !told.shown[0].text.contains(QStringLiteral("Tesmar.ini")))
+            return 3;
+          return selection.chequeNumber == QStringLiteral("0001234") ? 0 : 4;
+        },
+        1000);
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(QFileInfo::exists(place.filePath()));
+    EXPECT_EQ(TempHome::readFile(home.settingsFile()), settings);
+  }
+}
+
 // The creation notice comes once the first entry is really in the journal.
 TEST_F(JournalFailures, CreationIsAnnouncedAfterTheFirstEntryIsWritten) {
   const JournalPlace place = home.place(FormatId::BNP, 1);

@@ -156,38 +156,65 @@ TEST(BackFace, OneJobWithItsCopiesInOrder) {
 
   for (const auto &[asked, sent] : {std::pair{0, 1}, {99, 99}, {150, 99}, {-4, 1}}) {
     RecordingDevice other;
+    other.pictures = device.pictures;
     print.copies = asked;
     ASSERT_EQ(printBackPage(print, other).status, PrintOutcome::Status::Printed);
     EXPECT_EQ(other.ofKind(QStringLiteral("copies")).first().value, sent) << asked;
   }
 }
 
-TEST(BackFace, UnreadableOrUnsetLogosPrintNothingButTheLines) {
-  RecordingDevice device;  // knows no picture: neither logo can be read
+// A logo whose picture cannot be drawn refuses the print before the job
+// opens, naming the logo, its file and the reason; an unset one draws nothing.
+TEST(BackFace, UnreadableLogosRefuseThePrintUnsetOnesPrintNothing) {
+  const QString damaged = QStringLiteral("l'image est endommagée et ne peut pas être chargée");
+  const struct {
+    const char *name;
+    bool topKnown, bottomKnown;
+    int dpi;
+    QStringList said;
+  } cases[] = {
+      {"top missing", false, true, 600, {u"logo haut"_s, kTopLogo, u"n'existe pas"_s}},
+      {"bottom damaged", true, false, 600, {u"logo bas"_s, kBottomLogo, damaged}},
+      {"shrunk to nothing", true, true, 100, {u"logo haut"_s, kTopLogo, u"100 points par pouce"_s}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingDevice device;
+    device.dpi_x = device.dpi_y = c.dpi;
+    if (c.topKnown) device.pictures.insert(kTopLogo, QSize(4, 4));
+    if (c.bottomKnown) device.pictures.insert(kBottomLogo, QSize(4, 4));
+    device.refusedPictures.insert(kBottomLogo, damaged);
+    const PrintOutcome outcome = printBackPage(fullBack(), device);
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::PrintFailed);
+    for (const QString &text : c.said)
+      EXPECT_TRUE(outcome.message.contains(text)) << outcome.message.toStdString();
+    EXPECT_FALSE(device.kinds().contains(u"begin"_s));
+  }
+
+  RecordingDevice device;
+  device.pictures = {{kTopLogo, QSize(4, 4)}, {kBottomLogo, QSize(4, 4)}};
   BackPrint print = fullBack();
   print.back.lines = {QString(), QString(), QStringLiteral("seule"), QString()};
-  ASSERT_EQ(printBackPage(print, device).status, PrintOutcome::Status::Printed);
-  EXPECT_TRUE(device.ofKind(QStringLiteral("picture")).isEmpty());
-  const QList<RecordingDevice::Call> texts = device.ofKind(QStringLiteral("text"));
-  ASSERT_EQ(texts.size(), 1);
-  EXPECT_EQ(texts[0].point, QPoint(472, 874));  // line 3 at 37 mm even alone
-
   print.back.top.path.clear();
-  device.pictures = {{kTopLogo, QSize(4, 4)}, {kBottomLogo, QSize(4, 4)}};
-  device.calls.clear();
   ASSERT_EQ(printBackPage(print, device).status, PrintOutcome::Status::Printed);
   ASSERT_EQ(device.ofKind(QStringLiteral("picture")).size(), 1);
   EXPECT_EQ(device.ofKind(QStringLiteral("picture")).first().text, kBottomLogo);
+  const QList<RecordingDevice::Call> texts = device.ofKind(QStringLiteral("text"));
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_EQ(texts[0].point, QPoint(472, 874));  // line 3 at 37 mm even alone
 }
 
 TEST(BackFace, FailuresAndCancellation) {
+  const QHash<QString, QSize> logos = {{kTopLogo, QSize(4, 4)}, {kBottomLogo, QSize(4, 4)}};
   RecordingDevice refused;
+  refused.pictures = logos;
   refused.beginSucceeds = false;
   const PrintOutcome notOpened = printBackPage(fullBack(), refused);
   EXPECT_EQ(notOpened.status, PrintOutcome::Status::PrintFailed);
   EXPECT_EQ(notOpened.message, refused.failure);
 
   RecordingDevice cancelled;
+  cancelled.pictures = logos;
   const PrintOutcome escaped = printBackPage(fullBack(), cancelled, [] { return true; });
   EXPECT_EQ(escaped.status, PrintOutcome::Status::Cancelled);
   EXPECT_EQ(cancelled.kinds().last(), QStringLiteral("abort"));

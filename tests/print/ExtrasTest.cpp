@@ -71,7 +71,7 @@ TEST_F(SignatureTest, StretchesThePictureFromItsPosition) {
   signature.checked = true;
   signature.path = path;
   signature.step = 1;
-  drawSignature(signature, geometry, device);
+  EXPECT_TRUE(drawSignature(signature, geometry, device));
   ASSERT_EQ(device.calls.size(), 1);
   // (77 mm, 44 mm) is (1819, 1039) dots; two dots per picture pixel.
   EXPECT_EQ(device.calls[0].rect, QRect(1819 - 20, 1039 - 10, 200, 80));
@@ -80,14 +80,68 @@ TEST_F(SignatureTest, StretchesThePictureFromItsPosition) {
 
 TEST_F(SignatureTest, MissingOrUnreadablePictureDrawsNothing) {
   RecordingDevice device;
+  device.refusedPictures.insert(path, QStringLiteral("l'image est endommagée"));
   const PageGeometry geometry(device, PrintPlacement::Horizontal, PlacementOffsets{}, false);
   SignaturePrint signature;
   signature.checked = true;
   for (const QString &p : {QString(), dir.filePath(QStringLiteral("absent.bmp")), path}) {
     signature.path = p;  // the last one exists but cannot be read
-    drawSignature(signature, geometry, device);
+    EXPECT_FALSE(drawSignature(signature, geometry, device)) << p.toStdString();
   }
   EXPECT_TRUE(device.calls.isEmpty());
+}
+
+// A checked signature that cannot be drawn is found before the job opens: a
+// missing picture (the page would leave it out) is asked about, any other
+// fault refuses the print; each names the file and the reason.
+TEST(Signature, WhatStandsInTheWayBeforeTheJob) {
+  const QString readable = QStringLiteral("/sig/Signature.bmp");
+  const QString huge = QStringLiteral("/sig/Enorme.png");
+  const QString absent = QStringLiteral("/sig/Absente.bmp");
+  const QString tooLarge = QStringLiteral("l'image est trop grande pour être chargée (50000 × 50000 pixels)");
+  using Kind = ExtraObstacle::Kind;
+  const struct {
+    const char *name;
+    bool checked;
+    QString path;
+    int dpi;
+    Kind kind;
+    QStringList said;  // in the refusal, and in the question when one is asked
+  } cases[] = {
+      {"not checked", false, absent, 600, Kind::None, {}},
+      {"readable", true, readable, 600, Kind::None, {}},
+      {"missing file", true, absent, 600, Kind::MissingPicture, {absent, QStringLiteral("introuvable")}},
+      {"never opened", true, QString(), 600, Kind::MissingPicture, {QStringLiteral("Aucune image")}},
+      {"refused by the device", true, huge, 600, Kind::Refused, {huge, tooLarge}},
+      {"shrunk to nothing",
+       true,
+       readable,
+       72,
+       Kind::Refused,
+       {readable, QStringLiteral("72 points par pouce")}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingDevice device;
+    device.dpi_x = device.dpi_y = c.dpi;
+    device.pictures.insert(readable, QSize(100, 40));
+    device.refusedPictures.insert(huge, tooLarge);
+    SignaturePrint signature;
+    signature.checked = c.checked;
+    signature.path = c.path;
+    signature.step = 1;
+    const ExtraObstacle obstacle = checkSignature(signature, device);
+    EXPECT_EQ(obstacle.kind, c.kind);
+    EXPECT_EQ(obstacle.refusal.isEmpty(), c.kind == Kind::None);
+    EXPECT_EQ(obstacle.question.isEmpty(), c.kind != Kind::MissingPicture);
+    for (const QString &text : c.said) {
+      EXPECT_TRUE(obstacle.refusal.contains(text, Qt::CaseInsensitive)) << obstacle.refusal.toStdString();
+      if (c.kind == Kind::MissingPicture) {
+        EXPECT_TRUE(obstacle.question.contains(text, Qt::CaseInsensitive)) << obstacle.question.toStdString();
+      }
+    }
+    EXPECT_TRUE(device.calls.isEmpty());  // nothing is drawn by a check
+  }
 }
 
 TEST(Signature, ReadFromSettings) {

@@ -102,15 +102,17 @@ TEST(Letterhead, IsDrawnInThePrintableAreaFromItsTopLeftCorner) {
   EXPECT_EQ(device.calls[1].rect, QRect(0, 0, 4800, 6800));
 }
 
-TEST(Letterhead, MessagesWhenMissingOrLeftOut) {
+TEST(Letterhead, MessagesWhenMissingOrRefused) {
   EXPECT_EQ(
       letterheadMissingText(QStringLiteral("/home/a/.local/share")),
       QStringLiteral("Votre fichier \"Entete.rtf\" est introuvable dans son dossier \"Ondrevo\" !\r\n\r\n"
                      "Toutefois, suivant ce chemin, vous pouvez le recréer dans ce dossier :\r\n"
                      "/home/a/.local/share/Ondrevo"));
-  EXPECT_TRUE(
-      letterheadLeftOutText(QStringLiteral("le fichier RTF est incomplet (tronqué)"))
-          .contains(QStringLiteral("« Entete.rtf » n'a pas été imprimé : le fichier RTF est incomplet")));
+  EXPECT_TRUE(letterheadRefusedText(QStringLiteral("/home/a/.local/share/Ondrevo/Entete.rtf"),
+                                    QStringLiteral("le fichier RTF est incomplet (tronqué)"))
+                  .contains(QStringLiteral("Impression refusée : le texte riche d'entête "
+                                           "« /home/a/.local/share/Ondrevo/Entete.rtf » ne peut pas être "
+                                           "imprimé : le fichier RTF est incomplet")));
 }
 
 }  // namespace

@@ -205,6 +205,22 @@ TEST_F(PrintJobTest, AFieldOffTheSheetRefusesThePrintBeforeItOpens) {
          c.offsets.stubHeight = QStringLiteral("13");  // no shift: the stub lines lie above the cheque
        },
        {u"la première ligne de la souche"_qs}},
+      {"signature beyond the right edge",
+       PrintPlacement::Horizontal,
+       600,
+       [this](ChequePrint &c, RecordingDevice &d) {
+         c.signature = {true, signaturePath, 400, 44, 5};
+         d.pictures.insert(signaturePath, QSize(10, 5));
+       },
+       {u"la signature commencerait hors de la feuille"_qs, u"Aucun décalage de ce placement"_qs}},
+      {"mention beyond the right edge",
+       PrintPlacement::Horizontal,
+       600,
+       [](ChequePrint &c, RecordingDevice &) {
+         c.mention.active = true;
+         c.mention.x = 400;
+       },
+       {u"la mention inclinée commencerait hors de la feuille"_qs}},
       {"central placement with the printer's margin",
        PrintPlacement::Central,
        600,

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <optional>
 #include <vector>
@@ -159,6 +161,47 @@ TEST_F(PdfFileTest, ACutFileIsNotWhole) {
   file.close();
   EXPECT_FALSE(isWholePdfFile(cut));
   EXPECT_FALSE(isWholePdfFile(inFolder(QStringLiteral("absent.pdf"))));
+}
+
+}  // namespace
+
+namespace {
+
+// Every picture is examined through the guarded read before it is drawn: a
+// pipe never blocks, and each fault has its French reason.
+TEST(PicturesOnThePage, ExaminedWithoutWaitingAndWithTheirReason) {
+  QTemporaryDir dir;
+  const QString readable = dir.filePath(QStringLiteral("Signature.bmp"));
+  QImage picture(12, 5, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  ASSERT_TRUE(picture.save(readable, "BMP"));
+  const QString text = dir.filePath(QStringLiteral("Texte.bmp"));
+  QFile textFile(text);
+  ASSERT_TRUE(textFile.open(QIODevice::WriteOnly));
+  textFile.write("pas une image");
+  textFile.close();
+  const QString pipe = dir.filePath(QStringLiteral("Tube.bmp"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  using Status = PictureCheck::Status;
+  const struct {
+    QString path;
+    Status status;
+    QString reason;
+  } cases[] = {
+      {readable, Status::Readable, {}},
+      {dir.filePath(QStringLiteral("Absente.bmp")), Status::Missing, QStringLiteral("n'existe pas")},
+      {text, Status::Refused, QStringLiteral("ce n'est pas une image dans un format connu")},
+      {pipe, Status::Refused, QStringLiteral("ce n'est pas un fichier ordinaire")},
+      {dir.path(), Status::Refused, QStringLiteral("ce n'est pas un fichier ordinaire")},
+  };
+  const std::unique_ptr<QtPageDevice> device = QtPageDevice::forPdf(dir.filePath(QStringLiteral("page.pdf")));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    const PictureCheck check = device->examinePicture(c.path);
+    EXPECT_EQ(check.status, c.status);
+    EXPECT_TRUE(check.reason.contains(c.reason)) << check.reason.toStdString();
+    EXPECT_EQ(check.size, c.status == Status::Readable ? QSize(12, 5) : QSize());
+  }
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ class RecordingDevice final : public PageDevice {
   bool beginSucceeds = true;
   bool endSucceeds = true;
   QString failure = QStringLiteral("L'imprimante est hors ligne.");
-  QHash<QString, QSize> pictures;  // readable pictures and their sizes
+  QHash<QString, QSize> pictures;           // readable pictures and their sizes
+  QHash<QString, QString> refusedPictures;  // pictures that exist but cannot be drawn, and why
+
   QList<Call> calls;
   std::function<void(const QString &)> onCall;  // sees each call's kind as it happens
   mutable int dpiQueries = 0;
@@ -68,7 +70,13 @@ class RecordingDevice final : public PageDevice {
                        int escapement) override {
     record({QStringLiteral("rotated"), at, text, font, colour, escapement, {}});
   }
-  QSize pictureSize(const QString &path) const override { return pictures.value(path); }
+  // Any other picture is missing.
+  PictureCheck examinePicture(const QString &path) const override {
+    if (pictures.contains(path)) return {PictureCheck::Status::Readable, pictures.value(path), {}};
+    if (refusedPictures.contains(path))
+      return {PictureCheck::Status::Refused, {}, refusedPictures.value(path)};
+    return {PictureCheck::Status::Missing, {}, QStringLiteral("le fichier ou le dossier n'existe pas")};
+  }
   bool drawPicture(const QRect &target, const QString &path) override {
     record({QStringLiteral("picture"), {}, path, {}, 0, 0, target});
     return pictures.contains(path);

@@ -44,7 +44,9 @@ const QString kSearchingSuffix = QStringLiteral(" - Recherche mise à jour d'Ond
 }
 
 MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
-    : QMainWindow(parent), m_services(services), m_road({m_settings, m_layouts, m_fonts, m_measure}) {
+    : QMainWindow(parent),
+      m_services(services),
+      m_road({m_settings, m_layouts, m_fonts, m_measure, true, services.folders.user}) {
   setObjectName(QStringLiteral("Form1"));
   m_designedCaption =
       QStringLiteral("Ondrevo %1 - Impression de chèques").arg(QStringLiteral(ONDREVO_VERSION)).left(100);

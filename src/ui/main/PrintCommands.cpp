@@ -188,29 +188,6 @@ void PrintCommands::printCheque() {
   if (m_face.printOffered()) printPage();
 }
 
-// The letterhead of placement A4Bottom, read when the page is made; a file
-// that cannot be used leaves the letterhead out and is reported once.
-PrintControl PrintCommands::letterheadControl() {
-  PrintControl control;
-  if (placementFromCode(m_settings.integer(Key::Orientation)) != PrintPlacement::A4Bottom) return control;
-  const LetterheadHtml letterhead = readLetterhead(m_services.folders.inUser(letterheadFileName()));
-  if (letterhead.refused()) {
-    if (letterhead.reason != m_letterheadProblem) {
-      m_services.prompts->message(QStringLiteral("Ondrevo"), letterheadLeftOutText(letterhead.reason),
-                                  PromptIcon::Warning);
-    }
-    m_letterheadProblem = letterhead.reason;
-    return control;
-  }
-  m_letterheadProblem.clear();
-  if (!letterhead.html.isEmpty()) {
-    control.letterhead = [html = letterhead.html](PageDevice &device, const PageGeometry &) {
-      drawLetterhead(device, html);
-    };
-  }
-  return control;
-}
-
 void PrintCommands::printPage() {
   const PrintTarget target = printTarget();
   report(printPageTo(target), target);
@@ -218,7 +195,9 @@ void PrintCommands::printPage() {
 
 PrintOutcome PrintCommands::printPageTo(const PrintTarget &target) {
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
-  PrintControl control = letterheadControl();
+  PrintControl control;
+  control.printWithoutMissing =
+      m_printWithoutMissing ? m_printWithoutMissing : confirmThrough(*m_services.prompts);
   control.record = [this](ChequeDraft &printed) {
     const ToldResult recorded =
         ChequeRecorder(m_settings, m_services.folders, *m_services.clock).record(printed);
@@ -291,6 +270,7 @@ void PrintCommands::report(const PrintOutcome &outcome, const PrintTarget &targe
       m_services.prompts->error(QStringLiteral("Ondrevo"), outcome.message);
       break;
     case PrintOutcome::Status::JournalFailed:  // the journal has said why
+    case PrintOutcome::Status::Declined:       // the user chose not to print
     case PrintOutcome::Status::NothingToPrint:
       break;
   }
@@ -315,6 +295,13 @@ void PrintCommands::previewCheque() {
   printer.setResolution(600);
   printer.setPageSize(QPageSize(QPageSize::A4));
   const ChequePrint cheque = chequePage();
+  {
+    const PageExtras extras = m_road.extras(cheque, *QtPageDevice::forPreview(&printer));
+    if (!extras.refusal.isEmpty()) {
+      m_services.prompts->error(QStringLiteral("Ondrevo"), extras.refusal);
+      return;
+    }
+  }
   printer.setPageOrientation(pageOrientation(cheque.placement) == PageOrientation::Landscape
                                  ? QPageLayout::Landscape
                                  : QPageLayout::Portrait);
@@ -325,8 +312,11 @@ void PrintCommands::previewCheque() {
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, cheque](QPrinter *target) {
     std::unique_ptr<QtPageDevice> device = QtPageDevice::forPreview(target);
     ChequeDraft draft = m_editor.draft();
-    // The preview dialog shows the page itself; nothing follows from its outcome.
-    [[maybe_unused]] const PrintOutcome outcome = m_road.print(draft, cheque, *device, letterheadControl());
+    // The preview shows the page as it would print without the missing
+    // pictures; what cannot be drawn was said before the dialog opened.
+    PrintControl control;
+    control.printWithoutMissing = [](const QString &, const QString &) { return true; };
+    [[maybe_unused]] const PrintOutcome outcome = m_road.print(draft, cheque, *device, control);
   });
   dialog.exec();
 }

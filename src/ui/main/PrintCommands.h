@@ -59,6 +59,9 @@ class PrintCommands : public QObject {
   // Prints the cheque on the face to target at once, journals it and advances
   // its number; nothing is reported.
   [[nodiscard]] PrintOutcome printPageTo(const PrintTarget &target);
+  // Who answers whether to print without a missing picture; the user, through
+  // a box, when none is set.
+  void setPrintWithoutMissing(Confirm answer) { m_printWithoutMissing = std::move(answer); }
   // "Imprimante mémorisée : ..." as the pre-print panel shows it.
   QString panelPrinterLabel();
 
@@ -100,7 +103,6 @@ class PrintCommands : public QObject {
   void buildPlacementMenu();
   void popupAtPointer();
   void printPage();
-  PrintControl letterheadControl();
   void updatePrinterHints();
   QString printerShownName() const;
   void selectRememberedPrinterAmong(const QStringList &names, const QString &defaultName);
@@ -127,5 +129,5 @@ class PrintCommands : public QObject {
   int m_lastCheckedPrinter = -1;          // kept across openings of the printer choice
   PrePrintPanel *m_panel = nullptr;       // see prePrintPanel()
   QToolButton *m_printerButton = nullptr;
-  QString m_letterheadProblem;  // the reason last said of a letterhead left out
+  Confirm m_printWithoutMissing;  // see setPrintWithoutMissing()
 };

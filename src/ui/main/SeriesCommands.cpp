@@ -5,6 +5,7 @@
 
 #include "amount/AmountOptions.h"
 #include "formats/FormatSelection.h"
+#include "qtdevice/QtPageDevice.h"
 #include "series/SeriesTexts.h"
 #include "settings/AppSettings.h"
 #include "ui/main/ChequeEditor.h"
@@ -56,6 +57,7 @@ void SeriesCommands::afterClose() {
   m_editor.chooseAmount(QStringLiteral("0"));
   m_editor.draft().journalLine.clear();
   m_beneficiary.clear();
+  m_printWithoutMissing = false;
 }
 
 void SeriesCommands::fill(const SeriesLine &line) {
@@ -73,7 +75,13 @@ PrintOutcome SeriesCommands::print() {
   ChequeDraft &draft = m_editor.draft();
   draft.typedBeneficiary = m_beneficiary;  // the journal records the series line's
   const PrintTarget target = m_print.printTarget();
+  // Printing without a missing picture is asked once for the series, not at every cheque.
+  m_print.setPrintWithoutMissing([this](const QString &title, const QString &question) {
+    if (!m_printWithoutMissing) m_printWithoutMissing = m_services.prompts->confirm(title, question);
+    return m_printWithoutMissing;
+  });
   PrintOutcome outcome = m_print.printPageTo(target);
+  m_print.setPrintWithoutMissing({});
   // A PDF file is not announced at each cheque: the series would wait for each notice.
   if (outcome.status != PrintOutcome::Status::Printed) m_print.report(outcome, target);
   return outcome;
@@ -83,7 +91,9 @@ QString SeriesCommands::unreadyReason() const {
   if (!m_formats.currentFormat()) return SeriesTexts::noFormatReason();
   if (m_face.placeText().trimmed().isEmpty()) return SeriesTexts::emptyPlaceReason();
   if (m_face.dateText().trimmed().isEmpty()) return SeriesTexts::emptyDateReason();
-  return {};
+  // An element of the page that cannot be drawn stops every cheque alike.
+  const std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(m_print.printTarget());
+  return m_road.extras(m_print.chequePage(), *device).refusal;
 }
 
 ChequeRefusal SeriesCommands::chequeRefusal() const {

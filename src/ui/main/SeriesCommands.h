@@ -60,4 +60,6 @@ class SeriesCommands : public QObject, public SeriesDesk {
   SeriesWindow *m_window = nullptr;
   QString m_beneficiary;  // the series line's, what the journal records
   bool m_waitingNotice = true;
+  // Printing without a missing picture was accepted while this series window is open.
+  bool m_printWithoutMissing = false;
 };

@@ -27,7 +27,7 @@ struct ControllerRig : FakeServices {
   FormatLayouts layouts;
   FrontFaceFonts fonts;
   QtTextMeasure measure;
-  ChequeRoad road{{settings, layouts, fonts, measure}};
+  ChequeRoad road{{settings, layouts, fonts, measure, true, home.folders().user}};
   FakeFaceView face;
   QWidget window;
   QMenu optionsMenu;

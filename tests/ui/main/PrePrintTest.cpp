@@ -159,7 +159,7 @@ TEST(PrinterChoice, OpeningRemembersThePrinterInUse) {
 }
 
 // In placement A4Bas the letterhead prints at the top of the sheet, above the
-// cheque; a broken one leaves it out and says why once.
+// cheque; a broken one refuses the print and says why, each time.
 TEST(Letterhead, PrintsAboveTheChequeInPlacementA4Bottom) {
   WindowHarness h(kBnp + kDirect + "Orientation=6\r\n");
   const QString letterhead = h.folders().inUser(QStringLiteral("Entete.rtf"));
@@ -182,12 +182,63 @@ TEST(Letterhead, PrintsAboveTheChequeInPlacementA4Bottom) {
   EXPECT_NEAR(title->xMin, page.width - dupont->xMax, 30);
 
   TempHome::writeFile(letterhead, "{\\rtf1 tronqué");
+  const QStringList before = journalLines(h);
   for (int n = 0; n < 2; ++n) {
     h.fill(QStringLiteral("13"), QStringLiteral("Dupont"));
     h.window->findChild<PrintCommands *>()->printCommand();
   }
-  EXPECT_EQ(pdfs(h).size(), 3);
-  EXPECT_EQ(h.prompts.texts().filter(QStringLiteral("« Entete.rtf » n'a pas été imprimé")).size(), 1);
+  EXPECT_EQ(pdfs(h).size(), 1);
+  const QStringList refusals =
+      h.prompts.texts().filter(QStringLiteral("Impression refusée : le texte riche d'entête"));
+  ASSERT_EQ(refusals.size(), 2);
+  EXPECT_TRUE(refusals[0].contains(QStringLiteral("Entete.rtf")));
+  EXPECT_TRUE(refusals[0].contains(QStringLiteral("le fichier RTF est incomplet")));
+  EXPECT_EQ(journalLines(h), before);
+  EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(), QStringLiteral("78"));
+}
+
+// A checked signature whose picture cannot be drawn is never left out
+// silently: an unreadable picture refuses the print with its file and reason;
+// a missing one asks first, and only Yes prints, without it, and journals.
+TEST(Signature, APictureThatCannotBeDrawnIsRefusedOrAskedAbout) {
+  const struct {
+    const char *name;
+    QByteArray picture;  // empty: the file is missing
+    std::optional<PromptAnswer> answer;
+    bool printed;
+    QString said;
+  } cases[] = {
+      {"not a picture", "pas une image", std::nullopt, false,
+       QStringLiteral("ce n'est pas une image dans un format connu")},
+      {"missing, No", {}, PromptAnswer::No, false, QStringLiteral("Imprimer ce chèque SANS la signature ?")},
+      {"missing, Yes", {}, PromptAnswer::Yes, true, QStringLiteral("Imprimer ce chèque SANS la signature ?")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowHarness h(WindowHarness::NoWindow{});
+    const QString picture = h.folders().inUser(QStringLiteral("Signature.bmp"));
+    if (!c.picture.isEmpty()) TempHome::writeFile(picture, c.picture);
+    TempHome::writeFile(h.settingsFile(), kBnp + kDirect + "[SIGNATURE]\r\nSignChecked=1\r\nPathSign=" +
+                                              QFile::encodeName(picture) + "\r\n");
+    h.window = std::make_unique<MainWindow>(h.services());
+    h.window->show();
+    QCoreApplication::processEvents();
+    h.field()->setFocus();
+    h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
+    h.prompts.shown.clear();
+    h.prompts.answers.clear();
+    if (c.answer) h.prompts.answers.push_back(*c.answer);
+    h.window->findChild<PrintCommands *>()->printCommand();
+    ASSERT_FALSE(h.prompts.shown.isEmpty());
+    const FakePrompts::Shown &first = h.prompts.shown.first();
+    EXPECT_TRUE(first.text.contains(picture)) << first.text.toStdString();
+    EXPECT_TRUE(first.text.contains(c.said)) << first.text.toStdString();
+    EXPECT_EQ(first.buttons, c.answer ? PromptButtons::YesNo : PromptButtons::Ok);
+    EXPECT_EQ(pdfs(h).size(), c.printed ? 1 : 0);
+    EXPECT_EQ(journalLines(h).isEmpty(), !c.printed);
+    EXPECT_EQ(h.window->findChild<AccountBand *>()->chequeNumberText(),
+              c.printed ? QStringLiteral("78") : QStringLiteral("77"));
+  }
 }
 
 TEST(Letterhead, TheEditEntryOpensTheFileOrSaysWhereToMakeIt) {

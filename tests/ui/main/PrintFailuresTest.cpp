@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <optional>
 #include <vector>
@@ -91,6 +92,8 @@ TEST(PrintToPdf, AFailedPrintRecordsNothing) {
     SCOPED_TRACE(c.name);
     WindowHarness h(WindowHarness::NoWindow{});
     openWindow(h, kBnpWithJournal + c.extraSettings, h.folders().desktop);
+    // The first-run letterhead of the harness is no RTF: none is printed here.
+    QFile::remove(h.folders().inUser(QStringLiteral("Entete.rtf")));
     h.fill(QStringLiteral("12"), QStringLiteral("Dupont"));
     ASSERT_TRUE(FaceWidgets(h.face()).printButton->isVisible());
     {
