@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QImageReader>
 #include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,6 +19,7 @@
 
 #include "qtdevice/FontSubstitution.h"
 #include "qtdevice/PdfFileCommit.h"
+#include "qtdevice/PictureFile.h"
 
 namespace {
 
@@ -349,15 +349,12 @@ const QtPageDevice::PreparedFont &QtPageDevice::preparedFont(const DeviceFont &f
 }
 
 QSize QtPageDevice::pictureSize(const QString &path) const {
-  QImageReader reader(path);
-  if (!reader.canRead()) return QSize();
-  const QSize size = reader.size();
-  return size.isValid() ? size : QImage(path).size();
+  return readPictureSize(path);
 }
 
 bool QtPageDevice::drawPicture(const QRect &target, const QString &path) {
   if (!m_open) return false;
-  const QImage image(path);
+  const QImage image = readPicture(path).image;
   if (image.isNull()) return false;
   m_page.push_back([=](QPainter &painter) { painter.drawImage(target, image); });
   return true;
