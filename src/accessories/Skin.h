@@ -32,7 +32,7 @@ Loaded load(const QString &path);
 // Added to the message of a stored skin that failed: it is no longer applied.
 QString setAsideText();
 QString noneChosenText();  // no skin stored
-QString chooserTitle();  // "Changer le skin d'Ondrevo..."
+QString chooserTitle();    // "Changer le skin d'Ondrevo..."
 QString errorTitle();
 
 }  // namespace Skin
