@@ -11,7 +11,7 @@
 struct PictureRead {
   static constexpr qint64 SizeLimit = qint64(64) * 1024 * 1024;
 
-  QImage image;   // null when refused
+  QImage image;    // null when refused
   QString reason;  // French, when refused
   bool ok() const { return !image.isNull(); }
 };

@@ -188,7 +188,8 @@ void SignaturePage::openPicture() {
   if (chosen.isEmpty()) return;
   const PictureRead picture = readPicture(chosen);
   if (!picture.ok()) {
-    m_prompts.error(errorTitle(), PictureTexts::unreadable(chosen) + QStringLiteral("\r\n") + picture.reason + u'.');
+    m_prompts.error(errorTitle(),
+                    PictureTexts::unreadable(chosen) + QStringLiteral("\r\n") + picture.reason + u'.');
     return;
   }
   QString copy;
