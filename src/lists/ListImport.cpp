@@ -66,7 +66,9 @@ ImportMessage refusedMessage(const ImportFile &file, const QList<qsizetype> &ref
                              const QStringList &reasons) {
   if (refused.size() == 1) {
     const QString &line = file.lines.at(refused.first());
-    if (line.size() > kRefuseAbove) return {PromptIcon::Error, ListTexts::tooLongAmountError(line)};
+    if (line.size() > kRefuseAbove) {
+      return {PromptIcon::Error, ListTexts::tooLongAmountError(FaultDigest::quoted(line))};
+    }
     const auto bad = std::find_if(line.cbegin(), line.cend(), [](QChar c) { return !allowedInAmount(c); });
     return {PromptIcon::Error, ListTexts::forbiddenCharacterError(*bad, quotedFile(file))};
   }

@@ -208,6 +208,12 @@ TEST(AmountImportCheck, ManyFaultyLinesMakeOneMessage) {
        PromptIcon::Error,
        list({"Le caractère 'a' est non autorisé", "[…] (5000 lignes en tout)"}),
        {}},
+      {"one line of half a million digits",
+       {QStringLiteral("12"), QString(500000, u'1')},
+       false,
+       PromptIcon::Error,
+       list({"Le nombre de chiffres dépasse la capacité de traitement d'Ondrevo :"}),
+       {}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
