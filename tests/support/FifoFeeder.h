@@ -47,6 +47,8 @@ class FifoFeeder {
     while (!m_stop) {
       const int fd = ::open(m_path.constData(), O_WRONLY);  // waits for a reader
       if (fd < 0) return;
+      // A reader that holds the pipe without reading it never blocks the writer.
+      ::fcntl(fd, F_SETFL, O_NONBLOCK);
       qsizetype done = 0;
       while (done < m_bytes.size()) {
         const ssize_t n = ::write(fd, m_bytes.constData() + done, size_t(m_bytes.size() - done));
