@@ -55,6 +55,68 @@ bool hasControlCharacters(const QString &text) {
   return false;
 }
 
+bool isHexDigit(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// CSS escapes ("\\2F " or "\\/") replaced by the characters they stand for.
+QString withoutEscapes(const QString &text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i) != u'\\' || i + 1 >= text.size()) {
+      out += text.at(i);
+      continue;
+    }
+    qsizetype end = i + 1;
+    while (end < text.size() && end - i <= 6 && isHexDigit(text.at(end))) ++end;
+    if (end == i + 1) {  // an escaped character stands for itself
+      out += text.at(++i);
+      continue;
+    }
+    const char32_t code = text.mid(i + 1, end - i - 1).toUInt(nullptr, 16);
+    out += code > 0 && code <= 0x10FFFF ? QString::fromUcs4(&code, 1) : QString(QChar::ReplacementCharacter);
+    if (end < text.size() && text.at(end).isSpace()) ++end;  // the space that ends the escape
+    i = end - 1;
+  }
+  return out;
+}
+
+// The targets of every "url(...)" of a text, quotes removed.
+void appendUrls(const QString &text, QStringList *urls) {
+  qsizetype at = 0;
+  while ((at = text.indexOf(QStringLiteral("url("), at, Qt::CaseInsensitive)) >= 0) {
+    at += 4;
+    qsizetype close = text.indexOf(u')', at);
+    QString target = text.mid(at, close < 0 ? -1 : close - at).trimmed();
+    if (target.size() >= 2 && (target.front() == u'"' || target.front() == u'\'') &&
+        target.back() == target.front()) {
+      target = target.mid(1, target.size() - 2);
+    }
+    if (!target.isEmpty() && !urls->contains(target)) urls->append(target);
+    if (close < 0) break;
+    at = close + 1;
+  }
+}
+
+// Pictures compiled into the program are no files.
+bool isResource(const QString &target) {
+  return target.startsWith(u':') || target.startsWith(QStringLiteral("qrc:"), Qt::CaseInsensitive);
+}
+
+// The first picture named by the sheet that the guarded read refuses, with its
+// reason; empty when every one is a regular file of a fair size or absent
+// (Qt then draws nothing).
+QString refusedPicture(const QString &sheet) {
+  for (const QString &target : pictureUrls(sheet)) {
+    if (isResource(target)) continue;
+    const FileRead read = readRegularFile(target);
+    if (read.status == FileRead::Status::Refused)
+      return QStringLiteral("\"%1\" : %2").arg(QDir::toNativeSeparators(target), read.reason);
+  }
+  return {};
+}
+
 }  // namespace
 
 QString filePath(const QString &stored, const QString &installFolder) {
@@ -63,6 +125,16 @@ QString filePath(const QString &stored, const QString &installFolder) {
   if (path.isEmpty()) return {};
   if (QFileInfo(path).isAbsolute()) return QDir::cleanPath(path);
   return QDir::cleanPath(installFolder + u'/' + path);
+}
+
+QStringList pictureUrls(const QString &styleSheet) {
+  bool closed = true;
+  const QString sheet = withoutComments(styleSheet, &closed);
+  QStringList urls;
+  // Both readings: Qt may take the escapes as written or decode them.
+  appendUrls(sheet, &urls);
+  appendUrls(withoutEscapes(sheet), &urls);
+  return urls;
 }
 
 bool isStyleSheet(const QString &text) {
@@ -111,8 +183,25 @@ Loaded load(const QString &path) {
                        .arg(shown);
     return loaded;
   }
+  if (const QString refused = refusedPicture(text); !refused.isEmpty()) {
+    loaded.error = QStringLiteral(
+                       "Le skin \"%1\" nomme une image qui ne peut être lue, %2.\r\n\r\n"
+                       "Ondrevo garde son apparence par défaut.")
+                       .arg(shown, refused);
+    return loaded;
+  }
   loaded.styleSheet = text;
   return loaded;
+}
+
+QString setAsideText() {
+  return QStringLiteral(
+      "\r\n\r\nCe skin est mis de côté : il ne sera plus appliqué, même au prochain démarrage. "
+      "Choisissez un autre skin par \"Changer de skin\".");
+}
+
+QString noneChosenText() {
+  return QStringLiteral("Aucun skin n'est choisi : choisissez-en un par \"Changer de skin\".");
 }
 
 QString chooserTitle() {

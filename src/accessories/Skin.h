@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A skin is a file holding a Qt style sheet; applying it sets the
 // application's style sheet, removing it clears it.
@@ -15,6 +16,12 @@ QString filePath(const QString &stored, const QString &installFolder);
 // declarations, comments allowed, at least one rule.
 bool isStyleSheet(const QString &text);
 
+// The files a style sheet names in "url(...)", as written and with their CSS
+// escapes decoded.
+QStringList pictureUrls(const QString &styleSheet);
+
+// A style sheet whose pictures are not all regular files of a fair size
+// (a pipe would hang the window at its first paint) is refused.
 struct Loaded {
   QString styleSheet;  // empty when refused
   QString error;       // French, naming the file, when refused
@@ -22,7 +29,10 @@ struct Loaded {
 };
 Loaded load(const QString &path);
 
-QString chooserTitle();  // "Changer le skin d'Ondrevo..."
+// Added to the message of a stored skin that failed: it is no longer applied.
+QString setAsideText();
+QString noneChosenText();  // no skin stored
+QString chooserTitle();    // "Changer le skin d'Ondrevo..."
 QString errorTitle();
 
 }  // namespace Skin

@@ -7,6 +7,7 @@
 #include "amount/DateFields.h"
 #include "base/AtomicFile.h"
 #include "base/FileRead.h"
+#include "base/ShellTexts.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
 
@@ -219,7 +220,8 @@ ToldResult openJournal(const JournalPlace &place, Shell &shell) {
     return {false,
             {UserMessage::information(kTitle, JournalTexts::notYetCreated()).afterBeep(Beep::Information)}};
   }
-  return {shell.openDocument(path), {}};
+  if (shell.openDocument(path)) return {true, {}};
+  return {false, {UserMessage::error(kTitle, ShellTexts::noProgramFor(path))}};
 }
 
 namespace JournalTexts {

@@ -1,7 +1,9 @@
 #include "lists/ListImport.h"
 
+#include <algorithm>
 #include <cerrno>
 
+#include "base/FaultDigest.h"
 #include "base/FileErrors.h"
 #include "base/FileRead.h"
 #include "lists/KeptLists.h"
@@ -38,22 +40,68 @@ ImportFile readImportFile(const QString &path) {
   return file;
 }
 
+namespace {
+
+// Why a line of an amount file refuses the whole file; empty when it passes.
+QString refusalOf(const QString &line) {
+  if (line.size() > kRefuseAbove) return ListTexts::tooManyDigitsReason(line);
+  for (const QChar c : line) {
+    if (!allowedInAmount(c)) return ListTexts::forbiddenCharacterReason(c, line);
+  }
+  return {};
+}
+
+// The file as quoted by the message of its one refused character: whole when
+// short, else its first lines.
+QString quotedFile(const ImportFile &file) {
+  constexpr qsizetype kWholeLines = 20;
+  constexpr qsizetype kWholeCharacters = 2000;
+  if (file.lines.size() <= kWholeLines && file.text.size() <= kWholeCharacters) return file.text;
+  return FaultDigest::excerpt(file.lines, kWholeLines);
+}
+
+// The message of a file with refused lines: the one line's own message, or
+// the first lines with their reasons and how many in all.
+ImportMessage refusedMessage(const ImportFile &file, const QList<qsizetype> &refused,
+                             const QStringList &reasons) {
+  if (refused.size() == 1) {
+    const QString &line = file.lines.at(refused.first());
+    if (line.size() > kRefuseAbove) {
+      return {PromptIcon::Error, ListTexts::tooLongAmountError(FaultDigest::quoted(line))};
+    }
+    const auto bad = std::find_if(line.cbegin(), line.cend(), [](QChar c) { return !allowedInAmount(c); });
+    return {PromptIcon::Error, ListTexts::forbiddenCharacterError(*bad, quotedFile(file))};
+  }
+  return {PromptIcon::Error,
+          ListTexts::refusedAmountLinesError(FaultDigest::firstOf(reasons), refused.size())};
+}
+
+}  // namespace
+
 AmountImportCheck checkAmountImport(const ImportFile &file) {
   AmountImportCheck check;
-  for (const QString &line : file.lines) {
-    if (line.size() > kWarnAbove)
-      check.messages.append({PromptIcon::Warning, ListTexts::longAmountWarning(line)});
-    if (line.size() > kRefuseAbove) {
-      check.messages.append({PromptIcon::Error, ListTexts::tooLongAmountError(line)});
-      check.accepted = false;
-      return check;
+  QList<qsizetype> refused;
+  QStringList refusals;
+  QStringList warned;
+  for (qsizetype i = 0; i < file.lines.size(); ++i) {
+    const QString &line = file.lines.at(i);
+    if (const QString reason = refusalOf(line); !reason.isEmpty()) {
+      refused.append(i);
+      refusals.append(FaultDigest::lineLabel(i) + reason);
+    } else if (line.size() > kWarnAbove) {
+      warned.append(FaultDigest::lineLabel(i) + FaultDigest::quoted(line));
     }
-    for (const QChar c : line) {
-      if (allowedInAmount(c)) continue;
-      check.messages.append({PromptIcon::Error, ListTexts::forbiddenCharacterError(c, file.text)});
-      check.accepted = false;
-      return check;
-    }
+  }
+  if (!refused.isEmpty()) {
+    check.accepted = false;
+    check.messages.append(refusedMessage(file, refused, refusals));
+  } else if (warned.size() == 1) {
+    const auto line = std::find_if(file.lines.cbegin(), file.lines.cend(),
+                                   [](const QString &l) { return l.size() > kWarnAbove; });
+    check.messages.append({PromptIcon::Warning, ListTexts::longAmountWarning(*line)});
+  } else if (!warned.isEmpty()) {
+    check.messages.append(
+        {PromptIcon::Warning, ListTexts::longAmountsWarning(FaultDigest::firstOf(warned), warned.size())});
   }
   return check;
 }

@@ -20,15 +20,16 @@ struct ImportFile {
 };
 ImportFile readImportFile(const QString &path);
 
-// The checks of an amount file, line by line in order: a line over 8
-// characters is shown and goes on; over 10 characters, or holding anything
-// but digits and commas, refuses the whole file.
+// The checks of an amount file, every line: a line over 8 characters is
+// shown and goes on; over 10 characters, or holding anything but digits and
+// commas, refuses the whole file. Whatever the number of such lines, one
+// message tells them: the refused lines when there are any, else the long ones.
 struct ImportMessage {
   PromptIcon icon = PromptIcon::Warning;
   QString text;
 };
 struct AmountImportCheck {
-  QList<ImportMessage> messages;  // in the order they are shown
+  QList<ImportMessage> messages;  // none or one
   bool accepted = true;
 };
 AmountImportCheck checkAmountImport(const ImportFile &file);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "base/FaultDigest.h"
 #include "base/FileErrors.h"
 
 namespace ListTexts {
@@ -68,6 +69,32 @@ QString forbiddenCharacterError(QChar character, const QString &wholeFile) {
              "' est non autorisé en liste de sommes.\r\n\r\n"
              "Voici le contenu entier de votre fichier de la liste de sommes :\r\n\r\n") +
          wholeFile + QStringLiteral("\r\n\r\n") + kRectify;
+}
+
+QString longAmountsWarning(const QString &lines, qsizetype count) {
+  return QStringLiteral(
+             "La capacité d'Ondrevo est volontairement limitée à 8 chiffres + séparateur décimal.\r\n\r\n"
+             "En cas de somme sans décimale : capacité forcée à 11 chiffres + séparateur décimal.\r\n\r\n"
+             "Merci de vérifier, si les %1 sommes ci-dessous sont bien conformes à vos souhaits :\r\n\r\n")
+             .arg(count) +
+         lines;
+}
+
+QString refusedAmountLinesError(const QString &lines, qsizetype count) {
+  return QStringLiteral(
+             "CONTENU DE FICHIER NON CONFORME\r\n\r\n%1 lignes de ce fichier sont refusées :\r\n\r\n")
+             .arg(count) +
+         lines + QStringLiteral("\r\n\r\n") + kRectify;
+}
+
+QString tooManyDigitsReason(const QString &line) {
+  return QStringLiteral("\"%1\" : le nombre de chiffres dépasse la capacité de traitement d'Ondrevo.")
+      .arg(FaultDigest::quoted(line));
+}
+
+QString forbiddenCharacterReason(QChar character, const QString &line) {
+  return QStringLiteral("\"%1\" : le caractère '%2' est non autorisé en liste de sommes.")
+      .arg(FaultDigest::quoted(line), QString(character));
 }
 
 QString unreadableImport(const QString &path, const QString &reason) {

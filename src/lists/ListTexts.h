@@ -23,6 +23,13 @@ QString emptyingRefusedText(ListKind kind);
 QString longAmountWarning(const QString &line);
 QString tooLongAmountError(const QString &line);
 QString forbiddenCharacterError(QChar character, const QString &wholeFile);
+// Several lines at once: `lines` holds the first ones, numbered, and `count`
+// says how many in all.
+QString longAmountsWarning(const QString &lines, qsizetype count);
+QString refusedAmountLinesError(const QString &lines, qsizetype count);
+// The reason of one refused line, as listed in refusedAmountLinesError.
+QString tooManyDigitsReason(const QString &line);
+QString forbiddenCharacterReason(QChar character, const QString &line);
 // An import file that cannot be taken as text.
 QString unreadableImport(const QString &path, const QString &reason);
 QString notTextReason();  // NUL bytes

@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QImageReader>
 #include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/FaultDigest.h"
+
 SeriesRun::SeriesRun(Tell tell, SeriesDesk &desk) : m_tell(std::move(tell)), m_desk(desk) {}
 
 void SeriesRun::notify() {
@@ -88,7 +90,7 @@ bool SeriesRun::checkWholeFile(bool threeDecimals) {
   }
   const SeriesCheck check = SeriesCheck::of(m_lines, threeDecimals, m_desk.chequeRefusal());
   if (check.ok()) return true;
-  fail(SeriesTexts::errorTitle(), SeriesTexts::refusedLines(check.texts().join(QStringLiteral("\r\n"))));
+  fail(SeriesTexts::errorTitle(), SeriesTexts::refusedLines(FaultDigest::firstOf(check.texts())));
   return false;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "TestPaths.h"
 #include "accessories/Skin.h"
@@ -59,6 +61,46 @@ TEST(Skin, ABrokenOrMissingSkinGivesAFrenchReason) {
   EXPECT_TRUE(missing.error.contains(QStringLiteral("introuvable")));
   const Skin::Loaded folder = Skin::load(home.path());
   EXPECT_FALSE(folder.ok());
+}
+
+// The pictures a skin names are checked before it is applied: a pipe or a
+// folder would hang the window at its first paint, at every start.
+TEST(Skin, ASkinNamingAPictureThatIsNoRegularFileIsRefused) {
+  TempHome home;
+  const QString picture = home.path() + QStringLiteral("/fond.png");
+  TempHome::writeFile(picture, "png");
+  const QString pipe = home.path() + QStringLiteral("/tube.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QString escapedPipe = pipe;
+  escapedPipe.replace(u'/', QStringLiteral("\\2F "));
+  struct Case {
+    QString url;  // as written between the parentheses
+    bool accepted;
+  } cases[] = {
+      {picture, true},
+      {QStringLiteral("\"") + picture + u'"', true},
+      {home.path() + QStringLiteral("/absente.png"), true},  // Qt draws nothing
+      {QStringLiteral(":/images/fond.png"), true},
+      {pipe, false},
+      {QStringLiteral(" '") + pipe + QStringLiteral("' "), false},
+      {escapedPipe, false},
+      {home.path(), false},
+      {QStringLiteral("/dev/zero"), false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.url.toStdString());
+    const QString skin = home.path() + QStringLiteral("/images.skn");
+    TempHome::writeFile(skin, (QStringLiteral("QWidget { color: black; }\nQPushButton { border-image: URL(") +
+                               c.url + QStringLiteral("); }\n"))
+                                  .toUtf8());
+    const Skin::Loaded loaded = Skin::load(skin);
+    EXPECT_EQ(loaded.ok(), c.accepted) << loaded.error.toStdString();
+    if (c.accepted) continue;
+    EXPECT_TRUE(loaded.styleSheet.isEmpty());
+    EXPECT_TRUE(loaded.error.startsWith(QStringLiteral("Le skin \"") + skin +
+                                        QStringLiteral("\" nomme une image qui ne peut être lue")))
+        << loaded.error.toStdString();
+  }
 }
 
 TEST(TipsOfTheDay, EveryTipCanBeReachedAndTheLastLeadsBackToTheFirst) {

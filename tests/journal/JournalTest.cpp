@@ -238,4 +238,19 @@ TEST_F(JournalTest, OpeningAnAbsentJournalTellsInstead) {
   EXPECT_EQ(shell.opened, QStringList{home.user() + QStringLiteral("/J_BABNP2.TXT")});
 }
 
+TEST_F(JournalTest, AJournalThatNoProgramOpensIsToldByName) {
+  FakeShell shell;
+  shell.documentsOpen = false;
+  const JournalPlace place = home.place(FormatId::BNP, 2);
+  ASSERT_EQ(write(place, firstEntry()).status, JournalResult::Status::Written);
+  told.shown.clear();  // the new journal's notice
+  EXPECT_FALSE(told.keep(openJournal(place, shell)));
+  ASSERT_EQ(told.shown.size(), 1);
+  EXPECT_EQ(told.shown[0].icon, PromptIcon::Error);
+  EXPECT_EQ(told.shown[0].text,
+            QStringLiteral("Le fichier suivant n'a pas pu être ouvert :\r\n\r\n") + home.user() +
+                QStringLiteral("/J_BABNP2.TXT\r\n\r\nAucun programme permettant de l'ouvrir "
+                               "n'a été trouvé."));
+}
+
 }  // namespace

@@ -164,4 +164,73 @@ TEST(ImportFileReading, DecodesTextFilesAndRefusesTheRest) {
   EXPECT_FALSE(readImportFile(home.folders().desktop).ok);
 }
 
+// However many lines of an amount file are long or refused, one message tells
+// them: the first ten with their numbers and reasons, and how many in all.
+TEST(AmountImportCheck, ManyFaultyLinesMakeOneMessage) {
+  auto repeated = [](const QString &line, int times) {
+    QStringList lines;
+    for (int i = 0; i < times; ++i) lines.append(line);
+    return lines;
+  };
+  QStringList mixed = repeated(QStringLiteral("12"), 30);
+  mixed[4] = QStringLiteral("12a45");
+  mixed[6] = QStringLiteral("123456789012");
+  mixed[7] = QStringLiteral("123456789");  // long, but the file is refused anyway
+  mixed[29] = QStringLiteral("1.5");
+  struct Case {
+    const char *name;
+    QStringList lines;
+    bool accepted;
+    PromptIcon icon;
+    QStringList contained;  // in the one message
+    QStringList absent;     // from it
+  };
+  const std::vector<Case> cases = {
+      {"90 000 long amounts", repeated(QStringLiteral("123456789"), 90000), true, PromptIcon::Warning,
+       list({"si les 90000 sommes ci-dessous", "Ligne 1 : 123456789\r\n", "Ligne 10 : 123456789\r\n",
+             "[…] et 89990 autres, 90000 en tout."}),
+       list({"Ligne 11 :"})},
+      {"refused lines of both kinds", mixed, false, PromptIcon::Error,
+       list({"CONTENU DE FICHIER NON CONFORME\r\n\r\n3 lignes de ce fichier sont refusées :\r\n\r\n"
+             "Ligne 5 : \"12a45\" : le caractère 'a' est non autorisé en liste de sommes.\r\n"
+             "Ligne 7 : \"123456789012\" : le nombre de chiffres dépasse la capacité de traitement "
+             "d'Ondrevo.\r\n"
+             "Ligne 30 : \"1.5\" : le caractère '.' est non autorisé en liste de sommes.\r\n\r\n"
+             "Merci de rectifier la validité de ce fichier.\r\nSon importation est donc refusée."}),
+       list({"Ligne 8"})},
+      {"one refused character in a long file",
+       [&] {
+         QStringList lines = repeated(QStringLiteral("12"), 5000);
+         lines[2] = QStringLiteral("12a45");
+         return lines;
+       }(),
+       false,
+       PromptIcon::Error,
+       list({"Le caractère 'a' est non autorisé", "[…] (5000 lignes en tout)"}),
+       {}},
+      {"one line of half a million digits",
+       {QStringLiteral("12"), QString(500000, u'1')},
+       false,
+       PromptIcon::Error,
+       list({"Le nombre de chiffres dépasse la capacité de traitement d'Ondrevo :"}),
+       {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportFile file;
+    file.ok = true;
+    file.lines = c.lines;
+    file.text = c.lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    const AmountImportCheck check = checkAmountImport(file);
+    EXPECT_EQ(check.accepted, c.accepted);
+    ASSERT_EQ(check.messages.size(), 1);
+    const ImportMessage &message = check.messages.first();
+    EXPECT_EQ(message.icon, c.icon);
+    for (const QString &part : c.contained)
+      EXPECT_TRUE(message.text.contains(part)) << message.text.left(2000).toStdString();
+    for (const QString &part : c.absent) EXPECT_FALSE(message.text.contains(part)) << part.toStdString();
+    EXPECT_LT(message.text.size(), 4000);
+  }
+}
+
 }  // namespace

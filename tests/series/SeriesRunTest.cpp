@@ -176,6 +176,24 @@ TEST(SeriesRun, DirectRunRefusesAFileWithABadFifthLineBeforePrintingAnything) {
   EXPECT_TRUE(s.told.texts().constLast().contains(QStringLiteral("POINT DÉCIMAL")));
 }
 
+// A file refused on many lines says so in one message of fair size: the first
+// lines with their reasons, then how many in all.
+TEST(SeriesRun, ManyRefusedLinesAreToldInOneShortMessage) {
+  Series s;
+  QByteArray file = "<START>\r\n";
+  for (int i = 0; i < 30; ++i) file += "<BEN>A</BEN> <SOM>4.0</SOM> <PRINT>\r\n";
+  file += "</END>\r\n";
+  TempHome::writeFile(s.path, file);
+  EXPECT_FALSE(s.run->launch(s.path, SeriesMode::Direct, false));
+  EXPECT_EQ(s.pages, 0);
+  ASSERT_EQ(s.told.shown.size(), 1);
+  const QString &text = s.told.shown[0].text;
+  EXPECT_TRUE(text.contains(QStringLiteral("Ligne 2 : Il existe un POINT DÉCIMAL"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Ligne 11 : ")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Ligne 12 : "))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("[…] et 20 autres, 30 en tout.")));
+}
+
 TEST(SeriesRun, APrintFailureStopsAtThatChequeAndSaysWhichOne) {
   Series s;
   ASSERT_TRUE(s.run->launch(s.path, SeriesMode::Direct, false));

@@ -81,9 +81,10 @@ class FakeShell final : public Shell {
  public:
   QStringList opened;
   QStringList started;
+  bool documentsOpen = true;  // false: no program of the desktop opens a document
   bool openDocument(const QString &path) override {
     opened.append(path);
-    return true;
+    return documentsOpen;
   }
   bool openFolder(const QString &path) override {
     opened.append(path);

@@ -6,23 +6,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "base/FileErrors.h"
-#include "base/FileRead.h"
+#include "qtdevice/PictureFile.h"
 #include "settings/SettingsStore.h"
 
 QImage readShortcutPicture(const QString &path, QString *reason) {
-  const FileRead read = readRegularFile(path);
-  if (read.status == FileRead::Status::Missing) {
-    *reason = FileErrors::reasonForErrno(ENOENT);
-    return {};
-  }
-  if (!read.ok()) {
-    *reason = read.reason;
-    return {};
-  }
-  QImage picture = QImage::fromData(read.bytes);
-  if (picture.isNull()) *reason = QStringLiteral("ce n'est pas une image lisible (BMP, PNG ou JPEG)");
-  return picture;
+  PictureRead read = readPicture(path);
+  *reason = read.reason;
+  return std::move(read.image);
 }
 
 QImage shortcutGlyph(const QImage &picture) {

@@ -157,23 +157,49 @@ void AppearanceCommands::writeAtOnce(const std::function<void(SettingsStore &)> 
 
 // Skins
 
-bool AppearanceCommands::applySkin(const QString &path, bool quietWhenMissing) {
+bool AppearanceCommands::applySkin(const QString &path) {
   const Skin::Loaded loaded = Skin::load(path);
   if (!loaded.ok()) {
-    const bool missing = !QFileInfo::exists(path);
-    if (!(missing && quietWhenMissing)) m_services.prompts->error(Skin::errorTitle(), loaded.error);
+    m_services.prompts->error(Skin::errorTitle(), loaded.error);
     return false;
   }
-  qApp->setStyleSheet(loaded.styleSheet);
+  useStyleSheet(loaded.styleSheet);
+  return true;
+}
+
+void AppearanceCommands::useStyleSheet(const QString &styleSheet) {
+  qApp->setStyleSheet(styleSheet);
   m_skinActive = true;
   m_settings.setBoolean(Key::Skin, true);
-  return true;
+}
+
+// The stored skin; one that fails is set aside at once, so that the next
+// start does not meet it again. A skin missing from the installation leaves
+// the default look in silence at start.
+void AppearanceCommands::applyStoredSkin(bool atStart) {
+  const QString path = Skin::filePath(m_settings.text(Key::PathSkin), m_services.folders.install);
+  if (path.isEmpty()) {  // set aside before
+    if (!atStart) m_services.prompts->information(Skin::errorTitle(), Skin::noneChosenText());
+    return;
+  }
+  const Skin::Loaded loaded = Skin::load(path);
+  if (loaded.ok()) {
+    useStyleSheet(loaded.styleSheet);
+    return;
+  }
+  if (atStart && !QFileInfo::exists(path)) return;
+  m_settings.setText(Key::PathSkin, QString());
+  m_settings.setBoolean(Key::Skin, false);
+  writeAtOnce([this](SettingsStore &store) {
+    m_settings.writeKey(store, Key::PathSkin);
+    m_settings.writeKey(store, Key::Skin);
+  });
+  m_services.prompts->error(Skin::errorTitle(), loaded.error + Skin::setAsideText());
 }
 
 void AppearanceCommands::applySkinAtStart() {
   if (!m_settings.boolean(Key::Skin)) return;
-  // A skin missing from the installation leaves the default look in silence.
-  applySkin(Skin::filePath(m_settings.text(Key::PathSkin), m_services.folders.install), true);
+  applyStoredSkin(true);
 }
 
 void AppearanceCommands::toggleSkin() {
@@ -183,13 +209,13 @@ void AppearanceCommands::toggleSkin() {
     m_settings.setBoolean(Key::Skin, false);
     return;
   }
-  applySkin(Skin::filePath(m_settings.text(Key::PathSkin), m_services.folders.install), false);
+  applyStoredSkin(false);
 }
 
 void AppearanceCommands::changeSkin() {
   const QString path = chooseSkinFile(m_services.folders.data(QString()));
   if (path.isEmpty()) return;
-  if (!applySkin(path, false)) return;
+  if (!applySkin(path)) return;
   m_settings.setText(Key::PathSkin, path);
   writeAtOnce([this](SettingsStore &store) { m_settings.writeKey(store, Key::PathSkin); });
 }

@@ -75,7 +75,9 @@ class AppearanceCommands : public QObject {
   void addTipEntry(QMenu *menu);
   void bindPage();
   int bigDigitsAlpha() const;
-  bool applySkin(const QString &path, bool quietWhenMissing);
+  bool applySkin(const QString &path);
+  void useStyleSheet(const QString &styleSheet);
+  void applyStoredSkin(bool atStart);
   void applyColours();
   void writeAtOnce(const std::function<void(SettingsStore &)> &write);
   void createBigDigits();

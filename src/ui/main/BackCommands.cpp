@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -21,6 +20,7 @@
 #include "print/BackFace.h"
 #include "print/CentralTemplatePage.h"
 #include "print/PrintTexts.h"
+#include "qtdevice/PictureFile.h"
 #include "qtdevice/QtPageDevice.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
@@ -332,7 +332,7 @@ void BackCommands::refreshLogo(LogoEnd end, bool reportMissing) {
   if (!path.isEmpty() && (!file.isFile() || file.size() == 0) && reportMissing) {
     m_services.prompts->error(QStringLiteral("ERREUR FICHIER INTROUVABLE"), missingLogoText(end));
   }
-  panel()->setLogoPicture(end, path.isEmpty() ? QImage() : QImage(path));
+  panel()->setLogoPicture(end, path.isEmpty() ? QImage() : readPicture(path).image);
   placeLogo(end);
 }
 
@@ -350,12 +350,12 @@ void BackCommands::openLogo(LogoEnd end) {
   const QString title = QStringLiteral("Ouvrir le fichier image .BMP du logo %1...").arg(endName(end));
   const QString chosen = m_choosePicture(m_window, title, m_services.folders.desktop, pictureFilter());
   if (chosen.isEmpty()) return;
-  QImageReader reader(chosen);
-  if (reader.read().isNull()) {
+  const PictureRead picture = readPicture(chosen);
+  if (!picture.ok()) {
     m_services.prompts->error(
         QStringLiteral("Ouverture image logo..."),
         QStringLiteral("Cette image ne peut être lue (BMP, PNG ou JPEG attendu) :\r\n\r\n") +
-            QDir::toNativeSeparators(chosen) + QStringLiteral("\r\n") + reader.errorString());
+            QDir::toNativeSeparators(chosen) + QStringLiteral("\r\n") + picture.reason + u'.');
     return;
   }
   const QString copy = m_services.folders.inUser(QFileInfo(chosen).fileName());

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "base/ShellTexts.h"
 #include "cheque/ChequeRecorder.h"
 #include "formats/BankFormat.h"
 #include "formats/FormatSelection.h"
@@ -453,7 +454,8 @@ void PrintCommands::restorePrePrintPanel() {
 void PrintCommands::editLetterhead() {
   const QString path = m_services.folders.inUser(letterheadFileName());
   if (QFileInfo::exists(path)) {
-    m_services.shell->openDocument(path);
+    if (!m_services.shell->openDocument(path))
+      m_services.prompts->error(QStringLiteral("Ondrevo"), ShellTexts::noProgramFor(path));
     return;
   }
   m_services.sounds->beep(Beep::Information);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,17 +11,19 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/FileRead.h"
 #include "ui/platform/ProgramModules.h"
 #include "ui/platform/sound/SoundPlayer.h"
 
 namespace {
 
-// A RIFF file of the WAVE kind, told by its first twelve bytes.
+// A regular file of the RIFF WAVE kind, told by its first twelve bytes; read
+// through the guarded read, so that a pipe in its place never hangs a key.
 bool isWaveFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray head = file.read(12);
-  return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+  constexpr qint64 kSoundLimit = qint64(8) * 1024 * 1024;
+  const FileRead read = readRegularFile(path, kSoundLimit);
+  return read.ok() && read.bytes.size() >= 12 && read.bytes.startsWith("RIFF") &&
+         read.bytes.mid(8, 4) == "WAVE";
 }
 
 QMessageBox::Icon toIcon(PromptIcon icon) {

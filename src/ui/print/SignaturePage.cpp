@@ -19,6 +19,7 @@
 #include "base/PictureTexts.h"
 #include "base/Prompts.h"
 #include "print/PrintTexts.h"
+#include "qtdevice/PictureFile.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
@@ -185,8 +186,10 @@ void SignaturePage::bindFields() {
 void SignaturePage::openPicture() {
   const QString chosen = m_hooks.choosePicture(this, m_folders.desktop, signaturePictureFilter());
   if (chosen.isEmpty()) return;
-  if (QImage(chosen).isNull()) {
-    m_prompts.error(errorTitle(), PictureTexts::unreadable(chosen));
+  const PictureRead picture = readPicture(chosen);
+  if (!picture.ok()) {
+    m_prompts.error(errorTitle(),
+                    PictureTexts::unreadable(chosen) + QStringLiteral("\r\n") + picture.reason + u'.');
     return;
   }
   QString copy;
@@ -221,7 +224,7 @@ void SignaturePage::storePath(const QString &path) {
 }
 
 void SignaturePage::loadPicture(const QString &path) {
-  m_picture = !path.isEmpty() && QFileInfo(path).isFile() ? QImage(path) : QImage();
+  m_picture = path.isEmpty() ? QImage() : readPicture(path).image;
   m_preview->setPixmap(QPixmap::fromImage(m_picture));
 }
 

@@ -16,6 +16,7 @@
 
 #include "base/Prompts.h"
 #include "base/Shell.h"
+#include "base/ShellTexts.h"
 #include "base/Sounds.h"
 #include "ui/series/SeriesConfirmation.h"
 
@@ -161,9 +162,13 @@ void SeriesWindow::editFile() {
         PromptIcon::Warning);
     return;
   }
+  // Nothing opened: the window stays as it was, its file still chosen.
+  if (!m_ports.shell->openDocument(m_path)) {
+    m_ports.prompts->error(QStringLiteral("Ondrevo"), ShellTexts::noProgramFor(m_path));
+    return;
+  }
   m_debugButton->hide();
   m_directButton->hide();
-  m_ports.shell->openDocument(m_path);
 }
 
 void SeriesWindow::launchDebug() {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -60,6 +61,19 @@ TEST_F(JournalWindowTest, DoubleClickOnTheFrameSelectsTheCompactLayout) {
   EXPECT_EQ(sounds.beeps, QList<Beep>{Beep::Information});
   const auto again = open();  // 77 shows as ";" without the optional line
   EXPECT_EQ(again->csvChoice(), (CsvLayout::Choice{CsvLayout::Separator::Semicolon, false}));
+}
+
+TEST_F(JournalWindowTest, AJournalThatNoProgramOpensIsToldByName) {
+  putJournal(QStringLiteral("J_BABNP1.TXT"));
+  shell.documentsOpen = false;
+  const auto w = open();
+  w->findChild<QPushButton *>(QStringLiteral("RbPanel2"))->click();
+  const QString file = home.folders().inUser(QStringLiteral("J_BABNP1.TXT"));
+  EXPECT_EQ(shell.opened, QStringList{file});
+  ASSERT_EQ(prompts.shown.size(), 1);
+  EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Error);
+  EXPECT_TRUE(prompts.shown[0].text.contains(file));
+  EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("Aucun programme permettant de l'ouvrir")));
 }
 
 TEST_F(JournalWindowTest, ToggleTwiceReturnsAndTheLampFollows) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -408,6 +410,43 @@ TEST(Skins, ABrokenSkinAtStartKeepsTheDefaultLookWithAMessage) {
   ASSERT_EQ(h.prompts.shown.size(), 1);
   EXPECT_EQ(h.prompts.shown.first().icon, PromptIcon::Error);
   window.close();
+}
+
+// A stored skin that fails is set aside at once: the next start neither
+// applies it nor tells of it again. Here its style sheet names a pipe, which
+// would hang the window at its first paint.
+TEST(Skins, AStoredSkinThatFailsIsSetAside) {
+  WindowHarness h(WindowHarness::NoWindow{});
+  const QString pipe = h.home.path() + QStringLiteral("/tube.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString skin = h.home.path() + QStringLiteral("/tube.skn");
+  TempHome::writeFile(
+      skin, (QStringLiteral("QPushButton { border-image: url(") + pipe + QStringLiteral("); }")).toUtf8());
+  TempHome::writeFile(h.settingsFile(), (QStringLiteral("[CHOIX BANQUE]\r\nBanque=4\r\n[SHOW]\r\nSkin=1\r\n"
+                                                        "PathSkin=") +
+                                         skin + QStringLiteral("\r\n"))
+                                            .toUtf8());
+  for (const int start : {1, 2}) {
+    SCOPED_TRACE(start);
+    h.prompts.shown.clear();
+    MainWindow window(h.services());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    if (start == 1) {
+      ASSERT_EQ(h.prompts.shown.size(), 1);
+      EXPECT_EQ(h.prompts.shown.first().icon, PromptIcon::Error);
+      EXPECT_TRUE(h.prompts.shown.first().text.contains(pipe));
+      EXPECT_TRUE(h.prompts.shown.first().text.contains(QStringLiteral("Ce skin est mis de côté")));
+      // Set aside at once, whatever becomes of the program.
+      const SettingsStore store(h.settingsFile());
+      EXPECT_EQ(store.readString(QStringLiteral("SHOW"), QStringLiteral("PathSkin")), QString());
+      EXPECT_FALSE(store.readBool(QStringLiteral("SHOW"), QStringLiteral("Skin"), true));
+    } else {
+      EXPECT_TRUE(h.prompts.shown.isEmpty()) << h.prompts.texts().join(u'\n').toStdString();
+    }
+    window.close();
+  }
 }
 
 TEST(Colours, CustomColoursAreWrittenAtOnceAndTheirResetsDiffer) {

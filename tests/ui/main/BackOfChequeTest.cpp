@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include "WindowHarness.h"
 #include "print/ChequeBackSettings.h"
 #include "settings/SettingsStore.h"
+#include "support/FifoFeeder.h"
 #include "support/PdfInk.h"
 #include "support/PdfWords.h"
 #include "support/ViewParts.h"
@@ -235,6 +237,38 @@ TEST(BackOfCheque, LogosOpenRemoveAndMissingFiles) {
       SettingsStore(h.settingsFile()).keyExists(kChequeBackSection, QStringLiteral("BRAlCpt2LogoH")));
   EXPECT_FALSE(h.removeTopLogo()->isEnabled());
   EXPECT_FALSE(h.topLogoPreview()->isVisible());
+}
+
+// A logo path naming a pipe or a folder is refused at once with its reason:
+// the window never waits on a pipe, and nothing is stored.
+TEST(BackOfCheque, ALogoThatIsNoRegularFileIsRefusedAtOnce) {
+  BackWindow h("[CHOIX BANQUE]\r\nBanque=25\r\nCompte=2\r\n");
+  h.key(Qt::Key_F2);
+  QImage bmp(4, 4, QImage::Format_RGB32);
+  bmp.fill(Qt::blue);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(bmp.save(&buffer, "BMP"));
+  const QString pipePath = h.home.path() + QStringLiteral("/tube.bmp");
+  FifoFeeder pipe(pipePath, bytes);
+  ASSERT_TRUE(pipe.made());
+  const QString folder = h.home.path() + QStringLiteral("/dossier.bmp");
+  QDir().mkpath(folder);
+  for (const QString &chosen : {pipePath, folder}) {
+    SCOPED_TRACE(chosen.toStdString());
+    h.prompts.shown.clear();
+    h.back().setPictureChooser(
+        [&chosen](QWidget *, const QString &, const QString &, const QString &) { return chosen; });
+    h.back().openLogo(LogoEnd::Top);
+    ASSERT_EQ(h.prompts.shown.size(), 1);
+    const QString &text = h.prompts.shown.first().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Cette image ne peut être lue"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(chosen));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("ce n'est pas un fichier ordinaire."))) << text.toStdString();
+    EXPECT_FALSE(
+        SettingsStore(h.settingsFile()).keyExists(kChequeBackSection, QStringLiteral("BRAlCpt2LogoH")));
+  }
 }
 
 // A profile chosen while the back shows fills the four lines, dated today;

@@ -258,21 +258,28 @@ TEST(ListImports, AddEveryLineOrNothing) {
              "Voici le contenu entier de votre fichier de la liste de sommes :\r\n\r\n"
              "100\r\n25,50\r\n12a45\r\n\r\n\r\nMerci de rectifier la validité de ce fichier.\r\n"
              "Son importation est donc refusée."})},
-      {"nine and ten characters",
+      {"nine characters",
+       "ImportListeSommes",
+       "123456,78\n",
+       list({"7", "123456,78"}),
+       {longWarning +
+        QStringLiteral(" + séparateur décimal.\r\n\r\nEn cas de somme sans décimale : capacité forcée "
+                       "à 11 chiffres + séparateur décimal.\r\n\r\nMerci de vérifier, si la somme "
+                       "ci-dessous est bien conforme à vos souhaits :\r\n\r\n123456,78")}},
+      {"nine and ten characters, in one message",
        "ImportListeSommes",
        "123456,78\n1234567,89\n",
        list({"7", "123456,78", "1234567,89"}),
        {longWarning +
-            QStringLiteral(" + séparateur décimal.\r\n\r\nEn cas de somme sans décimale : capacité forcée "
-                           "à 11 chiffres + séparateur décimal.\r\n\r\nMerci de vérifier, si la somme "
-                           "ci-dessous est bien conforme à vos souhaits :\r\n\r\n123456,78"),
-        longWarning}},
+        QStringLiteral(" + séparateur décimal.\r\n\r\nEn cas de somme sans décimale : capacité "
+                       "forcée à 11 chiffres + séparateur décimal.\r\n\r\nMerci de vérifier, si "
+                       "les 2 sommes ci-dessous sont bien conformes à vos souhaits :\r\n\r\n"
+                       "Ligne 1 : 123456,78\r\nLigne 2 : 1234567,89")}},
       {"eleven characters",
        "ImportListeSommes",
        "5\r\n12345678,90\r\n",
        list({"7"}),
-       {longWarning,
-        QStringLiteral("Le nombre de chiffres dépasse la capacité de traitement d'Ondrevo :\r\n\r\n"
+       {QStringLiteral("Le nombre de chiffres dépasse la capacité de traitement d'Ondrevo :\r\n\r\n"
                        "12345678,90\r\n\r\n\r\n\r\nMerci de rectifier la validité de ce fichier.\r\n"
                        "Son importation est donc refusée.")}},
       {"names in UTF-8",

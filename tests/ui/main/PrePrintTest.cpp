@@ -258,4 +258,18 @@ TEST(Letterhead, TheEditEntryOpensTheFileOrSaysWhereToMakeIt) {
   EXPECT_EQ(h.shell.opened, QStringList{file});
 }
 
+TEST(Letterhead, ALetterheadThatNoProgramOpensIsToldByName) {
+  WindowHarness h(kBnp);
+  const QString file = h.folders().inUser(QStringLiteral("Entete.rtf"));
+  TempHome::writeFile(file, "{\\rtf1 x}");
+  h.shell.documentsOpen = false;
+  h.prompts.shown.clear();
+  h.window->findChild<QAction *>(QStringLiteral("EditerEntete"))->trigger();
+  EXPECT_EQ(h.shell.opened, QStringList{file});
+  ASSERT_EQ(h.prompts.shown.size(), 1);
+  EXPECT_EQ(h.prompts.shown[0].icon, PromptIcon::Error);
+  EXPECT_TRUE(h.prompts.shown[0].text.contains(QDir::toNativeSeparators(file)));
+  EXPECT_TRUE(h.prompts.shown[0].text.contains(QStringLiteral("Aucun programme permettant de l'ouvrir")));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "TestPaths.h"
+#include "support/FifoFeeder.h"
 #include "support/TempHome.h"
 #include "ui/platform/QtPorts.h"
 
@@ -22,6 +23,20 @@ TEST(QtSounds, AMissingOrBrokenSoundFileIsSilent) {
   QtSounds sounds(home.folders());
   for (const Sound sound : {Sound::Son002, Sound::Son003, Sound::Son007, Sound::Son010}) sounds.play(sound);
   sounds.stop();
+  EXPECT_FALSE(sounds.playerLoaded());
+}
+
+// A pipe in place of a sound file is refused at once: a key never waits on it,
+// and nothing of it is played even when it would hand over a sound's header.
+TEST(QtSounds, APipeInPlaceOfASoundIsSilent) {
+  TempHome home;
+  const QString path = home.folders().sound(QStringLiteral("Son007.wav"));
+  TempHome::writeFile(path, "");
+  QFile::remove(path);
+  FifoFeeder pipe(path, QByteArray("RIFF\x24\0\0\0WAVE", 12));
+  ASSERT_TRUE(pipe.made());
+  QtSounds sounds(home.folders());
+  sounds.play(Sound::Son007);
   EXPECT_FALSE(sounds.playerLoaded());
 }
 

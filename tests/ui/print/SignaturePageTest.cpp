@@ -13,6 +13,7 @@
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 #include "support/Fakes.h"
+#include "support/FifoFeeder.h"
 #include "support/TempHome.h"
 #include "support/ViewParts.h"
 #include "ui/print/SignaturePage.h"
@@ -126,6 +127,23 @@ TEST(SignaturePage, OpeningCopiesThePictureIntoTheUserFolderAndStoresItsPathAtOn
   printSignatureBox(page)->setChecked(true);
   EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
   EXPECT_EQ(page.preview()->size(), QSize(40, 20));
+}
+
+// A pipe named as the signature's picture is refused at once with its
+// reason, even when it would hand over a picture; nothing is stored.
+TEST(SignaturePage, APictureThatIsNoRegularFileIsRefusedAtOnce) {
+  SignatureHarness h;
+  const QByteArray bytes = savePicture(h.onDesktop(QStringLiteral("modele.bmp")), 4, 4, Qt::blue);
+  h.chosen = h.onDesktop(QStringLiteral("tube.bmp"));
+  FifoFeeder pipe(h.chosen, bytes);
+  ASSERT_TRUE(pipe.made());
+  SignaturePage &page = h.open();
+  page.openPicture();
+  ASSERT_EQ(h.prompts.shown.size(), 1);
+  EXPECT_EQ(h.prompts.shown[0].icon, PromptIcon::Error);
+  EXPECT_EQ(h.prompts.shown[0].text, QStringLiteral("Cette image ne peut être lue :\r\n\r\n") + h.chosen +
+                                         QStringLiteral("\r\nce n'est pas un fichier ordinaire."));
+  EXPECT_EQ(h.storedPath(), QStringLiteral("<absent>"));
 }
 
 TEST(SignaturePage, ChoosingTheCopyItselfKeepsIt) {

@@ -271,4 +271,27 @@ TEST(SeriesWindow, NoStartsNothingAndHelpAndEditAnswer) {
   EXPECT_TRUE(pdfs(h).isEmpty());
 }
 
+// With no program to open the series file, "Editer..." says which file, and
+// the window stays ready: launch buttons shown, the file still chosen.
+TEST(SeriesWindow, EditingWithNoProgramKeepsTheWindowReady) {
+  WindowHarness h(kBnp);
+  h.shell.documentsOpen = false;
+  withSeriesWindow(h, kThreeCheques, [&h](SeriesWindow &w) {
+    h.prompts.shown.clear();
+    editButton(w)->click();
+    const QString file = h.folders().inUser(QStringLiteral("Loyers.txt"));
+    EXPECT_EQ(h.shell.opened, QStringList{file});
+    ASSERT_EQ(h.prompts.shown.size(), 1);
+    EXPECT_EQ(h.prompts.shown[0].icon, PromptIcon::Error);
+    EXPECT_TRUE(h.prompts.shown[0].text.contains(QDir::toNativeSeparators(file)));
+    EXPECT_TRUE(h.prompts.shown[0].text.contains(QStringLiteral("Aucun programme permettant de l'ouvrir")));
+    EXPECT_TRUE(debugButton(w)->isVisible());
+    EXPECT_TRUE(directButton(w)->isVisible());
+    h.prompts.answers.push_back(PromptAnswer::Yes);
+    debugButton(w)->click();
+    EXPECT_TRUE(w.run().running());
+    EXPECT_EQ(beneficiaryBox(w)->text(), QStringLiteral("Société Durand"));
+  });
+}
+
 }  // namespace
