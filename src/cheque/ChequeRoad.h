@@ -45,6 +45,10 @@ struct PrintControl {
   std::function<void(PageDevice &, const PageGeometry &)> letterhead;
 };
 
+// Why a field of the draft that prints or is journalled cannot be taken: it
+// holds an invisible character (InvisibleCharacters). Empty when none does.
+QString invisibleCharacterRefusal(const ChequeDraft &draft);
+
 // The road of one cheque, the same for the main window, the command line, a
 // series and the pre-print panel:
 //   enterAmount → validate → fit → page → print, then the record it is given.
@@ -68,7 +72,8 @@ class ChequeRoad {
   // mention of the settings.
   [[nodiscard]] ChequePrint page(const ChequeDraft &draft, bool windowReady = true) const;
   // Prints page; after a page that went through, records the cheque with the
-  // control's record step, when there is one. A print that records needs a
+  // control's record step, when there is one. A draft with an invisible
+  // character fails before anything opens. A print that records needs a
   // draft ready to print.
   [[nodiscard]] PrintOutcome print(ChequeDraft &draft, const ChequePrint &page, PageDevice &device,
                                    const PrintControl &control) const;

@@ -70,6 +70,13 @@ QString forbiddenCharacterError(QChar character, const QString &wholeFile) {
          wholeFile + QStringLiteral("\r\n\r\n") + kRectify;
 }
 
+QString refusedLineError(qsizetype line, const QString &reason) {
+  return QStringLiteral("CONTENU DE FICHIER NON CONFORME\r\n\r\nLigne %1 : %2\r\n\r\n")
+             .arg(line + 1)
+             .arg(reason) +
+         kRectify;
+}
+
 QString unreadableImport(const QString &path, const QString &reason) {
   return QStringLiteral("Le fichier %1 ne peut pas être importé : %2.")
       .arg(QDir::toNativeSeparators(path), reason);

@@ -23,6 +23,8 @@ QString emptyingRefusedText(ListKind kind);
 QString longAmountWarning(const QString &line);
 QString tooLongAmountError(const QString &line);
 QString forbiddenCharacterError(QChar character, const QString &wholeFile);
+// A beneficiary file refused for one of its lines (index from 0).
+QString refusedLineError(qsizetype line, const QString &reason);
 // An import file that cannot be taken as text.
 QString unreadableImport(const QString &path, const QString &reason);
 QString notTextReason();  // NUL bytes

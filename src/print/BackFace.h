@@ -45,7 +45,8 @@ QRect logoRect(const BackLogo &logo, QSize pictureSize, const PageGeometry &geom
 // The page of the back: orientation by placement, title "Ondrevo", one job
 // of 1 to 99 copies, the top then the bottom logo, then the four lines in
 // bold size 12 at 20 mm across and 23, 30, 37, 44 mm down. A logo without a
-// path, or whose picture cannot be read, draws nothing. Nothing is
-// journalled. cancelRequested, when given, is polled while the job is open.
+// path, or whose picture cannot be read, draws nothing. A line with an
+// invisible character fails before the job opens. Nothing is journalled. cancelRequested, when given, is
+// polled while the job is open.
 PrintOutcome printBackPage(const BackPrint &back, PageDevice &device,
                            const std::function<bool()> &cancelRequested = {});
