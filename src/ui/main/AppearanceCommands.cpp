@@ -7,14 +7,11 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMenu>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QToolButton>
 
 #include "accessories/Appearance.h"
 #include "accessories/Skin.h"
 #include "accessories/TipsOfTheDay.h"
-#include "qtdevice/QtPageDevice.h"
 #include "settings/AppSettings.h"
 #include "ui/accessories/BigDigitsPage.h"
 #include "ui/accessories/BigDigitsWindow.h"
@@ -341,12 +338,9 @@ void AppearanceCommands::resetBigDigitsFont() {
 }
 
 QString AppearanceCommands::printerLine() const {
-  QString name = m_parts.currentPrinter ? m_parts.currentPrinter() : QString();
-  if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
-  const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-  // No printer: the cheque goes to a PDF file, at the resolution it is drawn at.
-  if (info.isNull())
-    return BigDigits::printerLine(QStringLiteral("fichier PDF"), QtPageDevice::kDefaultPdfDpi);
-  const QPrinter printer(info, QPrinter::HighResolution);
-  return BigDigits::printerLine(name, printer.resolution());
+  return m_parts.printerLine ? m_parts.printerLine() : QString();
+}
+
+void AppearanceCommands::refreshPrinterLine() {
+  if (m_bigDigits) m_bigDigits->setPrinterLine(printerLine());
 }
