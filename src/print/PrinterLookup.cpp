@@ -7,7 +7,7 @@
 #include "print/PrintTarget.h"
 
 bool PrinterFacts::foundByPositionOnly() const {
-  return asked.name.isEmpty() && !use.name.isEmpty() && use.notice.isEmpty();
+  return asked.name.isEmpty() && !asked.index.isEmpty() && !use.name.isEmpty() && use.notice.isEmpty();
 }
 
 PrinterFacts askPrinterSystem(const PrinterSystem &printers, const RememberedPrinter &remembered,

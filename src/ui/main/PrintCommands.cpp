@@ -403,7 +403,7 @@ void PrintCommands::takePrinterFacts(const PrinterFacts &facts) {
   m_printer = facts.use.name;
   // An older settings file remembers the printer by its position only: its
   // name is kept at once, so that a printer added before it changes nothing.
-  if (facts.foundByPositionOnly() && !facts.asked.index.isEmpty()) rememberPrinterName(facts.use.name);
+  if (facts.foundByPositionOnly()) rememberPrinterName(facts.use.name);
   if (!facts.use.notice.isEmpty())
     m_services.prompts->notice(QStringLiteral("Ondrevo"), facts.use.notice, 5000);
   updatePrinterHints();
