@@ -36,7 +36,7 @@ void checkStructure(const SeriesStructure &s, QList<SeriesProblem> &problems) {
 }
 
 QString lineProblem(const QString &line, bool threeDecimals, const ChequeRefusal &refusal) {
-  if (const QString invisible = InvisibleCharacters::refusalOf(line, QStringLiteral("la ligne"));
+  if (QString invisible = InvisibleCharacters::refusalOf(line, QStringLiteral("la ligne"));
       !invisible.isEmpty()) {
     return invisible;
   }

@@ -43,24 +43,24 @@ class CountingPrinters final : public PrinterSystem {
 TEST(PrinterLookup, FindsThePrinterInUseAndItsResolution) {
   const struct {
     const char *name;
-    RememberedPrinter remembered;
-    bool listed;
     QString use;
+    RememberedPrinter remembered;
     int resolution;
-    bool byPositionOnly;
     int listings;
+    bool listed;
+    bool byPositionOnly;
   } cases[] = {
       {"by name",
-       {QStringLiteral("Laser"), QStringLiteral("0")},
-       false,
        QStringLiteral("Laser"),
+       {QStringLiteral("Laser"), QStringLiteral("0")},
        1200,
+       1,
        false,
-       1},
-      {"by position only", {{}, QStringLiteral("1")}, false, QStringLiteral("Laser"), 1200, true, 1},
-      {"position gone", {{}, QStringLiteral("7")}, false, QStringLiteral("Bureau"), 600, false, 1},
-      {"nothing remembered", {}, false, QStringLiteral("Bureau"), 600, false, 1},
-      {"list given", {{}, QStringLiteral("0")}, true, QStringLiteral("Bureau"), 600, true, 0},
+       false},
+      {"by position only", QStringLiteral("Laser"), {{}, QStringLiteral("1")}, 1200, 1, false, true},
+      {"position gone", QStringLiteral("Bureau"), {{}, QStringLiteral("7")}, 600, 1, false, false},
+      {"nothing remembered", QStringLiteral("Bureau"), {}, 600, 1, false, false},
+      {"list given", QStringLiteral("Bureau"), {{}, QStringLiteral("0")}, 600, 0, true, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
