@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include "base/AtomicFile.h"
+#include "base/InvisibleCharacters.h"
 #include "settings/SettingsStore.h"
+#include "settings/TextCodec.h"
 
 namespace VersionCheck {
 
@@ -79,7 +81,8 @@ bool isAcceptableFile(const QByteArray &bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') return false;
   }
-  return true;
+  // News that would show otherwise than it reads.
+  return !InvisibleCharacters::firstIn(TextCodec::decode(bytes));
 }
 
 QString fileName() {

@@ -26,7 +26,8 @@ bool isAllowedAddress(const QUrl &url);
 // the setting is empty or not an allowed address.
 std::optional<QUrl> versionFileUrl(const QString &serverAddress);
 
-// A version file is text of at most 64 KB; larger or binary answers are ignored.
+// A version file is text of at most 64 KB; larger or binary answers, and
+// text with invisible characters (InvisibleCharacters), are ignored.
 bool isAcceptableFile(const QByteArray &bytes);
 
 enum class Outcome { Offline, NoFile, UpToDate, Newer };

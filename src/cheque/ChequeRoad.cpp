@@ -1,5 +1,6 @@
 #include "cheque/ChequeRoad.h"
 
+#include "base/InvisibleCharacters.h"
 #include "cheque/AmountFromText.h"
 #include "cheque/ChequePreparation.h"
 #include "cheque/FieldRoom.h"
@@ -103,8 +104,29 @@ PageExtras ChequeRoad::extras(const ChequePrint &page, const PageDevice &device)
   return extras;
 }
 
+QString invisibleCharacterRefusal(const ChequeDraft &draft) {
+  const std::pair<const QString &, QString> fields[] = {
+      {draft.beneficiary, QStringLiteral("le bénéficiaire")},
+      {draft.typedBeneficiary, QStringLiteral("le bénéficiaire")},
+      {draft.place, QStringLiteral("le lieu")},
+      {draft.date, QStringLiteral("la date")},
+      {draft.stubLine1, QStringLiteral("la première ligne de la souche")},
+      {draft.stubLine2, QStringLiteral("la seconde ligne de la souche")},
+      {draft.journalLine, QStringLiteral("la ligne optionnelle du journal")},
+  };
+  for (const auto &[text, what] : fields) {
+    if (QString refusal = InvisibleCharacters::refusalOf(text, what, true); !refusal.isEmpty())
+      return refusal;
+  }
+  return {};
+}
+
 PrintOutcome ChequeRoad::print(ChequeDraft &draft, const ChequePrint &page, PageDevice &device,
                                const PrintControl &control) const {
+  // Nothing that would print or be journalled otherwise than it shows.
+  if (QString refusal = invisibleCharacterRefusal(draft); !refusal.isEmpty()) {
+    return {PrintOutcome::Status::PrintFailed, refusal};
+  }
   PrintSteps steps;
   steps.cancelRequested = control.cancelRequested;
   steps.focusAmount = control.focusAmount;

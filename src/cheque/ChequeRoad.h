@@ -58,6 +58,10 @@ struct PageExtras {
   QString letterheadHtml;   // the letterhead to draw; empty for none
 };
 
+// Why a field of the draft that prints or is journalled cannot be taken: it
+// holds an invisible character (InvisibleCharacters). Empty when none does.
+QString invisibleCharacterRefusal(const ChequeDraft &draft);
+
 // The road of one cheque, the same for the main window, the command line, a
 // series and the pre-print panel:
 //   enterAmount → validate → fit → page → print, then the record it is given.
@@ -85,7 +89,8 @@ class ChequeRoad {
   // device: a file that cannot be read or used, with its reason.
   [[nodiscard]] PageExtras extras(const ChequePrint &page, const PageDevice &device) const;
   // Prints page; after a page that went through, records the cheque with the
-  // control's record step, when there is one. A print that records needs a
+  // control's record step, when there is one. A draft with an invisible
+  // character fails before anything opens. A print that records needs a
   // draft ready to print. An element that cannot be drawn refuses the print
   // before the job opens; a missing signature picture is asked about first.
   [[nodiscard]] PrintOutcome print(ChequeDraft &draft, const ChequePrint &page, PageDevice &device,

@@ -11,6 +11,7 @@
 #include "amount/DateFields.h"
 #include "base/AtomicFile.h"
 #include "base/FileErrors.h"
+#include "base/InvisibleCharacters.h"
 #include "cheque/AmountFromText.h"
 #include "cheque/ChequePreparation.h"
 #include "cheque/ChequeRoad.h"
@@ -141,12 +142,16 @@ QString placementNames() {
 }
 
 // A field the window's field could not hold: empty or blank, longer than
-// the field, or with a control character (its key filter lets none through).
+// the field, with a control character (its key filter lets none through) or
+// with an invisible one.
 std::optional<Refusal> checkField(const QString &value, int maxLength, const QString &what) {
   if (value.isEmpty()) return Refusal{QStringLiteral("%1 est vide.").arg(what)};
   if (const std::optional<QChar> control = firstControlCharacter(value)) {
     return Refusal{QStringLiteral("%1 contient un caractère de contrôle (%2), refusé.")
                        .arg(what, echoedInput(QString(*control)))};
+  }
+  if (const QString invisible = InvisibleCharacters::refusalOf(value, what); !invisible.isEmpty()) {
+    return Refusal{invisible};
   }
   if (value.trimmed().isEmpty()) return Refusal{QStringLiteral("%1 ne contient que des espaces.").arg(what)};
   if (value.size() > maxLength) {

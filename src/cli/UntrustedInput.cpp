@@ -1,5 +1,7 @@
 #include "cli/UntrustedInput.h"
 
+#include "base/InvisibleCharacters.h"
+
 namespace {
 
 bool isControl(QChar c) {
@@ -18,7 +20,7 @@ QString echoedInput(const QString &input) {
     const QChar c = input.at(i);
     // A surrogate pair is one character: never cut between its halves.
     const qsizetype length = c.isHighSurrogate() && i + 1 < input.size() ? 2 : 1;
-    const QString piece = isControl(c) ? escaped(c) : input.mid(i, length);
+    const QString piece = isControl(c) ? escaped(c) : InvisibleCharacters::escaped(input.mid(i, length));
     if (shown.size() + piece.size() > kMaxEchoedLength) return shown + QStringLiteral("…");
     shown += piece;
     i += length - 1;
@@ -36,7 +38,7 @@ QString withControlsEscaped(const QString &text) {
       out += c;
     }
   }
-  return out;
+  return InvisibleCharacters::escaped(out);
 }
 
 std::optional<QChar> firstControlCharacter(const QString &text) {

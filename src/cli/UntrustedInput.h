@@ -8,7 +8,8 @@
 // shown back only tamed: a control character could drive the terminal, and
 // a huge line fill the memory and the screen.
 
-// Input as a message quotes it: control characters as \xNN, then cut to
+// Input as a message quotes it: control characters as \xNN, invisible ones
+// (InvisibleCharacters) as \u202e, then cut to
 // kMaxEchoedLength characters followed by "…".
 QString echoedInput(const QString &input);
 inline constexpr qsizetype kMaxEchoedLength = 80;
@@ -19,7 +20,8 @@ QString unknownOptionRefusal(const QString &option);
 QString repeatedOptionRefusal(const QString &option);
 QString missingValueRefusal(const QString &option);
 
-// A whole message with its control characters as \xNN; line breaks stay.
+// A whole message with its control characters as \xNN and its invisible ones
+// as \u202e; line breaks stay.
 QString withControlsEscaped(const QString &text);
 
 // The first control character of a text.

@@ -6,6 +6,7 @@
 #include "base/FaultDigest.h"
 #include "base/FileErrors.h"
 #include "base/FileRead.h"
+#include "base/InvisibleCharacters.h"
 #include "lists/KeptLists.h"
 #include "lists/ListOrder.h"
 #include "settings/TextCodec.h"
@@ -125,6 +126,14 @@ ToldResult importIntoList(ListKind kind, const QString &path, KeptLists &lists) 
     }
     r.ok = check.accepted;
     if (r.ok) lists.amounts = inNumericOrder(withoutDuplicates(lists.amounts + file.lines));
+    return r;
+  }
+  for (qsizetype n = 0; n < file.lines.size(); ++n) {
+    const QString refusal = InvisibleCharacters::refusalOf(file.lines[n], QStringLiteral("la ligne"));
+    if (refusal.isEmpty()) continue;
+    r.messages.push_back(
+        UserMessage::error(ListTexts::importTitle(), ListTexts::refusedLineError(n, refusal)));
+    r.ok = false;
     return r;
   }
   lists.beneficiaries = withoutDuplicates(lists.beneficiaries + file.lines);

@@ -35,7 +35,8 @@ struct AmountImportCheck {
 AmountImportCheck checkAmountImport(const ImportFile &file);
 
 // Imports a chosen file into a list, with what to tell the user (the beep
-// first). Ok when the list took its lines; a refused file leaves the list as it was.
+// first). Ok when the list took its lines; a refused file leaves the list as
+// it was. A beneficiary line with an invisible character refuses the file.
 ToldResult importIntoList(ListKind kind, const QString &path, KeptLists &lists);
 
 // Empties a list once the user typed "accord" or "ACCORD" into ask (the first

@@ -97,6 +97,13 @@ QString forbiddenCharacterReason(QChar character, const QString &line) {
       .arg(FaultDigest::quoted(line), QString(character));
 }
 
+QString refusedLineError(qsizetype line, const QString &reason) {
+  return QStringLiteral("CONTENU DE FICHIER NON CONFORME\r\n\r\nLigne %1 : %2\r\n\r\n")
+             .arg(line + 1)
+             .arg(reason) +
+         kRectify;
+}
+
 QString unreadableImport(const QString &path, const QString &reason) {
   return QStringLiteral("Le fichier %1 ne peut pas être importé : %2.")
       .arg(QDir::toNativeSeparators(path), reason);

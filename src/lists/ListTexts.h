@@ -30,6 +30,8 @@ QString refusedAmountLinesError(const QString &lines, qsizetype count);
 // The reason of one refused line, as listed in refusedAmountLinesError.
 QString tooManyDigitsReason(const QString &line);
 QString forbiddenCharacterReason(QChar character, const QString &line);
+// A beneficiary file refused for one of its lines (index from 0).
+QString refusedLineError(qsizetype line, const QString &reason);
 // An import file that cannot be taken as text.
 QString unreadableImport(const QString &path, const QString &reason);
 QString notTextReason();  // NUL bytes

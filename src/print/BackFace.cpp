@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/InvisibleCharacters.h"
+
 namespace {
 
 constexpr std::array<int, 9> kPreviewPercent = {35, 51, 67, 83, 100, 118, 136, 154, 172};
@@ -48,6 +50,13 @@ QRect logoRect(const BackLogo &logo, QSize pictureSize, const PageGeometry &geom
 PrintOutcome printBackPage(const BackPrint &back, PageDevice &device,
                            const std::function<bool()> &cancelRequested) {
   const auto cancelled = [&cancelRequested] { return cancelRequested && cancelRequested(); };
+  for (size_t i = 0; i < back.back.lines.size(); ++i) {
+    const QString what = QStringLiteral("la ligne %1 du dos").arg(i + 1);
+    if (QString refusal = InvisibleCharacters::refusalOf(back.back.lines[i], what, true);
+        !refusal.isEmpty()) {
+      return {PrintOutcome::Status::PrintFailed, refusal};
+    }
+  }
   device.setOrientation(pageOrientation(back.placement));
   device.setTitle(printJobTitle());
   device.setCopies(std::clamp(back.copies, 1, kMaxBackCopies));

@@ -52,7 +52,8 @@ QString logosRefusal(const BackPrint &back, const PageDevice &device);
 // of 1 to 99 copies, the top then the bottom logo, then the four lines in
 // bold size 12 at 20 mm across and 23, 30, 37, 44 mm down. A logo without a
 // path draws nothing; a logo whose picture cannot be drawn refuses the print
-// before the job opens (logosRefusal). Nothing is journalled.
-// cancelRequested, when given, is polled while the job is open.
+// before the job opens (logosRefusal), and so does a line with an invisible
+// character. Nothing is journalled. cancelRequested, when given, is polled
+// while the job is open.
 PrintOutcome printBackPage(const BackPrint &back, PageDevice &device,
                            const std::function<bool()> &cancelRequested = {});

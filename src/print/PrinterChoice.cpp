@@ -118,6 +118,16 @@ QString rememberedPrinterLabel(const QString &name, int dpi) {
   return QStringLiteral("Imprimante mémorisée : %1 (%2 DPI)").arg(name).arg(dpi);
 }
 
+QString printerSearchLabel() {
+  return QStringLiteral("Imprimante mémorisée : recherche…");
+}
+
+QString printSystemSilentText() {
+  return QStringLiteral(
+      "Le système d'impression ne répond pas encore : la liste des imprimantes n'est pas connue.\r\n"
+      "Veuillez réessayer dans un instant.");
+}
+
 QString printerButtonHint(const QString &name) {
   return QStringLiteral("Imprimante mémorisée : %1      CTRL + I").arg(name);
 }

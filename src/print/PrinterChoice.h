@@ -70,6 +70,10 @@ QString printerDetailsText(const PrinterDetails &details, int printingResolution
 
 // "Imprimante mémorisée : " + name + " (600 DPI)"
 QString rememberedPrinterLabel(const QString &name, int dpi);
+// "Imprimante mémorisée : recherche…", until the print system tells it.
+QString printerSearchLabel();
+// The print system has not answered in time.
+QString printSystemSilentText();
 // The hints of the toolbar printer button and of the print button.
 QString printerButtonHint(const QString &name);
 QString printButtonHint(const QString &name);

@@ -1,5 +1,7 @@
 #include "series/SeriesCheck.h"
 
+#include "base/InvisibleCharacters.h"
+
 namespace {
 
 // A message text without its leading dash: "-  Il manque..." → "Il manque...".
@@ -34,6 +36,10 @@ void checkStructure(const SeriesStructure &s, QList<SeriesProblem> &problems) {
 }
 
 QString lineProblem(const QString &line, bool threeDecimals, const ChequeRefusal &refusal) {
+  if (QString invisible = InvisibleCharacters::refusalOf(line, QStringLiteral("la ligne"));
+      !invisible.isEmpty()) {
+    return invisible;
+  }
   if (line.contains(SeriesTags::Comment)) return commentReason();
   if (const auto tags = lineTagProblem(line, FieldlessLine::Refuse)) return reasonOf(*tags);
   const SeriesLine cheque = extractSeriesLine(line);

@@ -8,9 +8,9 @@
 #include "series/SeriesFile.h"
 
 // The check of a whole file before anything of it prints: the structure, then
-// every cheque line through every rule (comment position, tags, amount), a
-// line with none of the field tags refused; optionally the cheque each line
-// makes (its amount in words and their fitting).
+// every cheque line through every rule (invisible characters, comment
+// position, tags, amount), a line with none of the field tags refused;
+// optionally the cheque each line makes (its amount in words and their fitting).
 struct SeriesProblem {
   int line = -1;  // index from 0; -1 for the file as a whole
   QString reason;

@@ -56,6 +56,11 @@ TEST(VersionCheck, HugeOrBinaryAnswersAreIgnored) {
                             home.folders().temp, kServer)
                    .has_value());
   EXPECT_TRUE(isAcceptableFile(QByteArray(FileLimit, 'a')));
+  // News that would read otherwise than it shows.
+  EXPECT_FALSE(storeAndRead("[version]\r\ndispo=4010001\r\n[info]\r\nline2=Mise \xe2\x80\xae jour\r\n",
+                            home.folders().temp, kServer));
+  EXPECT_FALSE(isAcceptableFile(QByteArray("[info]\r\nline1=\xe2\x80\x8b") + "4.1\r\n"));
+  EXPECT_TRUE(isAcceptableFile("[info]\r\nline1=Version 4.1 \xe2\x80\x94 \xc3\xa9t\xc3\xa9\r\n"));
 }
 
 TEST(VersionCheck, DispoDecidesBetweenUpToDateAndNewer) {

@@ -186,6 +186,43 @@ TEST(ChequeRoad, AnElementThatCannotBeDrawnStopsThePrintBeforeTheJob) {
   }
 }
 
+// A field that prints or is journalled with an invisible character would not
+// print as it shows: nothing opens, nothing is journalled, the number stays.
+TEST(ChequeRoad, AnInvisibleCharacterInAPrintedFieldRefusesThePrint) {
+  const struct {
+    QString ChequeDraft::*field;
+    QString text;
+    QString message;
+  } cases[] = {
+      {&ChequeDraft::beneficiary, QStringLiteral("Jean \u202eevil"),
+       QStringLiteral("Le bénéficiaire contient un caractère invisible (U+202E), refusé.")},
+      {&ChequeDraft::typedBeneficiary, QStringLiteral("Jean\u200bDupont"),
+       QStringLiteral("Le bénéficiaire contient un caractère invisible (U+200B), refusé.")},
+      {&ChequeDraft::place, QStringLiteral("\u2067Paris\u2069"),
+       QStringLiteral("Le lieu contient un caractère invisible (U+2067), refusé.")},
+      {&ChequeDraft::date, QStringLiteral("12\u2060décembre"),
+       QStringLiteral("La date contient un caractère invisible (U+2060), refusé.")},
+      {&ChequeDraft::stubLine2, QStringLiteral("Loyer\u202d"),
+       QStringLiteral("La seconde ligne de la souche contient un caractère invisible (U+202D), refusé.")},
+      {&ChequeDraft::journalLine, QStringLiteral("\ufeffFacture"),
+       QStringLiteral("La ligne optionnelle du journal contient un caractère invisible (U+FEFF), refusé.")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    Road r;
+    r.prepare(QStringLiteral("40"));
+    r.draft.*c.field = c.text;
+    PrintControl control;
+    control.record = r.recordStep();
+    const PrintOutcome outcome = r.road.print(r.draft, r.road.page(r.draft), r.device, control);
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::PrintFailed);
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_TRUE(r.device.calls.isEmpty());
+    EXPECT_TRUE(r.journal().isEmpty());
+    EXPECT_EQ(r.storedChequeNumber(), QStringLiteral("77"));
+  }
+}
+
 // An amount typed after its validation is never fitted, printed or journalled
 // with the words of the validated one.
 TEST(ChequeRoad, AnAmountTypedSinceItsValidationLeavesNothingPrintable) {

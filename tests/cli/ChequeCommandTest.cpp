@@ -13,6 +13,7 @@
 
 #include "TestPaths.h"
 #include "amount/LineFitting.h"
+#include "base/InvisibleCharacters.h"
 #include "cli/Cli.h"
 #include "formats/BankFormat.h"
 #include "qtdevice/FileSizeLimit.h"
@@ -222,6 +223,19 @@ TEST_F(ChequeCommandTest, RefusesBadArguments) {
       {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("Dupont"), L,
         QStringLiteral("Paris"), D, QStringLiteral("\t"), P, out},
        QStringLiteral("la date contient un caractère de contrôle (\\x09), refusé.")},
+      // Invisible characters would print otherwise than the line reads: "Jean \u202eevil" prints "Jean live".
+      {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("Jean \u202eevil"), L,
+        QStringLiteral("Paris"), D, QStringLiteral("5 mars"), P, out},
+       QStringLiteral("le bénéficiaire contient un caractère invisible (U+202E), refusé.")},
+      {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("Dupont"), L,
+        QStringLiteral("Pa\u200bris"), D, QStringLiteral("5 mars"), P, out},
+       QStringLiteral("le lieu contient un caractère invisible (U+200B), refusé.")},
+      {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("Dupont"), L,
+        QStringLiteral("Paris"), D, QStringLiteral("\u20665 mars\u2069"), P, out},
+       QStringLiteral("la date contient un caractère invisible (U+2066), refusé.")},
+      // ...and are echoed escaped.
+      {QStringList{O, QStringLiteral("BNP\u202e"), S, QStringLiteral("12")} + rest + QStringList{P, out},
+       QStringLiteral("format inconnu « BNP\\u202e »")},
       {{O, QStringLiteral("BNP"), S, QStringLiteral("12"), B, QStringLiteral("   "), L,
         QStringLiteral("Paris"), D, QStringLiteral("5 mars"), P, out},
        QStringLiteral("le bénéficiaire ne contient que des espaces.")},
@@ -242,6 +256,7 @@ TEST_F(ChequeCommandTest, RefusesBadArguments) {
     EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains(QString(81, u'X')));
     for (const QChar ch : r.err) EXPECT_TRUE(ch == u'\n' || ch.category() != QChar::Other_Control);
+    EXPECT_FALSE(InvisibleCharacters::firstIn(r.err));
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(out));
   }

@@ -233,4 +233,37 @@ TEST(AmountImportCheck, ManyFaultyLinesMakeOneMessage) {
   }
 }
 
+// A line with an invisible character refuses the whole file, saying which
+// line and which character; the list stays as it was.
+TEST(ListImport, AnInvisibleCharacterRefusesTheFile) {
+  const struct {
+    ListKind kind;
+    QByteArray bytes;
+    QString said;
+  } cases[] = {
+      {ListKind::Beneficiaries, QByteArray("Dupont\r\nJean \xE2\x80\xAE") + "evil\r\n",
+       QStringLiteral("Ligne 2 : la ligne contient un caractère invisible (U+202E), refusé.")},
+      {ListKind::Beneficiaries, "\xE2\x81\xA6Martin\xE2\x81\xA9\r\n",
+       QStringLiteral("Ligne 1 : la ligne contient un caractère invisible (U+2066), refusé.")},
+      {ListKind::Amounts, QByteArray("12\r\n1\xE2\x80\x8B") + "5\r\n",
+       QStringLiteral("non autorisé en liste de sommes")},
+  };
+  TempHome home;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.said.toStdString());
+    const QString path = home.folders().desktop + QStringLiteral("/liste.txt");
+    TempHome::writeFile(path, c.bytes);
+    KeptLists lists;
+    lists.beneficiaries = list({"Avant"});
+    lists.amounts = list({"10"});
+    const ToldResult r = importIntoList(c.kind, path, lists);
+    EXPECT_FALSE(r.ok);
+    QStringList texts;
+    for (const UserMessage &m : r.messages) texts << m.text;
+    EXPECT_TRUE(texts.join(u'\n').contains(c.said)) << texts.join(u'\n').toStdString();
+    EXPECT_EQ(lists.beneficiaries, list({"Avant"}));
+    EXPECT_EQ(lists.amounts, list({"10"}));
+  }
+}
+
 }  // namespace

@@ -163,6 +163,29 @@ TEST(BackFace, OneJobWithItsCopiesInOrder) {
   }
 }
 
+// A back line with an invisible character fails before the job opens.
+TEST(BackFace, AnInvisibleCharacterInALineRefusesThePage) {
+  const struct {
+    int line;
+    QString text;
+    QString message;
+  } cases[] = {
+      {0, QStringLiteral("Payer \u202eà l'ordre"),
+       QStringLiteral("La ligne 1 du dos contient un caractère invisible (U+202E), refusé.")},
+      {3, QStringLiteral("Compte\u200b"),
+       QStringLiteral("La ligne 4 du dos contient un caractère invisible (U+200B), refusé.")},
+  };
+  for (const auto &c : cases) {
+    RecordingDevice device;
+    BackPrint print = fullBack();
+    print.back.lines[size_t(c.line)] = c.text;
+    const PrintOutcome outcome = printBackPage(print, device);
+    EXPECT_EQ(outcome.status, PrintOutcome::Status::PrintFailed);
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_TRUE(device.ofKind(QStringLiteral("begin")).isEmpty());
+  }
+}
+
 // A logo whose picture cannot be drawn refuses the print before the job
 // opens, naming the logo, its file and the reason; an unset one draws nothing.
 TEST(BackFace, UnreadableLogosRefuseThePrintUnsetOnesPrintNothing) {

@@ -210,6 +210,10 @@ TEST(SeriesCheck, RefusesABrokenStructure) {
        {QStringLiteral("Ligne 1 : la balise \"</END>\" se trouve avant la balise \"<START>\".")}},
       {{QStringLiteral("<START>"), QStringLiteral("</END>")},
        {QStringLiteral("Fichier : aucune ligne de chèque entre \"<START>\" et \"</END>\".")}},
+      {{QStringLiteral("<START>"), QStringLiteral("<BEN>Jean \u202eevil</BEN> <SOM>1</SOM> <PRINT>"),
+        QStringLiteral("<BEN>Du\u200bpont</BEN> <SOM>1</SOM> <PRINT>"), QStringLiteral("</END>")},
+       {QStringLiteral("Ligne 2 : la ligne contient un caractère invisible (U+202E), refusé."),
+        QStringLiteral("Ligne 3 : la ligne contient un caractère invisible (U+200B), refusé.")}},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(SeriesCheck::of(c.lines, false).texts(), c.expected) << c.lines.join(u'|').toStdString();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/InvisibleCharacters.h"
 #include "base/Prompts.h"
 #include "base/Sounds.h"
 #include "lists/AmountBoxRules.h"
@@ -81,6 +82,11 @@ void ListDialog::addEntry() {
   const QString text = m_entry->text();
   if (text.isEmpty() || text.contains(QStringLiteral("Saisir"))) {
     m_sounds.beep(Beep::Default);
+    return;
+  }
+  if (const QString refusal = InvisibleCharacters::refusalOf(text, QStringLiteral("l'entrée"), true);
+      !refusal.isEmpty()) {
+    m_prompts.message(ListTexts::messageTitle(m_kind), refusal, PromptIcon::Warning);
     return;
   }
   m_sounds.beep(Beep::Information);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/InvisibleCharacters.h"
 #include "base/Prompts.h"
 #include "base/Sounds.h"
 #include "lists/RecordListTexts.h"
@@ -238,9 +239,17 @@ void RecordListWindow::chooseRecord() {
 void RecordListWindow::addRecord() {
   const bool complete = std::all_of(m_addEdits.begin(), m_addEdits.end(),
                                     [](const FieldEdit *edit) { return !edit->text().isEmpty(); });
+  QString refusal;
+  for (size_t i = 0; i < m_addEdits.size() && refusal.isEmpty(); ++i) {
+    const QString what =
+        QStringLiteral("le champ « %1 »").arg(recordListTexts(m_kind).columnNames[i].trimmed());
+    refusal = InvisibleCharacters::refusalOf(m_addEdits[i]->text(), what, true);
+  }
   if (!complete) {
     m_prompts.message(QStringLiteral("Ondrevo"), RecordListMessages::MissingFieldsNote, PromptIcon::None);
     m_prompts.error(RecordListMessages::MissingFieldsTitle, RecordListMessages::MissingFields);
+  } else if (!refusal.isEmpty()) {
+    m_prompts.message(QStringLiteral("Ondrevo"), refusal, PromptIcon::Warning);
   } else {
     m_list.records.push_back({m_addEdits[0]->text(), m_addEdits[1]->text(), m_addEdits[2]->text()});
     for (FieldEdit *edit : m_addEdits) edit->clear();

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMenu>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
@@ -16,7 +14,6 @@
 #include "accessories/Appearance.h"
 #include "accessories/Skin.h"
 #include "accessories/TipsOfTheDay.h"
-#include "qtdevice/QtPageDevice.h"
 #include "settings/AppSettings.h"
 #include "ui/accessories/BigDigitsPage.h"
 #include "ui/accessories/BigDigitsWindow.h"
@@ -385,12 +382,9 @@ void AppearanceCommands::resetBigDigitsFont() {
 }
 
 QString AppearanceCommands::printerLine() const {
-  QString name = m_parts.currentPrinter ? m_parts.currentPrinter() : QString();
-  if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
-  const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-  // No printer: the cheque goes to a PDF file, at the resolution it is drawn at.
-  if (info.isNull())
-    return BigDigits::printerLine(QStringLiteral("fichier PDF"), QtPageDevice::kDefaultPdfDpi);
-  const QPrinter printer(info, QPrinter::HighResolution);
-  return BigDigits::printerLine(name, printer.resolution());
+  return m_parts.printerLine ? m_parts.printerLine() : QString();
+}
+
+void AppearanceCommands::refreshPrinterLine() {
+  if (m_bigDigits) m_bigDigits->setPrinterLine(printerLine());
 }

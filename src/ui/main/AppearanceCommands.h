@@ -34,8 +34,9 @@ class AppearanceCommands : public QObject {
     AccountBand *accountBand;  // takes the face's colour
     QMenu *faceMenu;           // the face's context menu gets "Astuce du jour"
     QAction *soundsEntry;      // "Neutraliser ou replacer les ressources sonores"
-    // The remembered printer's name; empty for the system's default.
-    std::function<QString()> currentPrinter;
+    // The big digits' printer line, "Imprimante mémorisée : ..."; never waits
+    // on the print system.
+    std::function<QString()> printerLine;
   };
   // Shows the colours and the page values of the settings read.
   AppearanceCommands(AppSettings &settings, const MainWindowServices &services, const Parts &parts);
@@ -60,6 +61,8 @@ class AppearanceCommands : public QObject {
 
   // The amount changed: the display shows it while it is switched on.
   void showAmount(const QString &amountText);
+  // The printer in use changed, or became known: the display's line follows.
+  void refreshPrinterLine();
   // Closing the program: the display closes first and keeps its place.
   void closeBigDigits();
   BigDigitsWindow *bigDigits() const { return m_bigDigits; }

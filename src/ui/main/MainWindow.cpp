@@ -115,7 +115,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_appearance = new AppearanceCommands(
       m_settings, m_services,
       {this, m_face, m_foldOut, m_optionsMenu, m_journal->band(), m_listCommands->contextMenu(),
-       m_soundsEntry, [this] { return m_print->currentPrinter(); }});
+       m_soundsEntry, [this] { return m_print->printerLine(); }});
+  connect(m_print, &PrintCommands::printerChanged, m_appearance, &AppearanceCommands::refreshPrinterLine);
   m_update = new UpdateCommands(m_settings, m_services, this, m_designedCaption, m_toolBar);
   connect(m_editor, &ChequeEditor::amountChanged, m_appearance, &AppearanceCommands::showAmount);
   m_accessories = new AccessoryCommands(m_settings, m_services, this, m_face,

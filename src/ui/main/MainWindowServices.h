@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Clock.h"
 #include "base/Folders.h"
 #include "base/Http.h"
 #include "base/Prompts.h"
 #include "base/Shell.h"
 #include "base/Sounds.h"
+#include "print/PrinterChoice.h"
 
 class ProgramRestart;
 
@@ -23,4 +26,6 @@ struct MainWindowServices {
   // The printers at start are asked of "ondrevo-cli imprimantes" in a process
   // of its own; otherwise of the print system, here.
   bool printersAskedApart = true;
+  // The print system; none: the system's own.
+  std::shared_ptr<const PrinterSystem> printers = nullptr;
 };

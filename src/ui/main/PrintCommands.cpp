@@ -51,9 +51,13 @@ PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &se
       m_face(face),
       m_stub(stub),
       m_window(window),
-      m_systemPrinters(std::make_unique<QtPrinterSystem>()),
-      m_printers(m_systemPrinters.get()) {
+      m_printers(services.printers ? services.printers : std::make_shared<QtPrinterSystem>()),
+      m_systemPrinters(!services.printers),
+      m_lookup(new PrinterLookup(this)),
+      // Until the print system answers, the printer remembered by its name.
+      m_printer(RememberedPrinter::fromSettings(settings).name) {
   qApp->installEventFilter(this);
+  connect(m_lookup, &PrinterLookup::answered, this, &PrintCommands::takePrinterFacts);
   addCommands(toolBar, optionsMenu);
 }
 
@@ -169,6 +173,7 @@ void PrintCommands::printCommand() {
   // The validation withdraws the print button when the cheque cannot be printed.
   if (!m_face.printOffered()) return;
   if (route == PrintRoute::Panel) {
+    settlePrinters();  // the panel names the printer
     m_services.sounds->beep(Beep::Question);
     const bool yes =
         prePrintPanel()->ask(panelPrinterLabel(), m_face.widget()->palette().color(QPalette::Window));
@@ -240,7 +245,7 @@ void PrintCommands::printCalibration() {
 
 // With no printer, a PDF file on the desktop, made when missing, or else in the user folder.
 PrintTarget PrintCommands::printTarget(const PdfDocument &document) {
-  settleStartLookup();
+  settlePrinters();
   const Folders &folders = m_services.folders;
   const QDateTime now = m_services.clock->now();
   PrintTarget target = systemPrintTarget(m_printer, folders.desktop, now);
@@ -337,24 +342,25 @@ void PrintCommands::dropStartLookup() {
 
 void PrintCommands::setPrinterSystem(const PrinterSystem *printers) {
   dropStartLookup();
-  m_knownDefault.reset();
-  m_printers = printers;
+  m_facts.reset();
+  m_printers = std::shared_ptr<const PrinterSystem>(printers, [](const PrinterSystem *) {});  // the caller's
+  m_systemPrinters = false;
 }
 
-QString PrintCommands::currentPrinter() {
-  settleStartLookup();
-  return m_printer;
+void PrintCommands::askPrinters(const std::optional<ListedPrinters> &listed) {
+  m_lookup->ask(m_printers, RememberedPrinter::fromSettings(m_settings), listed);
 }
 
 void PrintCommands::selectRememberedPrinter() {
-  selectRememberedPrinterAmong(m_printers->printerNames(), m_printers->defaultPrinterName());
+  dropStartLookup();
+  askPrinters();
+  settlePrinters();
 }
 
 void PrintCommands::lookUpPrintersAtStart() {
   const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/ondrevo-cli");
-  if (!m_services.printersAskedApart || m_printers != m_systemPrinters.get() ||
-      !QFileInfo(cli).isExecutable()) {
-    selectRememberedPrinter();
+  if (!m_services.printersAskedApart || !m_systemPrinters || !QFileInfo(cli).isExecutable()) {
+    askPrinters();
     return;
   }
   m_startLookup = new QProcess(this);
@@ -368,69 +374,97 @@ void PrintCommands::lookUpPrintersAtStart() {
     QProcess *done = std::exchange(m_startLookup, nullptr);
     done->deleteLater();
     if (done->exitStatus() == QProcess::NormalExit && done->exitCode() == 0) {
-      const ListedPrinters listed = parsePrintersListing(QString::fromUtf8(done->readAllStandardOutput()));
-      selectRememberedPrinterAmong(listed.names, listed.defaultName);
+      askPrinters(parsePrintersListing(QString::fromUtf8(done->readAllStandardOutput())));
     } else {
-      selectRememberedPrinter();
+      askPrinters();
     }
   });
   connect(m_startLookup, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
     std::exchange(m_startLookup, nullptr)->deleteLater();
-    selectRememberedPrinter();
+    askPrinters();
   });
   m_startLookup->start();
 }
 
-// A printer needed before the start lookup has answered: its answer is
-// awaited a moment, then the print system is asked here.
-void PrintCommands::settleStartLookup() {
-  if (!m_startLookup) return;
-  QProcess *pending = m_startLookup;
-  pending->waitForFinished(3000);  // an answer meanwhile settles the printer
-  if (m_startLookup != pending) return;
-  dropStartLookup();
-  selectRememberedPrinter();
+// What cannot go on without the printer waits for it a moment at most: a
+// print system that does not answer leaves the remembered name in use.
+bool PrintCommands::settlePrinters() {
+  constexpr int kPrinterWaitMilliseconds = 3000;
+  if (m_startLookup) {
+    dropStartLookup();
+    askPrinters();
+  } else if (!m_facts && !m_lookup->pending()) {
+    askPrinters();
+  }
+  return m_lookup->waitForAnswer(kPrinterWaitMilliseconds) && m_facts.has_value();
 }
 
-void PrintCommands::selectRememberedPrinterAmong(const QStringList &names, const QString &defaultName) {
-  m_knownDefault = defaultName;
-  const PrinterInUse use = printerToUse(RememberedPrinter::fromSettings(m_settings), names, defaultName);
-  m_printer = use.name;
-  if (!use.notice.isEmpty()) m_services.prompts->notice(QStringLiteral("Ondrevo"), use.notice, 5000);
+void PrintCommands::takePrinterFacts(const PrinterFacts &facts) {
+  m_facts = facts;
+  m_printer = facts.use.name;
+  // An older settings file remembers the printer by its position only: its
+  // name is kept at once, so that a printer added before it changes nothing.
+  if (facts.foundByPositionOnly()) rememberPrinterName(facts.use.name);
+  if (!facts.use.notice.isEmpty())
+    m_services.prompts->notice(QStringLiteral("Ondrevo"), facts.use.notice, 5000);
   updatePrinterHints();
+  emit printerChanged();
+}
+
+void PrintCommands::rememberPrinterName(const QString &name) {
+  m_settings.setText(Key::PrinterName, name);
+  SettingsStore store(m_services.folders.settingsFile());
+  m_settings.writeKey(store, Key::PrinterName);
+  if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
 }
 
 void PrintCommands::choosePrinter() {
-  settleStartLookup();
+  if (!settlePrinters()) {
+    m_services.prompts->notice(QStringLiteral("Ondrevo"), printSystemSilentText(), 5000);
+    return;
+  }
   // Opening the choice remembers the printer in use when none is remembered yet.
-  const QStringList names = m_printers->printerNames();
+  const QStringList names = m_facts->names;
   if (m_settings.text(Key::PrinterName).isEmpty() && names.contains(m_printer)) {
     rememberPrinterAt(names, int(names.indexOf(m_printer))).toSettings(m_settings);
   }
-  PrinterDialog::Ports ports{m_printers, m_services.prompts, m_services.sounds, m_services.shell};
+  PrinterDialog::Ports ports{m_printers.get(), m_services.prompts, m_services.sounds, m_services.shell};
   PrinterDialog dialog(ports, m_printer, m_lastCheckedPrinter, m_window);
   connect(&dialog, &PrinterDialog::printerChosen, this, [this, names](const QString &name, int position) {
     m_printer = name;
     rememberPrinterAt(names, position).toSettings(m_settings);
     updatePrinterHints();
+    // Its resolution comes from the print system, off this thread.
+    askPrinters(ListedPrinters{names, m_facts->defaultName});
+    emit printerChanged();
   });
   dialog.exec();
 }
 
-QString PrintCommands::panelPrinterLabel() {
-  settleStartLookup();
-  if (m_printer.isEmpty() && m_printers->printerNames().isEmpty()) {
+bool PrintCommands::printerKnown() const {
+  return m_facts && !m_lookup->pending();
+}
+
+QString PrintCommands::panelPrinterLabel() const {
+  if (!printerKnown()) return printerSearchLabel();
+  if (m_printer.isEmpty()) {
     return QStringLiteral("Imprimante mémorisée : aucune, le chèque sera enregistré au format PDF");
   }
-  const PrinterDetails details = m_printers->details(printerShownName());
-  return rememberedPrinterLabel(printerShownName(), printerResolution(details.resolutions));
+  return rememberedPrinterLabel(m_printer, m_facts->resolution);
+}
+
+QString PrintCommands::printerLine() const {
+  if (!printerKnown()) return printerSearchLabel();
+  // No printer: the cheque goes to a PDF file, at the resolution it is drawn at.
+  if (m_printer.isEmpty())
+    return rememberedPrinterLabel(QStringLiteral("fichier PDF"), QtPageDevice::kDefaultPdfDpi);
+  return rememberedPrinterLabel(m_printer, m_facts->resolution);
 }
 
 QString PrintCommands::printerShownName() const {
   if (!m_printer.isEmpty()) return m_printer;
-  const QString fallback = m_knownDefault ? *m_knownDefault : m_printers->defaultPrinterName();
-  return fallback.isEmpty() ? QStringLiteral("un fichier PDF (aucune imprimante installée)") : fallback;
+  return QStringLiteral("un fichier PDF (aucune imprimante installée)");
 }
 
 void PrintCommands::updatePrinterHints() {

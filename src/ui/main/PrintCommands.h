@@ -7,6 +7,7 @@
 #include "cheque/ChequeRoad.h"
 #include "print/PrintTarget.h"
 #include "print/PrinterChoice.h"
+#include "print/PrinterLookup.h"
 #include "ui/main/MainWindowServices.h"
 
 class AppSettings;
@@ -62,21 +63,29 @@ class PrintCommands : public QObject {
   // Who answers whether to print without a missing picture; the user, through
   // a box, when none is set.
   void setPrintWithoutMissing(Confirm answer) { m_printWithoutMissing = std::move(answer); }
-  // "Imprimante mémorisée : ..." as the pre-print panel shows it.
-  QString panelPrinterLabel();
+  // "Imprimante mémorisée : ..." as the pre-print panel shows it; "...
+  // recherche…" while the print system has not answered.
+  QString panelPrinterLabel() const;
+  // The same for the big digits, the PDF file named when no printer is installed.
+  QString printerLine() const;
 
-  // The printer of this run, from the remembered one; a remembered printer
-  // that is gone gives way to the default one with a passing notice.
+  // The printer of this run, from the remembered one, asked of the print
+  // system afresh; a remembered printer that is gone gives way to the
+  // default one with a passing notice. Waits for the answer a bounded time.
   void selectRememberedPrinter();
-  // The same at the start, from "ondrevo-cli imprimantes" run in a process of
-  // its own, so that the print system's libraries load with the first print
-  // rather than at every start. Anything that needs the printer before the
-  // answer asks the print system itself.
+  // The same at the start, without waiting: from "ondrevo-cli imprimantes"
+  // run in a process of its own, so that the print system's libraries load
+  // with the first print rather than at every start, then the printer's
+  // resolution on a thread of its own; or all of it on that thread.
   void lookUpPrintersAtStart();
+  // Waits a bounded time for the print system's answer, before what cannot
+  // go on without it (a print, the printer choice); true once it is known.
+  bool settlePrinters();
   // The printer choice window (Ctrl+I).
   void choosePrinter();
   // The printer of this run; empty for the system's default or the PDF file.
-  QString currentPrinter();
+  // Never waits: until the print system answers, the remembered name.
+  QString currentPrinter() const { return m_printer; }
   // The printers the choice lists and the prints use; the system's by default.
   void setPrinterSystem(const PrinterSystem *printers);
   // The panel shown before a print, made at its first use; it keeps its
@@ -94,6 +103,8 @@ class PrintCommands : public QObject {
   void formatChooserRequested();
   // Ctrl+P while the front face is not on show.
   void printKeyOffFront();
+  // The print system told the printer in use, or it changed.
+  void printerChanged();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -105,8 +116,10 @@ class PrintCommands : public QObject {
   void printPage();
   void updatePrinterHints();
   QString printerShownName() const;
-  void selectRememberedPrinterAmong(const QStringList &names, const QString &defaultName);
-  void settleStartLookup();
+  bool printerKnown() const;
+  void askPrinters(const std::optional<ListedPrinters> &listed = std::nullopt);
+  void takePrinterFacts(const PrinterFacts &facts);
+  void rememberPrinterName(const QString &name);
   void dropStartLookup();
 
   AppSettings &m_settings;
@@ -121,13 +134,14 @@ class PrintCommands : public QObject {
   QAction *m_stubAction = nullptr;
   bool m_printing = false;
   bool m_cancelRequested = false;
-  std::unique_ptr<PrinterSystem> m_systemPrinters;
-  const PrinterSystem *m_printers = nullptr;
+  std::shared_ptr<const PrinterSystem> m_printers;
+  bool m_systemPrinters = true;  // m_printers is the system's own
+  PrinterLookup *m_lookup = nullptr;
   QString m_printer;
   QProcess *m_startLookup = nullptr;
-  std::optional<QString> m_knownDefault;  // the system's default printer, once asked
-  int m_lastCheckedPrinter = -1;          // kept across openings of the printer choice
-  PrePrintPanel *m_panel = nullptr;       // see prePrintPanel()
+  std::optional<PrinterFacts> m_facts;  // the print system's last answer
+  int m_lastCheckedPrinter = -1;        // kept across openings of the printer choice
+  PrePrintPanel *m_panel = nullptr;     // see prePrintPanel()
   QToolButton *m_printerButton = nullptr;
   Confirm m_printWithoutMissing;  // see setPrintWithoutMissing()
 };

@@ -71,6 +71,28 @@ TEST(ListWindows, AddsWhatIsTypedButNotThePrompt) {
   EXPECT_EQ(w.sounds.beeps, (QList<Beep>{Beep::Default, Beep::Information, Beep::Information}));
 }
 
+// An entry with an invisible character is refused with a message naming it.
+TEST(ListWindows, RefusesAnEntryWithAnInvisibleCharacter) {
+  const struct {
+    ListKind kind;
+    QString typed;
+    QString message;
+  } cases[] = {
+      {ListKind::Beneficiaries, QStringLiteral("Jean \u202eevil"),
+       QStringLiteral("L'entrée contient un caractère invisible (U+202E), refusé.")},
+      {ListKind::Beneficiaries, QStringLiteral("\u2066Martin\u2069"),
+       QStringLiteral("L'entrée contient un caractère invisible (U+2066), refusé.")},
+  };
+  for (const auto &c : cases) {
+    ListWindow w(c.kind, list({"Martin"}));
+    w.clickBox();
+    w.box()->insert(c.typed);
+    w.dialog.addButton()->click();
+    EXPECT_EQ(w.dialog.list(), list({"Martin"}));
+    EXPECT_EQ(w.prompts.texts(), QStringList{c.message});
+  }
+}
+
 // Choosing an entry allows deleting it once; the kept list is then the window's.
 TEST(ListWindows, DeletesTheChosenEntry) {
   ListWindow w(ListKind::Beneficiaries, list({"Zoé", "Albert", "Martin"}));

@@ -102,6 +102,18 @@ TEST(RecordListWindow, AMissingFieldIsToldTwiceAndAddsNothing) {
   EXPECT_EQ(w.stored().records.size(), 3u);
 }
 
+// A field with an invisible character would fill the cheque otherwise than it
+// shows: the record is refused, saying which field and which character.
+TEST(RecordListWindow, AnInvisibleCharacterRefusesTheRecord) {
+  RecordWindow w;
+  w.typeRecord("Loyer", "SCI \u202eLes Tilleuls", "650");
+  QTest::keyClick(w.window->addEdit(2), Qt::Key_Return);
+  EXPECT_EQ(w.prompts.texts(),
+            QStringList{QStringLiteral(
+                "Le champ « Bénéficiaire » contient un caractère invisible (U+202E), refusé.")});
+  EXPECT_EQ(w.stored().records.size(), 3u);
+}
+
 TEST(RecordListWindow, ArrowsGoRoundTheThreeBoxes) {
   RecordWindow w;
   w.window->tabs()->setCurrentIndex(RecordListWindow::AddTab);

@@ -4,11 +4,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <atomic>
+#include <memory>
 
 #include "TestPaths.h"
 #include "WindowHarness.h"
@@ -17,7 +22,9 @@
 #include "settings/TextCodec.h"
 #include "support/PdfWords.h"
 #include "support/ViewParts.h"
+#include "ui/accessories/BigDigitsWindow.h"
 #include "ui/journal/AccountBand.h"
+#include "ui/main/AppearanceCommands.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/print/PrePrintPanel.h"
 #include "ui/widgets/ClickableLabel.h"
@@ -156,6 +163,109 @@ TEST(PrinterChoice, OpeningRemembersThePrinterInUse) {
   const SettingsStore store(h.settingsFile());
   EXPECT_EQ(store.readString(QStringLiteral("PRINT"), QStringLiteral("PrinterName")),
             QStringLiteral("Laser"));
+}
+
+// A print system that answers only once the test lets it. Asked on the
+// window's thread it answers at once, and says so: a test that hung would
+// tell nothing.
+class HeldPrinters final : public PrinterSystem {
+ public:
+  QStringList printerNames() const override {
+    hold();
+    return {QStringLiteral("Bureau"), QStringLiteral("Laser")};
+  }
+  QString defaultPrinterName() const override {
+    hold();
+    return QStringLiteral("Bureau");
+  }
+  PrinterDetails details(const QString &name) const override {
+    hold();
+    return {name, {}, {}, {}, {}, {300, 1200}, false, {}};
+  }
+  void release() { m_gate.release(1000); }
+  bool askedOnWindowThread() const { return m_askedOnWindowThread; }
+
+ private:
+  void hold() const {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+      m_askedOnWindowThread = true;
+      return;
+    }
+    m_gate.acquire();
+    m_gate.release();
+  }
+  mutable QSemaphore m_gate;
+  mutable std::atomic<bool> m_askedOnWindowThread{false};
+};
+
+// Typing the amount shows the big digits at once, whatever the print system
+// does: their printer line, the pre-print panel's and the printer in use say
+// "recherche…" until it answers, then name the printer; the window's thread
+// never asked it anything.
+TEST(PrinterChoice, TypingNeverWaitsOnThePrintSystem) {
+  WindowHarness h{WindowHarness::NoWindow{}};
+  TempHome::writeFile(h.settingsFile(), kBnp + "[PRINT]\r\nPrinterName=Laser\r\nPrinterIndex=1\r\n");
+  const auto printers = std::make_shared<HeldPrinters>();
+  MainWindowServices services = h.services();
+  services.printers = printers;
+  h.window = std::make_unique<MainWindow>(services);
+  h.window->show();
+  QCoreApplication::processEvents();
+  PrintCommands *print = h.window->findChild<PrintCommands *>();
+  h.type(QStringLiteral("12"));
+  BigDigitsWindow *display = h.window->findChild<AppearanceCommands *>()->bigDigits();
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->text(), QStringLiteral("12"));
+  QLabel *line = part<QLabel>(*display, QStringLiteral("lblPrinter"));
+  EXPECT_EQ(line->text(), QStringLiteral("Imprimante mémorisée : recherche…"));
+  EXPECT_EQ(print->panelPrinterLabel(), QStringLiteral("Imprimante mémorisée : recherche…"));
+  EXPECT_EQ(print->currentPrinter(), QStringLiteral("Laser"));  // remembered, not yet confirmed
+  h.type(QStringLiteral("3"));
+  EXPECT_EQ(display->text(), QStringLiteral("123"));
+
+  printers->release();
+  while (line->text() == QStringLiteral("Imprimante mémorisée : recherche…")) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  EXPECT_EQ(line->text(), QStringLiteral("Imprimante mémorisée : Laser (1200 DPI)"));
+  EXPECT_EQ(print->panelPrinterLabel(), QStringLiteral("Imprimante mémorisée : Laser (1200 DPI)"));
+  EXPECT_EQ(FaceWidgets(h.face()).printButton->toolTip(), printButtonHint(QStringLiteral("Laser")));
+  EXPECT_FALSE(printers->askedOnWindowThread());
+}
+
+// An older settings file remembers the printer by its position alone: the
+// name of the printer it finds is stored at once, so that a printer added
+// before it in the system's list changes nothing.
+TEST(PrinterChoice, APrinterRememberedByPositionIsRememberedByNameAtOnce) {
+  class ThreePrinters final : public PrinterSystem {
+   public:
+    QStringList printerNames() const override {
+      return {QStringLiteral("Nouvelle"), QStringLiteral("Bureau"), QStringLiteral("Laser")};
+    }
+    QString defaultPrinterName() const override { return QStringLiteral("Bureau"); }
+    PrinterDetails details(const QString &name) const override {
+      return {name, {}, {}, {}, {}, {600}, false, {}};
+    }
+  };
+  WindowHarness h(kBnp + "[PRINT]\r\nPrinterIndex=1\r\n");
+  TwoPrinters two;
+  PrintCommands *print = h.window->findChild<PrintCommands *>();
+  print->setPrinterSystem(&two);
+  print->selectRememberedPrinter();
+  ASSERT_EQ(print->currentPrinter(), QStringLiteral("Laser"));
+  EXPECT_EQ(
+      SettingsStore(h.settingsFile()).readString(QStringLiteral("PRINT"), QStringLiteral("PrinterName")),
+      QStringLiteral("Laser"));
+
+  // The next run, with a printer added first: still "Laser", and the name is written at closing.
+  ThreePrinters three;
+  print->setPrinterSystem(&three);
+  print->selectRememberedPrinter();
+  EXPECT_EQ(print->currentPrinter(), QStringLiteral("Laser"));
+  h.window->close();
+  EXPECT_EQ(
+      SettingsStore(h.settingsFile()).readString(QStringLiteral("PRINT"), QStringLiteral("PrinterName")),
+      QStringLiteral("Laser"));
 }
 
 // In placement A4Bas the letterhead prints at the top of the sheet, above the

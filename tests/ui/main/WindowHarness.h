@@ -17,6 +17,7 @@
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FaceWidgets.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/PrintCommands.h"
 #include "ui/widgets/FieldEdit.h"
 
 // A main window with fake ports in a private home, shown offscreen, from a
@@ -40,6 +41,9 @@ struct WindowHarness {
     window = std::make_unique<MainWindow>(services());
     window->show();
     QCoreApplication::processEvents();
+    // The print system answers the start's question off the window's thread;
+    // tests begin once it has.
+    window->findChild<PrintCommands *>()->settlePrinters();
     field()->setFocus();
   }
   explicit WindowHarness(NoWindow) { installFirstRunFiles(); }
