@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QImageReader>
 #include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>

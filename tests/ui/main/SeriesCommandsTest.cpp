@@ -45,7 +45,7 @@ TEST(SeriesCommands, StartsWithFormatPlaceAndDateAndLinesEnterTheFace) {
 TEST(SeriesCommands, ASignatureThatCannotBeDrawnIsSaidAtLaunchAMissingOneAskedOnce) {
   ControllerRig rig;
   PrintCommands print(rig.settings, rig.services(), rig.formats, rig.road, rig.editor, rig.face, &rig.stub,
-                      &rig.window);
+                      &rig.toolBar, &rig.optionsMenu, &rig.window);
   SeriesCommands series(rig.settings, rig.services(), rig.formats, rig.road, rig.editor, print, rig.face,
                         &rig.optionsMenu, &rig.window);
   rig.formats.selectFormat(FormatId::BNP, {});
