@@ -2,12 +2,10 @@
 // refused file leaves its list as it was; an accepted one leaves no duplicate,
 // and amounts of digits and commas only, at most 10 characters, in numeric
 // order.
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzScratch.h"
 #include "base/AtomicFile.h"
 #include "lists/KeptLists.h"
 #include "lists/ListImport.h"
@@ -31,10 +29,7 @@ bool isAmountText(const QString &amount) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0) return 0;
-  static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                               ? QStringLiteral("/dev/shm/ondrevo-fuzz-XXXXXX")
-                               : QDir::tempPath() + QStringLiteral("/ondrevo-fuzz-XXXXXX"));
-  const QString path = dir.path() + QStringLiteral("/liste.txt");
+  const QString path = fuzzScratchFile(QStringLiteral("liste.txt"));
   const ListKind kind = data[0] & 1 ? ListKind::Amounts : ListKind::Beneficiaries;
   const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
   require(writeFileAtomically(path, bytes).ok);

@@ -1,12 +1,10 @@
 // The series file's reading and whole-file check on any bytes: no crash, every
 // problem on a line of the file, and a file passed only when it has a start, an
 // end and cheque lines whose amounts keep every rule.
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzScratch.h"
 #include "base/AtomicFile.h"
 #include "series/SeriesCheck.h"
 
@@ -20,11 +18,7 @@ void require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0) return 0;
-  // Memory-backed when it can be: every write is synced to the disk.
-  static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                               ? QStringLiteral("/dev/shm/ondrevo-fuzz-XXXXXX")
-                               : QDir::tempPath() + QStringLiteral("/ondrevo-fuzz-XXXXXX"));
-  const QString path = dir.path() + QStringLiteral("/Serie_Auto.txt");
+  const QString path = fuzzScratchFile(QStringLiteral("Serie_Auto.txt"));
   const bool threeDecimals = data[0] & 1;
   const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
   require(writeFileAtomically(path, bytes).ok);

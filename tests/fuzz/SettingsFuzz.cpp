@@ -1,11 +1,9 @@
 // The settings reader and its write-back on any bytes: no crash, and what is
 // written reads back, with every other value as it was.
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzScratch.h"
 #include "base/AtomicFile.h"
 #include "settings/SettingsStore.h"
 
@@ -22,11 +20,7 @@ struct Written {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  // Memory-backed when it can be: every write is synced to the disk.
-  static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                               ? QStringLiteral("/dev/shm/ondrevo-fuzz-XXXXXX")
-                               : QDir::tempPath() + QStringLiteral("/ondrevo-fuzz-XXXXXX"));
-  const QString path = dir.path() + QStringLiteral("/Tesmar.ini");
+  const QString path = fuzzScratchFile(QStringLiteral("Tesmar.ini"));
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   require(writeFileAtomically(path, bytes).ok);
 
