@@ -1,7 +1,5 @@
 #include "qtdevice/PictureFile.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <cerrno>
 
 #include "base/FileErrors.h"
@@ -32,17 +30,4 @@ PictureRead readPicture(const QString &path) {
   picture.image = QImage::fromData(read.bytes);
   if (picture.image.isNull()) picture.reason = notAPicture();
   return picture;
-}
-
-QSize readPictureSize(const QString &path) {
-  QString reason;
-  FileRead read = readPictureBytes(path, &reason);
-  if (!read.ok()) return {};
-  QBuffer buffer(&read.bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  if (!reader.canRead()) return {};
-  const QSize size = reader.size();
-  if (size.isValid()) return size;
-  return reader.read().size();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QSize>
 #include <QString>
 
 // The pictures the program opens (signature, logos, shortcuts, skins' images)
@@ -17,6 +16,3 @@ struct PictureRead {
 };
 
 PictureRead readPicture(const QString &path);
-// The size of the picture in a file, from its header; invalid when the file is
-// refused or is not a picture.
-QSize readPictureSize(const QString &path);

@@ -26,6 +26,7 @@
 #include "base/FileRead.h"
 #include "qtdevice/FontSubstitution.h"
 #include "qtdevice/PdfFileCommit.h"
+#include "qtdevice/PictureFile.h"
 
 namespace {
 
@@ -364,10 +365,6 @@ const QtPageDevice::PreparedFont &QtPageDevice::preparedFont(const DeviceFont &f
 
 namespace {
 
-// Picture files are read whole through the guarded read; a bitmap is bulky,
-// hence a limit above the one of text files.
-constexpr qint64 kPictureFileLimit = qint64(64) * 1024 * 1024;
-
 PictureCheck refusedPicture(const QString &reason) {
   return {PictureCheck::Status::Refused, {}, reason};
 }
@@ -392,7 +389,7 @@ const QtPageDevice::LoadedPicture &QtPageDevice::loadedPicture(const QString &pa
   const auto known = m_pictures.constFind(path);
   if (known != m_pictures.cend()) return *known;
   LoadedPicture loaded;
-  const FileRead file = readRegularFile(path, kPictureFileLimit);
+  const FileRead file = readRegularFile(path, PictureRead::SizeLimit);
   if (file.status == FileRead::Status::Missing) {
     loaded.check = {PictureCheck::Status::Missing, {}, FileErrors::reasonForErrno(ENOENT)};
   } else if (!file.ok()) {
