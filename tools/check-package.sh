@@ -83,9 +83,16 @@ installed=$(dpkg -L ondrevo)
   --lieu Paris --date "13 décembre 2026" --pdf "$home/cheque.pdf" >/dev/null
 [ "$(head -c 5 "$home/cheque.pdf")" = "%PDF-" ] || fail "ondrevo-cli cheque n'a pas écrit de PDF."
 
-display=:${ONDREVO_PACKAGE_DISPLAY:-97}
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 300); do
+  [ -s "$home/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$home/display" ] || fail "Xvfb n'a pas démarré."
+display=:$(head -n 1 "$home/display")
 "${user_env[@]}" QT_QPA_PLATFORM=xcb DISPLAY="$display" /usr/bin/ondrevo >"$home/ondrevo.log" 2>&1 &
 program=$!
 shown=0
