@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; checks the formatting,
-# runs clang-tidy, and makes and checks the Debian package (installing and
+# Installs what is missing, builds, and runs every test; checks the formatting
+# and that every text is marked for translation and listed, runs clang-tidy, and makes and checks the Debian package (installing and
 # removing it when run as root); then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then each fuzzer for 30 seconds on its corpus.
 # Non-zero on any failure. "--fuzz" runs the fuzzers alone.
@@ -41,6 +41,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # The checks all run, so that one report shows every finding.
 checks=0
 ./tools/check-format.sh || checks=1
+./tools/check-texts.py || checks=1
 ./tools/check-tidy.sh build || checks=1
 ./tools/check-package.sh build || checks=1
 [ "$checks" -eq 0 ] || exit 1
