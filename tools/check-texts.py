@@ -132,13 +132,14 @@ def unmarked_literals(source):
     calls = []  # the name before each open parenthesis, innermost last
     last_name = None
     covered_to_statement_end = False
-    covered_lines = set()
+    # A trailing marker covers the literals of its own line, before or after it.
+    covered_lines = {line for kind, value, line in tokens(source)
+                     if kind == "comment" and value[0].startswith(UNTRANSLATED) and not value[1]}
     for kind, value, line in tokens(source):
         if kind == "comment":
             text, alone = value
-            if text.startswith(UNTRANSLATED):
-                covered_lines.add(line)
-                covered_to_statement_end = alone  # alone on its line: the next statement
+            if text.startswith(UNTRANSLATED) and alone:
+                covered_to_statement_end = True  # alone on its line: the next statement
             continue
         if kind == "name":
             last_name = value
