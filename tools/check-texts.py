@@ -197,7 +197,8 @@ def make_catalogue(lupdate, target):
     calling tr() without Q_OBJECT, a context it cannot tell...)."""
     done = subprocess.run(
         [lupdate, "-locations", "none", "-no-obsolete", "-no-ui-lines",
-         "-source-language", "fr_FR", "-extensions", "h,cpp", os.path.join(ROOT, "src"), "-ts", target],
+         "-source-language", "fr_FR", "-extensions", "h,cpp", "-I", os.path.join(ROOT, "src"),
+         os.path.join(ROOT, "src"), "-ts", target],
         check=True, capture_output=True, text=True)
     return [line for line in (done.stdout + done.stderr).splitlines()
             if not re.match(r"\s*(Scanning directory|Updating|Found \d+ source text)", line) and line.strip()]
