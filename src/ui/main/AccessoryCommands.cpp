@@ -26,7 +26,9 @@
 
 namespace {
 
-const QString kLauncherEntry = QStringLiteral("Mémoriser deux programmes à lancer");
+QString launcherEntry() {
+  return AccessoryCommands::tr("Mémoriser deux programmes à lancer");
+}
 
 Key nameKey(int number) {
   return number == 1 ? Key::Progr1Name : Key::Progr2Name;
@@ -42,9 +44,9 @@ AccessoryCommands::AccessoryCommands(AppSettings &settings, const MainWindowServ
   addOptionsEntries(parts.optionsMenu);
   QMenu *faceMenu = parts.faceMenu;
   faceMenu->addSeparator();
-  faceMenu->addAction(kLauncherEntry, this, &AccessoryCommands::openLauncherWindow)
+  faceMenu->addAction(launcherEntry(), this, &AccessoryCommands::openLauncherWindow)
       ->setObjectName(QStringLiteral("ppmMemoryProgrLance"));
-  faceMenu->addAction(QStringLiteral("Calculatrice"), this, &AccessoryCommands::startCalculator)
+  faceMenu->addAction(tr("Calculatrice"), this, &AccessoryCommands::startCalculator)
       ->setObjectName(QStringLiteral("ItemCalculatrice"));
   addToolButtons(parts.toolBar);
   addLaunchButtons();
@@ -59,14 +61,13 @@ void AccessoryCommands::addOptionsEntries(QMenu *menu) {
     QString text;
     void (AccessoryCommands::*command)();
   } entries[] = {
-      {"ItemSauvegardeINI", QStringLiteral("Sauvegarde des paramètres de réglage"),
-       &AccessoryCommands::backUpSettings},
-      {"ItemRestaurationINI", QStringLiteral("Restauration des paramètres de réglage"),
+      {"ItemSauvegardeINI", tr("Sauvegarde des paramètres de réglage"), &AccessoryCommands::backUpSettings},
+      {"ItemRestaurationINI", tr("Restauration des paramètres de réglage"),
        &AccessoryCommands::restoreSettings},
-      {"CopyFolderPersoToDesktop", QStringLiteral("Copie dossier utilisateur personnel vers Bureau"),
+      {"CopyFolderPersoToDesktop", tr("Copie dossier utilisateur personnel vers Bureau"),
        &AccessoryCommands::copyUserFolder},
-      {"ItemMemoryProgrLance", kLauncherEntry, &AccessoryCommands::openLauncherWindow},
-      {"ItemNotes", QStringLiteral("Notes banque"), &AccessoryCommands::openNotes},
+      {"ItemMemoryProgrLance", launcherEntry(), &AccessoryCommands::openLauncherWindow},
+      {"ItemNotes", tr("Notes banque"), &AccessoryCommands::openNotes},
   };
   for (const auto &entry : entries)
     menu->addAction(entry.text, this, entry.command)->setObjectName(QString::fromLatin1(entry.name));
@@ -79,9 +80,9 @@ void AccessoryCommands::addToolButtons(QToolBar *toolBar) {
       ->setObjectName(QStringLiteral("ItemAPropos"));
   m_helpMenu = new QMenu(m_window);
   m_helpMenu->setObjectName(QStringLiteral("ppmAide"));
-  m_helpMenu->addAction(QStringLiteral("Principe de fonctionnement"), this, &AccessoryCommands::openPrinciple)
+  m_helpMenu->addAction(tr("Principe de fonctionnement"), this, &AccessoryCommands::openPrinciple)
       ->setObjectName(QStringLiteral("PrincipeFonctionnement"));
-  m_helpMenu->addAction(QStringLiteral("Foire Aux Questions (FAQ)  F1"), this, &AccessoryCommands::openFaq)
+  m_helpMenu->addAction(tr("Foire Aux Questions (FAQ)  F1"), this, &AccessoryCommands::openFaq)
       ->setObjectName(QStringLiteral("FAQ"));
 
   const struct {
@@ -90,9 +91,8 @@ void AccessoryCommands::addToolButtons(QToolBar *toolBar) {
     QString hint;
     QMenu *menu;
   } buttons[] = {
-      {"btnInfos", QStringLiteral("Infos"), QStringLiteral("Infos diverses       CTRL + ALT + I"),
-       m_infoMenu},
-      {"btnAide", QStringLiteral("Aide"), QStringLiteral("Aide       CTRL + A"), m_helpMenu},
+      {"btnInfos", tr("Infos"), tr("Infos diverses       CTRL + ALT + I"), m_infoMenu},
+      {"btnAide", tr("Aide"), tr("Aide       CTRL + A"), m_helpMenu},
   };
   QToolButton *help = nullptr;
   for (const auto &b : buttons) {
@@ -225,7 +225,7 @@ void AccessoryCommands::startCalculator() {
   }
   if (!m_services.shell->startProgram(calculator, {}))
     m_services.prompts->error(QStringLiteral("Ondrevo"),
-                              QStringLiteral("La calculatrice n'a pas pu être lancée :\r\n") + calculator);
+                              tr("La calculatrice n'a pas pu être lancée :\r\n") + calculator);
 }
 
 void AccessoryCommands::openNotes() {

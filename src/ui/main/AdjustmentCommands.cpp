@@ -51,7 +51,7 @@ AdjustmentCommands::~AdjustmentCommands() {
 }
 
 void AdjustmentCommands::addMenuEntry(QMenu *optionsMenu) {
-  m_menuEntry = optionsMenu->addAction(QStringLiteral("Réglage des champs d'impression"), this,
+  m_menuEntry = optionsMenu->addAction(tr("Réglage des champs d'impression"), this,
                                        &AdjustmentCommands::openOnCurrentFormat);
   m_menuEntry->setObjectName(QStringLiteral("ItemReglage"));
 }

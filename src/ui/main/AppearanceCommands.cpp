@@ -34,10 +34,11 @@ std::optional<BigDigitsFont> fontFromDialogs(QWidget *parent, const BigDigitsFon
   start.setBold(initial.bold());
   start.setItalic(initial.italic());
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, start, parent, QStringLiteral("Fonte de l'afficheur géant"));
+  const QFont font =
+      QFontDialog::getFont(&ok, start, parent, AppearanceCommands::tr("Fonte de l'afficheur géant"));
   if (!ok) return std::nullopt;
   const QColor colour = QColorDialog::getColor(fromWinColor(initial.color), parent,
-                                               QStringLiteral("Couleur de l'afficheur géant"));
+                                               AppearanceCommands::tr("Couleur de l'afficheur géant"));
   if (!colour.isValid()) return std::nullopt;
   BigDigitsFont chosen;
   chosen.name = font.family();
@@ -64,7 +65,7 @@ AppearanceCommands::AppearanceCommands(AppSettings &settings, const MainWindowSe
   };
   chooseSkinFile = [window](const QString &folder) {
     return QFileDialog::getOpenFileName(window, Skin::chooserTitle(), folder,
-                                        QStringLiteral("Fichiers skin (*.skn *.SKN)"));
+                                        tr("Fichiers skin (*.skn *.SKN)"));
   };
   chooseBigDigitsFont = [window](const BigDigitsFont &initial) { return fontFromDialogs(window, initial); };
   m_parts.foldOut->pages()->addTab(m_pageTab, BigDigitsPage::tabTitle());
@@ -75,41 +76,34 @@ AppearanceCommands::AppearanceCommands(AppSettings &settings, const MainWindowSe
 
 void AppearanceCommands::buildMenu() {
   QMenu *options = m_parts.optionsMenu;
-  m_bigDigitsEntry =
-      options->addAction(QStringLiteral("Affichage géant de la somme en chiffres"), this, [this] {
-        m_parts.foldOut->openOn(m_pageTab);
-        m_bigDigitsEntry->setEnabled(false);
-      });
+  m_bigDigitsEntry = options->addAction(tr("Affichage géant de la somme en chiffres"), this, [this] {
+    m_parts.foldOut->openOn(m_pageTab);
+    m_bigDigitsEntry->setEnabled(false);
+  });
   m_bigDigitsEntry->setObjectName(QStringLiteral("ppmBigAffichage"));
 
-  QMenu *skins = options->addMenu(QStringLiteral("Habillage et skins"));
+  QMenu *skins = options->addMenu(tr("Habillage et skins"));
   skins->setObjectName(QStringLiteral("MenuHabillage"));
-  skins->addAction(QStringLiteral("Changer de skin"), this, &AppearanceCommands::changeSkin)
+  skins->addAction(tr("Changer de skin"), this, &AppearanceCommands::changeSkin)
       ->setObjectName(QStringLiteral("ChangerSkin"));
-  skins->addAction(QStringLiteral("Retirer ou restituer le skin"), this, &AppearanceCommands::toggleSkin)
+  skins->addAction(tr("Retirer ou restituer le skin"), this, &AppearanceCommands::toggleSkin)
       ->setObjectName(QStringLiteral("VoirSkin"));
-  QMenu *face = skins->addMenu(QStringLiteral("Couleur du fond central"));
-  face->addAction(QStringLiteral("Personnaliser la couleur du fond"), this,
-                  &AppearanceCommands::customiseFaceColour)
+  QMenu *face = skins->addMenu(tr("Couleur du fond central"));
+  face->addAction(tr("Personnaliser la couleur du fond"), this, &AppearanceCommands::customiseFaceColour)
       ->setObjectName(QStringLiteral("PersonnaliserFond"));
-  face->addAction(QStringLiteral("Annuler cette personnalisation"), this,
-                  &AppearanceCommands::resetFaceColour)
+  face->addAction(tr("Annuler cette personnalisation"), this, &AppearanceCommands::resetFaceColour)
       ->setObjectName(QStringLiteral("AnnulColorPerso"));
-  QMenu *frame = skins->addMenu(QStringLiteral("Couleur du cadre"));
-  frame
-      ->addAction(QStringLiteral("Personnaliser la couleur du cadre"), this,
-                  &AppearanceCommands::customiseFrameColour)
+  QMenu *frame = skins->addMenu(tr("Couleur du cadre"));
+  frame->addAction(tr("Personnaliser la couleur du cadre"), this, &AppearanceCommands::customiseFrameColour)
       ->setObjectName(QStringLiteral("PersoColorFrame"));
-  frame
-      ->addAction(QStringLiteral("Annuler cette personnalisation"), this,
-                  &AppearanceCommands::resetFrameColour)
+  frame->addAction(tr("Annuler cette personnalisation"), this, &AppearanceCommands::resetFrameColour)
       ->setObjectName(QStringLiteral("AnnulColorPersoFrame"));
 
   // On the cheque, beside the button that turns it: the tool bar is full.
   auto *skinButton = new QToolButton(m_parts.face);
   skinButton->setObjectName(QStringLiteral("BtnLoadSkin"));
-  skinButton->setText(QStringLiteral("Skins"));
-  skinButton->setToolTip(QStringLiteral("Réserve directe de skins"));
+  skinButton->setText(tr("Skins"));
+  skinButton->setToolTip(tr("Réserve directe de skins"));
   skinButton->setFocusPolicy(Qt::NoFocus);
   skinButton->setGeometry(60, ChequeFacePanel::Height - 30, 50, 24);
   connect(skinButton, &QToolButton::clicked, this, &AppearanceCommands::changeSkin);
@@ -226,7 +220,7 @@ void AppearanceCommands::applyColours() {
 
 void AppearanceCommands::customiseFaceColour() {
   const std::optional<QColor> colour =
-      chooseColour(fromWinColor(m_settings.integer(Key::Back)), QStringLiteral("Couleur du fond central"));
+      chooseColour(fromWinColor(m_settings.integer(Key::Back)), tr("Couleur du fond central"));
   if (colour) {
     m_settings.setInteger(Key::Back, toWinColor(*colour));
     writeAtOnce([this](SettingsStore &store) { m_settings.writeKey(store, Key::Back); });
@@ -245,7 +239,7 @@ void AppearanceCommands::resetFaceColour() {
 
 void AppearanceCommands::customiseFrameColour() {
   const std::optional<QColor> colour =
-      chooseColour(fromWinColor(m_settings.integer(Key::Frame)), QStringLiteral("Couleur du cadre"));
+      chooseColour(fromWinColor(m_settings.integer(Key::Frame)), tr("Couleur du cadre"));
   if (colour) {
     m_settings.setInteger(Key::Frame, toWinColor(*colour));
     writeAtOnce([this](SettingsStore &store) { m_settings.writeKey(store, Key::Frame); });

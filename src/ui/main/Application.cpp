@@ -50,7 +50,8 @@ int runOndrevo(int argc, char *argv[]) {
     if (!restart.startAgain(shell, QCoreApplication::applicationFilePath(),
                             QCoreApplication::arguments().mid(1)))
       prompts.error(QStringLiteral("Ondrevo"),
-                    QStringLiteral("Ondrevo n'a pas pu redémarrer de lui-même : veuillez le relancer."));
+                    QCoreApplication::translate(
+                        "Application", "Ondrevo n'a pas pu redémarrer de lui-même : veuillez le relancer."));
   }
   return status;
 }

@@ -38,11 +38,11 @@
 namespace {
 
 QString endName(LogoEnd end) {
-  return end == LogoEnd::Top ? QStringLiteral("haut") : QStringLiteral("bas");
+  return end == LogoEnd::Top ? BackCommands::tr("haut") : BackCommands::tr("bas");
 }
 
 QString pictureFilter() {
-  return QStringLiteral("Fichiers images (*.bmp *.png *.jpg *.jpeg)");
+  return BackCommands::tr("Fichiers images (*.bmp *.png *.jpg *.jpeg)");
 }
 
 QString openPictureDialog(QWidget *parent, const QString &title, const QString &folder,
@@ -51,12 +51,12 @@ QString openPictureDialog(QWidget *parent, const QString &title, const QString &
 }
 
 QString copiedNotice(LogoEnd end, const Folders &folders) {
-  return PictureTexts::copiedNotice(QStringLiteral("ce logo ") + endName(end), folders.user);
+  return PictureTexts::copiedNotice(BackCommands::tr("ce logo ") + endName(end), folders.user);
 }
 
 QString missingLogoText(LogoEnd end) {
   const QString name = endName(end);
-  return QStringLiteral(
+  return BackCommands::tr(
              "Le chemin du logo %1 est introuvable !\r\n\r\nAfin de neutraliser ce message d'erreur :\r\n"
              "veuillez affecter une image BMP en logo %1,\r\nsuivant ce chemin :\r\n"
              "Clic droite dans cette interface du dos > Logos > Ouvrir > Logo %1\r\n"
@@ -64,18 +64,17 @@ QString missingLogoText(LogoEnd end) {
       .arg(name);
 }
 
-const std::array<QString, ChequeBack::LineCount> &guidanceLines() {
-  static const std::array<QString, ChequeBack::LineCount> lines = {
-      QStringLiteral("Veuillez déjà choisir un format bancaire."),
-      QStringLiteral("Ensuite les options de ce dos de chèque,"),
-      QStringLiteral("seront toutes opérationnelles ; y compris"),
-      QStringLiteral("la disposition de deux logos, haut et bas."),
+std::array<QString, ChequeBack::LineCount> guidanceLines() {
+  return {
+      BackCommands::tr("Veuillez déjà choisir un format bancaire."),
+      BackCommands::tr("Ensuite les options de ce dos de chèque,"),
+      BackCommands::tr("seront toutes opérationnelles ; y compris"),
+      BackCommands::tr("la disposition de deux logos, haut et bas."),
   };
-  return lines;
 }
 
 QString helpText() {
-  return QStringLiteral(
+  return BackCommands::tr(
       "INFORMATIONS DOS DE CHEQUE\r\n\r\n"
       "Si vous tapez au moins un caractère, le bouton \"Imprimer\" apparaîtra.\r\n\r\n"
       "N'oubliez pas le menu contextuel (clic droite souris), afin de découvrir\r\n"
@@ -112,7 +111,7 @@ BackCommands::BackCommands(AppSettings &settings, const MainWindowServices &serv
     return m_page;
   });
   OptionsPanel *pages = m_parts.foldOut->pages();
-  pages->insertTab(pages->indexOf(m_parts.signaturePage), m_pageTab, QStringLiteral("Dos chèque"));
+  pages->insertTab(pages->indexOf(m_parts.signaturePage), m_pageTab, tr("Dos chèque"));
   addFrontTurnButton();
   addMenuEntries(m_parts.optionsMenu);
 }
@@ -120,8 +119,8 @@ BackCommands::BackCommands(AppSettings &settings, const MainWindowServices &serv
 void BackCommands::addFrontTurnButton() {
   m_frontTurnButton = new QToolButton(m_parts.face);
   m_frontTurnButton->setObjectName(QStringLiteral("btnRetournerVerso"));
-  m_frontTurnButton->setText(QStringLiteral("Verso"));
-  m_frontTurnButton->setToolTip(QStringLiteral("Retourner le chèque...       F2"));
+  m_frontTurnButton->setText(tr("Verso"));
+  m_frontTurnButton->setToolTip(tr("Retourner le chèque...       F2"));
   m_frontTurnButton->setFocusPolicy(Qt::NoFocus);
   m_frontTurnButton->setGeometry(6, ChequeFacePanel::Height - 30, 50, 24);
   connect(m_frontTurnButton, &QToolButton::clicked, this, &BackCommands::showBack);
@@ -180,21 +179,19 @@ void BackCommands::printKeyPressed() {
 
 void BackCommands::addMenuEntries(QMenu *optionsMenu) {
   optionsMenu->addSeparator();
-  QAction *back =
-      optionsMenu->addAction(QStringLiteral("Voir le dos du chèque"), this, &BackCommands::showBack);
+  QAction *back = optionsMenu->addAction(tr("Voir le dos du chèque"), this, &BackCommands::showBack);
   back->setObjectName(QStringLiteral("MenuVoirDos"));
   back->setShortcut(QKeySequence(Qt::Key_F2));
   QAction *front = optionsMenu->addAction(showFrontCaption(), this, &BackCommands::showFront);
   front->setObjectName(QStringLiteral("MenuVoirRecto"));
   front->setShortcut(QKeySequence(Qt::Key_F3));
-  QAction *toggle =
-      optionsMenu->addAction(QStringLiteral("Retourner le chèque"), this, &BackCommands::turnOver);
+  QAction *toggle = optionsMenu->addAction(tr("Retourner le chèque"), this, &BackCommands::turnOver);
   toggle->setObjectName(QStringLiteral("MenuRetourner"));
   // The keys work while the menu is closed.
   m_window->addAction(back);
   m_window->addAction(front);
   optionsMenu
-      ->addAction(QStringLiteral("Imprimer le gabarit d'impression centrale"), this,
+      ->addAction(tr("Imprimer le gabarit d'impression centrale"), this,
                   &BackCommands::printCentralTemplatePage)
       ->setObjectName(QStringLiteral("ItemGabarit"));
 }
@@ -260,7 +257,7 @@ void BackCommands::loadBack() {
   panel()->focusFirstLine();
   m_loaded = currentSlot();
   if (!m_loaded) {
-    panel()->showFormatLine(QStringLiteral("Format en cours : <non affecté>"));
+    panel()->showFormatLine(tr("Format en cours : <non affecté>"));
   } else {
     const SettingsStore store(m_services.folders.settingsFile());
     if (const std::optional<ChequeBack> back = readChequeBack(store, m_loaded->format, m_loaded->account)) {
@@ -269,7 +266,7 @@ void BackCommands::loadBack() {
       m_bottomPath = back->bottom.path;
       page()->showLogos(*back);
     }
-    panel()->showFormatLine(QStringLiteral("Format en cours : ") +
+    panel()->showFormatLine(tr("Format en cours : ") +
                             displayName(m_loaded->format, AdaptableLabels::fromSettings(m_settings)));
   }
   if (!panel()->anyLineHolds() && m_topPath.isEmpty() && m_bottomPath.isEmpty()) m_content = false;
@@ -330,7 +327,7 @@ void BackCommands::refreshLogo(LogoEnd end, bool reportMissing) {
   const QString &path = logoPath(end);
   const QFileInfo file(path);
   if (!path.isEmpty() && (!file.isFile() || file.size() == 0) && reportMissing) {
-    m_services.prompts->error(QStringLiteral("ERREUR FICHIER INTROUVABLE"), missingLogoText(end));
+    m_services.prompts->error(tr("ERREUR FICHIER INTROUVABLE"), missingLogoText(end));
   }
   panel()->setLogoPicture(end, path.isEmpty() ? QImage() : readPicture(path).image);
   placeLogo(end);
@@ -347,15 +344,15 @@ void BackCommands::updateLogoEntries() {
 
 void BackCommands::openLogo(LogoEnd end) {
   if ((m_parts.interfaceReady && !m_parts.interfaceReady()) || !m_loaded) return;
-  const QString title = QStringLiteral("Ouvrir le fichier image .BMP du logo %1...").arg(endName(end));
+  const QString title = tr("Ouvrir le fichier image .BMP du logo %1...").arg(endName(end));
   const QString chosen = m_choosePicture(m_window, title, m_services.folders.desktop, pictureFilter());
   if (chosen.isEmpty()) return;
   const PictureRead picture = readPicture(chosen);
   if (!picture.ok()) {
-    m_services.prompts->error(
-        QStringLiteral("Ouverture image logo..."),
-        QStringLiteral("Cette image ne peut être lue (BMP, PNG ou JPEG attendu) :\r\n\r\n") +
-            QDir::toNativeSeparators(chosen) + QStringLiteral("\r\n") + picture.reason + u'.');
+    m_services.prompts->error(tr("Ouverture image logo..."),
+                              tr("Cette image ne peut être lue (BMP, PNG ou JPEG attendu) :\r\n\r\n") +
+                                  QDir::toNativeSeparators(chosen) + QStringLiteral("\r\n") + picture.reason +
+                                  u'.');
     return;
   }
   const QString copy = m_services.folders.inUser(QFileInfo(chosen).fileName());
@@ -363,16 +360,14 @@ void BackCommands::openLogo(LogoEnd end) {
     QDir().mkpath(m_services.folders.user);
     const FileWrite copied = copyFileAtomically(chosen, copy);
     if (!copied.ok) {
-      m_services.prompts->error(QStringLiteral("Ouverture image logo..."),
-                                PictureTexts::copyFailed(copy, copied.reason));
+      m_services.prompts->error(tr("Ouverture image logo..."), PictureTexts::copyFailed(copy, copied.reason));
       return;
     }
   }
   logoPath(end) = copy;
   refreshLogo(end, false);
   updateLogoEntries();
-  m_services.prompts->information(QStringLiteral("Ouverture image logo..."),
-                                  copiedNotice(end, m_services.folders));
+  m_services.prompts->information(tr("Ouverture image logo..."), copiedNotice(end, m_services.folders));
   SettingsStore store(m_services.folders.settingsFile());
   writeLogoPath(store, m_loaded->format, m_loaded->account, end, copy);
   if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
@@ -395,10 +390,9 @@ void BackCommands::showHelp() {
 void BackCommands::printBack() {
   if (m_printing) return;
   m_services.sounds->beep(Beep::Information);
-  if (m_services.prompts->message(QStringLiteral("Lancement de l'Impression..."),
-                                  QStringLiteral("Votre chèque est-il correctement inséré sur son dos ?"),
-                                  PromptIcon::Question, PromptButtons::YesNo,
-                                  PromptAnswer::Yes) != PromptAnswer::Yes) {
+  if (m_services.prompts->message(
+          tr("Lancement de l'Impression..."), tr("Votre chèque est-il correctement inséré sur son dos ?"),
+          PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::Yes) != PromptAnswer::Yes) {
     return;
   }
   BackPrint print;

@@ -134,18 +134,18 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   m_faceColour = palette().color(QPalette::Window);
   m_borderColour = Qt::white;
   setAutoFillBackground(true);
-  setToolTip(QStringLiteral(
-      "Clic droite : liste de bénéficiaires ; liste des sommes ; souche supérieure ; dos chèques ; etc."));
+  setToolTip(
+      tr("Clic droite : liste de bénéficiaires ; liste des sommes ; souche supérieure ; dos chèques ; etc."));
 
   m_wordsLine1Label = wordsLine(this, "Label8");
   m_wordsLine2Label = wordsLine(this, "Label9");
   m_wordsLine3Label = wordsLine(this, "Label10");
 
   m_beneficiaryEdit = field(this, "EditBeneficiaire", 117, kBeneficiaryWidth);
-  m_beneficiaryLabel = caption(this, "LabelBenef", QStringLiteral("à"));
+  m_beneficiaryLabel = caption(this, "LabelBenef", tr("à"));
   m_beneficiaryRule = line(kBeneficiaryRuleWidth);
   m_beneficiaryRule->setObjectName(QStringLiteral("LigneBeneficiaire"));
-  m_beneficiaryEraser = eraser(this, "GommeBeneficiaire", QStringLiteral("Effacer le bénéficiaire"));
+  m_beneficiaryEraser = eraser(this, "GommeBeneficiaire", tr("Effacer le bénéficiaire"));
 
   m_amountPanel = new QFrame(this);
   m_amountPanel->setObjectName(QStringLiteral("RbPanel3"));
@@ -162,7 +162,7 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   m_amountEdit->setFont(amountFont);
   m_amountFont = amountFont;
   connect(m_amountEdit, &QLineEdit::textChanged, this, &ChequeFacePanel::fitAmountFont);
-  m_amountEraser = eraser(m_amountPanel, "GommeEditSaisieSomme", QStringLiteral("Effacer la somme"));
+  m_amountEraser = eraser(m_amountPanel, "GommeEditSaisieSomme", tr("Effacer la somme"));
   m_amountEraser->move(109, 4);
 
   m_validateDefaultButton = new QPushButton(this);
@@ -176,12 +176,12 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
 
   m_placeEdit = field(this, "EditLieu", 30, kPlaceWidth);
   m_placeEdit->resize(kPlaceWidth, kFieldHeight);
-  m_placeLabel = caption(this, "LabelA", QStringLiteral("À"));
+  m_placeLabel = caption(this, "LabelA", tr("À"));
   m_placeRule = line(kPlaceWidth);
   m_placeRule->setObjectName(QStringLiteral("LigneA"));
   m_dateEdit = field(this, "EditDate", 24, kDateWidth);
   m_dateEdit->resize(kDateWidth, kFieldHeight);
-  m_dateLabel = caption(this, "LabelLE", QStringLiteral("LE"));
+  m_dateLabel = caption(this, "LabelLE", tr("LE"));
   m_dateRule = line(kDateWidth);
   m_dateRule->setObjectName(QStringLiteral("LigneLE"));
 
@@ -191,9 +191,9 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   m_conversionLabel->move(12, 8);
   m_conversionLabel->hide();
 
-  m_printButton = new QPushButton(QStringLiteral("Imprimer"), this);
+  m_printButton = new QPushButton(tr("Imprimer"), this);
   m_printButton->setObjectName(QStringLiteral("btnPrint"));
-  m_printButton->setToolTip(QStringLiteral("Imprimer ce chèque (Ctrl+P)"));
+  m_printButton->setToolTip(tr("Imprimer ce chèque (Ctrl+P)"));
   m_printButton->resize(90, 28);
   m_printButton->move(Width - 100, Height - 38);
   m_printButton->hide();

@@ -16,14 +16,14 @@ DateCommands::DateCommands(AppSettings &settings, const MainWindowServices &serv
     : QObject(parent), m_settings(settings), m_services(services), m_editor(editor), m_face(face) {
   addStyleEntries(optionsMenu);
   optionsMenu->addAction(CalendarTexts::title(), &m_editor, &ChequeEditor::openMiniCalendar);
-  optionsMenu->addAction(QStringLiteral("Semaine courante"), this, [this] {
+  optionsMenu->addAction(tr("Semaine courante"), this, [this] {
     tellUser(currentWeekMessage(*m_services.clock), *m_services.prompts, *m_services.sounds);
   });
   showDateStyle();
 }
 
 void DateCommands::addStyleEntries(QMenu *optionsMenu) {
-  QMenu *menu = optionsMenu->addMenu(QStringLiteral("Format date"));
+  QMenu *menu = optionsMenu->addMenu(tr("Format date"));
   m_styleActions = new QActionGroup(menu);
   for (const DateStyle style :
        {DateStyle::Default, DateStyle::Spaces, DateStyle::Dashes, DateStyle::Slashes}) {

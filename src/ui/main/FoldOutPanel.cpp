@@ -19,11 +19,11 @@ FoldOutPanel::FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel 
       m_foldButton(new QToolButton) {
   m_pages->hide();
   m_openButton->setObjectName(QStringLiteral("BtnReglagesChq"));
-  m_openButton->setText(QStringLiteral("Options"));
-  m_openButton->setToolTip(QStringLiteral("Options de réglages du format de chèques en cours..."));
+  m_openButton->setText(tr("Options"));
+  m_openButton->setToolTip(tr("Options de réglages du format de chèques en cours..."));
   m_foldButton->setObjectName(QStringLiteral("BtnOngletsUp"));
-  m_foldButton->setText(QStringLiteral("Relever ce volet"));
-  m_foldButton->setToolTip(QStringLiteral("Cacher ces options de réglages..."));
+  m_foldButton->setText(tr("Relever ce volet"));
+  m_foldButton->setToolTip(tr("Cacher ces options de réglages..."));
   m_foldButton->hide();
   connect(m_foldButton, &QToolButton::clicked, this, &FoldOutPanel::fold);
   // A part shown or hidden, or grown, asks the window for a new layout.

@@ -38,7 +38,7 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
       m_window(window),
       m_panel(std::move(panel)),
       m_menu(new FormatMenu(window)),
-      m_caption(new ClickableLabel(QStringLiteral("Format en cours "))),
+      m_caption(new ClickableLabel(tr("Format en cours "))),
       m_currentLabel(new ClickableLabel(noFormatLabel())) {
   m_menu->setLabelSource([this] { return labels(); });
   connect(m_menu, &FormatMenu::formatChosen, this, &FormatCommands::select);
@@ -47,7 +47,7 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
     connect(label, &ClickableLabel::clicked, this, [this] { m_menu->popup(QCursor::pos()); });
   }
   m_currentLabel->setObjectName(QStringLiteral("LabelBqChoisie"));
-  m_currentLabel->setToolTip(QStringLiteral("Choix d'un format bancaire"));
+  m_currentLabel->setToolTip(tr("Choix d'un format bancaire"));
   QFont bold = m_currentLabel->font();
   bold.setBold(true);
   m_currentLabel->setFont(bold);
@@ -57,11 +57,11 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
 void FormatCommands::addCommands(QToolBar *toolBar) {
   auto *button = new QToolButton(toolBar);
   button->setObjectName(QStringLiteral("btnChoixBanque"));
-  button->setText(QStringLiteral("Banques"));
+  button->setText(tr("Banques"));
   // The messages that send the user here name the "billet vert".
   button->setIcon(banknoteIcon());
   button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  button->setToolTip(QStringLiteral("Banques, formats bancaires       CTRL + B"));
+  button->setToolTip(tr("Banques, formats bancaires       CTRL + B"));
   connect(button, &QToolButton::clicked, this, [this] {
     if (m_formats.isHomeCurrent()) {
       chooseDefaultBank();

@@ -15,7 +15,7 @@
 namespace {
 
 QString exportEntryText() {
-  return QStringLiteral("Exporter Journal des Écritures en CSV");
+  return JournalCommands::tr("Exporter Journal des Écritures en CSV");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/main/ListCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMenu>
 
@@ -29,12 +30,16 @@ struct EntryTexts {
 };
 
 constexpr EntryTexts kBeneficiaryEntries = {
-    "Voir la liste de bénéficiaires", "Ajouter à la liste de bénéficiaires",
-    "Gérer la liste de bénéficiaires", "Importer une liste de bénéficiaires",
-    "Vider la liste de bénéficiaires"};
-constexpr EntryTexts kAmountEntries = {"Voir la liste de sommes", "Ajouter à la liste de sommes",
-                                       "Gérer la liste de sommes ", "Importer une liste de sommes",
-                                       "Vider la liste de sommes"};
+    QT_TRANSLATE_NOOP("ListCommands", "Voir la liste de bénéficiaires"),
+    QT_TRANSLATE_NOOP("ListCommands", "Ajouter à la liste de bénéficiaires"),
+    QT_TRANSLATE_NOOP("ListCommands", "Gérer la liste de bénéficiaires"),
+    QT_TRANSLATE_NOOP("ListCommands", "Importer une liste de bénéficiaires"),
+    QT_TRANSLATE_NOOP("ListCommands", "Vider la liste de bénéficiaires")};
+constexpr EntryTexts kAmountEntries = {QT_TRANSLATE_NOOP("ListCommands", "Voir la liste de sommes"),
+                                       QT_TRANSLATE_NOOP("ListCommands", "Ajouter à la liste de sommes"),
+                                       QT_TRANSLATE_NOOP("ListCommands", "Gérer la liste de sommes "),
+                                       QT_TRANSLATE_NOOP("ListCommands", "Importer une liste de sommes"),
+                                       QT_TRANSLATE_NOOP("ListCommands", "Vider la liste de sommes")};
 
 const EntryTexts &entriesOf(ListKind kind) {
   return kind == ListKind::Beneficiaries ? kBeneficiaryEntries : kAmountEntries;
@@ -42,6 +47,7 @@ const EntryTexts &entriesOf(ListKind kind) {
 
 // The names of the menu entries, as the window's controls are named.
 QString entryName(ListKind kind, const char *what) {
+  // untranslated: object names
   return QString::fromLatin1(what) +
          (kind == ListKind::Beneficiaries ? QStringLiteral("Benef") : QStringLiteral("Sommes"));
 }
@@ -58,7 +64,8 @@ ListCommands::ListCommands(KeptLists &lists, AppSettings &settings, const MainWi
       m_face(face),
       m_window(window) {
   m_chooseFile = [this](ListKind kind) {
-    return QFileDialog::getOpenFileName(m_window, QString::fromUtf8(entriesOf(kind).import),
+    return QFileDialog::getOpenFileName(m_window,
+                                        QCoreApplication::translate("ListCommands", entriesOf(kind).import),
                                         m_services.folders.desktop, ListTexts::fileFilter());
   };
   buildMenu();
@@ -93,15 +100,20 @@ void ListCommands::addAmountEntries(QMenu *menu) {
 
 void ListCommands::addEntries(QMenu *menu, ListKind kind) {
   const EntryTexts &texts = entriesOf(kind);
-  menu->addAction(QString::fromUtf8(texts.see), this, [this, kind] { showList(kind); })
+  menu->addAction(QCoreApplication::translate("ListCommands", texts.see), this,
+                  [this, kind] { showList(kind); })
       ->setObjectName(entryName(kind, "PPMVoirListe"));
-  menu->addAction(QString::fromUtf8(texts.add), this, [this, kind] { addFromCheque(kind); })
+  menu->addAction(QCoreApplication::translate("ListCommands", texts.add), this,
+                  [this, kind] { addFromCheque(kind); })
       ->setObjectName(entryName(kind, "PPMAjoutListe"));
-  menu->addAction(QString::fromUtf8(texts.manage), this, [this, kind] { manageList(kind); })
+  menu->addAction(QCoreApplication::translate("ListCommands", texts.manage), this,
+                  [this, kind] { manageList(kind); })
       ->setObjectName(entryName(kind, "GestionListe"));
-  menu->addAction(QString::fromUtf8(texts.import), this, [this, kind] { importList(kind); })
+  menu->addAction(QCoreApplication::translate("ListCommands", texts.import), this,
+                  [this, kind] { importList(kind); })
       ->setObjectName(entryName(kind, "ImportListe"));
-  menu->addAction(QString::fromUtf8(texts.empty), this, [this, kind] { emptyList(kind); })
+  menu->addAction(QCoreApplication::translate("ListCommands", texts.empty), this,
+                  [this, kind] { emptyList(kind); })
       ->setObjectName(entryName(kind, "CleanListe"));
 }
 

@@ -40,16 +40,17 @@
 #include "ui/widgets/FieldEdit.h"
 
 namespace {
-const QString kSearchingSuffix = QStringLiteral(" - Recherche mise à jour d'Ondrevo, veuillez patienter...");
+QString searchingSuffix() {
+  return MainWindow::tr(" - Recherche mise à jour d'Ondrevo, veuillez patienter...");
 }
+}  // namespace
 
 MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
     : QMainWindow(parent),
       m_services(services),
       m_road({m_settings, m_layouts, m_fonts, m_measure, true, services.folders.user}) {
   setObjectName(QStringLiteral("Form1"));
-  m_designedCaption =
-      QStringLiteral("Ondrevo %1 - Impression de chèques").arg(QStringLiteral(ONDREVO_VERSION)).left(100);
+  m_designedCaption = tr("Ondrevo %1 - Impression de chèques").arg(QStringLiteral(ONDREVO_VERSION)).left(100);
   auto *central = new QWidget(this);
   m_centralLayout = new QVBoxLayout(central);
   m_centralLayout->setContentsMargins(8, 4, 8, 4);
@@ -164,7 +165,7 @@ void MainWindow::readSettings() {
   m_formats.readStartCode(m_settings.integer(Key::Banque));
   m_fonts = FrontFaceFonts::fromSettings(m_settings);
   // The caption says a search is on only when one will run.
-  setWindowTitle(UpdateCommands::checkWillRun(m_settings, m_services) ? m_designedCaption + kSearchingSuffix
+  setWindowTitle(UpdateCommands::checkWillRun(m_settings, m_services) ? m_designedCaption + searchingSuffix()
                                                                       : m_designedCaption);
 }
 
@@ -196,24 +197,23 @@ void MainWindow::placeStubPanel() {
 }
 
 void MainWindow::buildToolBar() {
-  m_toolBar = addToolBar(QStringLiteral("Outils"));
+  m_toolBar = addToolBar(tr("Outils"));
   m_toolBar->setObjectName(QStringLiteral("ToolBar"));
   m_toolBar->setMovable(false);
   auto *quit = new QToolButton(m_toolBar);
   quit->setObjectName(QStringLiteral("btnQuit"));
-  quit->setText(QStringLiteral("Quitter"));
-  quit->setToolTip(QStringLiteral("Quitter Ondrevo (Ctrl+Q)"));
+  quit->setText(tr("Quitter"));
+  quit->setToolTip(tr("Quitter Ondrevo (Ctrl+Q)"));
   connect(quit, &QToolButton::clicked, this, &QWidget::close);
   m_toolBar->addWidget(quit);
   const Folders &f = m_services.folders;
   m_toolBar->addWidget(folderButton(
-      QStringLiteral("Installation"),
-      QDir::toNativeSeparators(f.install) + QStringLiteral(" (Dossier d'installation d'Ondrevo)"),
-      QStringLiteral("Explorer le dossier d'installation"), f.install));
-  m_toolBar->addWidget(folderButton(
-      QStringLiteral("Utilisateur"),
-      QDir::toNativeSeparators(f.user) + u'/' + QStringLiteral(" (Dossier utilisateur personnel d'Ondrevo)"),
-      QStringLiteral("Explorer le dossier utilisateur personnel"), f.user));
+      tr("Installation"), QDir::toNativeSeparators(f.install) + tr(" (Dossier d'installation d'Ondrevo)"),
+      tr("Explorer le dossier d'installation"), f.install));
+  m_toolBar->addWidget(
+      folderButton(tr("Utilisateur"),
+                   QDir::toNativeSeparators(f.user) + u'/' + tr(" (Dossier utilisateur personnel d'Ondrevo)"),
+                   tr("Explorer le dossier utilisateur personnel"), f.user));
 }
 
 QToolButton *MainWindow::folderButton(const QString &text, const QString &hint, const QString &menuText,
@@ -254,17 +254,17 @@ QAction *MainWindow::buildOptionsMenu() {
   m_optionsMenu
       ->addAction(AmountTexts::preferencesPageTitle(), this, toggle(pages->tab(OptionsPage::Preferences)))
       ->setObjectName(QStringLiteral("MenuPreferences"));
-  m_optionsMenu->addAction(QStringLiteral("Paramètres de fonte"), this, toggle(pages->tab(OptionsPage::Font)))
+  m_optionsMenu->addAction(tr("Paramètres de fonte"), this, toggle(pages->tab(OptionsPage::Font)))
       ->setObjectName(QStringLiteral("MenuParamFont"));
   m_optionsMenu->addSeparator();
-  m_soundsEntry = m_optionsMenu->addAction(QStringLiteral("Neutraliser ou replacer les ressources sonores"));
+  m_soundsEntry = m_optionsMenu->addAction(tr("Neutraliser ou replacer les ressources sonores"));
   m_soundsEntry->setObjectName(QStringLiteral("MenuSons"));
   m_soundsEntry->setCheckable(true);
   connect(m_soundsEntry, &QAction::toggled, this, [this](bool off) { m_settings.setBoolean(Key::Wav, off); });
   auto *button = new QToolButton(m_toolBar);
   button->setObjectName(QStringLiteral("btnOptions"));
-  button->setText(QStringLiteral("Options"));
-  button->setToolTip(QStringLiteral("Diverses options       CTRL + D"));
+  button->setText(tr("Options"));
+  button->setToolTip(tr("Diverses options       CTRL + D"));
   connect(button, &QToolButton::clicked, this, [this] { popupAtPointer(m_optionsMenu); });
   m_toolBar->addWidget(button);
   return controlEntry;
@@ -342,9 +342,9 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 
 void MainWindow::showFarewell() {
   playUnlessMuted(*m_services.sounds, m_settings.boolean(Key::Wav), Sound::Son010);
-  m_services.prompts->notice(QStringLiteral("Fermeture d'Ondrevo..."),
-                             QStringLiteral("             Gestion base de données d'Ondrevo\r\n\r\n"
-                                            "Veuillez patienter quelques secondes, fermeture en cours..."),
+  m_services.prompts->notice(tr("Fermeture d'Ondrevo..."),
+                             tr("             Gestion base de données d'Ondrevo\r\n\r\n"
+                                "Veuillez patienter quelques secondes, fermeture en cours..."),
                              m_services.farewellMilliseconds);
 }
 

@@ -54,11 +54,11 @@ ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {
   m_threeDecimalsBox->setObjectName(QStringLiteral("cb3decimal"));
   m_noDecimalsBox = new QCheckBox(AmountTexts::noDecimalCaption());
   m_noDecimalsBox->setObjectName(QStringLiteral("cbNoDecimal"));
-  m_resetZonesBox = new QCheckBox(QStringLiteral("Zones de reset"));
+  m_resetZonesBox = new QCheckBox(tr("Zones de reset"));
   m_resetZonesBox->setObjectName(QStringLiteral("cbReset"));
   m_resetZonesBox->setToolTip(
-      QStringLiteral("Effacer la somme ou le bénéficiaire efface aussi la somme, le bénéficiaire, les lignes "
-                     "en lettres et la souche"));
+      tr("Effacer la somme ou le bénéficiaire efface aussi la somme, le bénéficiaire, les lignes "
+         "en lettres et la souche"));
   m_formatPrintLabel = new QLabel;
   m_formatPrintLabel->setObjectName(QStringLiteral("lblFormatPrint"));
   for (QWidget *w : {static_cast<QWidget *>(m_threeDecimalsBox), static_cast<QWidget *>(m_noDecimalsBox),
@@ -66,11 +66,11 @@ ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {
     layout->addWidget(w);
   }
   auto *journal = new QHBoxLayout;
-  m_singleJournalBox = new QCheckBox(QStringLiteral(" Journal unique"));
+  m_singleJournalBox = new QCheckBox(tr(" Journal unique"));
   m_singleJournalBox->setObjectName(QStringLiteral("CheckBoxJournalUnique"));
-  m_journalButton = new QPushButton(QStringLiteral("Aller dans le journal..."));
+  m_journalButton = new QPushButton(tr("Aller dans le journal..."));
   m_journalButton->setObjectName(QStringLiteral("BtnJournal"));
-  m_journalViewButton = new QPushButton(QStringLiteral("Consulter le journal"));
+  m_journalViewButton = new QPushButton(tr("Consulter le journal"));
   m_journalViewButton->setObjectName(QStringLiteral("BtnJournalDirect"));
   m_journalViewButton->setToolTip(JournalTexts::openHint());
   journal->addWidget(m_singleJournalBox);
@@ -117,17 +117,17 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
   auto *layout = new QHBoxLayout(this);
   tighten(layout);
 
-  auto *labels = new QGroupBox(QStringLiteral(" Libellés monétaires "));
+  auto *labels = new QGroupBox(tr(" Libellés monétaires "));
   auto *form = new QFormLayout(labels);
   form->setVerticalSpacing(2);
   const std::array<std::pair<const char *, const char *>, 4> labelFields = {
-      {{"Unité (singulier) :", "EditUnite"},
-       {"Unité (pluriel) :", "EditUnites"},
-       {"Centième (singulier) :", "EditCentime"},
-       {"Centième (pluriel) :", "EditCentimes"}}};
+      {{QT_TR_NOOP("Unité (singulier) :"), "EditUnite"},
+       {QT_TR_NOOP("Unité (pluriel) :"), "EditUnites"},
+       {QT_TR_NOOP("Centième (singulier) :"), "EditCentime"},
+       {QT_TR_NOOP("Centième (pluriel) :"), "EditCentimes"}}};
   for (size_t i = 0; i < labelFields.size(); ++i) {
     m_labelEdits[i] = limitedEdit(20, labelFields[i].second);
-    form->addRow(QString::fromUtf8(labelFields[i].first), m_labelEdits[i]);
+    form->addRow(tr(labelFields[i].first), m_labelEdits[i]);
     connect(m_labelEdits[i], &QLineEdit::textChanged, this, [this, i](const QString &text) {
       emit currencyLabelChanged(static_cast<CurrencyLabel>(i), text);
     });
@@ -137,7 +137,7 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
   layout->addWidget(labels);
 
   auto *right = new QVBoxLayout;
-  auto *prep = new QGroupBox(QStringLiteral(" Préposition "));
+  auto *prep = new QGroupBox(tr(" Préposition "));
   auto *prepLayout = new QHBoxLayout(prep);
   tighten(prepLayout);
   m_prepositionEdit = limitedEdit(3, "EditPreposition");
@@ -146,27 +146,27 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
   prepLayout->addWidget(m_prepositionResetButton);
   right->addWidget(prep);
 
-  auto *validateBox = new QGroupBox(QStringLiteral(" Bouton de validation "));
+  auto *validateBox = new QGroupBox(tr(" Bouton de validation "));
   auto *validateLayout = new QHBoxLayout(validateBox);
   tighten(validateLayout);
   m_validateCaptionEdit = limitedEdit(10, "EditEuro2");
-  m_validateFrameBox = new QCheckBox(QStringLiteral("Bordure"));
+  m_validateFrameBox = new QCheckBox(tr("Bordure"));
   m_validateFrameBox->setObjectName(QStringLiteral("cbFrameBtn"));
   m_validateFrameBox->setToolTip(
-      QStringLiteral("A cocher afin de retirer les bordures visibles autour du bouton de validation"));
+      tr("A cocher afin de retirer les bordures visibles autour du bouton de validation"));
   m_validateResetButton = defaultButton("BtnValiderDefaut");
   validateLayout->addWidget(m_validateCaptionEdit);
   validateLayout->addWidget(m_validateFrameBox);
   validateLayout->addWidget(m_validateResetButton);
   right->addWidget(validateBox);
 
-  auto *variant = new QGroupBox(QStringLiteral(" Spécificités "));
+  auto *variant = new QGroupBox(tr(" Spécificités "));
   auto *variantLayout = new QHBoxLayout(variant);
   tighten(variantLayout);
   m_belgianBox = new QCheckBox(AmountTexts::belgianCaption());
   m_belgianBox->setObjectName(QStringLiteral("cbSeptante"));
   variantLayout->addWidget(m_belgianBox);
-  variantLayout->addWidget(new QLabel(QStringLiteral("Septante   Huitante   Nonante")));
+  variantLayout->addWidget(new QLabel(tr("Septante   Huitante   Nonante")));
   right->addWidget(variant);
   right->addStretch();
   layout->addLayout(right);
@@ -201,7 +201,7 @@ void PreferencesPage::showBelgianWording(bool on) {
 }
 
 QGroupBox *Preferences3Page::defaultBeneficiaryGroup() {
-  auto *group = new QGroupBox(QStringLiteral(" Bénéficiaire par défaut "), this);
+  auto *group = new QGroupBox(tr(" Bénéficiaire par défaut "), this);
   auto *layout = new QVBoxLayout(group);
   auto *row = new QHBoxLayout;
   m_defaultBeneficiaryEdit = new FieldEdit;
@@ -214,7 +214,7 @@ QGroupBox *Preferences3Page::defaultBeneficiaryGroup() {
   row->addWidget(m_defaultBeneficiaryEdit, 1);
   row->addWidget(m_defaultBeneficiaryEraser);
   layout->addLayout(row);
-  m_defaultBeneficiaryBox = new QCheckBox(QStringLiteral(" Activer cette option"));
+  m_defaultBeneficiaryBox = new QCheckBox(tr(" Activer cette option"));
   m_defaultBeneficiaryBox->setObjectName(QStringLiteral("CheckBoxActiveBenef"));
   layout->addWidget(m_defaultBeneficiaryBox);
   layout->addStretch();
@@ -241,7 +241,7 @@ QGroupBox *Preferences3Page::defaultBeneficiaryGroup() {
 }
 
 Preferences3Page::Preferences3Page(QWidget *parent) : QWidget(parent) {
-  auto *box = new QGroupBox(QStringLiteral(" Conversion de la somme "), this);
+  auto *box = new QGroupBox(tr(" Conversion de la somme "), this);
   auto *outer = new QVBoxLayout(this);
   tighten(outer);
   auto *row = new QHBoxLayout;
@@ -258,8 +258,8 @@ Preferences3Page::Preferences3Page(QWidget *parent) : QWidget(parent) {
   m_conversionOffBox->setObjectName(QStringLiteral("CheckBoxConversion"));
   m_conversionResetButton = new QPushButton(AmountTexts::conversionResetCaption());
   m_conversionResetButton->setObjectName(QStringLiteral("BtnConversionDefaut"));
-  form->addRow(QStringLiteral("Taux de conversion :"), m_rateEdit);
-  form->addRow(QStringLiteral("Monnaie convertie :"), m_convertedCurrencyEdit);
+  form->addRow(tr("Taux de conversion :"), m_rateEdit);
+  form->addRow(tr("Monnaie convertie :"), m_convertedCurrencyEdit);
   form->addRow(m_conversionOffBox);
   form->addRow(m_conversionResetButton);
   outer->addStretch();
@@ -318,7 +318,7 @@ void Preferences3Page::showDefaultBeneficiary(const QString &text, bool active) 
 Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
   auto *layout = new QHBoxLayout(this);
   tighten(layout);
-  auto *lengths = new QGroupBox(QStringLiteral(" Longueurs mesurées "));
+  auto *lengths = new QGroupBox(tr(" Longueurs mesurées "));
   auto *lengthsLayout = new QVBoxLayout(lengths);
   const std::array<const char *, 4> names = {"lblCTRL_L1", "lblCTRL_L2", "lblCTRL_L3", "lblCTRL_Benef"};
   for (size_t i = 0; i < names.size(); ++i) {
@@ -330,7 +330,7 @@ Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
   }
   lengthsLayout->addStretch();
   layout->addWidget(lengths, 1);
-  auto *tags = new QGroupBox(QStringLiteral(" Ligne bénéficiaire "));
+  auto *tags = new QGroupBox(tr(" Ligne bénéficiaire "));
   auto *tagsLayout = new QVBoxLayout(tags);
   for (size_t i = 0; i < m_tagModes.size(); ++i) {
     const auto mode = static_cast<TagMode>(i + 1);
@@ -354,9 +354,9 @@ FontPage::FontPage(QWidget *parent) : QWidget(parent) {
   auto *layout = new QHBoxLayout(this);
   tighten(layout);
   auto *left = new QVBoxLayout;
-  m_defaultFontBox = new QCheckBox(QStringLiteral("Fonte par défaut"));
+  m_defaultFontBox = new QCheckBox(tr("Fonte par défaut"));
   m_defaultFontBox->setObjectName(QStringLiteral("cbFontDefault"));
-  m_capitalsBox = new QCheckBox(QStringLiteral("Majuscules"));
+  m_capitalsBox = new QCheckBox(tr("Majuscules"));
   m_capitalsBox->setObjectName(QStringLiteral("cbMajuscules"));
   left->addWidget(m_defaultFontBox);
   m_fontListPlace = new QVBoxLayout;
@@ -365,13 +365,14 @@ FontPage::FontPage(QWidget *parent) : QWidget(parent) {
   left->addWidget(m_capitalsBox);
   left->addStretch();
   layout->addLayout(left, 1);
-  auto *sizesBox = new QGroupBox(QStringLiteral(" Tailles "));
+  auto *sizesBox = new QGroupBox(tr(" Tailles "));
   auto *form = new QFormLayout(sizesBox);
-  const char *captions[] = {"Somme lettres", "Bénéficiaire", "Somme chiffres", "Lieu / Date"};
+  const char *captions[] = {QT_TR_NOOP("Somme lettres"), QT_TR_NOOP("Bénéficiaire"),
+                            QT_TR_NOOP("Somme chiffres"), QT_TR_NOOP("Lieu / Date")};
   for (size_t i = 0; i < m_sizes.size(); ++i) {
     m_sizes[i] = new QSpinBox;
     m_sizes[i]->setRange(8, i == 3 ? 18 : 22);
-    form->addRow(QString::fromUtf8(captions[i]), m_sizes[i]);
+    form->addRow(tr(captions[i]), m_sizes[i]);
     connect(m_sizes[i], &QSpinBox::valueChanged, this,
             [this, i](int value) { emit sizeChanged(static_cast<FontRole>(i), value); });
   }
@@ -438,13 +439,13 @@ OptionsPanel::OptionsPanel(QWidget *parent) : QTabWidget(parent) {
   add(
       OptionsPage::Control, [] { return new ControlPage; }, AmountTexts::controlPageTitle());
   add(
-      OptionsPage::Control2, [] { return new Control2Page; }, QStringLiteral("Paramètres de contrôle 2"));
+      OptionsPage::Control2, [] { return new Control2Page; }, tr("Paramètres de contrôle 2"));
   add(
       OptionsPage::Preferences, [] { return new PreferencesPage; }, AmountTexts::preferencesPageTitle());
   add(
-      OptionsPage::Preferences3, [] { return new Preferences3Page; }, QStringLiteral("Préférences 3"));
+      OptionsPage::Preferences3, [] { return new Preferences3Page; }, tr("Préférences 3"));
   add(
-      OptionsPage::Font, [] { return new FontPage; }, QStringLiteral("Configuration de fonte"));
+      OptionsPage::Font, [] { return new FontPage; }, tr("Configuration de fonte"));
 }
 
 QWidget *OptionsPanel::tab(OptionsPage page) const {

@@ -87,30 +87,31 @@ void PrintCommands::buildPlacementMenu() {
     });
     if (info.placement == PrintPlacement::A4Bottom) {
       m_placementMenu
-          ->addAction(QStringLiteral("      Editer le texte riche d'entête"), this,
-                      &PrintCommands::editLetterhead)
+          ->addAction(tr("      Editer le texte riche d'entête"), this, &PrintCommands::editLetterhead)
           ->setObjectName(QStringLiteral("EditerEntete"));
     }
   }
   // The stored code is kept as a valid one from now on, so that closing writes it.
   m_settings.setInteger(Key::Orientation, placementCode(current));
   m_placementMenu->addSeparator();
-  m_stubAction = m_placementMenu->addAction(QStringLiteral("Inclure la souche haute"));
+  m_stubAction = m_placementMenu->addAction(tr("Inclure la souche haute"));
   m_stubAction->setObjectName(QStringLiteral("SoucheHaute"));
   m_stubAction->setCheckable(true);
   m_stubAction->setChecked(m_stub->stubIncluded());
   connect(m_stubAction, &QAction::triggered, this, [this](bool on) { m_stub->setStubIncluded(on); });
   m_placementMenu->addSeparator();
-  m_placementMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::previewCheque)
-      ->setObjectName(QStringLiteral("AperçuImpression"));
+  QAction *preview =
+      m_placementMenu->addAction(tr("Aperçu avant impression"), this, &PrintCommands::previewCheque);
+  // untranslated: object name
+  preview->setObjectName(QStringLiteral("AperçuImpression"));
 }
 
 void PrintCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu) {
   buildPlacementMenu();
   auto *button = new QToolButton(toolBar);
   button->setObjectName(QStringLiteral("btnOrientation"));
-  button->setText(QStringLiteral("Orientation"));
-  button->setToolTip(QStringLiteral("Orientation d'impression       CTRL + O"));
+  button->setText(tr("Orientation"));
+  button->setToolTip(tr("Orientation d'impression       CTRL + O"));
   connect(button, &QToolButton::clicked, this, &PrintCommands::popupAtPointer);
   toolBar->addWidget(button);
   auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), m_window);
@@ -132,20 +133,18 @@ void PrintCommands::addCommands(QToolBar *toolBar, QMenu *optionsMenu) {
 
   m_printerButton = new QToolButton(toolBar);
   m_printerButton->setObjectName(QStringLiteral("btnImprimantes"));
-  m_printerButton->setText(QStringLiteral("Imprimantes"));
-  m_printerButton->setToolTip(QStringLiteral("Imprimantes à mémoriser pour cette session      CTRL + I"));
+  m_printerButton->setText(tr("Imprimantes"));
+  m_printerButton->setToolTip(tr("Imprimantes à mémoriser pour cette session      CTRL + I"));
   connect(m_printerButton, &QToolButton::clicked, this, &PrintCommands::choosePrinter);
   toolBar->addWidget(m_printerButton);
   auto *printers = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), m_window);
   connect(printers, &QShortcut::activated, this, &PrintCommands::choosePrinter);
   optionsMenu
-      ->addAction(QStringLiteral("Replacer le panneau de pré-impression"), this,
-                  &PrintCommands::restorePrePrintPanel)
+      ->addAction(tr("Replacer le panneau de pré-impression"), this, &PrintCommands::restorePrePrintPanel)
       ->setObjectName(QStringLiteral("ReplacerPanneau"));
-  optionsMenu->addAction(QStringLiteral("Aperçu avant impression"), this, &PrintCommands::previewCheque);
+  optionsMenu->addAction(tr("Aperçu avant impression"), this, &PrintCommands::previewCheque);
   optionsMenu
-      ->addAction(QStringLiteral("Imprimer une page d'étalonnage du format"), this,
-                  &PrintCommands::printCalibration)
+      ->addAction(tr("Imprimer une page d'étalonnage du format"), this, &PrintCommands::printCalibration)
       ->setObjectName(QStringLiteral("ItemEtalonnage"));
 }
 
@@ -312,7 +311,7 @@ void PrintCommands::previewCheque() {
                                  ? QPageLayout::Landscape
                                  : QPageLayout::Portrait);
   QPrintPreviewDialog dialog(&printer, m_window);
-  dialog.setWindowTitle(QStringLiteral("Aperçu avant impression"));
+  dialog.setWindowTitle(tr("Aperçu avant impression"));
   // Placed by us, whole on the screen: a window manager's place may cut its tool bar.
   new CentredOnShow(&dialog, m_window);
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, cheque](QPrinter *target) {
@@ -365,6 +364,7 @@ void PrintCommands::lookUpPrintersAtStart() {
   }
   m_startLookup = new QProcess(this);
   m_startLookup->setProgram(cli);
+  // untranslated: command word
   m_startLookup->setArguments({QStringLiteral("imprimantes")});
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -449,7 +449,7 @@ bool PrintCommands::printerKnown() const {
 QString PrintCommands::panelPrinterLabel() const {
   if (!printerKnown()) return printerSearchLabel();
   if (m_printer.isEmpty()) {
-    return QStringLiteral("Imprimante mémorisée : aucune, le chèque sera enregistré au format PDF");
+    return tr("Imprimante mémorisée : aucune, le chèque sera enregistré au format PDF");
   }
   return rememberedPrinterLabel(m_printer, m_facts->resolution);
 }
@@ -457,14 +457,13 @@ QString PrintCommands::panelPrinterLabel() const {
 QString PrintCommands::printerLine() const {
   if (!printerKnown()) return printerSearchLabel();
   // No printer: the cheque goes to a PDF file, at the resolution it is drawn at.
-  if (m_printer.isEmpty())
-    return rememberedPrinterLabel(QStringLiteral("fichier PDF"), QtPageDevice::kDefaultPdfDpi);
+  if (m_printer.isEmpty()) return rememberedPrinterLabel(tr("fichier PDF"), QtPageDevice::kDefaultPdfDpi);
   return rememberedPrinterLabel(m_printer, m_facts->resolution);
 }
 
 QString PrintCommands::printerShownName() const {
   if (!m_printer.isEmpty()) return m_printer;
-  return QStringLiteral("un fichier PDF (aucune imprimante installée)");
+  return tr("un fichier PDF (aucune imprimante installée)");
 }
 
 void PrintCommands::updatePrinterHints() {
@@ -480,8 +479,8 @@ void PrintCommands::restorePrePrintPanel() {
     m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
     return;
   }
-  m_services.prompts->notice(QStringLiteral("Gestion du panneau de pré-impression..."),
-                             QStringLiteral("\r\nCe panneau reviendra, lors de la prochaine impression."),
+  m_services.prompts->notice(tr("Gestion du panneau de pré-impression..."),
+                             tr("\r\nCe panneau reviendra, lors de la prochaine impression."),
                              2010);  // 201 waits of 10 ms
 }
 

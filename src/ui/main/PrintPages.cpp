@@ -35,15 +35,13 @@ void PrintPages::addPages(ChequeFaceView &face) {
   pages->insertTab(afterControl2, advanced2, advanced2PageTitle());
   pages->insertTab(afterControl2, advanced, advancedPageTitle());
   // After the format pages, before the control pages.
-  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_signaturePage,
-                   QStringLiteral("Signature"));
-  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_mentionPage,
-                   QStringLiteral("Libellé incliné"));
+  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_signaturePage, tr("Signature"));
+  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_mentionPage, tr("Libellé incliné"));
 }
 
 void PrintPages::addMenuEntries(QMenu *optionsMenu) {
   optionsMenu->addSeparator();
   optionsMenu->addAction(advancedPageTitle(), this, [this] { m_panel.toggle(m_advancedPage); });
-  optionsMenu->addAction(QStringLiteral("Signature"), this, [this] { m_panel.toggle(m_signaturePage); });
-  optionsMenu->addAction(QStringLiteral("Libellé incliné"), this, [this] { m_panel.toggle(m_mentionPage); });
+  optionsMenu->addAction(tr("Signature"), this, [this] { m_panel.toggle(m_signaturePage); });
+  optionsMenu->addAction(tr("Libellé incliné"), this, [this] { m_panel.toggle(m_mentionPage); });
 }

@@ -26,7 +26,7 @@ SeriesCommands::SeriesCommands(AppSettings &settings, const MainWindowServices &
       m_print(print),
       m_face(face),
       m_parent(window) {
-  menu->addAction(QStringLiteral("Module de séries automatiques"), this, &SeriesCommands::openSeriesWindow)
+  menu->addAction(tr("Module de séries automatiques"), this, &SeriesCommands::openSeriesWindow)
       ->setObjectName(QStringLiteral("SerieAuto"));
 }
 

@@ -17,8 +17,8 @@ UpdateCommands::UpdateCommands(const AppSettings &settings, const MainWindowServ
       m_caption(std::move(caption)),
       m_button(new QToolButton(toolBar)) {
   m_button->setObjectName(QStringLiteral("btnNewVersionDispo"));
-  m_button->setText(QStringLiteral(" Nouvelle version disponible "));
-  m_button->setToolTip(QStringLiteral("Découvrir les nouvelles options disponibles de cette mise à jour..."));
+  m_button->setText(tr(" Nouvelle version disponible "));
+  m_button->setToolTip(tr("Découvrir les nouvelles options disponibles de cette mise à jour..."));
   connect(m_button, &QToolButton::clicked, this, &UpdateCommands::showNotice);
   m_separator = toolBar->addSeparator();
   m_buttonAction = toolBar->addWidget(m_button);

@@ -77,9 +77,9 @@ PromptAnswer QtPrompts::message(const QString &title, const QString &text, Promp
   }
   if (QAbstractButton *b = box.button(toButton(defaultAnswer)))
     box.setDefaultButton(qobject_cast<QPushButton *>(b));
-  if (box.button(QMessageBox::Yes)) box.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
-  if (box.button(QMessageBox::No)) box.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
-  if (box.button(QMessageBox::Cancel)) box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+  if (box.button(QMessageBox::Yes)) box.button(QMessageBox::Yes)->setText(tr("&Oui"));
+  if (box.button(QMessageBox::No)) box.button(QMessageBox::No)->setText(tr("&Non"));
+  if (box.button(QMessageBox::Cancel)) box.button(QMessageBox::Cancel)->setText(tr("Annuler"));
   switch (box.exec()) {
     case QMessageBox::Yes:
       return PromptAnswer::Yes;

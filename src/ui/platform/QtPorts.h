@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +17,8 @@ class SoundPlayer;
 // Message boxes and passing notices with Qt Widgets; a notice stays for its
 // time as the clock counts it.
 class QtPrompts final : public Prompts {
+  Q_DECLARE_TR_FUNCTIONS(QtPrompts)
+
  public:
   explicit QtPrompts(const Clock &clock, QWidget *parent = nullptr) : m_clock(clock), m_parent(parent) {}
   void setParent(QWidget *parent) { m_parent = parent; }

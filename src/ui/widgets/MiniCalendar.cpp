@@ -26,6 +26,7 @@ MiniCalendar::MiniCalendar(const QString &place, DateStyle style, const Clock &c
   dayLabel->setObjectName(QStringLiteral("LabelJour"));
 
   m_calendar = new QCalendarWidget(this);
+  // untranslated: object name
   m_calendar->setObjectName(QStringLiteral("Calendrier"));
   m_calendar->setLocale(QLocale(QLocale::French, QLocale::France));
   m_calendar->setFirstDayOfWeek(Qt::Monday);
