@@ -8,6 +8,7 @@ BackupDropZone::BackupDropZone(QListWidget *source, QWidget *parent) : QLabel(pa
   setObjectName(QStringLiteral("EditDropZone"));
   setAcceptDrops(true);
   setMinimumHeight(22);
+  // untranslated: style sheet
   setStyleSheet(
       QStringLiteral("QLabel { background: yellow; color: black; border: 1px solid gray; padding: 2px; }"));
 }

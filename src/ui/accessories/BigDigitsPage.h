@@ -13,7 +13,7 @@ class BigDigitsPage : public QWidget {
   Q_OBJECT
  public:
   explicit BigDigitsPage(QWidget *parent = nullptr);
-  static QString tabTitle() { return QStringLiteral("Affichage géant"); }
+  static QString tabTitle() { return tr("Affichage géant"); }
 
   // "Désactiver" or "Activer", and the transparency, as the settings hold them.
   void showSettings(bool displayOff, int alpha);

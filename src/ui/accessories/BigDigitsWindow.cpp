@@ -17,12 +17,12 @@ BigDigitsWindow::BigDigitsWindow(QWidget *parent)
   setFixedSize(Width, Height);
   setCursor(Qt::SizeAllCursor);
   setToolTip(
-      QStringLiteral("Déplacer et mémoriser la position de cet afficheur : clic gauche maintenu dessus en "
-                     "déplaçant votre curseur..."));
+      tr("Déplacer et mémoriser la position de cet afficheur : clic gauche maintenu dessus en "
+         "déplaçant votre curseur..."));
   m_closeButton = new QToolButton(this);
   m_closeButton->setObjectName(QStringLiteral("btnClose"));
   m_closeButton->setText(QStringLiteral("x"));
-  m_closeButton->setToolTip(QStringLiteral("Fermer provisoirement cet affichage géant"));
+  m_closeButton->setToolTip(tr("Fermer provisoirement cet affichage géant"));
   m_closeButton->setCursor(Qt::ArrowCursor);
   m_closeButton->setFocusPolicy(Qt::NoFocus);
   m_closeButton->setStyleSheet(

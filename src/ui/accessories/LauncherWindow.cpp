@@ -19,15 +19,15 @@
 namespace {
 
 QString ordinal(int number) {
-  return number == 1 ? QStringLiteral("premier") : QStringLiteral("second");
+  return number == 1 ? LauncherWindow::tr("premier") : LauncherWindow::tr("second");
 }
 
 QString chooseWithDialog(QWidget *parent, const QString &start) {
   const QString folder = start.isEmpty() ? QDir::homePath() : start;
   return QFileDialog::getOpenFileName(
-      parent, QStringLiteral("Chercher..."), folder,
-      QStringLiteral("Tous les fichiers (*);;Fichier tableur (*.ods *.xls *.xlsx *.sdc);;"
-                     "Fichier page Web (*.htm *.html)"));
+      parent, LauncherWindow::tr("Chercher..."), folder,
+      LauncherWindow::tr("Tous les fichiers (*);;Fichier tableur (*.ods *.xls *.xlsx *.sdc);;"
+                         "Fichier page Web (*.htm *.html)"));
 }
 
 QToolButton *eraser(const QString &name, const QString &hint, QWidget *parent) {
@@ -49,9 +49,9 @@ LauncherWindow::LauncherWindow(QString settingsFile, Prompts &prompts, Sounds &s
       m_muted(muted),
       m_chooseFile(chooseWithDialog) {
   setObjectName(QStringLiteral("TLiensProgrLance"));
-  setWindowTitle(QStringLiteral("Programmes à mémoriser pour ensuite lancer..."));
+  setWindowTitle(tr("Programmes à mémoriser pour ensuite lancer..."));
   auto *layout = new QVBoxLayout(this);
-  auto *title = new QLabel(QStringLiteral("Chemin des programmes à mémoriser"), this);
+  auto *title = new QLabel(tr("Chemin des programmes à mémoriser"), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
@@ -60,7 +60,7 @@ LauncherWindow::LauncherWindow(QString settingsFile, Prompts &prompts, Sounds &s
   auto *help = new QToolButton(this);
   help->setObjectName(QStringLiteral("BtnAideInterfaceLancProgr"));
   help->setText(QStringLiteral("?"));
-  help->setToolTip(QStringLiteral("Aide de cette interface de mémorisation de programmes à lancer..."));
+  help->setToolTip(tr("Aide de cette interface de mémorisation de programmes à lancer..."));
   connect(help, &QToolButton::clicked, this, &LauncherWindow::showHelp);
   layout->addWidget(help, 0, Qt::AlignRight);
   setFixedSize(sizeHint());
@@ -75,21 +75,20 @@ void LauncherWindow::showEvent(QShowEvent *event) {
 void LauncherWindow::buildRow(QVBoxLayout *layout, int number) {
   const QString which = ordinal(number);
   Row &r = row(number);
-  layout->addWidget(
-      new QLabel(QStringLiteral("Chemin complet du %1 programme à mémoriser :").arg(which), this));
+  layout->addWidget(new QLabel(tr("Chemin complet du %1 programme à mémoriser :").arg(which), this));
   r.path = new QLabel(this);
   r.path->setObjectName(QStringLiteral("LabelChemin%1").arg(number));
   r.path->setFixedWidth(520);
   r.path->setAlignment(Qt::AlignCenter);
   r.path->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
-  auto *find = new QPushButton(QStringLiteral("Chercher..."), this);
+  auto *find = new QPushButton(tr("Chercher..."), this);
   find->setObjectName(QStringLiteral("BtnChemin%1").arg(number));
-  find->setToolTip(QStringLiteral("Chercher le chemin de votre %1 programme à mémoriser...").arg(which));
+  find->setToolTip(tr("Chercher le chemin de votre %1 programme à mémoriser...").arg(which));
   find->setAutoDefault(false);
   connect(find, &QPushButton::clicked, this, [this, number] { choosePath(number); });
   QToolButton *pathEraser =
       eraser(QStringLiteral("GommeProgr%1").arg(number),
-             QStringLiteral("Gomme pour effacer le chemin du %1 programme à lancer...").arg(which), this);
+             tr("Gomme pour effacer le chemin du %1 programme à lancer...").arg(which), this);
   connect(pathEraser, &QToolButton::clicked, this, [this, number] { erasePath(number); });
   auto *pathRow = new QHBoxLayout;
   pathRow->addWidget(r.path, 1);
@@ -97,15 +96,14 @@ void LauncherWindow::buildRow(QVBoxLayout *layout, int number) {
   pathRow->addWidget(pathEraser);
   layout->addLayout(pathRow);
 
-  layout->addWidget(new QLabel(QStringLiteral("Nommer ce %1 programme à mémoriser :").arg(which), this));
+  layout->addWidget(new QLabel(tr("Nommer ce %1 programme à mémoriser :").arg(which), this));
   r.name = new QLineEdit(this);
   r.name->setObjectName(QStringLiteral("EditProgrName%1").arg(number));
   r.name->setToolTip(
-      QStringLiteral("Inscrire ici le nom du %1 programme à lancer ; ici son nom sera visible...")
-          .arg(which));
+      tr("Inscrire ici le nom du %1 programme à lancer ; ici son nom sera visible...").arg(which));
   QToolButton *nameEraser =
       eraser(QStringLiteral("GommeProgrName%1").arg(number),
-             QStringLiteral("Gomme pour effacer le nom du %1 programme à lancer...").arg(which), this);
+             tr("Gomme pour effacer le nom du %1 programme à lancer...").arg(which), this);
   connect(nameEraser, &QToolButton::clicked, this, [this, number] { eraseName(number); });
   auto *nameRow = new QHBoxLayout;
   nameRow->addWidget(r.name, 1);
@@ -126,16 +124,14 @@ void LauncherWindow::choosePath(int number) {
   const QString chosen = m_chooseFile(this, r.path->text());
   if (chosen.isEmpty()) return;
   r.path->setText(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));
-  m_prompts.information(
-      QStringLiteral("Ondrevo"),
-      QStringLiteral("Le chemin de ce %1 programme à lancer est enregistré.").arg(ordinal(number)));
+  m_prompts.information(QStringLiteral("Ondrevo"),
+                        tr("Le chemin de ce %1 programme à lancer est enregistré.").arg(ordinal(number)));
 }
 
 void LauncherWindow::erasePath(int number) {
   Row &r = row(number);
   if (r.path->text().isEmpty()) return;
-  if (m_prompts.message(QStringLiteral("Effacer ?"),
-                        QStringLiteral("Désirez-vous vraiment effacer ce chemin de lancement ?"),
+  if (m_prompts.message(tr("Effacer ?"), tr("Désirez-vous vraiment effacer ce chemin de lancement ?"),
                         PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::No) != PromptAnswer::Yes)
     return;
   r.path->clear();
@@ -177,12 +173,11 @@ void LauncherWindow::writeOnClose() {
 void LauncherWindow::showHelp() {
   m_prompts.information(
       QStringLiteral("Ondrevo"),
-      QStringLiteral(
-          "   PRINCIPE DE FONCTIONNEMENT\r\n\r\n-  Cliquez sur \"Chercher\" afin de chercher et mémoriser "
-          "le programme\r\n    souhaité. Ce programme pourra ensuite être lancé directement en\r\n"
-          "    interface principale.\r\n\r\n-  Il est conseillé de nommer ce programme sur la ligne prévue "
-          "à\r\n    cet effet. Ce sera très pratique pour vous repérer.\r\n\r\n"
-          "-  Ensuite en interface principale, un clic sur un bouton invisible\r\n"
-          "    situé au bas et à droite (en marge), vous permettra de lancer\r\n"
-          "    directement le programme choisi."));
+      tr("   PRINCIPE DE FONCTIONNEMENT\r\n\r\n-  Cliquez sur \"Chercher\" afin de chercher et mémoriser "
+         "le programme\r\n    souhaité. Ce programme pourra ensuite être lancé directement en\r\n"
+         "    interface principale.\r\n\r\n-  Il est conseillé de nommer ce programme sur la ligne prévue "
+         "à\r\n    cet effet. Ce sera très pratique pour vous repérer.\r\n\r\n"
+         "-  Ensuite en interface principale, un clic sur un bouton invisible\r\n"
+         "    situé au bas et à droite (en marge), vous permettra de lancer\r\n"
+         "    directement le programme choisi."));
 }

@@ -28,8 +28,9 @@
 
 namespace {
 
-const QString kReadTitle = QStringLiteral("Consultation d'un fichier de sauvegarde...");
-const QString kManageTitle = BackupFlow::title();
+QString readTitle() {
+  return RestoreWindow::tr("Consultation d'un fichier de sauvegarde...");
+}
 
 QPushButton *linkButton(const QString &name, const QString &text, QWidget *parent) {
   auto *button = new QPushButton(text, parent);
@@ -43,7 +44,7 @@ QPushButton *linkButton(const QString &name, const QString &text, QWidget *paren
 }
 
 QString helpText() {
-  return QStringLiteral(
+  return RestoreWindow::tr(
       "   PRINCIPE DE FONCTIONNEMENT\r\n\r\n1. Choisissez le fichier de sauvegarde souhaité, à être "
       "restauré.\r\n\r\n"
       "2. Maintenez un clic gauche dessus, à l'aide de  votre souris.\r\n"
@@ -73,16 +74,16 @@ RestoreWindow::RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, co
                              QWidget *parent)
     : QDialog(parent), m_folders(std::move(folders)), m_prompts(prompts), m_shell(shell), m_clock(clock) {
   setObjectName(QStringLiteral("TRestauration"));
-  setWindowTitle(QStringLiteral("Restauration non exclusive..."));
+  setWindowTitle(tr("Restauration non exclusive..."));
   auto *layout = new QVBoxLayout(this);
-  auto *title = new QLabel(QStringLiteral("Gestion de la restauration de fichiers de configuration"), this);
+  auto *title = new QLabel(tr("Gestion de la restauration de fichiers de configuration"), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
   layout->addWidget(title, 0, Qt::AlignHCenter);
   buildIndicator(layout);
-  layout->addWidget(new QLabel(
-      QStringLiteral("Effectuez un glissé-déposé du fichier de votre choix, dans la zone jaune"), this));
+  layout->addWidget(
+      new QLabel(tr("Effectuez un glissé-déposé du fichier de votre choix, dans la zone jaune"), this));
 
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("FileListBox"));
@@ -94,18 +95,17 @@ RestoreWindow::RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, co
   connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { chooseSelected(); });
   auto *menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("ppmFichiers"));
-  menu->addAction(QStringLiteral("Renommer ce fichier..."), this, &RestoreWindow::renameSelected)
+  menu->addAction(tr("Renommer ce fichier..."), this, &RestoreWindow::renameSelected)
       ->setObjectName(QStringLiteral("ItemRenommer"));
-  menu->addAction(QStringLiteral("Supprimer ce fichier..."), this, &RestoreWindow::deleteSelected)
+  menu->addAction(tr("Supprimer ce fichier..."), this, &RestoreWindow::deleteSelected)
       ->setObjectName(QStringLiteral("ItemSupprimer"));
   connect(m_list, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint &pos) {
     if (m_list->itemAt(pos)) menu->popup(m_list->viewport()->mapToGlobal(pos));
   });
 
-  auto *choose = new QPushButton(QStringLiteral("Choisir ce fichier"), this);
+  auto *choose = new QPushButton(tr("Choisir ce fichier"), this);
   choose->setObjectName(QStringLiteral("BtnChoisir"));
-  choose->setToolTip(
-      QStringLiteral("Inscrire en zone jaune le fichier sélectionné (ou double-cliquez dessus)"));
+  choose->setToolTip(tr("Inscrire en zone jaune le fichier sélectionné (ou double-cliquez dessus)"));
   connect(choose, &QPushButton::clicked, this, &RestoreWindow::chooseSelected);
   m_zone = new BackupDropZone(m_list, this);
   auto *zoneRow = new QHBoxLayout;
@@ -114,10 +114,9 @@ RestoreWindow::RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, co
   layout->addLayout(zoneRow);
   connect(m_zone, &BackupDropZone::pathChanged, this, &RestoreWindow::zoneChanged);
 
-  m_properties = linkButton(QStringLiteral("LinkProprietes"),
-                            QStringLiteral("Consulter  les propriétés de ce fichier"), this);
-  m_reading =
-      linkButton(QStringLiteral("LinkLecture"), QStringLiteral("Ouverture et lecture de ce fichier"), this);
+  m_properties =
+      linkButton(QStringLiteral("LinkProprietes"), tr("Consulter  les propriétés de ce fichier"), this);
+  m_reading = linkButton(QStringLiteral("LinkLecture"), tr("Ouverture et lecture de ce fichier"), this);
   connect(m_properties, &QPushButton::clicked, this, &RestoreWindow::showProperties);
   connect(m_reading, &QPushButton::clicked, this, &RestoreWindow::showReadOnly);
   auto *links = new QHBoxLayout;
@@ -126,14 +125,14 @@ RestoreWindow::RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, co
   links->addWidget(m_reading);
   layout->addLayout(links);
 
-  m_validate = new QPushButton(QStringLiteral("Validation de la restauration du fichier choisi"), this);
+  m_validate = new QPushButton(tr("Validation de la restauration du fichier choisi"), this);
   m_validate->setObjectName(QStringLiteral("BtnValidRestauration"));
   m_validate->setAutoDefault(false);
   connect(m_validate, &QPushButton::clicked, this, &RestoreWindow::validate);
   auto *help = new QToolButton(this);
   help->setObjectName(QStringLiteral("BtnAideRestauration"));
   help->setText(QStringLiteral("?"));
-  help->setToolTip(QStringLiteral("Aide de cette interface de restauration à choix multiple"));
+  help->setToolTip(tr("Aide de cette interface de restauration à choix multiple"));
   connect(help, &QToolButton::clicked, this, &RestoreWindow::showHelp);
   auto *bottom = new QHBoxLayout;
   bottom->addWidget(m_validate, 1);
@@ -149,10 +148,9 @@ void RestoreWindow::buildIndicator(QVBoxLayout *layout) {
   const QString key = QString::fromUtf16(AppSettings::definition(Key::BakIni).name);
   const bool named = store.keyExists(section, key);
   auto *row = new QHBoxLayout;
-  auto *indicator =
-      new QLabel(QStringLiteral("Fichier restauré en cours : ") +
-                     (named ? store.readString(section, key) : QStringLiteral(" < Non affecté>")),
-                 this);
+  auto *indicator = new QLabel(
+      tr("Fichier restauré en cours : ") + (named ? store.readString(section, key) : tr(" < Non affecté>")),
+      this);
   indicator->setObjectName(QStringLiteral("LabelBakIni"));
   m_lamp = new QLabel(this);
   m_lamp->setObjectName(QStringLiteral("ShapeLamp"));
@@ -205,17 +203,16 @@ void RestoreWindow::zoneChanged() {
 void RestoreWindow::showProperties() {
   const QFileInfo file(m_zone->path());
   if (!file.isFile()) {
-    m_prompts.error(kManageTitle,
-                    QStringLiteral("Le fichier suivant est introuvable :\r\n") + file.filePath());
+    m_prompts.error(BackupFlow::title(), tr("Le fichier suivant est introuvable :\r\n") + file.filePath());
     return;
   }
   const QLocale french(QLocale::French, QLocale::France);
   m_prompts.information(
-      QStringLiteral("Propriétés de ") + file.fileName(),
-      QStringLiteral("Nom : %1\r\nDossier : %2\r\nTaille : %3 %4\r\nModifié le : %5")
+      tr("Propriétés de ") + file.fileName(),
+      tr("Nom : %1\r\nDossier : %2\r\nTaille : %3 %4\r\nModifié le : %5")
           .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()), french.toString(file.size()),
-               FrenchCount::agreeing(file.size(), QStringLiteral("octet"), QStringLiteral("octets")),
-               french.toString(file.lastModified(), QStringLiteral("d MMMM yyyy 'à' HH:mm:ss"))));
+               FrenchCount::agreeing(file.size(), tr("octet"), tr("octets")),
+               french.toString(file.lastModified(), tr("d MMMM yyyy 'à' HH:mm:ss"))));
 }
 
 // The backup is shown through a read-only copy in the temporary folder, so
@@ -223,21 +220,20 @@ void RestoreWindow::showProperties() {
 void RestoreWindow::showReadOnly() {
   const QString source = m_zone->path();
   const QString name = QFileInfo(source).fileName();
-  m_prompts.information(
-      kReadTitle, QStringLiteral("  MISE EN GARDE\r\n\r\n  Toute modification apportée à ce fichier \"") +
-                      name +
-                      QStringLiteral("\", peut\r\n  nuire gravement, au bon fonctionnement d'Ondrevo.\r\n\r\n"
-                                     "  Vous pouvez consulter ce fichier, mais sans le modifier."));
+  m_prompts.information(readTitle(),
+                        tr("  MISE EN GARDE\r\n\r\n  Toute modification apportée à ce fichier \"") + name +
+                            tr("\", peut\r\n  nuire gravement, au bon fonctionnement d'Ondrevo.\r\n\r\n"
+                               "  Vous pouvez consulter ce fichier, mais sans le modifier."));
   QDir().mkpath(m_folders.temp);
-  const QString copy = QDir(m_folders.temp).filePath(name + QStringLiteral(" (lecture seule).txt"));
+  const QString copy = QDir(m_folders.temp).filePath(name + tr(" (lecture seule).txt"));
   const FileWrite written = copyFileAtomically(source, copy);
   if (!written.ok) {
-    m_prompts.error(kReadTitle, QStringLiteral("Le fichier \"") + name +
-                                    QStringLiteral("\" n'a pas pu être lu : ") + written.reason + u'.');
+    m_prompts.error(readTitle(),
+                    tr("Le fichier \"") + name + tr("\" n'a pas pu être lu : ") + written.reason + u'.');
     return;
   }
   QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-  if (!m_shell.openDocument(copy)) m_prompts.error(kReadTitle, HelpFiles::noEditorMessage(copy));
+  if (!m_shell.openDocument(copy)) m_prompts.error(readTitle(), HelpFiles::noEditorMessage(copy));
 }
 
 void RestoreWindow::validate() {
@@ -254,12 +250,12 @@ void RestoreWindow::renameSelected() {
   const QString name = selectedName();
   if (name.isEmpty()) return;
   const std::optional<QString> newName =
-      m_prompts.input(kManageTitle, QStringLiteral("Nouveau nom du fichier \"%1\" :").arg(name), name);
+      m_prompts.input(BackupFlow::title(), tr("Nouveau nom du fichier \"%1\" :").arg(name), name);
   if (!newName || newName->trimmed() == name) return;
   const SettingsBackups::Outcome renamed = SettingsBackups::renameBackup(m_folders.inUser(name), *newName);
   if (!renamed.ok) {
-    m_prompts.error(kManageTitle, QStringLiteral("Le fichier \"") + name +
-                                      QStringLiteral("\" n'a pas été renommé : ") + renamed.reason + u'.');
+    m_prompts.error(BackupFlow::title(),
+                    tr("Le fichier \"") + name + tr("\" n'a pas été renommé : ") + renamed.reason + u'.');
     return;
   }
   if (m_zone->path() == m_folders.inUser(name)) m_zone->setPath({});
@@ -269,13 +265,13 @@ void RestoreWindow::renameSelected() {
 void RestoreWindow::deleteSelected() {
   const QString name = selectedName();
   if (name.isEmpty() ||
-      !m_prompts.confirm(kManageTitle, QStringLiteral("Désirez-vous vraiment supprimer le fichier \"") +
-                                           name + QStringLiteral("\" ?")))
+      !m_prompts.confirm(BackupFlow::title(),
+                         tr("Désirez-vous vraiment supprimer le fichier \"") + name + QStringLiteral("\" ?")))
     return;
   const SettingsBackups::Outcome deleted = SettingsBackups::deleteBackup(m_folders.inUser(name));
   if (!deleted.ok) {
-    m_prompts.error(kManageTitle, QStringLiteral("Le fichier \"") + name +
-                                      QStringLiteral("\" n'a pas été supprimé : ") + deleted.reason + u'.');
+    m_prompts.error(BackupFlow::title(),
+                    tr("Le fichier \"") + name + tr("\" n'a pas été supprimé : ") + deleted.reason + u'.');
     return;
   }
   if (m_zone->path() == m_folders.inUser(name)) m_zone->setPath({});

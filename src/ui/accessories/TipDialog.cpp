@@ -12,7 +12,7 @@
 
 QAction *TipDialog::addMenuEntry(QMenu *menu) {
   menu->addSeparator();
-  QAction *entry = menu->addAction(QStringLiteral("Astuce du jour"));
+  QAction *entry = menu->addAction(tr("Astuce du jour"));
   entry->setObjectName(QStringLiteral("ppmAstuceDuJour"));
   return entry;
 }
@@ -22,6 +22,7 @@ TipDialog::TipDialog(int firstTip, QWidget *parent) : QDialog(parent) {
   setWindowTitle(TipsOfTheDay::title());
   auto *layout = new QVBoxLayout(this);
   auto *header = new QLabel(TipsOfTheDay::header(), this);
+  // untranslated: font family
   QFont font(QStringLiteral("Times New Roman"));
   font.setPointSize(14);
   font.setBold(true);
@@ -36,8 +37,8 @@ TipDialog::TipDialog(int firstTip, QWidget *parent) : QDialog(parent) {
   auto *row = new QHBoxLayout;
   m_showAgainBox = new QCheckBox(TipsOfTheDay::showAgainText(), this);
   m_showAgainBox->setChecked(true);
-  m_nextButton = new QPushButton(QStringLiteral("Suivant"), this);
-  m_closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+  m_nextButton = new QPushButton(tr("Suivant"), this);
+  m_closeButton = new QPushButton(tr("Fermer"), this);
   m_closeButton->setDefault(true);
   row->addWidget(m_showAgainBox, 1);
   row->addWidget(m_nextButton);

@@ -16,7 +16,7 @@ UpdateVersionDialog::UpdateVersionDialog(VersionCheck::News news, Http &http, Pr
   setObjectName(QStringLiteral("TUpdateVersion"));
   setWindowTitle(VersionCheck::noticeCaption(m_news));
   auto *layout = new QVBoxLayout(this);
-  auto *heading = new QLabel(QStringLiteral("Une nouvelle version d'Ondrevo est disponible"), this);
+  auto *heading = new QLabel(tr("Une nouvelle version d'Ondrevo est disponible"), this);
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
@@ -24,7 +24,7 @@ UpdateVersionDialog::UpdateVersionDialog(VersionCheck::News news, Http &http, Pr
   m_versionLabel = new QLabel(m_news.versionLabel, this);
   m_versionLabel->setObjectName(QStringLiteral("lblVersion"));
   layout->addWidget(m_versionLabel);
-  layout->addWidget(new QLabel(QStringLiteral("Quoi de neuf :"), this));
+  layout->addWidget(new QLabel(tr("Quoi de neuf :"), this));
   m_newsArea = new QPlainTextEdit(this);
   m_newsArea->setObjectName(QStringLiteral("MemoNews"));
   m_newsArea->setReadOnly(true);
@@ -35,12 +35,12 @@ UpdateVersionDialog::UpdateVersionDialog(VersionCheck::News news, Http &http, Pr
   layout->addWidget(m_newsArea);
 
   auto *buttons = new QDialogButtonBox(this);
-  m_updateButton = buttons->addButton(QStringLiteral("Je mets à jour"), QDialogButtonBox::AcceptRole);
+  m_updateButton = buttons->addButton(tr("Je mets à jour"), QDialogButtonBox::AcceptRole);
   m_updateButton->setObjectName(QStringLiteral("btnUpdate"));
-  m_updateButton->setToolTip(QStringLiteral("Je mets directement à jour cette nouvelle version"));
-  m_laterButton = buttons->addButton(QStringLiteral("Plus tard..."), QDialogButtonBox::RejectRole);
+  m_updateButton->setToolTip(tr("Je mets directement à jour cette nouvelle version"));
+  m_laterButton = buttons->addButton(tr("Plus tard..."), QDialogButtonBox::RejectRole);
   m_laterButton->setObjectName(QStringLiteral("btnCancelDownload"));
-  m_laterButton->setToolTip(QStringLiteral("Je téléchargerais peut-être plus tard..."));
+  m_laterButton->setToolTip(tr("Je téléchargerais peut-être plus tard..."));
   layout->addWidget(buttons);
   connect(m_updateButton, &QPushButton::clicked, this, &UpdateVersionDialog::openDownloadPage);
   connect(m_laterButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -50,9 +50,9 @@ UpdateVersionDialog::UpdateVersionDialog(VersionCheck::News news, Http &http, Pr
 void UpdateVersionDialog::openDownloadPage() {
   const QString address = m_news.downloadPage.toDisplayString();
   if (!m_http.openInBrowser(m_news.downloadPage)) {
-    m_prompts.error(QStringLiteral("Étapes de mises à jour..."),
-                    QStringLiteral("Le navigateur n'a pas pu ouvrir la page de téléchargement :\r\n%1\r\n\r\n"
-                                   "Vous pouvez la recopier dans votre navigateur.")
+    m_prompts.error(tr("Étapes de mises à jour..."),
+                    tr("Le navigateur n'a pas pu ouvrir la page de téléchargement :\r\n%1\r\n\r\n"
+                       "Vous pouvez la recopier dans votre navigateur.")
                         .arg(address));
   }
   accept();

@@ -63,11 +63,11 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
   indicatorLayout->addWidget(m_moreAccountsLabel);
   layout->addWidget(indicators);
 
-  layout->addWidget(new QLabel(QStringLiteral("Compte :")));
-  m_accountNumberPanel = numberPanel("RbPanelNumeroCpt", QStringLiteral("Numéro du compte en cours"));
+  layout->addWidget(new QLabel(tr("Compte :")));
+  m_accountNumberPanel = numberPanel("RbPanelNumeroCpt", tr("Numéro du compte en cours"));
   layout->addWidget(m_accountNumberPanel);
-  layout->addWidget(new QLabel(QStringLiteral("Chèque n° :")));
-  m_chequeNumberPanel = numberPanel("RbPanelNumeroChq", QStringLiteral("Numéro du prochain chèque"));
+  layout->addWidget(new QLabel(tr("Chèque n° :")));
+  m_chequeNumberPanel = numberPanel("RbPanelNumeroChq", tr("Numéro du prochain chèque"));
   layout->addWidget(m_chequeNumberPanel);
   for (ClickableLabel *label : {m_moreAccountsLabel, m_accountNumberPanel, m_chequeNumberPanel}) {
     connect(label, &ClickableLabel::clicked, this, &AccountBand::accountsRequested);
@@ -77,6 +77,7 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
   m_journalLed = new QLabel;
   m_journalLed->setObjectName(QStringLiteral("LedU"));
   m_journalLed->setFixedSize(12, 12);
+  // untranslated: style sheet
   m_journalLed->setStyleSheet(
       QStringLiteral("background: #30d030; border: 1px solid #206020; border-radius: 6px;"));
   m_journalStateLabel = new QLabel;
@@ -117,10 +118,12 @@ void AccountBand::paintIndicators() {
     if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
   };
   m_indicators->setAttribute(Qt::WA_StyledBackground);
+  // untranslated: style sheet
   setSheet(m_indicators,
            QStringLiteral("#PanelHintRB { background: %1; border: 1px solid %1; }").arg(m_faceColour.name()));
   for (size_t i = 0; i < m_borders.size(); ++i) {
     if (m_borders[i].isEmpty()) continue;
+    // untranslated: style sheet
     setSheet(
         m_accountRadios[i],
         QStringLiteral("QRadioButton::indicator { border: 2px solid %1; border-radius: 7px; background: %2; }"

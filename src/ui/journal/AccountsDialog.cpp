@@ -64,7 +64,7 @@ AccountsDialog::AccountsDialog(Prompts &prompts, Sounds &sounds, Folders folders
     connect(m_groupButtons[size_t(g)], &QPushButton::clicked, this, [this, g] { showGroup(g); });
     groupRow->addWidget(m_groupButtons[size_t(g)]);
   }
-  auto *helpSelection = button(QStringLiteral("Aide de cette section..."), this);
+  auto *helpSelection = button(tr("Aide de cette section..."), this);
   connect(helpSelection, &QPushButton::clicked, this, [this] { showHelp(AccountTexts::helpSelection()); });
   groupRow->addStretch();
   groupRow->addWidget(helpSelection);
@@ -82,11 +82,11 @@ void AccountsDialog::buildAccounts(QWidget *parent) {
     for (int i = 0; i < 3; ++i) {
       const int n = g * 3 + i + 1;
       Row &row = m_rows[size_t(n - 1)];
-      row.radio = new QRadioButton(QStringLiteral("Compte %1").arg(n), box);
+      row.radio = new QRadioButton(tr("Compte %1").arg(n), box);
       row.radio->setObjectName(QStringLiteral("RbRBCpt%1").arg(n));
-      row.accountLabel = new QLabel(QStringLiteral("Compte n° :"), box);
+      row.accountLabel = new QLabel(tr("Compte n° :"), box);
       row.accountBox = new QLineEdit(box);
-      row.chequeLabel = new QLabel(QStringLiteral("Chèque n° :"), box);
+      row.chequeLabel = new QLabel(tr("Chèque n° :"), box);
       row.cheque = new QLineEdit(box);
       for (QLineEdit *value : {row.accountBox, row.cheque}) {
         value->setReadOnly(true);
@@ -123,7 +123,7 @@ QWidget *AccountsDialog::buildEditing() {
   auto *minus = button(QStringLiteral("- 1"), box);
   connect(plus, &QPushButton::clicked, this, &AccountsDialog::incrementCheque);
   connect(minus, &QPushButton::clicked, this, &AccountsDialog::decrementCheque);
-  auto *help = button(QStringLiteral("Aide de cette section..."), box);
+  auto *help = button(tr("Aide de cette section..."), box);
   connect(help, &QPushButton::clicked, this, [this] { showHelp(AccountTexts::helpEditing()); });
   // The two steps share one width, whatever the help button above them needs.
   const int stepWidth = std::max(plus->sizeHint().width(), minus->sizeHint().width());
@@ -135,9 +135,9 @@ QWidget *AccountsDialog::buildEditing() {
   steps->addStretch();
   grid->addWidget(m_prompt, 0, 0, 1, 4);
   grid->addWidget(help, 0, 4, Qt::AlignRight);
-  grid->addWidget(new QLabel(QStringLiteral("Compte n° :"), box), 1, 0);
+  grid->addWidget(new QLabel(tr("Compte n° :"), box), 1, 0);
   grid->addWidget(m_accountEdit, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Chèque n° :"), box), 1, 2);
+  grid->addWidget(new QLabel(tr("Chèque n° :"), box), 1, 2);
   grid->addWidget(m_chequeEdit, 1, 3);
   grid->addLayout(steps, 1, 4);
   return box;
@@ -146,10 +146,10 @@ QWidget *AccountsDialog::buildEditing() {
 QWidget *AccountsDialog::buildButtons() {
   auto *bar = new QWidget(this);
   auto *row = new QHBoxLayout(bar);
-  m_validateButton = button(QStringLiteral("&Valider"), bar);
-  m_deleteButton = button(QStringLiteral("Supprimer ce compte"), bar);
-  auto *quit = button(QStringLiteral("&Quitter"), bar);
-  auto *help = button(QStringLiteral("Aide gestion numéro(s) de compte(s) et chèque(s)"), bar);
+  m_validateButton = button(tr("&Valider"), bar);
+  m_deleteButton = button(tr("Supprimer ce compte"), bar);
+  auto *quit = button(tr("&Quitter"), bar);
+  auto *help = button(tr("Aide gestion numéro(s) de compte(s) et chèque(s)"), bar);
   connect(m_validateButton, &QPushButton::clicked, this, &AccountsDialog::validateTyped);
   connect(m_deleteButton, &QPushButton::clicked, this, &AccountsDialog::deleteAccount);
   connect(quit, &QPushButton::clicked, this, &AccountsDialog::closeWindow);

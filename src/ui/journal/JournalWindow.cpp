@@ -90,10 +90,11 @@ QWidget *JournalWindow::buildView() {
   m_view->setObjectName(QStringLiteral("RichEditJournal"));
   m_view->setReadOnly(true);
   m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // untranslated: font family
   m_view->setFont(QFont(QStringLiteral("Courier New"), 9));
   layout->addWidget(m_view);
   auto *row = new QHBoxLayout;
-  auto *open = button(QStringLiteral("Ouvrir ce journal dans l'éditeur de texte..."), box);
+  auto *open = button(tr("Ouvrir ce journal dans l'éditeur de texte..."), box);
   open->setObjectName(QStringLiteral("RbPanel2"));
   open->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
   connect(open, &QPushButton::clicked, this, &JournalWindow::showViewPanel);
@@ -111,10 +112,10 @@ QGroupBox *JournalWindow::buildCsv() {
   const QString name = m_state.format ? m_state.format->displayName : noFormatLabel();
   m_csv = new QGroupBox(CsvTexts::groupCaption(name), m_frame);
   auto *layout = new QHBoxLayout(m_csv);
-  m_semicolonRadio = new QRadioButton(QStringLiteral("Point-virgule"), m_csv);
-  m_tab = new QRadioButton(QStringLiteral("Tabulation"), m_csv);
-  m_commaRadio = new QRadioButton(QStringLiteral("Virgule"), m_csv);
-  m_optionalLineBox = new QCheckBox(QStringLiteral("Ligne optionnelle"), m_csv);
+  m_semicolonRadio = new QRadioButton(tr("Point-virgule"), m_csv);
+  m_tab = new QRadioButton(tr("Tabulation"), m_csv);
+  m_commaRadio = new QRadioButton(tr("Virgule"), m_csv);
+  m_optionalLineBox = new QCheckBox(tr("Ligne optionnelle"), m_csv);
   m_semicolonRadio->setObjectName(QStringLiteral("rbPVirg"));
   m_tab->setObjectName(QStringLiteral("rbTab"));
   m_commaRadio->setObjectName(QStringLiteral("rbVirg"));
@@ -131,7 +132,7 @@ QGroupBox *JournalWindow::buildCsv() {
     connect(r, &QRadioButton::clicked, this, &JournalWindow::csvChoiceChanged);
   connect(m_optionalLineBox, &QCheckBox::clicked, this, &JournalWindow::csvChoiceChanged);
 
-  auto *exporter = button(QStringLiteral("Exporter en fichier CSV"), m_csv);
+  auto *exporter = button(tr("Exporter en fichier CSV"), m_csv);
   exporter->setObjectName(QStringLiteral("btnExporteFileCsv"));
   connect(exporter, &QPushButton::clicked, this, &JournalWindow::exportCsvFile);
   layout->addWidget(m_semicolonRadio);

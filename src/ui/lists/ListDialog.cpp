@@ -25,13 +25,13 @@ ListDialog::ListDialog(ListKind kind, const QStringList &list, Sounds &sounds, P
   m_entry = new FieldEdit(this);
   m_entry->setObjectName(QStringLiteral("EditSaisie"));
   m_entry->setMinimumWidth(380);
-  m_add = new QPushButton(QStringLiteral("Ajouter"), this);
+  m_add = new QPushButton(tr("Ajouter"), this);
   m_add->setObjectName(QStringLiteral("BtnAjouter"));
   m_entries = new QComboBox(this);
   m_entries->setObjectName(QStringLiteral("cbbListe"));
   m_entries->setMaxVisibleItems(ListDropDown::VisibleRows);
   m_entries->setItemDelegate(new ListRowDelegate(kind, m_entries));
-  m_delete = new QPushButton(QStringLiteral("Supprimer"), this);
+  m_delete = new QPushButton(tr("Supprimer"), this);
   m_delete->setObjectName(QStringLiteral("BtnSupprimer"));
   for (QPushButton *button : {m_add, m_delete}) button->setAutoDefault(false);
 
@@ -80,11 +80,12 @@ bool ListDialog::eventFilter(QObject *watched, QEvent *event) {
 
 void ListDialog::addEntry() {
   const QString text = m_entry->text();
-  if (text.isEmpty() || text.contains(QStringLiteral("Saisir"))) {
+  //: A word that both entry prompts of the lists contain
+  if (text.isEmpty() || text.contains(tr("Saisir"))) {
     m_sounds.beep(Beep::Default);
     return;
   }
-  if (const QString refusal = InvisibleCharacters::refusalOf(text, QStringLiteral("l'entrée"), true);
+  if (const QString refusal = InvisibleCharacters::refusalOf(text, tr("l'entrée"), true);
       !refusal.isEmpty()) {
     m_prompts.message(ListTexts::messageTitle(m_kind), refusal, PromptIcon::Warning);
     return;

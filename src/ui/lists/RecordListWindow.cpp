@@ -29,6 +29,7 @@ constexpr int kVisibleRows = 17;
 constexpr std::array<int, 3> kEditLengths = {22, 117, 0};  // 0: no limit
 
 void paintBox(QComboBox *box, QColor background, QColor text) {
+  // untranslated: style sheet
   box->setStyleSheet(QStringLiteral("QComboBox, QComboBox QLineEdit { background-color: %1; color: %2; }")
                          .arg(background.name(), text.name()));
 }
@@ -74,9 +75,9 @@ RecordListWindow::RecordListWindow(RecordListKind kind, QString filePath, Sounds
   m_choose.boxText = QColor(0x00, 0x00, 0x80);
   m_delete.boxBackground = kDeleteSelection;
   m_delete.boxText = Qt::white;
-  m_tabs->addTab(buildPickerTab(m_choose, kChooseSelection, texts.chooseButton), QStringLiteral("Choisir"));
-  m_tabs->addTab(buildAddTab(), QStringLiteral("Ajouter"));
-  m_tabs->addTab(buildPickerTab(m_delete, kDeleteSelection, texts.deleteButton), QStringLiteral("Supprimer"));
+  m_tabs->addTab(buildPickerTab(m_choose, kChooseSelection, texts.chooseButton), tr("Choisir"));
+  m_tabs->addTab(buildAddTab(), tr("Ajouter"));
+  m_tabs->addTab(buildPickerTab(m_delete, kDeleteSelection, texts.deleteButton), tr("Supprimer"));
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(m_tabs);
 
@@ -130,7 +131,7 @@ QWidget *RecordListWindow::buildPickerTab(Picker &picker, QColor selection, cons
   picker.button->setEnabled(false);
   auto *help = new QToolButton(page);
   help->setText(QStringLiteral("?"));
-  help->setToolTip(QStringLiteral("Aide"));
+  help->setToolTip(tr("Aide"));
   m_helpButtons[choosing ? ChooseTab : DeleteTab] = help;
   auto *buttons = new QHBoxLayout;
   if (choosing) {
@@ -176,7 +177,7 @@ QWidget *RecordListWindow::buildAddTab() {
   m_addButton->setEnabled(false);
   auto *help = new QToolButton(page);
   help->setText(QStringLiteral("?"));
-  help->setToolTip(QStringLiteral("Aide"));
+  help->setToolTip(tr("Aide"));
   m_helpButtons[AddTab] = help;
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -241,8 +242,7 @@ void RecordListWindow::addRecord() {
                                     [](const FieldEdit *edit) { return !edit->text().isEmpty(); });
   QString refusal;
   for (size_t i = 0; i < m_addEdits.size() && refusal.isEmpty(); ++i) {
-    const QString what =
-        QStringLiteral("le champ « %1 »").arg(recordListTexts(m_kind).columnNames[i].trimmed());
+    const QString what = tr("le champ « %1 »").arg(recordListTexts(m_kind).columnNames[i].trimmed());
     refusal = InvisibleCharacters::refusalOf(m_addEdits[i]->text(), what, true);
   }
   if (!complete) {

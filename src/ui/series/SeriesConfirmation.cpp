@@ -25,7 +25,7 @@ SeriesConfirmation::SeriesConfirmation(Sounds &sounds, std::function<bool()> mut
                                        QWidget *parent)
     : QDialog(parent), m_sounds(sounds), m_muted(std::move(muted)), m_clock(clock) {
   setObjectName(QStringLiteral("Lancer_Serie_Auto"));
-  setWindowTitle(QStringLiteral("Lancer une série automatique de chèques..."));
+  setWindowTitle(tr("Lancer une série automatique de chèques..."));
   auto *layout = new QVBoxLayout(this);
   m_printerLabel = new QLabel(this);
   m_printerLabel->setObjectName(QStringLiteral("LabelImprimante"));
@@ -36,24 +36,21 @@ SeriesConfirmation::SeriesConfirmation(Sounds &sounds, std::function<bool()> mut
   m_messageBox->setFixedHeight(m_messageBox->fontMetrics().height() * 2 + 12);
   m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   layout->addWidget(m_messageBox);
-  layout->addWidget(
-      wrappedLabel(QStringLiteral("Cette ligne optionnelle sera automatiquement insérée dans le journal "
-                                  "des écritures pour toute cette série de chèques :"),
-                   this));
+  layout->addWidget(wrappedLabel(tr("Cette ligne optionnelle sera automatiquement insérée dans le journal "
+                                    "des écritures pour toute cette série de chèques :"),
+                                 this));
   m_journalLineEdit = new QLineEdit(this);
   m_journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
   layout->addWidget(m_journalLineEdit);
   const PrintAnswers answers = addPrintAnswers(layout, this);
   m_yesButton = answers.yes;
   m_noButton = answers.no;
-  layout->addWidget(
-      wrappedLabel(QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ  LE  RISQUE  "
-                                  "DE  FRAUDES  A  L'EFFACEMENT  D'ENCRE"),
-                   this, true));
-  layout->addWidget(
-      wrappedLabel(QStringLiteral("Afin de limiter ce risque, il est conseillé de consulter la question "
-                                  "numéro 11 de la Foire Aux Questions (Clic sur F1)"),
-                   this, true));
+  layout->addWidget(wrappedLabel(tr("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ  LE  RISQUE  "
+                                    "DE  FRAUDES  A  L'EFFACEMENT  D'ENCRE"),
+                                 this, true));
+  layout->addWidget(wrappedLabel(tr("Afin de limiter ce risque, il est conseillé de consulter la question "
+                                    "numéro 11 de la Foire Aux Questions (Clic sur F1)"),
+                                 this, true));
   connect(m_yesButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(m_noButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_journalLineEdit, &QLineEdit::textEdited, this,
@@ -61,8 +58,7 @@ SeriesConfirmation::SeriesConfirmation(Sounds &sounds, std::function<bool()> mut
 }
 
 QString SeriesConfirmation::reminderText() {
-  return QStringLiteral(
-      "Ne pas oublier... de placer des chèques correctement positionnés dans votre imprimante.       ");
+  return tr("Ne pas oublier... de placer des chèques correctement positionnés dans votre imprimante.       ");
 }
 
 void SeriesConfirmation::prepare(const QString &printer) {

@@ -46,11 +46,11 @@ SeriesWindow::SeriesWindow(const Ports &ports, SeriesDesk &desk, QWidget *parent
                 const UserMessage &message) { prompts->message(message.title, message.text, message.icon); },
             desk) {
   setObjectName(QStringLiteral("Serie_Automatique"));
-  setWindowTitle(QStringLiteral("Mode séries automatiques"));
+  setWindowTitle(tr("Mode séries automatiques"));
   buildControls();
   m_chooseFile = [this](const QString &folder, const QString &current) {
     return QFileDialog::getOpenFileName(this, QString(), current.isEmpty() ? folder : current,
-                                        QStringLiteral("Fichier texte (*.txt *.TXT)"));
+                                        tr("Fichier texte (*.txt *.TXT)"));
   };
   m_confirm = [](SeriesConfirmation &confirmation) { return confirmation.exec() == QDialog::Accepted; };
   m_run.setChangeHandler([this] { showRun(); });
@@ -75,8 +75,8 @@ void SeriesWindow::buildControls() {
   layout->addWidget(m_titleLabel);
   auto *fileRow = new QHBoxLayout;
   m_pathEdit = box("EditChemin", this);
-  m_chooseButton = button(QStringLiteral("Chercher..."), "BtnChercherFichier", this);
-  m_editButton = button(QStringLiteral("Editer..."), "BtnEditerFichier", this);
+  m_chooseButton = button(tr("Chercher..."), "BtnChercherFichier", this);
+  m_editButton = button(tr("Editer..."), "BtnEditerFichier", this);
   fileRow->addWidget(m_pathEdit, 1);
   fileRow->addWidget(m_chooseButton);
   fileRow->addWidget(m_editButton);
@@ -90,7 +90,7 @@ void SeriesWindow::buildControls() {
   fields->addWidget(m_amountBox, 1);
   layout->addLayout(fields);
   auto *progress = new QHBoxLayout;
-  progress->addWidget(new QLabel(QStringLiteral("Chèques traités :"), this));
+  progress->addWidget(new QLabel(tr("Chèques traités :"), this));
   m_processedLabel = new QLabel(QStringLiteral("0"), this);
   m_processedLabel->setObjectName(QStringLiteral("LabelNbTraites"));
   progress->addWidget(m_processedLabel);
@@ -99,12 +99,12 @@ void SeriesWindow::buildControls() {
   progress->addWidget(m_gauge, 1);
   layout->addLayout(progress);
   auto *commands = new QHBoxLayout;
-  m_debugButton = button(QStringLiteral("Mode débug"), "BtnPrintChq_DEBUG", this);
-  m_directButton = button(QStringLiteral("Mode direct"), "BtnPrintChq_DIRECT", this);
-  m_pauseButton = button(QStringLiteral("Pause"), "BtnPause", this);
-  m_stopButton = button(QStringLiteral("Stop"), "BtnStop_Print", this);
-  m_stopButton->setToolTip(QStringLiteral("Stopper la série"));
-  m_helpButton = button(QStringLiteral("Aide"), "BtnAide", this);
+  m_debugButton = button(tr("Mode débug"), "BtnPrintChq_DEBUG", this);
+  m_directButton = button(tr("Mode direct"), "BtnPrintChq_DIRECT", this);
+  m_pauseButton = button(tr("Pause"), "BtnPause", this);
+  m_stopButton = button(tr("Stop"), "BtnStop_Print", this);
+  m_stopButton->setToolTip(tr("Stopper la série"));
+  m_helpButton = button(tr("Aide"), "BtnAide", this);
   for (QPushButton *b : {m_debugButton, m_directButton, m_pauseButton, m_stopButton, m_helpButton})
     commands->addWidget(b);
   layout->addLayout(commands);
@@ -154,11 +154,10 @@ void SeriesWindow::chooseFile() {
 void SeriesWindow::editFile() {
   if (m_path.isEmpty() || !QFileInfo::exists(m_path)) {
     m_ports.prompts->message(
-        QStringLiteral("AUCUN CHEMIN DE FICHIER N'EST ENCORE INDIQUÉ"),
-        QStringLiteral(
-            " Il faut auparavant réaliser les manipulations suivantes :\r\n\r\n  -  Clic sur le bouton juste "
-            "à côté \"Chercher...\"\r\n  -  Sélectionner le fichier spécifique souhaité.\r\n  -  Enfin, "
-            "revenir sur ce bouton \"Editer...\""),
+        tr("AUCUN CHEMIN DE FICHIER N'EST ENCORE INDIQUÉ"),
+        tr(" Il faut auparavant réaliser les manipulations suivantes :\r\n\r\n  -  Clic sur le bouton juste "
+           "à côté \"Chercher...\"\r\n  -  Sélectionner le fichier spécifique souhaité.\r\n  -  Enfin, "
+           "revenir sur ce bouton \"Editer...\""),
         PromptIcon::Warning);
     return;
   }
@@ -224,9 +223,10 @@ bool SeriesWindow::start(SeriesMode mode) {
 
 void SeriesWindow::showWaitingNotice() {
   QWidget notice(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  // untranslated: object name
   notice.setObjectName(QStringLiteral("Patientez"));
   auto *layout = new QVBoxLayout(&notice);
-  layout->addWidget(new QLabel(QStringLiteral("Veuillez patienter..."), &notice), 0, Qt::AlignCenter);
+  layout->addWidget(new QLabel(tr("Veuillez patienter..."), &notice), 0, Qt::AlignCenter);
   auto *bar = new QProgressBar(&notice);
   bar->setRange(0, 17);
   bar->setTextVisible(false);
@@ -351,12 +351,11 @@ void SeriesWindow::stop() {
 }
 
 void SeriesWindow::showHelp() {
-  m_ports.prompts->message(QStringLiteral("Module Séries Automatiques d'Ondrevo"), helpText(),
-                           PromptIcon::Information);
+  m_ports.prompts->message(tr("Module Séries Automatiques d'Ondrevo"), helpText(), PromptIcon::Information);
 }
 
 QString SeriesWindow::helpText() {
-  return QStringLiteral(
+  return tr(
       "PRINCIPE DE FONCTIONNEMENT\r\n\r\nEn tout premier, il est conseillé de cliquer sur le bouton "
       "\"Chercher...\" "
       "afin d'ouvrir le fichier en texte pur d'exemple nommé Serie_Auto.TXT.\r\nLe consulter via un clic sur "
