@@ -11,6 +11,7 @@ void installFontSubstitutions() {
     const char16_t *windows;
     const char16_t *free;
   };
+  // untranslated: font family names
   static constexpr Pair kPairs[] = {
       {u"MS Sans Serif", u"Liberation Sans"},
       {u"Arial", u"Liberation Sans"},

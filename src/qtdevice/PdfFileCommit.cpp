@@ -83,10 +83,9 @@ bool PdfFileCommit::reserve() {
   removeTemporary();
   const CheckedWriteTemporaries::Created created = CheckedWriteTemporaries::create(m_target);
   if (created.path.isEmpty()) {
-    return fail(
-        QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit : aucun fichier ne peut être créé "
-                       "dans son dossier (%2)."),
-        FileErrors::reasonForErrno(errno));
+    return fail(tr("Le fichier PDF « %1 » ne peut pas être écrit : aucun fichier ne peut être créé "
+                   "dans son dossier (%2)."),
+                FileErrors::reasonForErrno(errno));
   }
   ::close(created.fd);  // the PDF engine opens the file by its name
   m_temporary = created.path;
@@ -95,19 +94,18 @@ bool PdfFileCommit::reserve() {
 }
 
 bool PdfFileCommit::commit() {
-  const QString notWhole = QStringLiteral("Le fichier PDF « %1 » n'a pas été écrit entièrement : %2.");
+  const QString notWhole = tr("Le fichier PDF « %1 » n'a pas été écrit entièrement : %2.");
   if (m_temporary.isEmpty()) return fail(notWhole, FileErrors::reasonForErrno(ENOENT));
   if (const int error = syncToDisk(m_temporary)) return fail(notWhole, FileErrors::reasonForErrno(error));
   if (!isWholePdfFile(m_temporary)) {
-    return fail(notWhole,
-                QStringLiteral("le fichier obtenu est tronqué ; vérifiez la place libre sur le disque"));
+    return fail(notWhole, tr("le fichier obtenu est tronqué ; vérifiez la place libre sur le disque"));
   }
   const QFileInfo target(m_target);
   const QFileDevice::Permissions permissions =
       target.isFile() ? QFile::permissions(m_target) : newFilePermissions();
   QFile::setPermissions(m_temporary, permissions);
   if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0) {
-    return fail(QStringLiteral("Le fichier PDF « %1 » ne peut pas être mis en place : %2."),
+    return fail(tr("Le fichier PDF « %1 » ne peut pas être mis en place : %2."),
                 FileErrors::reasonForErrno(errno));
   }
   m_temporary.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // A PDF file written under a temporary name beside its target (a checked
@@ -9,6 +10,8 @@
 // the check reads it back from the disk. On any failure the target stays as
 // it was and the temporary file is removed.
 class PdfFileCommit {
+  Q_DECLARE_TR_FUNCTIONS(PdfFileCommit)
+
  public:
   explicit PdfFileCommit(QString target);
   ~PdfFileCommit();

@@ -1,5 +1,6 @@
 #include "qtdevice/PictureFile.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #include "base/FileErrors.h"
@@ -18,7 +19,7 @@ FileRead readPictureBytes(const QString &path, QString *reason) {
 }
 
 QString notAPicture() {
-  return QStringLiteral("ce n'est pas une image lisible (BMP, PNG ou JPEG)");
+  return QCoreApplication::translate("PictureFile", "ce n'est pas une image lisible (BMP, PNG ou JPEG)");
 }
 
 }  // namespace

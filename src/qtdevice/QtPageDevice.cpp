@@ -84,17 +84,16 @@ std::unique_ptr<QtPageDevice> QtPageDevice::forPrinter(const QString &name) {
   if (info.isNull()) {
     device->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
     device->m_printer = device->m_owned.get();
-    device->m_setupError =
-        name.isEmpty() ? QStringLiteral("Aucune imprimante par défaut n'est définie sur ce système.")
-                       : QStringLiteral("L'imprimante « %1 » est introuvable sur ce système.").arg(name);
+    device->m_setupError = name.isEmpty()
+                               ? tr("Aucune imprimante par défaut n'est définie sur ce système.")
+                               : tr("L'imprimante « %1 » est introuvable sur ce système.").arg(name);
   } else {
     device->m_owned = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     device->m_printer = device->m_owned.get();
     device->m_printer->setResolution(printerResolution(info.supportedResolutions()));
     // Qt keeps its previous printer when it cannot use the one asked for.
     if (device->m_printer->printerName() != info.printerName()) {
-      device->m_setupError =
-          QStringLiteral("L'imprimante « %1 » n'est pas utilisable.").arg(info.printerName());
+      device->m_setupError = tr("L'imprimante « %1 » n'est pas utilisable.").arg(info.printerName());
     }
   }
   device->m_error = device->m_setupError;
@@ -193,7 +192,7 @@ bool QtPageDevice::begin() {
     const QString path = m_printer->outputFileName();
     const QString reason = checkedWriteRefusal(path);
     if (!reason.isEmpty()) {
-      m_error = QStringLiteral("Le fichier PDF « %1 » ne peut pas être créé : %2.")
+      m_error = tr("Le fichier PDF « %1 » ne peut pas être créé : %2.")
                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
       return false;
     }
@@ -204,7 +203,7 @@ bool QtPageDevice::begin() {
 
 bool QtPageDevice::end() {
   if (!m_open) {
-    if (m_error.isEmpty()) m_error = QStringLiteral("Aucune impression n'est en cours.");
+    if (m_error.isEmpty()) m_error = tr("Aucune impression n'est en cours.");
     return false;
   }
   m_open = false;
@@ -236,24 +235,23 @@ bool QtPageDevice::end() {
 QString QtPageDevice::pdfNotWritten() const {
   QFile file(m_printer->outputFileName());
   const QString reason = file.open(QIODevice::WriteOnly | QIODevice::Append)
-                             ? QStringLiteral("le moteur PDF n'a pas pu ouvrir son fichier")
+                             ? tr("le moteur PDF n'a pas pu ouvrir son fichier")
                              : FileErrors::reasonFor(file);
-  return QStringLiteral("Le fichier PDF « %1 » ne peut pas être écrit : %2.")
+  return tr("Le fichier PDF « %1 » ne peut pas être écrit : %2.")
       .arg(QDir::toNativeSeparators(m_pdfPath), reason);
 }
 
 bool QtPageDevice::drawPage(const std::vector<std::function<void(QPainter &)>> &page) {
   QPainter painter;
   if (!painter.begin(m_printer)) {
-    m_error =
-        m_pdf ? pdfNotWritten()
-              : QStringLiteral("L'imprimante « %1 » a refusé l'impression.").arg(m_printer->printerName());
+    m_error = m_pdf ? pdfNotWritten()
+                    : tr("L'imprimante « %1 » a refusé l'impression.").arg(m_printer->printerName());
     return false;
   }
   for (const auto &draw : page) draw(painter);
   const bool ended = painter.end();
   if (!ended || m_printer->printerState() == QPrinter::Error) {
-    m_error = QStringLiteral("L'impression a échoué en cours de travail.");
+    m_error = tr("L'impression a échoué en cours de travail.");
     return false;
   }
   return true;
@@ -276,7 +274,7 @@ bool QtPageDevice::addPage(const std::vector<std::function<void(QPainter &)>> &p
       return false;
     }
   } else if (!m_printer->newPage()) {
-    m_error = QStringLiteral("L'impression a échoué en cours de travail.");
+    m_error = tr("L'impression a échoué en cours de travail.");
     dropPages();
     return false;
   }
@@ -288,7 +286,7 @@ bool QtPageDevice::addPage(const std::vector<std::function<void(QPainter &)>> &p
 
 bool QtPageDevice::finishPages() {
   if (!m_pagesPainter) {
-    m_error = QStringLiteral("Aucune page n'a été imprimée.");
+    m_error = tr("Aucune page n'a été imprimée.");
     return false;
   }
   const bool ended = m_pagesPainter->end() && m_printer->printerState() != QPrinter::Error;
@@ -296,7 +294,7 @@ bool QtPageDevice::finishPages() {
   m_printer->setOutputFileName(m_pdfPath);
   const std::unique_ptr<PdfFileCommit> file = std::move(m_pagesFile);
   if (!ended) {
-    m_error = QStringLiteral("L'impression a échoué en cours de travail.");
+    m_error = tr("L'impression a échoué en cours de travail.");
     return false;
   }
   if (!file->commit()) {
@@ -317,7 +315,7 @@ void QtPageDevice::dropPages() {
 bool QtPageDevice::checkSubmission() {
   QString reason;
   if (!lastCupsRequestFailed(&reason)) return true;
-  m_error = QStringLiteral("Le système d'impression a refusé le travail pour l'imprimante « %1 » : %2")
+  m_error = tr("Le système d'impression a refusé le travail pour l'imprimante « %1 » : %2")
                 .arg(m_printer->printerName(), reason);
   return false;
 }
@@ -373,14 +371,14 @@ PictureCheck refusedPicture(const QString &reason) {
 QString undecodedReason(const QImageReader &reader, QSize announced) {
   const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
   if (announced.isValid() && limit > 0 && qint64(announced.width()) * announced.height() * 4 > limit) {
-    return QStringLiteral("l'image est trop grande pour être chargée (%1 × %2 pixels)")
+    return QtPageDevice::tr("l'image est trop grande pour être chargée (%1 × %2 pixels)")
         .arg(announced.width())
         .arg(announced.height());
   }
   if (reader.error() == QImageReader::UnsupportedFormatError) {
-    return QStringLiteral("ce n'est pas une image dans un format connu");
+    return QtPageDevice::tr("ce n'est pas une image dans un format connu");
   }
-  return QStringLiteral("l'image est endommagée et ne peut pas être chargée");
+  return QtPageDevice::tr("l'image est endommagée et ne peut pas être chargée");
 }
 
 }  // namespace
@@ -404,7 +402,7 @@ const QtPageDevice::LoadedPicture &QtPageDevice::loadedPicture(const QString &pa
       loaded.image = QImage();
       loaded.check = refusedPicture(undecodedReason(reader, announced));
     } else if (loaded.image.size().isEmpty()) {
-      loaded.check = refusedPicture(QStringLiteral("l'image est vide"));
+      loaded.check = refusedPicture(tr("l'image est vide"));
     } else {
       loaded.check = {PictureCheck::Status::Readable, loaded.image.size(), {}};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QHash>
@@ -26,6 +27,8 @@ class QPrinter;
 // the printable area; the physical offsets are that area's corner on the
 // paper, in device dots (0 for a PDF file).
 class QtPageDevice final : public PageDevice {
+  Q_DECLARE_TR_FUNCTIONS(QtPageDevice)
+
  public:
   // A printer by name, the system's default printer when the name is empty,
   // at the resolution printerResolution() picks among those it supports.

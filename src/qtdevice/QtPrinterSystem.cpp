@@ -16,13 +16,13 @@ namespace {
 QString stateText(QPrinter::PrinterState state) {
   switch (state) {
     case QPrinter::Idle:
-      return QStringLiteral("prête");
+      return QtPrinterSystem::tr("prête");
     case QPrinter::Active:
-      return QStringLiteral("en cours d'impression");
+      return QtPrinterSystem::tr("en cours d'impression");
     case QPrinter::Aborted:
-      return QStringLiteral("travail interrompu");
+      return QtPrinterSystem::tr("travail interrompu");
     case QPrinter::Error:
-      return QStringLiteral("en erreur ou arrêtée");
+      return QtPrinterSystem::tr("en erreur ou arrêtée");
   }
   return {};
 }
@@ -34,7 +34,7 @@ PrinterDetails QtPrinterSystem::details(const QString &name) const {
   PrinterDetails d;
   d.name = name;
   if (info.isNull()) {
-    d.state = QStringLiteral("introuvable sur ce système");
+    d.state = tr("introuvable sur ce système");
     return d;
   }
   d.description = info.description();

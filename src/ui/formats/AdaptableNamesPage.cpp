@@ -23,17 +23,16 @@ AdaptableNamesPage::AdaptableNamesPage(Sounds &sounds, Prompts &prompts, std::fu
   for (const FormatId id : {FormatId::Adaptable1, FormatId::Adaptable2}) {
     const bool first = id == FormatId::Adaptable1;
     const QString number = first ? QStringLiteral("1") : QStringLiteral("2");
-    auto *group = new QGroupBox(QStringLiteral(" Nom de votre banque (Adaptable %1) ").arg(number));
+    auto *group = new QGroupBox(tr(" Nom de votre banque (Adaptable %1) ").arg(number));
     auto *grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("Libellé en remplacement de \"Adaptable %1\"").arg(number)), 0,
-                    0, 1, 2);
+    grid->addWidget(new QLabel(tr("Libellé en remplacement de \"Adaptable %1\"").arg(number)), 0, 0, 1, 2);
     auto *field = new FieldEdit;
     field->setObjectName(QStringLiteral("EditVariableAdaptable") + number);
-    field->setToolTip(QStringLiteral("Inscrire dans ce champ le libellé du nom de votre format bancaire"));
+    field->setToolTip(tr("Inscrire dans ce champ le libellé du nom de votre format bancaire"));
     field->setText(initial.label(id));
-    auto *button = new QPushButton(QStringLiteral("Valider"));
+    auto *button = new QPushButton(tr("Valider"));
     button->setObjectName(QStringLiteral("BtnVariableAdaptable") + number);
-    button->setToolTip(QStringLiteral("Clic ici pour enregistrer ce libellé"));
+    button->setToolTip(tr("Clic ici pour enregistrer ce libellé"));
     grid->addWidget(field, 1, 0);
     grid->addWidget(button, 1, 1);
     layout->addWidget(group);

@@ -40,7 +40,7 @@ QWidget *AdjustmentPages::buildLetter(Letter &letter) {
     letter.tabs->setTabToolTip(letter.tabs->count() - 1, bankFormat(id).pageHint);
     caption = QString();
   }
-  if (!page.selectedOnShow) letter.tabs->addTab(m_namesPage(), QStringLiteral("Paramètres Adaptables"));
+  if (!page.selectedOnShow) letter.tabs->addTab(m_namesPage(), tr("Paramètres Adaptables"));
   connect(letter.tabs, &QTabWidget::currentChanged, this,
           [this, &letter](int index) { innerShown(letter, index); });
   return content;

@@ -32,7 +32,7 @@ BankShortcutBar::BankShortcutBar(QToolBar *toolBar, QString settingsFile, QStrin
   for (int position = BankShortcuts::FirstPosition; position <= BankShortcuts::LastPosition; ++position) {
     auto *button = new QToolButton(toolBar);
     button->setObjectName(QStringLiteral("btnRacBq") + QString::number(position));
-    button->setToolTip(QStringLiteral("Raccourci suivant votre format choisi"));
+    button->setToolTip(tr("Raccourci suivant votre format choisi"));
     button->setAutoRaise(true);
     button->setMinimumSize(32, 22);
     button->setIconSize(QSize(GlyphSize, GlyphSize));
@@ -46,7 +46,7 @@ BankShortcutBar::BankShortcutBar(QToolBar *toolBar, QString settingsFile, QStrin
 }
 
 QString BankShortcutBar::configurationEntryText() {
-  return QStringLiteral("Mémoriser sept raccourcis de formats bancaires");
+  return tr("Mémoriser sept raccourcis de formats bancaires");
 }
 
 // A stored picture that cannot be read leaves its button usable, showing its number.

@@ -40,11 +40,11 @@ constexpr std::array<const char16_t *, BankShortcuts::Count> kCellNames = {
     u"ImageUne", u"ImageDeux", u"ImageTrois", u"ImageQuatre", u"ImageCinq", u"ImageSix", u"ImageSept"};
 
 QString errorTitle() {
-  return QStringLiteral("Erreur...");
+  return BankShortcutsDialog::tr("Erreur...");
 }
 
 QString notStored() {
-  return QStringLiteral("\r\n\r\nCe raccourci n'a pas été mémorisé.");
+  return BankShortcutsDialog::tr("\r\n\r\nCe raccourci n'a pas été mémorisé.");
 }
 
 QString unreadablePicture(const QString &path, const QString &reason) {
@@ -54,7 +54,7 @@ QString unreadablePicture(const QString &path, const QString &reason) {
 QString openPictureDialog(QWidget *parent, const QString &filter) {
   QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (desktop.isEmpty()) desktop = QDir::homePath();
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Image du raccourci"), desktop, filter);
+  return QFileDialog::getOpenFileName(parent, BankShortcutsDialog::tr("Image du raccourci"), desktop, filter);
 }
 
 QLabel *pictureCellLabel(QWidget *parent) {
@@ -77,20 +77,19 @@ BankShortcutsDialog::BankShortcutsDialog(QString settingsFile, QString userFolde
       m_sounds(sounds),
       m_hooks(std::move(hooks)) {
   setObjectName(QStringLiteral("RaccourcisBq"));
-  setWindowTitle(QStringLiteral("Setp raccourcis aux formats bancaires"));
+  setWindowTitle(tr("Setp raccourcis aux formats bancaires"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   if (!m_hooks.choosePicture) m_hooks.choosePicture = openPictureDialog;
 
-  auto *title = new QLabel(QStringLiteral("Chemin des raccourcis de formats bancaires à mémoriser"), this);
+  auto *title = new QLabel(tr("Chemin des raccourcis de formats bancaires à mémoriser"), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
 
-  auto *link = new ClickLabel(
-      QStringLiteral("Chercher une image BMB en 22x22 pixels, par exemple sur votre bureau..."), this);
+  auto *link =
+      new ClickLabel(tr("Chercher une image BMB en 22x22 pixels, par exemple sur votre bureau..."), this);
   link->setObjectName(QStringLiteral("ChercherBMP"));
-  link->setToolTip(
-      QStringLiteral("Première étape : choisir une image BMP représentative du format bancaire choisi"));
+  link->setToolTip(tr("Première étape : choisir une image BMP représentative du format bancaire choisi"));
   link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
   link->setCursor(Qt::PointingHandCursor);
   link->clicked = [this] { searchPicture(); };
@@ -138,30 +137,29 @@ QWidget *BankShortcutsDialog::buildChoices() {
   m_positionList->setObjectName(QStringLiteral("cbbNumero"));
   m_positionList->addItems(BankShortcuts::positionListItems());
   m_positionList->setCurrentIndex(-1);
-  m_positionList->setToolTip(QStringLiteral("Deuxième étape : choisir l'ordre de raccourci de 1 à 7"));
+  m_positionList->setToolTip(tr("Deuxième étape : choisir l'ordre de raccourci de 1 à 7"));
   m_formatList = new QComboBox(box);
   m_formatList->setObjectName(QStringLiteral("cbbFormatBq"));
   m_formatList->addItems(BankShortcuts::formatListItems());
   m_formatList->setCurrentIndex(-1);
   m_formatList->setMaxVisibleItems(BankShortcuts::ListedNumberCount);
-  m_formatList->setToolTip(
-      QStringLiteral("Troisième étape, choisir le format bancaire correspondant à ce raccourci"));
-  form->addRow(QStringLiteral("Son ordre de raccourci :"), m_positionList);
-  form->addRow(QStringLiteral("Son format bancaire :"), m_formatList);
+  m_formatList->setToolTip(tr("Troisième étape, choisir le format bancaire correspondant à ce raccourci"));
+  form->addRow(tr("Son ordre de raccourci :"), m_positionList);
+  form->addRow(tr("Son format bancaire :"), m_formatList);
   connect(m_positionList, &QComboBox::currentIndexChanged, this, &BankShortcutsDialog::updateValidateButton);
   connect(m_formatList, &QComboBox::currentIndexChanged, this, &BankShortcutsDialog::updateValidateButton);
 
   m_preview = pictureCellLabel(box);
   m_preview->setObjectName(QStringLiteral("ImageApercu"));
-  m_validateButton = new QPushButton(QStringLiteral("Valider"), box);
+  m_validateButton = new QPushButton(tr("Valider"), box);
   m_validateButton->setObjectName(QStringLiteral("btnAfficheBMP"));
   m_validateButton->setToolTip(
-      QStringLiteral("Dernière étape, celle de validation de ce raccourci ; l'image choisie sera affichée et "
-                     "mémorisée en barre des outils"));
+      tr("Dernière étape, celle de validation de ce raccourci ; l'image choisie sera affichée et "
+         "mémorisée en barre des outils"));
   connect(m_validateButton, &QPushButton::clicked, this, &BankShortcutsDialog::validateShortcut);
-  m_helpButton = new QPushButton(QStringLiteral("Aide"), box);
+  m_helpButton = new QPushButton(tr("Aide"), box);
   m_helpButton->setObjectName(QStringLiteral("BtnAideInterfaceRacBq"));
-  m_helpButton->setToolTip(QStringLiteral("Aide de cette interface des raccourcis bancaires..."));
+  m_helpButton->setToolTip(tr("Aide de cette interface des raccourcis bancaires..."));
   m_helpButton->setAutoDefault(false);
   connect(m_helpButton, &QPushButton::clicked, this, &BankShortcutsDialog::showHelp);
   auto *buttons = new QHBoxLayout;
@@ -174,7 +172,7 @@ QWidget *BankShortcutsDialog::buildChoices() {
 }
 
 QString BankShortcutsDialog::helpText() {
-  return QStringLiteral(
+  return tr(
       "PRINCIPE DE FONCTIONNEMENT\r\n\r\n"
       "Pour ajouter un raccourci, effectuer ces quatre opérations :\r\n\r\n"
       "1. cliquer sur la ligne vous invitant à chercher une image BMP en 22x22,\r\n"
@@ -188,7 +186,7 @@ QString BankShortcutsDialog::helpText() {
 }
 
 QString BankShortcutsDialog::pictureFilter() {
-  return QStringLiteral("Fichier image (*.bmp *.BMP *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)");
+  return tr("Fichier image (*.bmp *.BMP *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)");
 }
 
 // The row shows only once the settings file has the section, each configured
@@ -287,11 +285,10 @@ bool BankShortcutsDialog::writeSettings(const std::function<void(SettingsStore &
 void BankShortcutsDialog::pictureCellClicked(int position) {
   if (!m_configured[size_t(position - 1)]) return;
   m_sounds.beep(Beep::Information);
-  const PromptAnswer answer =
-      m_prompts.message(QStringLiteral("Ondrevo et ses 7 raccourcis..."),
-                        QStringLiteral("Souhaitez-vous supprimer ce raccourci numéro ") +
-                            QString::number(position) + QStringLiteral(" ?"),
-                        PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::No);
+  const PromptAnswer answer = m_prompts.message(
+      tr("Ondrevo et ses 7 raccourcis..."),
+      tr("Souhaitez-vous supprimer ce raccourci numéro ") + QString::number(position) + QStringLiteral(" ?"),
+      PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::No);
   if (answer != PromptAnswer::Yes) return;
   if (!writeSettings([position](SettingsStore &store) { BankShortcuts::removeShortcut(store, position); })) {
     return;

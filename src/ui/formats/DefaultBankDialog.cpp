@@ -13,7 +13,7 @@
 DefaultBankDialog::DefaultBankDialog(Hooks hooks, Sounds &sounds, QWidget *parent)
     : QDialog(parent), m_hooks(std::move(hooks)), m_sounds(sounds) {
   setObjectName(QStringLiteral("BanqueParDefaut"));
-  setWindowTitle(QStringLiteral("Format d'impression de chèques..."));
+  setWindowTitle(tr("Format d'impression de chèques..."));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   m_text = new QPlainTextEdit(helpText(), this);
@@ -21,9 +21,9 @@ DefaultBankDialog::DefaultBankDialog(Hooks hooks, Sounds &sounds, QWidget *paren
   m_text->setMinimumSize(520, 230);
 
   // The button lies over the validation text and gives way to it.
-  m_validated = new QLabel(QStringLiteral("Votre choix de format de chèques est validé"), this);
+  m_validated = new QLabel(tr("Votre choix de format de chèques est validé"), this);
   m_validated->setAlignment(Qt::AlignCenter);
-  m_button = new QPushButton(QStringLiteral("Choisir votre format d'impression de chèques"), this);
+  m_button = new QPushButton(tr("Choisir votre format d'impression de chèques"), this);
   m_button->setObjectName(QStringLiteral("btnChoisir"));
   connect(m_button, &QPushButton::clicked, this, &DefaultBankDialog::chooseFormat);
   m_choice = new QStackedWidget(this);
@@ -57,7 +57,7 @@ DefaultBankDialog::~DefaultBankDialog() {
 }
 
 QString DefaultBankDialog::helpText() {
-  return QStringLiteral(
+  return tr(
       "Bienvenue en cet écran d'Aide de formats bancaires d'Ondrevo.\n"
       "\n"
       "Comment procéder afin d'obtenir votre format de chèques ?\n"

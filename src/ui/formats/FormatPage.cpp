@@ -1,5 +1,6 @@
 #include "ui/formats/FormatPage.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@
 namespace {
 
 struct FieldRow {
-  const char16_t *label;
+  const char *label;  // marked for translation, translated where shown
   int horizontal;
   int vertical;
   int length;  // 0: no length beside it
@@ -30,13 +31,13 @@ struct FieldRow {
 // The seven fields of a page, in the order they are shown; the third words
 // line only on the three-line format.
 constexpr std::array<FieldRow, 7> kRows = {{
-    {u"Ligne 1 en lettres  :", 1, 7, 13},
-    {u"Ligne 2 en lettres  :", 2, 8, 14},
-    {u"Ligne 3 en lettres  :", 30, 31, 15},
-    {u"Ligne bénéficiaire :", 3, 9, 16},
-    {u"Champ chiffres :", 4, 10, 0},
-    {u"Ligne du lieu    :", 5, 11, 0},
-    {u"Ligne de date  :", 6, 12, 0},
+    {QT_TRANSLATE_NOOP("FormatPage", "Ligne 1 en lettres  :"), 1, 7, 13},
+    {QT_TRANSLATE_NOOP("FormatPage", "Ligne 2 en lettres  :"), 2, 8, 14},
+    {QT_TRANSLATE_NOOP("FormatPage", "Ligne 3 en lettres  :"), 30, 31, 15},
+    {QT_TRANSLATE_NOOP("FormatPage", "Ligne bénéficiaire :"), 3, 9, 16},
+    {QT_TRANSLATE_NOOP("FormatPage", "Champ chiffres :"), 4, 10, 0},
+    {QT_TRANSLATE_NOOP("FormatPage", "Ligne du lieu    :"), 5, 11, 0},
+    {QT_TRANSLATE_NOOP("FormatPage", "Ligne de date  :"), 6, 12, 0},
 }};
 
 // A layout field: whole numbers of at most its digits. One above the maximum
@@ -104,18 +105,17 @@ FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format
 
   // A tool button: as wide as its caption, beside the two groups.
   m_reset = new QToolButton;
-  m_reset->setText(QStringLiteral("Défaut"));
+  m_reset->setText(tr("Défaut"));
   m_reset->setObjectName(format.resetButton);
-  m_reset->setToolTip(QStringLiteral(
-      "Remise aux valeurs du réglage par défaut, correspondant à seulement ce format de chèques"));
+  m_reset->setToolTip(
+      tr("Remise aux valeurs du réglage par défaut, correspondant à seulement ce format de chèques"));
   connect(m_reset, &QToolButton::clicked, this, [this] { emit resetRequested(m_format); });
 
-  QGroupBox *horizontal =
-      group(QStringLiteral(" Réglages horizontaux en millimètres "),
-            QStringLiteral("Distances à partir du côté gauche du chèque (sauf les longueurs "
-                           "de lignes)"));
-  QGroupBox *vertical = group(QStringLiteral(" Réglages verticaux en millimètres "),
-                              QStringLiteral("Distances à partir du haut du chèque"));
+  QGroupBox *horizontal = group(tr(" Réglages horizontaux en millimètres "),
+                                tr("Distances à partir du côté gauche du chèque (sauf les longueurs "
+                                   "de lignes)"));
+  QGroupBox *vertical =
+      group(tr(" Réglages verticaux en millimètres "), tr("Distances à partir du haut du chèque"));
   auto *horizontalGrid = new QGridLayout(horizontal);
   auto *verticalGrid = new QGridLayout(vertical);
   // Rows kept tight: the seven rows of the three-line format show whole in
@@ -128,11 +128,11 @@ FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format
   int row = 0;
   for (const FieldRow &field : kRows) {
     if (!format.hasParameter(field.horizontal)) continue;
-    const QString label = QString::fromUtf16(field.label);
+    const QString label = QCoreApplication::translate("FormatPage", field.label);
     horizontalGrid->addWidget(new QLabel(label), row, 0);
     horizontalGrid->addWidget(makeField(field.horizontal), row, 1);
     if (field.length != 0) {
-      horizontalGrid->addWidget(new QLabel(QStringLiteral("Longueur : ")), row, 2);
+      horizontalGrid->addWidget(new QLabel(tr("Longueur : ")), row, 2);
       horizontalGrid->addWidget(makeField(field.length), row, 3);
     }
     verticalGrid->addWidget(new QLabel(label), row, 0);

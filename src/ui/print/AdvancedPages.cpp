@@ -1,5 +1,6 @@
 #include "ui/print/AdvancedPages.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,27 +23,29 @@ QString str(const char16_t *s) {
 
 const std::vector<OffsetGroupDef> &advancedGroups() {
   static const std::vector<OffsetGroupDef> groups = {
-      {u" Impression verticale spéciale laser ",
-       {{Key::LaserY, u"X :", OffsetRepair::BelowOne}, {Key::LaserX, u"Y :", OffsetRepair::BelowOne}},
-       u"SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?"},
-      {u" Impression verticale standard ",
-       {{Key::VerticalX, u"Y :", OffsetRepair::BelowOne}},
-       u"SOUHAITEZ-VOUS REMETTRE LA VALEUR Y D'ORIGINE ?"},
-      {u" Impression verticale 2 ",
-       {{Key::VerticalX2, u"Y :", OffsetRepair::BelowOne}},
-       u"SOUHAITEZ-VOUS REMETTRE LA VALEUR Y D'ORIGINE ?"},
+      {QT_TRANSLATE_NOOP("AdvancedPages", " Impression verticale spéciale laser "),
+       {{Key::LaserY, QT_TRANSLATE_NOOP("AdvancedPages", "X :"), OffsetRepair::BelowOne},
+        {Key::LaserX, QT_TRANSLATE_NOOP("AdvancedPages", "Y :"), OffsetRepair::BelowOne}},
+       QT_TRANSLATE_NOOP("AdvancedPages", "SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?")},
+      {QT_TRANSLATE_NOOP("AdvancedPages", " Impression verticale standard "),
+       {{Key::VerticalX, QT_TRANSLATE_NOOP("AdvancedPages", "Y :"), OffsetRepair::BelowOne}},
+       QT_TRANSLATE_NOOP("AdvancedPages", "SOUHAITEZ-VOUS REMETTRE LA VALEUR Y D'ORIGINE ?")},
+      {QT_TRANSLATE_NOOP("AdvancedPages", " Impression verticale 2 "),
+       {{Key::VerticalX2, QT_TRANSLATE_NOOP("AdvancedPages", "Y :"), OffsetRepair::BelowOne}},
+       QT_TRANSLATE_NOOP("AdvancedPages", "SOUHAITEZ-VOUS REMETTRE LA VALEUR Y D'ORIGINE ?")},
   };
   return groups;
 }
 
 const std::vector<OffsetGroupDef> &advanced2Groups() {
   static const std::vector<OffsetGroupDef> groups = {
-      {u" Impression horizontale basse A4 ",
-       {{Key::A4BasX, u"X :", OffsetRepair::BelowOne}, {Key::A4BasY, u"Y :", OffsetRepair::Empty}},
-       u"SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?"},
-      {u" Alignement pour souche haute ",
-       {{Key::LaserZSouche, u"Z :", OffsetRepair::EmptyOrLeadingZero}},
-       u"SOUHAITEZ-VOUS REMETTRE LA VALEUR Z D'ORIGINE ?"},
+      {QT_TRANSLATE_NOOP("AdvancedPages", " Impression horizontale basse A4 "),
+       {{Key::A4BasX, QT_TRANSLATE_NOOP("AdvancedPages", "X :"), OffsetRepair::BelowOne},
+        {Key::A4BasY, QT_TRANSLATE_NOOP("AdvancedPages", "Y :"), OffsetRepair::Empty}},
+       QT_TRANSLATE_NOOP("AdvancedPages", "SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?")},
+      {QT_TRANSLATE_NOOP("AdvancedPages", " Alignement pour souche haute "),
+       {{Key::LaserZSouche, QT_TRANSLATE_NOOP("AdvancedPages", "Z :"), OffsetRepair::EmptyOrLeadingZero}},
+       QT_TRANSLATE_NOOP("AdvancedPages", "SOUHAITEZ-VOUS REMETTRE LA VALEUR Z D'ORIGINE ?")},
   };
   return groups;
 }
@@ -51,6 +54,7 @@ const std::vector<OffsetGroupDef> &advanced2Groups() {
 
 QSpinBox *settingSpin(AppSettings &settings, Key key, int minimum, int maximum, bool zeroWhenEmptied) {
   auto *spin = new QSpinBox;
+  // untranslated: object name
   spin->setObjectName(QStringLiteral("Edit") + str(AppSettings::definition(key).name));
   spin->setRange(minimum, maximum);
   spin->setValue(std::clamp(settings.integer(key), minimum, maximum));
@@ -99,12 +103,13 @@ QString OffsetPage::resetValue(Key key) {
 }
 
 QWidget *OffsetPage::buildGroup(const OffsetGroupDef &group) {
-  auto *box = new QGroupBox(str(group.title));
+  auto *box = new QGroupBox(QCoreApplication::translate("AdvancedPages", group.title));
   auto *column = new QVBoxLayout(box);
   auto *form = new QFormLayout;
-  for (const OffsetFieldDef &def : group.fields) form->addRow(str(def.caption), buildField(def));
+  for (const OffsetFieldDef &def : group.fields)
+    form->addRow(QCoreApplication::translate("AdvancedPages", def.caption), buildField(def));
   column->addLayout(form);
-  auto *reset = new QPushButton(QStringLiteral("Par défaut"));
+  auto *reset = new QPushButton(tr("Par défaut"));
   reset->setObjectName(QStringLiteral("BtnDefaut") +
                        str(AppSettings::definition(group.fields.front().key).name));
   connect(reset, &QPushButton::clicked, this, [this, group] { resetGroup(group); });
@@ -116,6 +121,7 @@ QWidget *OffsetPage::buildGroup(const OffsetGroupDef &group) {
 
 QLineEdit *OffsetPage::buildField(const OffsetFieldDef &def) {
   auto *edit = new QLineEdit;
+  // untranslated: object name
   edit->setObjectName(QStringLiteral("Edit") + str(AppSettings::definition(def.key).name));
   // Whole printer dots, 0 to 9999.
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edit));
@@ -136,7 +142,9 @@ QLineEdit *OffsetPage::buildField(const OffsetFieldDef &def) {
 }
 
 void OffsetPage::resetGroup(const OffsetGroupDef &group) {
-  if (!m_prompts.confirm(attentionTitle(), printResetAdvice(PrintResetSubject::Axes, str(group.question))))
+  if (!m_prompts.confirm(attentionTitle(),
+                         printResetAdvice(PrintResetSubject::Axes,
+                                          QCoreApplication::translate("AdvancedPages", group.question))))
     return;
   for (const OffsetFieldDef &def : group.fields) field(def.key)->setText(resetValue(def.key));
 }

@@ -38,14 +38,14 @@ QString repairedOffset(OffsetRepair repair, const QString &text, const QString &
 
 struct OffsetFieldDef {
   Key key;
-  const char16_t *caption;
+  const char *caption;  // marked for translation, translated where shown
   OffsetRepair repair;
 };
 
 struct OffsetGroupDef {
-  const char16_t *title;
+  const char *title;  // title and question: marked for translation, translated where shown
   std::vector<OffsetFieldDef> fields;
-  const char16_t *question;  // asked before the group's fields take their reset values
+  const char *question;  // asked before the group's fields take their reset values
 };
 
 // A page of printer-dot offsets: each field holds up to 4 digits, is written

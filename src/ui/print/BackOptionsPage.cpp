@@ -13,8 +13,8 @@
 namespace {
 
 QString resetAdvice() {
-  return backupAdvice(QStringLiteral("les données de ces réglages de disposition de logos"),
-                      QStringLiteral("SOUHAITEZ-VOUS REMETTRE LES VALEURS D'ORIGINES ?"));
+  return backupAdvice(BackOptionsPage::tr("les données de ces réglages de disposition de logos"),
+                      BackOptionsPage::tr("SOUHAITEZ-VOUS REMETTRE LES VALEURS D'ORIGINES ?"));
 }
 
 QGroupBox *group(const QString &title, const std::initializer_list<std::pair<QString, QWidget *>> &rows) {
@@ -36,29 +36,25 @@ BackOptionsPage::BackOptionsPage(Prompts &prompts, QWidget *parent) : QWidget(pa
   m_topStepYSpin = spin(QStringLiteral("EditLogoAmpYH"), 9, 1, LogoEnd::Top);
   m_bottomStepXSpin = spin(QStringLiteral("EditLogoAmpXB"), 9, 1, LogoEnd::Bottom);
   m_bottomStepYSpin = spin(QStringLiteral("EditLogoAmpYB"), 9, 1, LogoEnd::Bottom);
-  m_positionResetButton = new QPushButton(QStringLiteral("Positions par défaut"));
+  m_positionResetButton = new QPushButton(tr("Positions par défaut"));
   m_positionResetButton->setObjectName(QStringLiteral("BtnLogoPositionDefaut"));
-  m_scaleResetButton = new QPushButton(QStringLiteral("Amplitudes par défaut"));
+  m_scaleResetButton = new QPushButton(tr("Amplitudes par défaut"));
   m_scaleResetButton->setObjectName(QStringLiteral("BtnLogoAmplDefaut"));
 
   auto *layout = new QHBoxLayout(this);
-  const QString x = QStringLiteral("X :");
-  const QString y = QStringLiteral("Y :");
+  const QString x = tr("X :");
+  const QString y = tr("Y :");
   auto *positions = new QVBoxLayout;
   auto *positionGroups = new QHBoxLayout;
-  positionGroups->addWidget(
-      group(QStringLiteral(" Position logo haut "), {{x, m_topXSpin}, {y, m_topYSpin}}));
-  positionGroups->addWidget(
-      group(QStringLiteral(" Position logo bas "), {{x, m_bottomXSpin}, {y, m_bottomYSpin}}));
+  positionGroups->addWidget(group(tr(" Position logo haut "), {{x, m_topXSpin}, {y, m_topYSpin}}));
+  positionGroups->addWidget(group(tr(" Position logo bas "), {{x, m_bottomXSpin}, {y, m_bottomYSpin}}));
   positions->addLayout(positionGroups);
   positions->addWidget(m_positionResetButton);
   layout->addLayout(positions);
   auto *scales = new QVBoxLayout;
   auto *scaleGroups = new QHBoxLayout;
-  scaleGroups->addWidget(
-      group(QStringLiteral(" Amplitude logo haut "), {{x, m_topStepXSpin}, {y, m_topStepYSpin}}));
-  scaleGroups->addWidget(
-      group(QStringLiteral(" Amplitude logo bas "), {{x, m_bottomStepXSpin}, {y, m_bottomStepYSpin}}));
+  scaleGroups->addWidget(group(tr(" Amplitude logo haut "), {{x, m_topStepXSpin}, {y, m_topStepYSpin}}));
+  scaleGroups->addWidget(group(tr(" Amplitude logo bas "), {{x, m_bottomStepXSpin}, {y, m_bottomStepYSpin}}));
   scales->addLayout(scaleGroups);
   scales->addWidget(m_scaleResetButton);
   layout->addLayout(scales);

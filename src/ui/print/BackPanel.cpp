@@ -84,7 +84,7 @@ void BackPanel::buildLines() {
     auto *eraser = new QToolButton(this);
     eraser->setObjectName(QStringLiteral("GommeDosL%1").arg(i + 1));
     eraser->setText(QStringLiteral("X"));
-    eraser->setToolTip(QStringLiteral("Effacer cette ligne"));
+    eraser->setToolTip(tr("Effacer cette ligne"));
     eraser->setGeometry(kLineLeft + kLineWidth + 6, top + 1, kEraserSize, kEraserSize);
     eraser->setFocusPolicy(Qt::NoFocus);
     connect(eraser, &QToolButton::clicked, this, [this, i] { eraseLine(int(i)); });
@@ -92,26 +92,26 @@ void BackPanel::buildLines() {
 }
 
 void BackPanel::buildPrintControls() {
-  m_printButton = new QPushButton(QStringLiteral("Imprimer"), this);
+  m_printButton = new QPushButton(tr("Imprimer"), this);
   m_printButton->setObjectName(QStringLiteral("btnPrintDos"));
-  m_printButton->setToolTip(QStringLiteral("Imprimer le dos de ce chèque (Ctrl+P)"));
+  m_printButton->setToolTip(tr("Imprimer le dos de ce chèque (Ctrl+P)"));
   m_printButton->setGeometry(Width - 100, Height - 38, 90, 28);
-  m_copiesLabel = new QLabel(QStringLiteral("Copies :"), this);
+  m_copiesLabel = new QLabel(tr("Copies :"), this);
   m_copiesLabel->setObjectName(QStringLiteral("LabelCopies"));
   m_copiesLabel->setGeometry(Width - 220, Height - 34, 55, 20);
   m_copiesSpin = new QSpinBox(this);
   m_copiesSpin->setObjectName(QStringLiteral("SpinCopies"));
   m_copiesSpin->setRange(1, kMaxBackCopies);
   m_copiesSpin->setValue(1);
-  m_copiesSpin->setToolTip(QStringLiteral("Nombre de copies : jusqu'à 99 copies"));
+  m_copiesSpin->setToolTip(tr("Nombre de copies : jusqu'à 99 copies"));
   m_copiesSpin->setGeometry(Width - 162, Height - 36, 54, 24);
-  m_fontBox = new QCheckBox(QStringLiteral("Fonte déjà choisie"), this);
+  m_fontBox = new QCheckBox(tr("Fonte déjà choisie"), this);
   m_fontBox->setObjectName(QStringLiteral("cbFontDosCustom"));
   m_fontBox->setGeometry(Width - 370, Height - 34, 140, 20);
   auto *turnButton = new QToolButton(this);
   turnButton->setObjectName(QStringLiteral("btnRetournerRecto"));
-  turnButton->setText(QStringLiteral("Recto"));
-  turnButton->setToolTip(QStringLiteral("Retourner le chèque...       F3"));
+  turnButton->setText(tr("Recto"));
+  turnButton->setToolTip(tr("Retourner le chèque...       F3"));
   turnButton->setGeometry(10, Height - 34, 60, 24);
   connect(turnButton, &QToolButton::clicked, this, &BackPanel::frontRequested);
   auto *helpButton = new QToolButton(this);
@@ -153,17 +153,17 @@ void BackPanel::connectPrintControls() {
 void BackPanel::buildContextMenu() {
   m_contextMenu = new QMenu(this);
   m_contextMenu->setObjectName(QStringLiteral("ppmDos"));
-  QAction *profiles = m_contextMenu->addAction(QStringLiteral("Liste des profils d'encaissement"));
+  QAction *profiles = m_contextMenu->addAction(tr("Liste des profils d'encaissement"));
   profiles->setObjectName(QStringLiteral("ppmListProfEncais"));
   connect(profiles, &QAction::triggered, this, &BackPanel::profilesRequested);
-  m_logosMenu = m_contextMenu->addMenu(QStringLiteral("Logos"));
-  QMenu *open = m_logosMenu->addMenu(QStringLiteral("Ouvrir..."));
-  QAction *openTop = open->addAction(QStringLiteral("Logo haut..."));
-  QAction *openBottom = open->addAction(QStringLiteral("Logo bas..."));
-  QMenu *remove = m_logosMenu->addMenu(QStringLiteral("Retirer logo"));
-  m_removeTopLogoAction = remove->addAction(QStringLiteral("Haut"));
-  m_removeBottomLogoAction = remove->addAction(QStringLiteral("Bas"));
-  QAction *settings = m_contextMenu->addAction(QStringLiteral("Paramètres de réglages dos du chèque"));
+  m_logosMenu = m_contextMenu->addMenu(tr("Logos"));
+  QMenu *open = m_logosMenu->addMenu(tr("Ouvrir..."));
+  QAction *openTop = open->addAction(tr("Logo haut..."));
+  QAction *openBottom = open->addAction(tr("Logo bas..."));
+  QMenu *remove = m_logosMenu->addMenu(tr("Retirer logo"));
+  m_removeTopLogoAction = remove->addAction(tr("Haut"));
+  m_removeBottomLogoAction = remove->addAction(tr("Bas"));
+  QAction *settings = m_contextMenu->addAction(tr("Paramètres de réglages dos du chèque"));
   m_frontAction = m_contextMenu->addAction(showFrontCaption());
   connect(openTop, &QAction::triggered, this, [this] { emit openLogoRequested(LogoEnd::Top); });
   connect(openBottom, &QAction::triggered, this, [this] { emit openLogoRequested(LogoEnd::Bottom); });

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,8 +31,10 @@ constexpr SettingRange kMentionY{Key::AngleTOY, 0, 80};
 
 constexpr int kSizeChoices = 6;
 // In the order of the colour choices 1 to 5.
-constexpr std::array<const char16_t *, 5> kColourNames = {u"Noire", u"Bleue foncée", u"Grise", u"Rouge",
-                                                          u"Bleue claire"};
+constexpr std::array<const char *, 5> kColourNames = {
+    QT_TRANSLATE_NOOP("MentionPage", "Noire"), QT_TRANSLATE_NOOP("MentionPage", "Bleue foncée"),
+    QT_TRANSLATE_NOOP("MentionPage", "Grise"), QT_TRANSLATE_NOOP("MentionPage", "Rouge"),
+    QT_TRANSLATE_NOOP("MentionPage", "Bleue claire")};
 
 QString defaultOf(Key key) {
   return QString::fromUtf16(AppSettings::definition(key).defaultValue);
@@ -46,6 +49,7 @@ int screenPixels(int pointSize) {
 
 MentionPreview::MentionPreview(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("LabelAngleTO"));
+  // untranslated: font family
   m_font = QFont(QStringLiteral("Arial"));
   m_font.setBold(true);
 }
@@ -127,12 +131,12 @@ MentionPage::~MentionPage() {
 }
 
 QWidget *MentionPage::buildMentionBox() {
-  auto *box = new QGroupBox(QStringLiteral(" Libellé incliné "));
+  auto *box = new QGroupBox(tr(" Libellé incliné "));
   auto *column = new QVBoxLayout(box);
   auto *activation = new QHBoxLayout;
-  m_fields.activateRadio = new QRadioButton(QStringLiteral("Activer"));
+  m_fields.activateRadio = new QRadioButton(tr("Activer"));
   m_fields.activateRadio->setObjectName(QStringLiteral("rbActiver"));
-  m_fields.deactivateRadio = new QRadioButton(QStringLiteral("Désactiver"));
+  m_fields.deactivateRadio = new QRadioButton(tr("Désactiver"));
   m_fields.deactivateRadio->setObjectName(QStringLiteral("rbDesactiver"));
   auto *group = new QButtonGroup(box);
   group->addButton(m_fields.activateRadio);
@@ -152,7 +156,7 @@ QWidget *MentionPage::buildMentionBox() {
 
 QWidget *MentionPage::buildLookBox() {
   const MentionPrint stored = MentionPrint::fromSettings(m_settings);
-  auto *box = new QGroupBox(QStringLiteral(" Apparence "));
+  auto *box = new QGroupBox(tr(" Apparence "));
   auto *form = new QFormLayout(box);
   m_fields.mentionSizeBox = new QComboBox;
   m_fields.mentionSizeBox->setObjectName(QStringLiteral("cbAngleTOSize"));
@@ -162,27 +166,28 @@ QWidget *MentionPage::buildLookBox() {
   m_fields.mentionSizeBox->setCurrentIndex(stored.sizeChoice - 1);
   m_fields.mentionColourBox = new QComboBox;
   m_fields.mentionColourBox->setObjectName(QStringLiteral("cbAngleTOColor"));
-  for (const char16_t *name : kColourNames) m_fields.mentionColourBox->addItem(QString::fromUtf16(name));
+  for (const char *name : kColourNames)
+    m_fields.mentionColourBox->addItem(QCoreApplication::translate("MentionPage", name));
   m_fields.mentionColourBox->setCurrentIndex(stored.colourChoice - 1);
   m_fields.mentionAngleSpin = settingSpin(m_settings, kMentionAngle, true);
-  m_fields.mentionResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  m_fields.mentionResetButton = new QPushButton(tr("Par défaut"));
   m_fields.mentionResetButton->setObjectName(QStringLiteral("BtnAngleDefaut"));
-  form->addRow(QStringLiteral("Taille :"), m_fields.mentionSizeBox);
-  form->addRow(QStringLiteral("Couleur :"), m_fields.mentionColourBox);
-  form->addRow(QStringLiteral("Angle :"), m_fields.mentionAngleSpin);
+  form->addRow(tr("Taille :"), m_fields.mentionSizeBox);
+  form->addRow(tr("Couleur :"), m_fields.mentionColourBox);
+  form->addRow(tr("Angle :"), m_fields.mentionAngleSpin);
   form->addRow(m_fields.mentionResetButton);
   return box;
 }
 
 QWidget *MentionPage::buildPlaceBox() {
-  auto *box = new QGroupBox(QStringLiteral(" Position "));
+  auto *box = new QGroupBox(tr(" Position "));
   auto *form = new QFormLayout(box);
   m_fields.mentionXSpin = settingSpin(m_settings, kMentionX);
   m_fields.mentionYSpin = settingSpin(m_settings, kMentionY);
-  m_fields.mentionPositionResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  m_fields.mentionPositionResetButton = new QPushButton(tr("Par défaut"));
   m_fields.mentionPositionResetButton->setObjectName(QStringLiteral("BtnAnglePositionDefaut"));
-  form->addRow(QStringLiteral("X :"), m_fields.mentionXSpin);
-  form->addRow(QStringLiteral("Y :"), m_fields.mentionYSpin);
+  form->addRow(tr("X :"), m_fields.mentionXSpin);
+  form->addRow(tr("Y :"), m_fields.mentionYSpin);
   form->addRow(m_fields.mentionPositionResetButton);
   return box;
 }
@@ -228,20 +233,18 @@ void MentionPage::placePreview() {
 }
 
 void MentionPage::resetAngle() {
-  if (!m_prompts.confirm(
-          attentionTitle(),
-          printResetAdvice(PrintResetSubject::Mention,
-                           QStringLiteral("souhaitez-vous remettre la valeur d'angle d'origine ?")))) {
+  if (!m_prompts.confirm(attentionTitle(),
+                         printResetAdvice(PrintResetSubject::Mention,
+                                          tr("souhaitez-vous remettre la valeur d'angle d'origine ?")))) {
     return;
   }
   m_fields.mentionAngleSpin->setValue(defaultOf(Key::AngleTO).toInt());
 }
 
 void MentionPage::resetPosition() {
-  if (!m_prompts.confirm(
-          attentionTitle(),
-          printResetAdvice(PrintResetSubject::Mention,
-                           QStringLiteral("souhaitez-vous remettre la valeur X et Y d'origine ?")))) {
+  if (!m_prompts.confirm(attentionTitle(),
+                         printResetAdvice(PrintResetSubject::Mention,
+                                          tr("souhaitez-vous remettre la valeur X et Y d'origine ?")))) {
     return;
   }
   m_fields.mentionXSpin->setValue(defaultOf(Key::AngleTOX).toInt());

@@ -31,8 +31,8 @@ QLabel *redLabel(const QString &text, QWidget *parent) {
 
 PrintAnswers addPrintAnswers(QBoxLayout *layout, QWidget *parent) {
   auto *row = new QHBoxLayout;
-  PrintAnswers answers{new QPushButton(QStringLiteral("&Oui, je désire imprimer"), parent),
-                       new QPushButton(QStringLiteral("&Non, je ne désire pas imprimer"), parent)};
+  PrintAnswers answers{new QPushButton(PrePrintPanel::tr("&Oui, je désire imprimer"), parent),
+                       new QPushButton(PrePrintPanel::tr("&Non, je ne désire pas imprimer"), parent)};
   answers.yes->setObjectName(QStringLiteral("BtnOui"));
   answers.no->setObjectName(QStringLiteral("BtnNon"));
   for (QPushButton *button : {answers.yes, answers.no}) {
@@ -46,7 +46,7 @@ PrintAnswers addPrintAnswers(QBoxLayout *layout, QWidget *parent) {
 PrePrintPanel::PrePrintPanel(const Ports &ports, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ports(ports) {
   setObjectName(QStringLiteral("AlertePrint"));
-  setWindowTitle(QStringLiteral("Panneau de pré-impression..."));
+  setWindowTitle(tr("Panneau de pré-impression..."));
   setAutoFillBackground(true);
   auto *layout = new QVBoxLayout(this);
   m_messageBox = new QPlainTextEdit(this);
@@ -59,25 +59,24 @@ PrePrintPanel::PrePrintPanel(const Ports &ports, QWidget *parent)
   m_printerLabel->setObjectName(QStringLiteral("LabelImprimante"));
   layout->addWidget(m_printerLabel);
   layout->addWidget(new QLabel(
-      QStringLiteral("Cette ligne optionnelle sera automatiquement insérée dans le journal des écritures :"),
-      this));
+      tr("Cette ligne optionnelle sera automatiquement insérée dans le journal des écritures :"), this));
   m_journalLineEdit = new QLineEdit(this);
   m_journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
   layout->addWidget(m_journalLineEdit);
   const PrintAnswers answers = addPrintAnswers(layout, this);
   m_yesButton = answers.yes;
   m_noButton = answers.no;
-  m_hideBox = new QCheckBox(QStringLiteral(" Ne plus revoir ce panneau de pré-impression"), this);
+  m_hideBox = new QCheckBox(tr(" Ne plus revoir ce panneau de pré-impression"), this);
   m_hideBox->setObjectName(QStringLiteral("CheckBoxPanel"));
   layout->addWidget(m_hideBox);
-  layout->addWidget(redLabel(
-      QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ  LE  RISQUE  DE  FRAUDES  A  "
-                     "L'EFFACEMENT  D'ENCRE"),
-      this));
-  layout->addWidget(redLabel(
-      QStringLiteral("Afin de limiter ce risque, il est conseillé de consulter la question numéro 11 "
-                     "de la Foire Aux Questions (Clic sur F1)"),
-      this));
+  layout->addWidget(
+      redLabel(tr("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ  LE  RISQUE  DE  FRAUDES  A  "
+                  "L'EFFACEMENT  D'ENCRE"),
+               this));
+  layout->addWidget(
+      redLabel(tr("Afin de limiter ce risque, il est conseillé de consulter la question numéro 11 "
+                  "de la Foire Aux Questions (Clic sur F1)"),
+               this));
 
   connect(m_hideBox, &QCheckBox::toggled, this, [this](bool on) {
     if (!m_showingFlag) writeFlag(kPanelShow, on);
@@ -92,8 +91,7 @@ PrePrintPanel::PrePrintPanel(const Ports &ports, QWidget *parent)
 }
 
 QString PrePrintPanel::reminderText() {
-  return QStringLiteral(
-      "Ne pas oublier... de placer un chèque correctement positionné dans votre imprimante.       ");
+  return tr("Ne pas oublier... de placer un chèque correctement positionné dans votre imprimante.       ");
 }
 
 void PrePrintPanel::prepare(const QString &printer, const QColor &colour) {

@@ -26,22 +26,23 @@ QLabel *link(const QString &text, const QString &name, QWidget *parent) {
 
 PrinterDialog::PrinterDialog(const Ports &ports, const QString &current, int &lastChecked, QWidget *parent)
     : QDialog(parent), m_ports(ports), m_current(current), m_lastChecked(lastChecked) {
+  // untranslated: object name
   setObjectName(QStringLiteral("Printeuses"));
-  setWindowTitle(QStringLiteral("Choisir une imprimante..."));
+  setWindowTitle(tr("Choisir une imprimante..."));
   auto *layout = new QVBoxLayout(this);
-  auto *caption = new QLabel(QStringLiteral("Cocher l'imprimante de votre choix à mémoriser..."), this);
+  auto *caption = new QLabel(tr("Cocher l'imprimante de votre choix à mémoriser..."), this);
   caption->setObjectName(QStringLiteral("Label1"));
   layout->addWidget(caption);
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("CheckListBox1"));
   layout->addWidget(m_list);
-  QLabel *details = link(QStringLiteral("Information pilote imprimante sélectionnée"),
-                         QStringLiteral("LabelInfoPilote"), this);
-  QLabel *about = link(QStringLiteral("A propos..."), QStringLiteral("LabelAPropos"), this);
+  QLabel *details =
+      link(tr("Information pilote imprimante sélectionnée"), QStringLiteral("LabelInfoPilote"), this);
+  QLabel *about = link(tr("A propos..."), QStringLiteral("LabelAPropos"), this);
   layout->addWidget(details);
   layout->addWidget(about);
   auto *buttons = new QDialogButtonBox(this);
-  QPushButton *help = buttons->addButton(QStringLiteral("Aide"), QDialogButtonBox::HelpRole);
+  QPushButton *help = buttons->addButton(tr("Aide"), QDialogButtonBox::HelpRole);
   help->setObjectName(QStringLiteral("BtnAide"));
   help->setAutoDefault(false);
   layout->addWidget(buttons);
@@ -99,11 +100,11 @@ void PrinterDialog::choose(QListWidgetItem *item) {
 void PrinterDialog::showPrinterDetails() {
   m_ports.sounds->beep(Beep::Information);
   if (m_current.isEmpty()) {
-    m_ports.prompts->information(windowTitle(), QStringLiteral("Aucune imprimante n'est installée."));
+    m_ports.prompts->information(windowTitle(), tr("Aucune imprimante n'est installée."));
     return;
   }
   const PrinterDetails details = m_ports.printers->details(m_current);
-  m_ports.prompts->information(QStringLiteral("Information pilote imprimante sélectionnée"),
+  m_ports.prompts->information(tr("Information pilote imprimante sélectionnée"),
                                printerDetailsText(details, printerResolution(details.resolutions)));
 }
 
@@ -111,9 +112,8 @@ void PrinterDialog::openPrinterSettings() {
   const PrinterSettingsCommand command = printerSettingsCommand(
       m_current, QStandardPaths::findExecutable(QStringLiteral("system-config-printer")));
   if (!m_ports.shell->startProgram(command.program, command.arguments)) {
-    m_ports.prompts->error(
-        QStringLiteral("Ondrevo"),
-        QStringLiteral("Les réglages des imprimantes du système ne peuvent pas être ouverts."));
+    m_ports.prompts->error(QStringLiteral("Ondrevo"),
+                           tr("Les réglages des imprimantes du système ne peuvent pas être ouverts."));
   }
 }
 

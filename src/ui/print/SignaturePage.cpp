@@ -47,7 +47,7 @@ class SignaturePreview final : public QLabel {
 constexpr std::array<int, 10> kPreviewPercent = {35, 51, 67, 83, 100, 118, 136, 154, 172, 190};
 
 QString errorTitle() {
-  return QStringLiteral("Erreur...");
+  return SignaturePage::tr("Erreur...");
 }
 
 QString defaultOf(Key key) {
@@ -55,11 +55,11 @@ QString defaultOf(Key key) {
 }
 
 QString openPictureDialog(QWidget *parent, const QString &folder, const QString &filter) {
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir image signature"), folder, filter);
+  return QFileDialog::getOpenFileName(parent, SignaturePage::tr("Ouvrir image signature"), folder, filter);
 }
 
 QString copiedNotice(const Folders &folders) {
-  return PictureTexts::copiedNotice(QStringLiteral("cette signature"), folders.user);
+  return PictureTexts::copiedNotice(SignaturePage::tr("cette signature"), folders.user);
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ QString signaturePictureFilter() {
   for (const QByteArray &format : QImageReader::supportedImageFormats()) {
     if (format != "bmp") others << QStringLiteral("*.") + QString::fromLatin1(format);
   }
-  QString filter = QStringLiteral("Bitmaps (*.bmp)");
-  if (!others.isEmpty()) filter += QStringLiteral(";;Autres images (") + others.join(u' ') + u')';
+  QString filter = SignaturePage::tr("Bitmaps (*.bmp)");
+  if (!others.isEmpty()) filter += SignaturePage::tr(";;Autres images (") + others.join(u' ') + u')';
   return filter;
 }
 
@@ -140,32 +140,31 @@ QWidget *SignaturePage::preview() const {
 void SignaturePage::buildFields() {
   auto *layout = new QHBoxLayout(this);
   auto *left = new QVBoxLayout;
-  m_fields.openPictureButton = new QPushButton(QStringLiteral("Ouvrir image signature"));
+  m_fields.openPictureButton = new QPushButton(tr("Ouvrir image signature"));
   m_fields.openPictureButton->setObjectName(QStringLiteral("BtnOuvrirSignature"));
-  m_fields.printSignatureBox = new QCheckBox(QStringLiteral("Imprimer la signature"));
+  m_fields.printSignatureBox = new QCheckBox(tr("Imprimer la signature"));
   m_fields.printSignatureBox->setObjectName(QStringLiteral("cbImprimerSignature"));
   left->addWidget(m_fields.openPictureButton);
   left->addWidget(m_fields.printSignatureBox);
   left->addStretch();
   layout->addLayout(left);
 
-  auto *position = new QGroupBox(QStringLiteral(" Position de la signature "));
+  auto *position = new QGroupBox(tr(" Position de la signature "));
   auto *positionForm = new QFormLayout(position);
   m_fields.signatureXSpin = settingSpin(m_settings, kSignatureX, true);
   m_fields.signatureYSpin = settingSpin(m_settings, kSignatureY, true);
-  m_fields.signaturePositionResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  m_fields.signaturePositionResetButton = new QPushButton(tr("Par défaut"));
   m_fields.signaturePositionResetButton->setObjectName(QStringLiteral("BtnSignPositionDefaut"));
-  positionForm->addRow(QStringLiteral("X :"), m_fields.signatureXSpin);
-  positionForm->addRow(QStringLiteral("Y :"), m_fields.signatureYSpin);
+  positionForm->addRow(tr("X :"), m_fields.signatureXSpin);
+  positionForm->addRow(tr("Y :"), m_fields.signatureYSpin);
   positionForm->addRow(m_fields.signaturePositionResetButton);
   layout->addWidget(position);
 
-  auto *scale = new QGroupBox(QStringLiteral(" Amplitude "));
+  auto *scale = new QGroupBox(tr(" Amplitude "));
   auto *scaleForm = new QFormLayout(scale);
   m_fields.signatureScaleSpin = settingSpin(m_settings, kSignatureScale);
-  m_fields.signatureScaleSpin->setToolTip(
-      QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
-  m_fields.signatureScaleResetButton = new QPushButton(QStringLiteral("Par défaut"));
+  m_fields.signatureScaleSpin->setToolTip(tr("Réglage amplitude signature : 5 représente le rapport 1/1"));
+  m_fields.signatureScaleResetButton = new QPushButton(tr("Par défaut"));
   m_fields.signatureScaleResetButton->setObjectName(QStringLiteral("BtnSignAmplDefaut"));
   scaleForm->addRow(m_fields.signatureScaleSpin);
   scaleForm->addRow(m_fields.signatureScaleResetButton);
@@ -198,7 +197,7 @@ void SignaturePage::openPicture() {
   placePreview();
   showPreview();
   storePath(copy);
-  m_prompts.information(QStringLiteral("Ouverture d'une image signature..."), copiedNotice(m_folders));
+  m_prompts.information(tr("Ouverture d'une image signature..."), copiedNotice(m_folders));
 }
 
 // Copies the picture under its own name into the user folder, replacing an
@@ -232,9 +231,8 @@ void SignaturePage::printBoxToggled(bool checked) {
   const QString stored = TextCodec::fromStoredPath(m_settings.text(Key::PathSign));
   if (checked && stored.isEmpty()) {
     m_fields.printSignatureBox->setChecked(false);
-    m_prompts.error(errorTitle(),
-                    QStringLiteral("IMAGE SIGNATURE ABSENTE !\r\n\r\n"
-                                   "L'image de la signature doit être auparavant ouverte et visible..."));
+    m_prompts.error(errorTitle(), tr("IMAGE SIGNATURE ABSENTE !\r\n\r\n"
+                                     "L'image de la signature doit être auparavant ouverte et visible..."));
     return;
   }
   m_settings.setBoolean(Key::SignChecked, checked);
@@ -257,10 +255,9 @@ void SignaturePage::showPreview() {
 }
 
 void SignaturePage::resetPosition() {
-  if (!m_prompts.confirm(
-          attentionTitle(),
-          printResetAdvice(PrintResetSubject::Signature,
-                           QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?")))) {
+  if (!m_prompts.confirm(attentionTitle(),
+                         printResetAdvice(PrintResetSubject::Signature,
+                                          tr("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?")))) {
     return;
   }
   m_fields.signatureXSpin->setValue(defaultOf(Key::SignAxeX).toInt());
@@ -268,10 +265,9 @@ void SignaturePage::resetPosition() {
 }
 
 void SignaturePage::resetScale() {
-  if (!m_prompts.confirm(
-          attentionTitle(),
-          printResetAdvice(PrintResetSubject::Signature,
-                           QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?")))) {
+  if (!m_prompts.confirm(attentionTitle(),
+                         printResetAdvice(PrintResetSubject::Signature,
+                                          tr("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?")))) {
     return;
   }
   m_fields.signatureScaleSpin->setValue(defaultOf(Key::SignAmpl).toInt());

@@ -65,7 +65,7 @@ StubPanel::StubPanel(AppSettings &settings, Prompts &prompts, Sounds &sounds, Ho
   connect(m_stubHelpButton, &QToolButton::clicked, this, &StubPanel::showHelp);
   layout->addWidget(m_stubLine1Edit, 1);
   layout->addWidget(m_stubLine2Edit, 1);
-  layout->addWidget(new QLabel(QStringLiteral("Hauteur (mm) :")));
+  layout->addWidget(new QLabel(tr("Hauteur (mm) :")));
   layout->addWidget(m_stubHeightSpin);
   layout->addWidget(m_stubHelpButton);
   for (QWidget *w : {static_cast<QWidget *>(m_stubLine1Edit), static_cast<QWidget *>(m_stubLine2Edit),
@@ -73,10 +73,8 @@ StubPanel::StubPanel(AppSettings &settings, Prompts &prompts, Sounds &sounds, Ho
     w->installEventFilter(this);
   }
 
-  m_includeStubButton =
-      arrow("BtnInclureSouche", Qt::DownArrow, QStringLiteral("Inclure la souche supérieure"), this);
-  m_excludeStubButton =
-      arrow("BtnExclureSouche", Qt::UpArrow, QStringLiteral("Exclure la souche supérieure"), this);
+  m_includeStubButton = arrow("BtnInclureSouche", Qt::DownArrow, tr("Inclure la souche supérieure"), this);
+  m_excludeStubButton = arrow("BtnExclureSouche", Qt::UpArrow, tr("Exclure la souche supérieure"), this);
   layout->addWidget(m_includeStubButton);
   layout->addWidget(m_excludeStubButton);
   connect(m_includeStubButton, &QToolButton::clicked, this, [this] { setStubIncluded(true); });
@@ -129,14 +127,13 @@ void StubPanel::showState() {
 }
 
 void StubPanel::showHelp() {
-  m_prompts.information(
-      QStringLiteral("Ondrevo"),
-      QStringLiteral(" PERMETTRE DE\r\n\r\n"
-                     "-  Régler et mémoriser la hauteur de la souche supérieure entre\r\n"
-                     "    14 et 20 millimètres.\r\n\r\n"
-                     "-  Décaler les champs d'impression du chèque, inhérents à\r\n"
-                     "    cette souche.\r\n\r\n"
-                     "-  Possibilité d'éditer en cette souche ; jusqu'à deux lignes de texte..."));
+  m_prompts.information(QStringLiteral("Ondrevo"),
+                        tr(" PERMETTRE DE\r\n\r\n"
+                           "-  Régler et mémoriser la hauteur de la souche supérieure entre\r\n"
+                           "    14 et 20 millimètres.\r\n\r\n"
+                           "-  Décaler les champs d'impression du chèque, inhérents à\r\n"
+                           "    cette souche.\r\n\r\n"
+                           "-  Possibilité d'éditer en cette souche ; jusqu'à deux lignes de texte..."));
 }
 
 bool StubPanel::eventFilter(QObject *watched, QEvent *event) {
