@@ -1,23 +1,29 @@
 #include "cheque/AmountFromText.h"
 
+#include <QCoreApplication>
+
 #include "amount/AmountEntry.h"
 #include "base/FrenchCount.h"
 
 namespace {
 
 QString refusalReason(const TypedAmount &typed, DecimalMode mode) {
-  if (typed.decimalsRefused) return QStringLiteral("les décimales sont refusées");
+  if (typed.decimalsRefused)
+    return QCoreApplication::translate("AmountFromText", "les décimales sont refusées");
   switch (typed.refusal) {
     case KeyRefusal::NotAllowed:
-      return QStringLiteral("le caractère « %1 » n'est pas admis").arg(typed.refusedChar);
+      return QCoreApplication::translate("AmountFromText", "le caractère « %1 » n'est pas admis")
+          .arg(typed.refusedChar);
     case KeyRefusal::SecondSeparator:
-      return QStringLiteral("un seul séparateur décimal est admis");
+      return QCoreApplication::translate("AmountFromText", "un seul séparateur décimal est admis");
     case KeyRefusal::DecimalsComplete:
     case KeyRefusal::SeparatorTooEarly:
-      return FrenchCount::of(decimalsAllowed(mode), QStringLiteral("décimale"), QStringLiteral("décimales")) +
-             QStringLiteral(" au plus");
+      return FrenchCount::of(decimalsAllowed(mode), QCoreApplication::translate("AmountFromText", "décimale"),
+                             QCoreApplication::translate("AmountFromText", "décimales")) +
+             QCoreApplication::translate("AmountFromText", " au plus");
     case KeyRefusal::FieldFull:
-      return QStringLiteral("9 caractères au plus (8 chiffres et le séparateur, ou 9 chiffres)");
+      return QCoreApplication::translate("AmountFromText",
+                                         "9 caractères au plus (8 chiffres et le séparateur, ou 9 chiffres)");
     case KeyRefusal::None:
       break;
   }
@@ -28,7 +34,7 @@ QString refusalReason(const TypedAmount &typed, DecimalMode mode) {
 
 QString typeAmountText(const QString &amount, DecimalMode mode, AmountDraft &draft) {
   const QStringView keys = QStringView(amount).trimmed();
-  if (keys.isEmpty()) return QStringLiteral("montant vide");
+  if (keys.isEmpty()) return QCoreApplication::translate("AmountFromText", "montant vide");
   const TypedAmount typed = typeWholeAmount(keys, mode);
   QString reason = refusalReason(typed, mode);
   if (reason.isEmpty()) draft.setText(typed.state.text);
@@ -46,5 +52,5 @@ AmountFromText validateAmountText(const QString &amount, const AmountOptions &op
 }
 
 QString amountRefusedText(const QString &amount, const QString &reason) {
-  return QStringLiteral("montant refusé « %1 » : %2").arg(amount, reason);
+  return QCoreApplication::translate("AmountFromText", "montant refusé « %1 » : %2").arg(amount, reason);
 }

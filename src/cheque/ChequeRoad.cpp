@@ -1,5 +1,7 @@
 #include "cheque/ChequeRoad.h"
 
+#include <QCoreApplication>
+
 #include "base/InvisibleCharacters.h"
 #include "cheque/AmountFromText.h"
 #include "cheque/ChequePreparation.h"
@@ -106,13 +108,13 @@ PageExtras ChequeRoad::extras(const ChequePrint &page, const PageDevice &device)
 
 QString invisibleCharacterRefusal(const ChequeDraft &draft) {
   const std::pair<const QString &, QString> fields[] = {
-      {draft.beneficiary, QStringLiteral("le bénéficiaire")},
-      {draft.typedBeneficiary, QStringLiteral("le bénéficiaire")},
-      {draft.place, QStringLiteral("le lieu")},
-      {draft.date, QStringLiteral("la date")},
-      {draft.stubLine1, QStringLiteral("la première ligne de la souche")},
-      {draft.stubLine2, QStringLiteral("la seconde ligne de la souche")},
-      {draft.journalLine, QStringLiteral("la ligne optionnelle du journal")},
+      {draft.beneficiary, QCoreApplication::translate("ChequeRoad", "le bénéficiaire")},
+      {draft.typedBeneficiary, QCoreApplication::translate("ChequeRoad", "le bénéficiaire")},
+      {draft.place, QCoreApplication::translate("ChequeRoad", "le lieu")},
+      {draft.date, QCoreApplication::translate("ChequeRoad", "la date")},
+      {draft.stubLine1, QCoreApplication::translate("ChequeRoad", "la première ligne de la souche")},
+      {draft.stubLine2, QCoreApplication::translate("ChequeRoad", "la seconde ligne de la souche")},
+      {draft.journalLine, QCoreApplication::translate("ChequeRoad", "la ligne optionnelle du journal")},
   };
   for (const auto &[text, what] : fields) {
     if (QString refusal = InvisibleCharacters::refusalOf(text, what, true); !refusal.isEmpty())

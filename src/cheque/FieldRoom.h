@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "amount/TextMeasure.h"
@@ -20,4 +21,6 @@ struct FieldRoom {
   // beneficiary as typed, without its tags.
   static FieldRoom check(FormatId id, const FormatLayout &layout, const ChequeTexts &texts,
                          const QString &beneficiary, const TextMeasure &measure);
+
+  Q_DECLARE_TR_FUNCTIONS(FieldRoom)
 };

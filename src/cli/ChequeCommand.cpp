@@ -1,5 +1,6 @@
 #include "cli/ChequeCommand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -82,15 +83,19 @@ const ValueOption *valueOption(const QString &arg, bool calibration) {
 std::optional<Refusal> checkOptionsTogether(const ChequeArguments &a, bool calibration) {
   for (int k = 0; k < (calibration ? 1 : kRequiredOptions); ++k) {
     if (!a.has(kValueOptions[k].name)) {
-      return Refusal{QStringLiteral("option %1 manquante.").arg(QString::fromUtf16(kValueOptions[k].name)),
+      return Refusal{QCoreApplication::translate("ChequeCommand", "option %1 manquante.")
+                         .arg(QString::fromUtf16(kValueOptions[k].name)),
                      true};
     }
   }
   if (a.has(u"--pdf") == a.toPrinter()) {
-    return Refusal{QStringLiteral("indiquez soit --pdf FICHIER, soit --imprimante NOM."), true};
+    return Refusal{
+        QCoreApplication::translate("ChequeCommand", "indiquez soit --pdf FICHIER, soit --imprimante NOM."),
+        true};
   }
   if (a.has(u"--resolution") && a.toPrinter()) {
-    return Refusal{QStringLiteral("--resolution ne s'applique qu'à un fichier PDF.")};
+    return Refusal{
+        QCoreApplication::translate("ChequeCommand", "--resolution ne s'applique qu'à un fichier PDF.")};
   }
   return std::nullopt;
 }
@@ -145,17 +150,20 @@ QString placementNames() {
 // the field, with a control character (its key filter lets none through) or
 // with an invisible one.
 std::optional<Refusal> checkField(const QString &value, int maxLength, const QString &what) {
-  if (value.isEmpty()) return Refusal{QStringLiteral("%1 est vide.").arg(what)};
+  if (value.isEmpty()) return Refusal{QCoreApplication::translate("ChequeCommand", "%1 est vide.").arg(what)};
   if (const std::optional<QChar> control = firstControlCharacter(value)) {
-    return Refusal{QStringLiteral("%1 contient un caractère de contrôle (%2), refusé.")
-                       .arg(what, echoedInput(QString(*control)))};
+    return Refusal{
+        QCoreApplication::translate("ChequeCommand", "%1 contient un caractère de contrôle (%2), refusé.")
+            .arg(what, echoedInput(QString(*control)))};
   }
   if (const QString invisible = InvisibleCharacters::refusalOf(value, what); !invisible.isEmpty()) {
     return Refusal{invisible};
   }
-  if (value.trimmed().isEmpty()) return Refusal{QStringLiteral("%1 ne contient que des espaces.").arg(what)};
+  if (value.trimmed().isEmpty())
+    return Refusal{QCoreApplication::translate("ChequeCommand", "%1 ne contient que des espaces.").arg(what)};
   if (value.size() > maxLength) {
-    return Refusal{QStringLiteral("%1 dépasse %2 caractères.").arg(what).arg(maxLength)};
+    return Refusal{
+        QCoreApplication::translate("ChequeCommand", "%1 dépasse %2 caractères.").arg(what).arg(maxLength)};
   }
   return std::nullopt;
 }
@@ -166,8 +174,9 @@ std::optional<Refusal> checkPdfPath(const QString &path) {
   const QFileInfo file(path);
   const QString reason = path.isEmpty() ? FileErrors::reasonForErrno(ENOENT) : checkedWriteRefusal(path);
   if (!reason.isEmpty()) {
-    return Refusal{QStringLiteral("le fichier PDF « %1 » ne peut pas être créé : %2.")
-                       .arg(echoedInput(QDir::toNativeSeparators(file.absoluteFilePath())), reason)};
+    return Refusal{
+        QCoreApplication::translate("ChequeCommand", "le fichier PDF « %1 » ne peut pas être créé : %2.")
+            .arg(echoedInput(QDir::toNativeSeparators(file.absoluteFilePath())), reason)};
   }
   return std::nullopt;
 }
@@ -183,14 +192,15 @@ struct ChequeRequest {
 std::optional<Refusal> checkChoices(const ChequeArguments &a, ChequeRequest &r) {
   const std::optional<FormatId> format = formatFromName(a.format);
   if (!format)
-    return Refusal{
-        QStringLiteral("format inconnu « %1 ». Formats : %2.").arg(echoedInput(a.format), formatNames())};
+    return Refusal{QCoreApplication::translate("ChequeCommand", "format inconnu « %1 ». Formats : %2.")
+                       .arg(echoedInput(a.format), formatNames())};
   r.draft.format = *format;
   if (a.has(u"--placement")) {
     r.placement = placementFromName(a.placement);
     if (!r.placement) {
-      return Refusal{QStringLiteral("placement inconnu « %1 ». Placements : %2.")
-                         .arg(echoedInput(a.placement), placementNames())};
+      return Refusal{
+          QCoreApplication::translate("ChequeCommand", "placement inconnu « %1 ». Placements : %2.")
+              .arg(echoedInput(a.placement), placementNames())};
     }
   }
   if (a.has(u"--resolution")) {
@@ -198,7 +208,8 @@ std::optional<Refusal> checkChoices(const ChequeArguments &a, ChequeRequest &r) 
     r.resolution = a.resolution.toInt(&ok);
     if (!ok || r.resolution < kMinResolution || r.resolution > kMaxResolution) {
       return Refusal{
-          QStringLiteral("résolution « %1 » refusée : un nombre entier de %2 à %3 points par pouce.")
+          QCoreApplication::translate(
+              "ChequeCommand", "résolution « %1 » refusée : un nombre entier de %2 à %3 points par pouce.")
               .arg(echoedInput(a.resolution))
               .arg(kMinResolution)
               .arg(kMaxResolution)};
@@ -210,7 +221,8 @@ std::optional<Refusal> checkChoices(const ChequeArguments &a, ChequeRequest &r) 
 // Where the page goes: a PDF file that can be created, or a named printer.
 std::optional<Refusal> checkTarget(const ChequeArguments &a) {
   if (!a.toPrinter()) return checkPdfPath(a.pdf);
-  if (a.printer.trimmed().isEmpty()) return Refusal{QStringLiteral("nom d'imprimante vide.")};
+  if (a.printer.trimmed().isEmpty())
+    return Refusal{QCoreApplication::translate("ChequeCommand", "nom d'imprimante vide.")};
   return std::nullopt;
 }
 
@@ -222,11 +234,16 @@ std::optional<Refusal> checkContents(const ChequeArguments &a, const ChequeRoad 
     if (!validation.ok()) reason = validation.errorText;
   }
   if (!reason.isEmpty()) return Refusal{amountRefusedText(echoedInput(a.amount), reason) + u'.'};
-  if (auto refusal = checkField(a.beneficiary, FieldLimits::Beneficiary, QStringLiteral("le bénéficiaire"))) {
+  if (auto refusal = checkField(a.beneficiary, FieldLimits::Beneficiary,
+                                QCoreApplication::translate("ChequeCommand", "le bénéficiaire"))) {
     return refusal;
   }
-  if (auto refusal = checkField(a.place, FieldLimits::Place, QStringLiteral("le lieu"))) return refusal;
-  if (auto refusal = checkField(a.date, FieldLimits::Date, QStringLiteral("la date"))) return refusal;
+  if (auto refusal =
+          checkField(a.place, FieldLimits::Place, QCoreApplication::translate("ChequeCommand", "le lieu")))
+    return refusal;
+  if (auto refusal =
+          checkField(a.date, FieldLimits::Date, QCoreApplication::translate("ChequeCommand", "la date")))
+    return refusal;
   return checkTarget(a);
 }
 
@@ -242,18 +259,19 @@ std::unique_ptr<QtPageDevice> pageDevice(const ChequeArguments &a, int resolutio
 
 QString successText(const ChequeArguments &a) {
   if (!a.toPrinter()) {
-    return QStringLiteral("Chèque imprimé dans le fichier PDF « %1 ».")
+    return QCoreApplication::translate("ChequeCommand", "Chèque imprimé dans le fichier PDF « %1 ».")
         .arg(QDir::toNativeSeparators(QFileInfo(a.pdf).absoluteFilePath()));
   }
-  return QStringLiteral("Chèque envoyé à l'imprimante « %1 ».").arg(a.printer);
+  return QCoreApplication::translate("ChequeCommand", "Chèque envoyé à l'imprimante « %1 ».").arg(a.printer);
 }
 
 // Which of the two commands speaks: its messages begin with its name.
 enum class Command { Cheque, Calibration };
 
 QString errorPrefix(Command command) {
-  return command == Command::Cheque ? QStringLiteral("ondrevo-cli cheque : ")
-                                    : QStringLiteral("ondrevo-cli etalonnage : ");
+  return command == Command::Cheque
+             ? QCoreApplication::translate("ChequeCommand", "ondrevo-cli cheque : ")
+             : QCoreApplication::translate("ChequeCommand", "ondrevo-cli etalonnage : ");
 }
 
 // A message of the command as the terminal shows it: one line per line, no
@@ -273,16 +291,19 @@ int refuse(const Refusal &refusal, QTextStream &err, Command command = Command::
 // Fonts need a QGuiApplication; false after saying so.
 bool canLoadFonts(QTextStream &err, const QString &prefix) {
   if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return true;
-  err << prefix << QStringLiteral("les polices ne peuvent pas être chargées sans application graphique.\n");
+  err << prefix
+      << QCoreApplication::translate(
+             "ChequeCommand", "les polices ne peuvent pas être chargées sans application graphique.\n");
   return false;
 }
 
 std::optional<int> prepareDevice(const ChequeArguments &args, QTextStream &err, Command command) {
   if (!canLoadFonts(err, errorPrefix(command))) return ChequeStatus::PrintFailed;
   if (args.toPrinter() && QPrinterInfo::printerInfo(args.printer).isNull()) {
-    return refuse({QStringLiteral("l'imprimante « %1 » est introuvable sur ce système.")
-                       .arg(echoedInput(args.printer))},
-                  err, command);
+    return refuse(
+        {QCoreApplication::translate("ChequeCommand", "l'imprimante « %1 » est introuvable sur ce système.")
+             .arg(echoedInput(args.printer))},
+        err, command);
   }
   installFontSubstitutions();
   return std::nullopt;
@@ -325,7 +346,8 @@ namespace ChequeCommandParts {
 std::optional<FormatId> formatNamed(const QString &name, QString *refusal) {
   const std::optional<FormatId> format = formatFromName(name);
   if (!format) {
-    *refusal = QStringLiteral("format inconnu « %1 ». Formats : %2.").arg(echoedInput(name), formatNames());
+    *refusal = QCoreApplication::translate("ChequeCommand", "format inconnu « %1 ». Formats : %2.")
+                   .arg(echoedInput(name), formatNames());
   }
   return format;
 }
@@ -333,8 +355,8 @@ std::optional<FormatId> formatNamed(const QString &name, QString *refusal) {
 std::optional<PrintPlacement> placementNamed(const QString &name, QString *refusal) {
   const std::optional<PrintPlacement> placement = placementFromName(name);
   if (!placement) {
-    *refusal =
-        QStringLiteral("placement inconnu « %1 ». Placements : %2.").arg(echoedInput(name), placementNames());
+    *refusal = QCoreApplication::translate("ChequeCommand", "placement inconnu « %1 ». Placements : %2.")
+                   .arg(echoedInput(name), placementNames());
   }
   return placement;
 }
@@ -343,7 +365,8 @@ std::optional<int> resolutionNamed(const QString &text, QString *refusal) {
   bool ok = false;
   const int dpi = text.toInt(&ok);
   if (ok && dpi >= kMinResolution && dpi <= kMaxResolution) return dpi;
-  *refusal = QStringLiteral("résolution « %1 » refusée : un nombre entier de %2 à %3 points par pouce.")
+  *refusal = QCoreApplication::translate(
+                 "ChequeCommand", "résolution « %1 » refusée : un nombre entier de %2 à %3 points par pouce.")
                  .arg(echoedInput(text))
                  .arg(kMinResolution)
                  .arg(kMaxResolution);
@@ -375,7 +398,8 @@ QString terminalText(const QString &message) {
 }  // namespace ChequeCommandParts
 
 QString chequeUsage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "ChequeCommand",
       "  cheque --format ID --somme S --beneficiaire B --lieu L --date D\n"
       "         [--placement P] [--souche] [--resolution DPI] (--pdf FICHIER | --imprimante NOM)\n"
       "                   imprime un chèque, sans fenêtre, avec vos réglages et vos formats ;\n"
@@ -405,7 +429,8 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
   ChequeArguments args;
   if (const auto refusal = parseArguments(arguments, args)) return refuse(*refusal, err);
   if (args.help) {
-    out << QStringLiteral("Utilisation : ondrevo-cli cheque [options]\n") << chequeUsage();
+    out << QCoreApplication::translate("ChequeCommand", "Utilisation : ondrevo-cli cheque [options]\n")
+        << chequeUsage();
     return ChequeStatus::Printed;
   }
   const FrontFaceFonts fonts = FrontFaceFonts::fromSettings(settings);
@@ -422,7 +447,8 @@ int runCheque(const QStringList &arguments, const AppSettings &settings, const F
 }
 
 QString calibrationUsage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "ChequeCommand",
       "  etalonnage --format ID [--placement P] [--souche] [--resolution DPI]\n"
       "         (--pdf FICHIER | --imprimante NOM)\n"
       "                   imprime la page d'étalonnage du format sur papier blanc : le contour\n"
@@ -438,7 +464,8 @@ int runCalibration(const QStringList &arguments, const AppSettings &settings, co
   constexpr Command kCalibration = Command::Calibration;
   if (const auto refusal = parseArguments(arguments, args, true)) return refuse(*refusal, err, kCalibration);
   if (args.help) {
-    out << QStringLiteral("Utilisation : ondrevo-cli etalonnage [options]\n") << calibrationUsage();
+    out << QCoreApplication::translate("ChequeCommand", "Utilisation : ondrevo-cli etalonnage [options]\n")
+        << calibrationUsage();
     return ChequeStatus::Printed;
   }
   ChequeRequest request;
@@ -456,10 +483,12 @@ int runCalibration(const QStringList &arguments, const AppSettings &settings, co
     err << errorPrefix(kCalibration) << forTerminal(outcome.message) << '\n';
     return ChequeStatus::PrintFailed;
   }
-  out << (args.toPrinter()
-              ? QStringLiteral("Page d'étalonnage envoyée à l'imprimante « %1 ».").arg(args.printer)
-              : QStringLiteral("Page d'étalonnage imprimée dans le fichier PDF « %1 ».")
-                    .arg(QDir::toNativeSeparators(QFileInfo(args.pdf).absoluteFilePath())))
+  out << (args.toPrinter() ? QCoreApplication::translate("ChequeCommand",
+                                                         "Page d'étalonnage envoyée à l'imprimante « %1 ».")
+                                 .arg(args.printer)
+                           : QCoreApplication::translate(
+                                 "ChequeCommand", "Page d'étalonnage imprimée dans le fichier PDF « %1 ».")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(args.pdf).absoluteFilePath())))
       << '\n';
   return ChequeStatus::Printed;
 }

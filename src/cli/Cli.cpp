@@ -18,14 +18,14 @@
 namespace {
 
 QString usage() {
-  return QStringLiteral(
-             "Utilisation : ondrevo-cli <commande> [options]\n"
-             "\n"
-             "Commandes :\n") +
+  return QCoreApplication::translate("Cli",
+                                     "Utilisation : ondrevo-cli <commande> [options]\n"
+                                     "\n"
+                                     "Commandes :\n") +
          wordsCommandUsage() + chequeUsage() + calibrationUsage() + seriesUsage() + printersUsage() +
-         QStringLiteral(
-             "  --version        affiche la version d'Ondrevo\n"
-             "  --aide, --help   affiche cette aide\n");
+         QCoreApplication::translate("Cli",
+                                     "  --version        affiche la version d'Ondrevo\n"
+                                     "  --aide, --help   affiche cette aide\n");
 }
 
 // The user's settings and format layouts, as the window program reads them at start.
@@ -76,6 +76,8 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
     return runSeries(arguments.mid(2), user.settings, user.layouts, clock, out, err, user.userFolder);
   }
   if (command == u"imprimantes") return runPrintersCommand(arguments.mid(2), QtPrinterSystem(), out, err);
-  err << QStringLiteral("ondrevo-cli : commande inconnue « %1 ».\n").arg(echoedInput(command)) << usage();
+  err << QCoreApplication::translate("Cli", "ondrevo-cli : commande inconnue « %1 ».\n")
+             .arg(echoedInput(command))
+      << usage();
   return 2;
 }

@@ -1,17 +1,21 @@
 #include "cli/PrintersCommand.h"
 
+#include <QCoreApplication>
+
 #include "cli/UntrustedInput.h"
 #include "print/PrinterChoice.h"
 
 QString printersUsage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "PrintersCommand",
       "  imprimantes      liste les imprimantes du système, « * » devant celle par défaut\n");
 }
 
 int runPrintersCommand(const QStringList &arguments, const PrinterSystem &printers, QTextStream &out,
                        QTextStream &err) {
   if (!arguments.isEmpty()) {
-    err << QStringLiteral("ondrevo-cli imprimantes : option inconnue « %1 ».\n")
+    err << QCoreApplication::translate("PrintersCommand",
+                                       "ondrevo-cli imprimantes : option inconnue « %1 ».\n")
                .arg(echoedInput(arguments.first()))
         << printersUsage();
     return 2;

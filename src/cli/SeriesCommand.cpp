@@ -1,5 +1,6 @@
 #include "cli/SeriesCommand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -47,7 +48,7 @@ constexpr ValueOption kValueOptions[] = {
 };
 
 QString errorPrefix() {
-  return QStringLiteral("ondrevo-cli serie : ");
+  return QCoreApplication::translate("SeriesCommand", "ondrevo-cli serie : ");
 }
 
 const ValueOption *valueOption(const QString &arg) {
@@ -60,9 +61,12 @@ const ValueOption *valueOption(const QString &arg) {
 
 // The options taken together, once all are read; empty when accepted.
 QString checkOptionsTogether(const SeriesArguments &a) {
-  if (!a.has(u"FICHIER")) return QStringLiteral("indiquez le fichier de série.");
-  if (a.verify == a.has(u"--pdf")) return QStringLiteral("indiquez soit --verifier, soit --pdf SORTIE.pdf.");
-  if (!a.verify && !a.has(u"--format")) return QStringLiteral("option --format manquante.");
+  if (!a.has(u"FICHIER"))
+    return QCoreApplication::translate("SeriesCommand", "indiquez le fichier de série.");
+  if (a.verify == a.has(u"--pdf"))
+    return QCoreApplication::translate("SeriesCommand", "indiquez soit --verifier, soit --pdf SORTIE.pdf.");
+  if (!a.verify && !a.has(u"--format"))
+    return QCoreApplication::translate("SeriesCommand", "option --format manquante.");
   return {};
 }
 
@@ -113,9 +117,11 @@ QString startDraft(const SeriesArguments &a, const AppSettings &settings, const 
                    ? a.date
                    : todayText(clock, dateStyleFromSetting(settings.integer(Key::Datage)), DateSource::Start);
   if (a.verify) return {};
-  refusal = ChequeCommandParts::fieldRefusal(draft.place, FieldLimits::Place, QStringLiteral("le lieu"));
+  refusal = ChequeCommandParts::fieldRefusal(draft.place, FieldLimits::Place,
+                                             QCoreApplication::translate("SeriesCommand", "le lieu"));
   if (refusal.isEmpty()) {
-    refusal = ChequeCommandParts::fieldRefusal(draft.date, FieldLimits::Date, QStringLiteral("la date"));
+    refusal = ChequeCommandParts::fieldRefusal(draft.date, FieldLimits::Date,
+                                               QCoreApplication::translate("SeriesCommand", "la date"));
   }
   return refusal;
 }
@@ -142,7 +148,7 @@ QString pageChoices(const SeriesArguments &a, PageChoices &choices) {
 int verify(const SeriesCheck &check, const QString &file, QTextStream &out) {
   for (const QString &text : check.texts()) out << ChequeCommandParts::terminalText(text) << '\n';
   if (!check.ok()) return SeriesStatus::Refused;
-  out << QStringLiteral("Fichier de série « %1 » correct : %2.")
+  out << QCoreApplication::translate("SeriesCommand", "Fichier de série « %1 » correct : %2.")
              .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
                   SeriesTexts::cheques(check.structure.total()))
       << '\n';
@@ -188,7 +194,8 @@ int printPages(const SeriesArguments &a, const PageChoices &choices, const Chequ
     const PrintOutcome outcome = road.print(draft, page, device, PrintControl{});
     if (outcome.status != PrintOutcome::Status::Printed) {
       device.abort();
-      err << errorPrefix() << QStringLiteral("ligne %1 : ").arg(firstLine + int(k) + 1)
+      err << errorPrefix()
+          << QCoreApplication::translate("SeriesCommand", "ligne %1 : ").arg(firstLine + int(k) + 1)
           << ChequeCommandParts::terminalText(outcome.message) << '\n';
       return SeriesStatus::PrintFailed;
     }
@@ -198,9 +205,10 @@ int printPages(const SeriesArguments &a, const PageChoices &choices, const Chequ
     return SeriesStatus::PrintFailed;
   }
   const auto count = qint64(cheques.size());
-  out << QStringLiteral("%1 %2 dans le fichier PDF « %3 ».")
+  out << QCoreApplication::translate("SeriesCommand", "%1 %2 dans le fichier PDF « %3 ».")
              .arg(SeriesTexts::cheques(int(count)),
-                  FrenchCount::agreeing(count, QStringLiteral("imprimé"), QStringLiteral("imprimés")),
+                  FrenchCount::agreeing(count, QCoreApplication::translate("SeriesCommand", "imprimé"),
+                                        QCoreApplication::translate("SeriesCommand", "imprimés")),
                   QDir::toNativeSeparators(QFileInfo(a.pdf).absoluteFilePath()))
       << '\n';
   return SeriesStatus::Done;
@@ -209,7 +217,8 @@ int printPages(const SeriesArguments &a, const PageChoices &choices, const Chequ
 }  // namespace
 
 QString seriesUsage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "SeriesCommand",
       "  serie FICHIER --verifier [--format ID]\n"
       "                   vérifie tout le fichier de série comme avant une impression directe\n"
       "                   et affiche chaque ligne refusée avec son numéro et sa raison ;\n"
@@ -231,7 +240,8 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   if (const QString refusal = parseArguments(arguments, args); !refusal.isEmpty())
     return refuse(refusal, err, true);
   if (args.help) {
-    out << QStringLiteral("Utilisation : ondrevo-cli serie FICHIER [options]\n") << seriesUsage();
+    out << QCoreApplication::translate("SeriesCommand", "Utilisation : ondrevo-cli serie FICHIER [options]\n")
+        << seriesUsage();
     return SeriesStatus::Done;
   }
   ChequeDraft start;
@@ -243,7 +253,9 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   }
   const SeriesFileRead read = readSeriesFile(args.file);
   if (read.status == SeriesFileRead::Status::Missing) {
-    return refuse(QStringLiteral("le fichier « %1 » n'existe pas.").arg(echoedInput(args.file)), err);
+    return refuse(QCoreApplication::translate("SeriesCommand", "le fichier « %1 » n'existe pas.")
+                      .arg(echoedInput(args.file)),
+                  err);
   }
   if (!read.ok()) return refuse(read.reason, err);
   // Fitting measures the printed fonts: only with a format, in a graphical application.
@@ -260,7 +272,8 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   if (args.verify) return verify(check, args.file, out);
   if (!check.ok()) {
     for (const QString &text : check.texts()) err << ChequeCommandParts::terminalText(text) << '\n';
-    return refuse(QStringLiteral("fichier refusé, aucun PDF n'est écrit."), err);
+    return refuse(QCoreApplication::translate("SeriesCommand", "fichier refusé, aucun PDF n'est écrit."),
+                  err);
   }
   const QFileInfo pdf(args.pdf);
   CheckedWriteTemporaries::removeLeftovers(pdf.absolutePath());  // what killed writes left there

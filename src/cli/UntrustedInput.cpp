@@ -1,5 +1,7 @@
 #include "cli/UntrustedInput.h"
 
+#include <QCoreApplication>
+
 #include "base/InvisibleCharacters.h"
 
 namespace {
@@ -62,13 +64,13 @@ BoundedLines::Next BoundedLines::next(QString *line) {
 }
 
 QString unknownOptionRefusal(const QString &option) {
-  return QStringLiteral("option inconnue « %1 ».").arg(echoedInput(option));
+  return QCoreApplication::translate("UntrustedInput", "option inconnue « %1 ».").arg(echoedInput(option));
 }
 
 QString repeatedOptionRefusal(const QString &option) {
-  return QStringLiteral("l'option %1 est donnée deux fois.").arg(option);
+  return QCoreApplication::translate("UntrustedInput", "l'option %1 est donnée deux fois.").arg(option);
 }
 
 QString missingValueRefusal(const QString &option) {
-  return QStringLiteral("l'option %1 attend une valeur.").arg(option);
+  return QCoreApplication::translate("UntrustedInput", "l'option %1 attend une valeur.").arg(option);
 }

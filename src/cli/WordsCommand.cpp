@@ -1,5 +1,6 @@
 #include "cli/WordsCommand.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QStringEncoder>
@@ -15,6 +16,8 @@ namespace {
 // The words of the amounts, handed to the output stream in large pieces:
 // a stream call per line costs more than the words themselves.
 class WordsOutput {
+  Q_DECLARE_TR_FUNCTIONS(WordsOutput)
+
  public:
   WordsOutput(QTextStream &out, QTextStream &err) : m_out(out), m_err(err) {
     m_pending.reserve(kPiece + 512);
@@ -33,7 +36,7 @@ class WordsOutput {
       return true;
     }
     flush();  // the refusal comes after the words of the lines above it
-    m_err << withControlsEscaped(QStringLiteral("ondrevo-cli lettres : ") +
+    m_err << withControlsEscaped(tr("ondrevo-cli lettres : ") +
                                  amountRefusedText(echoedInput(amount), r.reason) + QStringLiteral(".\n"));
     m_err.flush();
     return false;
@@ -67,7 +70,8 @@ class WordsOutput {
 }  // namespace
 
 QString wordsCommandUsage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "WordsCommand",
       "  lettres [options] [MONTANT...]\n"
       "                   écrit chaque montant en toutes lettres, une ligne par montant\n"
       "                   (sans MONTANT : un montant par ligne sur l'entrée standard)\n"
@@ -90,16 +94,19 @@ std::optional<int> applyWordsOption(const QString &arg, AmountOptions &options,
   } else if (arg == u"--trois-decimales" || arg == u"--sans-decimales") {
     const DecimalMode wanted = arg == u"--trois-decimales" ? DecimalMode::Three : DecimalMode::None;
     if (mode && *mode != wanted) {
-      err << QStringLiteral("ondrevo-cli lettres : --trois-decimales et --sans-decimales s'excluent.\n");
+      err << QCoreApplication::translate(
+          "WordsCommand", "ondrevo-cli lettres : --trois-decimales et --sans-decimales s'excluent.\n");
       return 2;
     }
     mode = wanted;
   } else if (arg == u"--aide" || arg == u"--help") {
-    out << QStringLiteral("Utilisation : ondrevo-cli lettres [options] [MONTANT...]\n")
+    out << QCoreApplication::translate("WordsCommand",
+                                       "Utilisation : ondrevo-cli lettres [options] [MONTANT...]\n")
         << wordsCommandUsage();
     return 0;
   } else {
-    err << QStringLiteral("ondrevo-cli lettres : option inconnue « %1 ».\n").arg(echoedInput(arg))
+    err << QCoreApplication::translate("WordsCommand", "ondrevo-cli lettres : option inconnue « %1 ».\n")
+               .arg(echoedInput(arg))
         << wordsCommandUsage();
     return 2;
   }
@@ -116,7 +123,8 @@ bool writeInputLines(QTextStream &in, WordsOutput &words, const AmountOptions &o
     if (next == BoundedLines::Next::End) break;
     if (next == BoundedLines::Next::TooLong) {
       words.flush();
-      err << QStringLiteral("ondrevo-cli lettres : ligne %1 refusée : plus de %2 caractères.\n")
+      err << QCoreApplication::translate("WordsCommand",
+                                         "ondrevo-cli lettres : ligne %1 refusée : plus de %2 caractères.\n")
                  .arg(lines.lineNumber())
                  .arg(BoundedLines::kMaxLineLength);
       err.flush();

@@ -1,5 +1,7 @@
 #include "series/SeriesCheck.h"
 
+#include <QCoreApplication>
+
 #include "base/InvisibleCharacters.h"
 
 namespace {
@@ -17,26 +19,31 @@ QString amountReason(SeriesTexts::AmountRule rule) {
 }
 
 QString commentReason() {
-  return QStringLiteral(
-      "la marque de commentaire \"//\" n'est permise qu'au-dessous de la balise \"</END>\".");
+  return QCoreApplication::translate(
+      "SeriesCheck", "la marque de commentaire \"//\" n'est permise qu'au-dessous de la balise \"</END>\".");
 }
 
 void checkStructure(const SeriesStructure &s, QList<SeriesProblem> &problems) {
   if (!s.start) {
-    problems.append({-1, QStringLiteral("la balise \"<START>\" est absente des huit premières lignes.")});
+    problems.append({-1, QCoreApplication::translate(
+                             "SeriesCheck", "la balise \"<START>\" est absente des huit premières lignes.")});
   }
   if (s.endWithoutSlash) problems.append({-1, reasonOf(SeriesTexts::endSlashMissing())});
   if (!s.end) {
     problems.append({-1, reasonOf(SeriesTexts::endTagMissing())});
   } else if (s.start && *s.end <= *s.start) {
-    problems.append({*s.end, QStringLiteral("la balise \"</END>\" se trouve avant la balise \"<START>\".")});
+    problems.append(
+        {*s.end, QCoreApplication::translate("SeriesCheck",
+                                             "la balise \"</END>\" se trouve avant la balise \"<START>\".")});
   } else if (s.start && s.total() == 0) {
-    problems.append({-1, QStringLiteral("aucune ligne de chèque entre \"<START>\" et \"</END>\".")});
+    problems.append({-1, QCoreApplication::translate(
+                             "SeriesCheck", "aucune ligne de chèque entre \"<START>\" et \"</END>\".")});
   }
 }
 
 QString lineProblem(const QString &line, bool threeDecimals, const ChequeRefusal &refusal) {
-  if (QString invisible = InvisibleCharacters::refusalOf(line, QStringLiteral("la ligne"));
+  if (QString invisible =
+          InvisibleCharacters::refusalOf(line, QCoreApplication::translate("SeriesCheck", "la ligne"));
       !invisible.isEmpty()) {
     return invisible;
   }
@@ -50,8 +57,8 @@ QString lineProblem(const QString &line, bool threeDecimals, const ChequeRefusal
 }  // namespace
 
 QString SeriesProblem::text() const {
-  if (line < 0) return QStringLiteral("Fichier : ") + reason;
-  return QStringLiteral("Ligne %1 : ").arg(line + 1) + reason;
+  if (line < 0) return tr("Fichier : ") + reason;
+  return tr("Ligne %1 : ").arg(line + 1) + reason;
 }
 
 QStringList SeriesCheck::texts() const {

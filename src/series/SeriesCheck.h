@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@ struct SeriesProblem {
   QString reason;
   // "Ligne 5 : ..." (numbered from 1) or "Fichier : ...".
   QString text() const;
+
+  Q_DECLARE_TR_FUNCTIONS(SeriesProblem)
 };
 
 // Why the cheque of a line cannot be made; empty when it can.

@@ -12,7 +12,7 @@ QString RoadDesk::makeCheque(const ChequeRoad &road, ChequeDraft &draft, const S
   if (!reason.isEmpty()) return reason;
   const ValidationResult validation = road.validate(draft);
   if (!validation.ok()) {
-    return validation.errorText.isEmpty() ? QStringLiteral("la somme « %1 » est refusée.").arg(line.amount)
+    return validation.errorText.isEmpty() ? tr("la somme « %1 » est refusée.").arg(line.amount)
                                           : validation.errorText;
   }
   const FitOutcome fitted = road.fit(draft);

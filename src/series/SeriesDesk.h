@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -33,6 +34,8 @@ class SeriesDesk {
 // A desk on a draft of its own, for the command line and the tests: the
 // draft starts from a given one (format, place, date, account) for each line.
 class RoadDesk final : public SeriesDesk {
+  Q_DECLARE_TR_FUNCTIONS(RoadDesk)
+
  public:
   RoadDesk(const ChequeRoad &road, const ChequeDraft &start, std::function<PageDevice &()> device,
            PrintControl control = {});

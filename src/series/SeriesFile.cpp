@@ -1,5 +1,6 @@
 #include "series/SeriesFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <array>
@@ -116,7 +117,7 @@ bool looksLikeText(const QByteArray &bytes) {
 }
 
 QString unreadable(const QString &path, const QString &reason) {
-  return QStringLiteral("Le fichier de série « %1 » ne peut pas être lu : %2.")
+  return QCoreApplication::translate("SeriesFile", "Le fichier de série « %1 » ne peut pas être lu : %2.")
       .arg(QDir::toNativeSeparators(path), reason);
 }
 

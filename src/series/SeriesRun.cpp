@@ -85,7 +85,7 @@ bool SeriesRun::checkEnd() {
 
 bool SeriesRun::checkWholeFile(bool threeDecimals) {
   if (const QString unready = m_desk.unreadyReason(); !unready.isEmpty()) {
-    fail(SeriesTexts::directTitle(), QStringLiteral("AUCUN CHÈQUE N'EST IMPRIMÉ : ") + unready);
+    fail(SeriesTexts::directTitle(), tr("AUCUN CHÈQUE N'EST IMPRIMÉ : ") + unready);
     return false;
   }
   const SeriesCheck check = SeriesCheck::of(m_lines, threeDecimals, m_desk.chequeRefusal());
@@ -169,7 +169,7 @@ void SeriesRun::processCheque() {
 void SeriesRun::requestPause() {
   if (!running()) return;
   m_pauseRequested = true;
-  m_haltedLabel = QStringLiteral("Séquence en pause...");
+  m_haltedLabel = tr("Séquence en pause...");
   notify();
 }
 
@@ -178,7 +178,7 @@ void SeriesRun::stop() {
   m_pauseRequested = false;
   if (m_phase == Phase::Running) m_phase = Phase::Stopped;
   if (m_mode == SeriesMode::Direct) m_desk.clearJournalLine();
-  m_haltedLabel = QStringLiteral("Séquence stoppée...");
+  m_haltedLabel = tr("Séquence stoppée...");
   notify();
 }
 
@@ -203,7 +203,7 @@ void SeriesRun::fail(const QString &title, const QString &text) {
   m_phase = Phase::Failed;
   m_timerOn = false;
   m_pauseRequested = false;
-  m_haltedLabel = QStringLiteral("Erreur détectée...");
+  m_haltedLabel = tr("Erreur détectée...");
   notify();
   m_tell(UserMessage::error(title, text));
 }
@@ -217,7 +217,7 @@ void SeriesRun::failWithStatus(const QString &status) {
   m_phase = Phase::Failed;
   m_timerOn = false;
   m_pauseRequested = false;
-  m_haltedLabel = QStringLiteral("Erreur détectée...");
+  m_haltedLabel = tr("Erreur détectée...");
   m_status = status;
   notify();
 }
@@ -225,15 +225,15 @@ void SeriesRun::failWithStatus(const QString &status) {
 QString SeriesRun::blinkText(bool first) const {
   if (!m_haltedLabel.isEmpty()) return m_haltedLabel;
   if (m_mode == SeriesMode::Direct) {
-    return first ? QStringLiteral("Séquence d'impression") : QStringLiteral("     en cours...");
+    return first ? tr("Séquence d'impression") : tr("     en cours...");
   }
-  return first ? QStringLiteral("Séquence de débuggage") : QStringLiteral("    en cours...");
+  return first ? tr("Séquence de débuggage") : tr("    en cours...");
 }
 
 QString SeriesRun::statusText() const {
   if (!m_status.isEmpty()) return m_status;
   if (m_phase != Phase::Running || !m_haltedLabel.isEmpty()) return {};
-  const QString head = m_mode == SeriesMode::Direct ? QStringLiteral("Impression en cours du chèque numéro ")
-                                                    : QStringLiteral("Débuggage en cours du chèque numéro ");
-  return head + QString::number(m_processed + 1) + QStringLiteral(" sur ") + QString::number(m_total);
+  const QString head = m_mode == SeriesMode::Direct ? tr("Impression en cours du chèque numéro ")
+                                                    : tr("Débuggage en cours du chèque numéro ");
+  return head + QString::number(m_processed + 1) + tr(" sur ") + QString::number(m_total);
 }

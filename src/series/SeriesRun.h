@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,6 +22,8 @@ enum class SeriesMode { Debug, Direct };
 // prints, journals and advances the number of one cheque, and a failure
 // stops the run at that cheque.
 class SeriesRun {
+  Q_DECLARE_TR_FUNCTIONS(SeriesRun)
+
  public:
   enum class Phase { Idle, Running, Stopped, Failed, Finished };
   static constexpr int kOpeningInterval = 5000;

@@ -1,5 +1,6 @@
 #include "series/SeriesTexts.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "base/FrenchCount.h"
@@ -7,36 +8,40 @@
 namespace SeriesTexts {
 
 QString cheques(int count) {
-  return FrenchCount::of(count, QStringLiteral("chèque"), QStringLiteral("chèques"));
+  return FrenchCount::of(count, QCoreApplication::translate("SeriesTexts", "chèque"),
+                         QCoreApplication::translate("SeriesTexts", "chèques"));
 }
 
 QString errorTitle() {
-  return QStringLiteral("ERREUR DÉTECTÉE DANS LE FICHIER TEXTE...");
+  return QCoreApplication::translate("SeriesTexts", "ERREUR DÉTECTÉE DANS LE FICHIER TEXTE...");
 }
 
 QString pathErrorTitle() {
-  return QStringLiteral("ERREUR DE CHEMIN...");
+  return QCoreApplication::translate("SeriesTexts", "ERREUR DE CHEMIN...");
 }
 
 QString fileGone() {
-  return QStringLiteral("Ce fichier n'existe plus ou a été déplacé !");
+  return QCoreApplication::translate("SeriesTexts", "Ce fichier n'existe plus ou a été déplacé !");
 }
 
 QString invalidStructure() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "SeriesTexts",
       "LA STRUCTURE DE CE FICHIER EST INVALIDE !\r\n\r\n  Pour modèle de syntaxe correcte :\r\n- veuillez "
       "ouvrir le fichier modéle nommé \"Serie_Auto\" en référence.");
 }
 
 QString endTagNotFound() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "SeriesTexts",
       "BALISE FERMANTE \"</END>\" INTROUVABLE !\r\n\r\n  Veuillez vérifier :\r\n- s'il n'existe pas "
       "d'espaces "
       "entre les lignes du script de ce fichier\r\n- si la balise \"</END>\" est présente.");
 }
 
 QString doubtfulEndTag() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "SeriesTexts",
       "BALISE FERMANTE \"</END>\" EN EMPLACEMENT DOUTEUX...\r\n\r\n  Veuillez vérifier :\r\n- si la marque "
       "de "
       "commentaire \"//\" est bien AU DESSOUS de la balise </END>\r\n- s'il existe bien la balise </END> "
@@ -46,83 +51,99 @@ QString doubtfulEndTag() {
 
 namespace {
 QString lineHead(const QString &line) {
-  return QStringLiteral("STRUCTURE INVALIDE DÉTECTÉE DANS CETTE LIGNE DE FICHIER :\r\n\r\n") + line +
-         QStringLiteral("\r\n\r\n");
+  return QCoreApplication::translate("SeriesTexts",
+                                     "STRUCTURE INVALIDE DÉTECTÉE DANS CETTE LIGNE DE FICHIER :\r\n\r\n") +
+         line + QStringLiteral("\r\n\r\n");
 }
 }  // namespace
 
 QString lineMessage(const QString &line, const QString &specific) {
   return lineHead(line) + specific +
-         QStringLiteral("\r\n-  Veuillez consulter le fichier modèle nommé \"Serie_Auto\" en référence.");
+         QCoreApplication::translate(
+             "SeriesTexts", "\r\n-  Veuillez consulter le fichier modèle nommé \"Serie_Auto\" en référence.");
 }
 
 QString firstLineTagMissing(int tag) {
-  static const std::array<QString, 5> texts{
-      QStringLiteral("-  La balise \"<BEN>\" ouvrante est absente !"),
-      QStringLiteral("-  La balise \"</BEN>\" fermante est absente !"),
-      QStringLiteral("-  La balise \"<SOM>\" ouvrante est absente !"),
-      QStringLiteral("-  La balise \"</SOM>\" fermante est absente !"),
-      QStringLiteral("-  La balise \"<PRINT>\" en clôture de ligne est absente !"),
+  static constexpr std::array<const char *, 5> texts{
+      QT_TRANSLATE_NOOP("SeriesTexts", "-  La balise \"<BEN>\" ouvrante est absente !"),
+      QT_TRANSLATE_NOOP("SeriesTexts", "-  La balise \"</BEN>\" fermante est absente !"),
+      QT_TRANSLATE_NOOP("SeriesTexts", "-  La balise \"<SOM>\" ouvrante est absente !"),
+      QT_TRANSLATE_NOOP("SeriesTexts", "-  La balise \"</SOM>\" fermante est absente !"),
+      QT_TRANSLATE_NOOP("SeriesTexts", "-  La balise \"<PRINT>\" en clôture de ligne est absente !"),
   };
-  return texts.at(std::size_t(tag));
+  return QCoreApplication::translate("SeriesTexts", texts.at(std::size_t(tag)));
 }
 
 QString endSlashMissing() {
-  return QStringLiteral("-  Il manque le signe \"/\" dans la balise \"</END>\".");
+  return QCoreApplication::translate("SeriesTexts", "-  Il manque le signe \"/\" dans la balise \"</END>\".");
 }
 
 QString endTagMissing() {
-  return QStringLiteral("-  Il manque la balise \"</END>\".");
+  return QCoreApplication::translate("SeriesTexts", "-  Il manque la balise \"</END>\".");
 }
 
 QString greaterSignError() {
-  return QStringLiteral("-  Il existe une erreur de syntaxe au niveau de l'ajout du signe \">\".");
+  return QCoreApplication::translate(
+      "SeriesTexts", "-  Il existe une erreur de syntaxe au niveau de l'ajout du signe \">\".");
 }
 
 QString lowerSignError() {
-  return QStringLiteral("-  Il existe une erreur de syntaxe au niveau de l'ajout du signe \"<\".");
+  return QCoreApplication::translate(
+      "SeriesTexts", "-  Il existe une erreur de syntaxe au niveau de l'ajout du signe \"<\".");
 }
 
 QString lineTagMissing(int tag) {
-  static const std::array<QString, 5> texts{
-      QStringLiteral("-  Il manque dans cette ligne la première balise \"<BEN>\" ouvrante."),
-      QStringLiteral("-  Il manque dans cette ligne la deuxième balise \"</BEN>\" fermante."),
-      QStringLiteral("-  Il manque dans cette ligne la troisième balise \"<SOM>\" ouvrante."),
-      QStringLiteral("-  Il manque dans cette ligne la quatrième balise \"</SOM>\" fermante."),
-      QStringLiteral("-  Il manque la cinquième balise \"<PRINT>\" de clôture de ligne."),
+  static constexpr std::array<const char *, 5> texts{
+      QT_TRANSLATE_NOOP("SeriesTexts",
+                        "-  Il manque dans cette ligne la première balise \"<BEN>\" ouvrante."),
+      QT_TRANSLATE_NOOP("SeriesTexts",
+                        "-  Il manque dans cette ligne la deuxième balise \"</BEN>\" fermante."),
+      QT_TRANSLATE_NOOP("SeriesTexts",
+                        "-  Il manque dans cette ligne la troisième balise \"<SOM>\" ouvrante."),
+      QT_TRANSLATE_NOOP("SeriesTexts",
+                        "-  Il manque dans cette ligne la quatrième balise \"</SOM>\" fermante."),
+      QT_TRANSLATE_NOOP("SeriesTexts", "-  Il manque la cinquième balise \"<PRINT>\" de clôture de ligne."),
   };
-  return texts.at(std::size_t(tag));
+  return QCoreApplication::translate("SeriesTexts", texts.at(std::size_t(tag)));
 }
 
 QString noFieldTag() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "SeriesTexts",
       "-  Cette ligne ne porte aucune des balises \"<BEN>\", \"</BEN>\", \"<SOM>\" et \"</SOM>\" : elle "
       "n'est pas un chèque.");
 }
 
 AmountRuleTexts amountRuleTexts(AmountRule rule) {
   const QString tags = QStringLiteral("    \"<SOM></SOM>\".");
-  const QString reference = QStringLiteral("    référence.");
-  const QString decimals = QStringLiteral("-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à");
+  const QString reference = QCoreApplication::translate("SeriesTexts", "    référence.");
+  const QString decimals = QCoreApplication::translate(
+      "SeriesTexts", "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à");
   switch (rule) {
     case AmountRule::Letter:
-      return {QStringLiteral("-  Il existe au moins une LETTRE non autorisée entre les balises"), tags,
-              reference};
+      return {QCoreApplication::translate("SeriesTexts",
+                                          "-  Il existe au moins une LETTRE non autorisée entre les balises"),
+              tags, reference};
     case AmountRule::Point:
-      return {QStringLiteral("-  Il existe un POINT DÉCIMAL non autorisé entre les balises"),
-              QStringLiteral("\"<SOM></SOM>\"."), QStringLiteral("référence.")};
+      return {QCoreApplication::translate("SeriesTexts",
+                                          "-  Il existe un POINT DÉCIMAL non autorisé entre les balises"),
+              QStringLiteral("\"<SOM></SOM>\"."), QCoreApplication::translate("SeriesTexts", "référence.")};
     case AmountRule::LeadingZero:
-      return {QStringLiteral("-  Il existe le CHIFFRE \"0\" non autorisé au début entre les balises"), tags,
-              reference};
+      return {QCoreApplication::translate(
+                  "SeriesTexts", "-  Il existe le CHIFFRE \"0\" non autorisé au début entre les balises"),
+              tags, reference};
     case AmountRule::LeadingComma:
-      return {QStringLiteral("-  Il existe une virgule non autorisée au DÉBUT entre les balises"), tags,
-              reference};
+      return {QCoreApplication::translate(
+                  "SeriesTexts", "-  Il existe une virgule non autorisée au DÉBUT entre les balises"),
+              tags, reference};
     case AmountRule::TwoCommas:
-      return {QStringLiteral("-  Il existe au moins DEUX VIRGULES entre les balises"), tags, reference};
+      return {
+          QCoreApplication::translate("SeriesTexts", "-  Il existe au moins DEUX VIRGULES entre les balises"),
+          tags, reference};
     case AmountRule::TwoDecimals:
-      return {decimals, QStringLiteral("    deux !"), reference};
+      return {decimals, QCoreApplication::translate("SeriesTexts", "    deux !"), reference};
     case AmountRule::ThreeDecimals:
-      return {decimals, QStringLiteral("    trois !"), reference};
+      return {decimals, QCoreApplication::translate("SeriesTexts", "    trois !"), reference};
   }
   return {};
 }
@@ -130,82 +151,92 @@ AmountRuleTexts amountRuleTexts(AmountRule rule) {
 QString amountMessage(const QString &line, AmountRule rule) {
   const AmountRuleTexts t = amountRuleTexts(rule);
   return lineHead(line) + t.first + QStringLiteral("\r\n") + t.second + QStringLiteral("\r\n") +
-         QStringLiteral("-  Veuillez consulter le fichier modèle nommé \"Serie_Auto\" en\r\n") + t.last;
+         QCoreApplication::translate("SeriesTexts",
+                                     "-  Veuillez consulter le fichier modèle nommé \"Serie_Auto\" en\r\n") +
+         t.last;
 }
 
 QString debugQuestion() {
-  return QStringLiteral("Lancer le mode de débuggage rapide ?");
+  return QCoreApplication::translate("SeriesTexts", "Lancer le mode de débuggage rapide ?");
 }
 
 QString debugTitle() {
-  return QStringLiteral("MODE DEBUG");
+  return QCoreApplication::translate("SeriesTexts", "MODE DEBUG");
 }
 
 QString directTitle() {
-  return QStringLiteral("MODE IMPRESSION DIRECTE");
+  return QCoreApplication::translate("SeriesTexts", "MODE IMPRESSION DIRECTE");
 }
 
 QString pauseText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "SeriesTexts",
       "Un simple clic sur le bouton \"OK\" de cette boite,\r\ncontinuera cette série de "
       "chèques.\r\n\r\nCliquez "
       "seulement lorsque vous le souhaiterez...");
 }
 
 QString pauseTitle() {
-  return QStringLiteral("Pause en cours d'impression...");
+  return QCoreApplication::translate("SeriesTexts", "Pause en cours d'impression...");
 }
 
 QString debugFinished(int total) {
-  return QStringLiteral("Félicitations !\r\n\r\nMode débug terminé avec succès simulant l'impression de ") +
+  return QCoreApplication::translate(
+             "SeriesTexts",
+             "Félicitations !\r\n\r\nMode débug terminé avec succès simulant l'impression de ") +
          cheques(total) + u'.';
 }
 
 QString directFinished(int total) {
-  return QStringLiteral("Gestion terminée de l'impression de ") + cheques(total) + u'.';
+  return QCoreApplication::translate("SeriesTexts", "Gestion terminée de l'impression de ") + cheques(total) +
+         u'.';
 }
 
 QString idleCaption() {
-  return QStringLiteral("Imprimer automatiquement une série de chèques");
+  return QCoreApplication::translate("SeriesTexts", "Imprimer automatiquement une série de chèques");
 }
 
 QString debugCaption(int total) {
-  return QStringLiteral("Débuggage rapide d'une série de ") + cheques(total);
+  return QCoreApplication::translate("SeriesTexts", "Débuggage rapide d'une série de ") + cheques(total);
 }
 
 QString directCaption(int total) {
-  return QStringLiteral("Imprimer automatiquement une série de ") + cheques(total);
+  return QCoreApplication::translate("SeriesTexts", "Imprimer automatiquement une série de ") +
+         cheques(total);
 }
 
 QString refusedLines(const QString &list) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "SeriesTexts",
              "AUCUN CHÈQUE N'EST IMPRIMÉ : le fichier a été vérifié en entier avant l'impression, et ces "
              "lignes sont refusées :\r\n\r\n") +
-         list + QStringLiteral("\r\n\r\nCorrigez-les, puis relancez la série.");
+         list + QCoreApplication::translate("SeriesTexts", "\r\n\r\nCorrigez-les, puis relancez la série.");
 }
 
 QString printFailedStatus(int cheque, int total) {
-  return QStringLiteral("Échec de l'impression du chèque numéro %1 sur %2 : série arrêtée à ce chèque.")
+  return QCoreApplication::translate(
+             "SeriesTexts", "Échec de l'impression du chèque numéro %1 sur %2 : série arrêtée à ce chèque.")
       .arg(cheque)
       .arg(total);
 }
 
 QString convertFailedStatus(int cheque, int total) {
-  return QStringLiteral("Chèque numéro %1 sur %2 refusé à la conversion : série arrêtée à ce chèque.")
+  return QCoreApplication::translate(
+             "SeriesTexts", "Chèque numéro %1 sur %2 refusé à la conversion : série arrêtée à ce chèque.")
       .arg(cheque)
       .arg(total);
 }
 
 QString noFormatReason() {
-  return QStringLiteral("aucun format bancaire n'est choisi.");
+  return QCoreApplication::translate("SeriesTexts", "aucun format bancaire n'est choisi.");
 }
 
 QString emptyPlaceReason() {
-  return QStringLiteral("le lieu du chèque est vide.");
+  return QCoreApplication::translate("SeriesTexts", "le lieu du chèque est vide.");
 }
 
 QString emptyDateReason() {
-  return QStringLiteral("la date du chèque est vide.");
+  return QCoreApplication::translate("SeriesTexts", "la date du chèque est vide.");
 }
 
 }  // namespace SeriesTexts
