@@ -1,5 +1,7 @@
 #include "journal/Accounts.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString &section() {
@@ -145,15 +147,15 @@ NumberStep incrementChequeNumber(QString &number) {
 }
 
 QString chequeNumberNotWholeText(const QString &number) {
-  return QStringLiteral("Le numéro de chèque \"") + number +
-         QStringLiteral(
-             "\" n'est pas un nombre entier :\r\nil reste inchangé.\r\n\r\n"
-             "Corrigez-le dans la fenêtre \"Numéros de comptes et de chèques...\".");
+  return QCoreApplication::translate("Accounts", "Le numéro de chèque \"") + number +
+         QCoreApplication::translate("Accounts",
+                                     "\" n'est pas un nombre entier :\r\nil reste inchangé.\r\n\r\n"
+                                     "Corrigez-le dans la fenêtre \"Numéros de comptes et de chèques...\".");
 }
 
 UserMessage chequeNumberNotWholeMessage(const QString &number) {
-  return UserMessage::box(QStringLiteral("Numéro de chèque..."), chequeNumberNotWholeText(number),
-                          PromptIcon::Warning);
+  return UserMessage::box(QCoreApplication::translate("Accounts", "Numéro de chèque..."),
+                          chequeNumberNotWholeText(number), PromptIcon::Warning);
 }
 
 bool storeChequeNumber(const AccountSelection &selection, const FormatNames &format,
@@ -187,60 +189,63 @@ ToldResult advanceStoredChequeNumber(AccountSelection &selection, const FormatNa
 namespace AccountTexts {
 
 QString windowTitle() {
-  return QStringLiteral("Numéros de comptes et de chèques...");
+  return QCoreApplication::translate("Accounts", "Numéros de comptes et de chèques...");
 }
 QString noFormatTitle() {
   return noFormatLabel();
 }
 QString noFormatMarked() {
-  return QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ !");
+  return QCoreApplication::translate("Accounts", "AUCUN FORMAT SÉLECTIONNÉ !");
 }
 
 QString currentFormatTitle(const FormatNames *format) {
   if (!format) return noFormatTitle();
   const QString &name = bankFormat(format->id).longName;
-  return QStringLiteral("Format en cours : ") + (name.isEmpty() ? format->displayName : name);
+  return QCoreApplication::translate("Accounts", "Format en cours : ") +
+         (name.isEmpty() ? format->displayName : name);
 }
 
 QString groupCaption(const QString &displayName) {
-  return QStringLiteral(" Choisir votre compte sur format  ") + displayName + u' ';
+  return QCoreApplication::translate("Accounts", " Choisir votre compte sur format  ") + displayName + u' ';
 }
 
 QString accountPrompt(int account) {
-  static const char16_t *const kPromptTexts[] = {
-      u"Saisir votre numéro du compte principal à cette banque :",
-      u"Saisir votre deuxième numéro de compte à cette banque :",
-      u"Saisir votre troisième numéro de compte à cette banque :",
-      u"Saisir votre quatrième numéro du compte à cette banque :",
-      u"Saisir votre cinquième numéro de compte à cette banque :",
-      u"Saisir votre sixième numéro de compte à cette banque :",
-      u"Saisir votre septième numéro du compte à cette banque :",
-      u"Saisir votre huitième numéro de compte à cette banque :",
-      u"Saisir votre neuvième numéro de compte à cette banque :",
+  static const char *const kPromptTexts[] = {
+      QT_TRANSLATE_NOOP("Accounts", "Saisir votre numéro du compte principal à cette banque :"),
+      QT_TRANSLATE_NOOP("Accounts", "Saisir votre deuxième numéro de compte à cette banque :"),
+      QT_TRANSLATE_NOOP("Accounts", "Saisir votre troisième numéro de compte à cette banque :"),
+      QT_TRANSLATE_NOOP("Accounts", "Saisir votre quatrième numéro du compte à cette banque :"),
+      QT_TRANSLATE_NOOP("Accounts", "Saisir votre cinquième numéro de compte à cette banque :"),
+      QT_TRANSLATE_NOOP("Accounts", "Saisir votre sixième numéro de compte à cette banque :"),
+      QT_TRANSLATE_NOOP("Accounts", "Saisir votre septième numéro du compte à cette banque :"),
+      QT_TRANSLATE_NOOP("Accounts", "Saisir votre huitième numéro de compte à cette banque :"),
+      QT_TRANSLATE_NOOP("Accounts", "Saisir votre neuvième numéro de compte à cette banque :"),
   };
   if (account < 1 || account > 9) return {};
-  return QString::fromUtf16(kPromptTexts[account - 1]);
+  return QCoreApplication::translate("Accounts", kPromptTexts[account - 1]);
 }
 
 QString groupButton(int group) {
   const int first = group * 3 + 1;
-  return QStringLiteral("Compte %1 à %2").arg(first).arg(first + 2);
+  return QCoreApplication::translate("Accounts", "Compte %1 à %2").arg(first).arg(first + 2);
 }
 
 QString chequeTooShort() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Accounts",
       "SAISIE DU NUMÉRO DE CHÈQUE NON VALIDE !\r\n\r\nUn numéro de chèque doit comporter SEPT chiffres.");
 }
 
 QString deleteQuestion() {
-  return QStringLiteral("Désirez-vous vraiment supprimer ce compte ?");
+  return QCoreApplication::translate("Accounts", "Désirez-vous vraiment supprimer ce compte ?");
 }
 QString deleteTitle() {
-  return QStringLiteral("Supprimer un compte...");
+  return QCoreApplication::translate("Accounts", "Supprimer un compte...");
 }
 
 QString noFormatRefusal() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Accounts",
       "Il faut auparavant sélectionner un format bancaire !\r\n\r\n"
       "Choix de formats en cliquant sur la quatrième icône \"billet vert\" en haut à gauche.");
 }
@@ -250,7 +255,8 @@ QString helpTitle() {
 }
 
 QString helpGeneral() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Accounts",
       "   PERMETTRE DE\r\n\r\n- Créer un numéro de compte lié à son numéro de chèque.\r\n\r\n"
       "- Supprimer un numéro de compte.\r\n\r\n"
       "- Sélectionner le numéro de compte lié à son numéro de\r\n"
@@ -259,11 +265,13 @@ QString helpGeneral() {
 }
 
 QString helpSelection() {
-  return QStringLiteral("Cocher le radio-bouton du compte à gérer qui sera alors sélectionné...");
+  return QCoreApplication::translate(
+      "Accounts", "Cocher le radio-bouton du compte à gérer qui sera alors sélectionné...");
 }
 
 QString helpEditing() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Accounts",
       "Lorsque la sélection d'un compte est effectuée à l'aide d'un radio-bouton coché :\r\n"
       "- Création ou modification du compte en cours...\r\n"
       "- Pour effacer un compte, il suffit de cliquer sur le bouton\r\n"

@@ -1,5 +1,6 @@
 #include "journal/CsvExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -86,6 +87,7 @@ QString removeAll(QString text, QChar c) {
 bool closesRecord(QStringView line) {
   qsizetype i = 0;
   while (i < line.size() && line.at(i).isSpace()) ++i;
+  // untranslated: journal line key
   return line.mid(i).startsWith(u"Date");
 }
 
@@ -98,13 +100,20 @@ struct Record {
 template <typename LineAbove>
 Record recordOf(const LineAbove &above, bool withOptional) {
   Record r;
+  // untranslated: journal line key
   r.date = removeFirst(above(0), QStringLiteral("Date :"), Qt::CaseInsensitive);
+  // untranslated: journal line key
   r.place = removeFirst(above(1), QStringLiteral("Lieu :"));
+  // untranslated: journal line key
   r.beneficiary = removeFirst(removeAll(above(2), u','), QStringLiteral("Bénéficiaire :"));
+  // untranslated: journal line key
   r.amount = removeFirst(removeAll(above(3), u'.'), QStringLiteral("Somme en EUROS :"), Qt::CaseInsensitive);
+  // untranslated: journal line key
   r.cheque = removeFirst(above(6), QStringLiteral("Chèque n°"));
+  // untranslated: journal line key
   r.account = removeFirst(above(7), QStringLiteral("Compte"));
   if (withOptional) {
+    // untranslated: journal line key
     r.optionalLine =
         removeAll(removeAll(removeFirst(above(8), QStringLiteral("Ligne optionnelle :")), u','), u';');
   }
@@ -149,6 +158,7 @@ void emitTail(const Put &put, int layout) {
   const bool compact = layout == CsvLayout::Compact;
   const QChar s = CsvLayout::separatorChar(layout);
   put(QString(compact ? 4 : 6, s) + QString(19, u'_'));
+  // untranslated: CSV cell
   put(QString(compact ? 3 : 5, s) + QString(42, u' ') + QStringLiteral("Total à effectuer :"));
 }
 
@@ -210,6 +220,7 @@ struct JournalBytes {
   bool closes(QByteArrayView line) const {
     if (line.isEmpty()) return false;
     const auto first = static_cast<unsigned char>(line.front());
+    // untranslated: journal line key
     if (first < 0x80 && first > 0x20 && first != 0x7F) return line.startsWith("Date");
     return closesRecord(decode(line));
   }
@@ -368,24 +379,27 @@ UserMessage csvExportedMessage(const QString &csvName, bool soundsMuted) {
 namespace CsvTexts {
 
 QString absentTitle() {
-  return QStringLiteral("JOURNAL ABSENT...");
+  return QCoreApplication::translate("CsvExport", "JOURNAL ABSENT...");
 }
 
 QString overwriteQuestion(const QString &csvName) {
-  return QStringLiteral(
-             "Un fichier CSV portant le même nom que celui allant être généré,\r\n"
-             "est déjà présent sur votre Bureau :\r\n\r\n") +
+  return QCoreApplication::translate("CsvExport",
+                                     "Un fichier CSV portant le même nom que celui allant être généré,\r\n"
+                                     "est déjà présent sur votre Bureau :\r\n\r\n") +
          csvName + QStringLiteral("\r\n\r\n") +
-         QStringLiteral("Vous pouvez cliquer sur \"NON\" afin d'annuler cette opération.") +
-         QStringLiteral("\r\n\r\n") + QStringLiteral("DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE FICHIER CSV ?");
+         QCoreApplication::translate("CsvExport",
+                                     "Vous pouvez cliquer sur \"NON\" afin d'annuler cette opération.") +
+         QStringLiteral("\r\n\r\n") +
+         QCoreApplication::translate("CsvExport", "DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE FICHIER CSV ?");
 }
 
 QString overwriteTitle() {
-  return QStringLiteral("Fichier déjà présent sur votre Bureau...");
+  return QCoreApplication::translate("CsvExport", "Fichier déjà présent sur votre Bureau...");
 }
 
 QString structureError() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CsvExport",
       "La structure de ce journal des écritures, n'est pas conforme.\r\n\r\n"
       "Vérifiez s'il existe bien partout, la structure suivante :\r\n\r\n"
       "  Ligne optionnelle : ...\r\n"
@@ -402,40 +416,48 @@ QString structureError() {
 }
 
 QString structureErrorTitle() {
-  return QStringLiteral("ERREUR STRUCTURE TEXTE");
+  return QCoreApplication::translate("CsvExport", "ERREUR STRUCTURE TEXTE");
 }
 QString successTitle() {
-  return QStringLiteral("Ondrevo - Gestion d'exportation...");
+  return QCoreApplication::translate("CsvExport", "Ondrevo - Gestion d'exportation...");
 }
 
 QString success(const QString &csvName) {
-  return QStringLiteral("CONFIRMATION DE CRÉATION\r\n\r\nLe fichier classeur CSV nommé \"") + csvName +
-         QStringLiteral("\" ") + QStringLiteral("vient d'être généré avec succès.") +
-         QStringLiteral("\r\n\r\n") + QStringLiteral("Ce fichier est disposé sur votre bureau.");
+  return QCoreApplication::translate("CsvExport",
+                                     "CONFIRMATION DE CRÉATION\r\n\r\nLe fichier classeur CSV nommé \"") +
+         csvName + QStringLiteral("\" ") +
+         QCoreApplication::translate("CsvExport", "vient d'être généré avec succès.") +
+         QStringLiteral("\r\n\r\n") +
+         QCoreApplication::translate("CsvExport", "Ce fichier est disposé sur votre bureau.");
 }
 
 QString writeError(const QString &path, const QString &reason) {
-  return QStringLiteral("Le fichier CSV suivant n'a pas pu être écrit :\r\n") + path +
-         (reason.isEmpty() ? QString() : QStringLiteral("\r\nCause : ") + reason + u'.') +
-         QStringLiteral(
+  return QCoreApplication::translate("CsvExport", "Le fichier CSV suivant n'a pas pu être écrit :\r\n") +
+         path +
+         (reason.isEmpty() ? QString()
+                           : QCoreApplication::translate("CsvExport", "\r\nCause : ") + reason + u'.') +
+         QCoreApplication::translate(
+             "CsvExport",
              "\r\n\r\nVérifiez la place libre sur le disque et les droits d'écriture de ce dossier.");
 }
 
 QString writeErrorTitle() {
-  return QStringLiteral("Exportation CSV...");
+  return QCoreApplication::translate("CsvExport", "Exportation CSV...");
 }
 
 QString header(int layout) {
   if (CsvLayout::effective(layout) == CsvLayout::Compact) {
+    // untranslated: CSV header
     return QStringLiteral("ECRITURE\tDATE\tCHÈQUE N°\tBÉNÉFICIAIRE\tSOMME EN EUROS\tLIGNE OPTIONNELLE");
   }
+  // untranslated: CSV header
   QString h =
       QStringLiteral("ECRITURE;DATE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS");
   return h.replace(u';', CsvLayout::separatorChar(layout));
 }
 
 QString groupCaption(const QString &displayName) {
-  return QStringLiteral(" Fichier CSV sur format : ") + displayName + u' ';
+  return QCoreApplication::translate("CsvExport", " Fichier CSV sur format : ") + displayName + u' ';
 }
 
 }  // namespace CsvTexts

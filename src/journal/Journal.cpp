@@ -1,5 +1,6 @@
 #include "journal/Journal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,10 +64,13 @@ void JournalEntryData::stamp(const QDateTime &now) {
 QString fillModeText(int tags) {
   switch (tags) {
     case 2:
+      // untranslated: journal line
       return QStringLiteral("non, option neutralisée.");
     case 3:
+      // untranslated: journal line
       return QStringLiteral("oui, mode répétition libellé bénéficiaire.");
     default:
+      // untranslated: journal line
       return QStringLiteral("oui, mode remplissage caractères identiques.");
   }
 }
@@ -80,6 +84,7 @@ QString journalWords(const JournalEntryData &data, FormatId format) {
 }
 
 QStringList journalEntryLines(const JournalEntryData &data, const FormatNames &format) {
+  // untranslated: the journal's lines, read back by the CSV export
   return {
       QString(),
       QString(),
@@ -227,68 +232,81 @@ ToldResult openJournal(const JournalPlace &place, Shell &shell) {
 namespace JournalTexts {
 
 QString windowTitle() {
-  return QStringLiteral("Journal des écritures");
+  return QCoreApplication::translate("Journal", "Journal des écritures");
 }
 QString activated() {
-  return QStringLiteral("Journal activé");
+  return QCoreApplication::translate("Journal", "Journal activé");
 }
 QString notActivated() {
-  return QStringLiteral("Journal non activé");
+  return QCoreApplication::translate("Journal", "Journal non activé");
 }
 QString notYetCreated() {
-  return QStringLiteral("Ce journal n'est pas encore créé !");
+  return QCoreApplication::translate("Journal", "Ce journal n'est pas encore créé !");
 }
 QString absentAt(const QString &path) {
-  return QStringLiteral("Ce journal est absent en :  ") + path;
+  return QCoreApplication::translate("Journal", "Ce journal est absent en :  ") + path;
 }
 
 QString noFormat() {
-  return QStringLiteral(
-      "Il faut au moins sélectionner un format bancaire !\r\n\r\n"
-      "Lorsque vous éditerez un chèque, ce choix vous sera offert...");
+  return QCoreApplication::translate("Journal",
+                                     "Il faut au moins sélectionner un format bancaire !\r\n\r\n"
+                                     "Lorsque vous éditerez un chèque, ce choix vous sera offert...");
 }
 
 QString creationMessage(const QString &fileName, const QString &userFolder) {
-  return QStringLiteral("Le journal nommé ") + fileName +
-         QStringLiteral(" vient d'être créé dans le dossier suivant de ce programme :\r\n") +
+  return QCoreApplication::translate("Journal", "Le journal nommé ") + fileName +
+         QCoreApplication::translate("Journal",
+                                     " vient d'être créé dans le dossier suivant de ce programme :\r\n") +
          nativeFolder(userFolder) + QStringLiteral("\r\n\r\n") +
-         QStringLiteral("Si vous aviez la version précédente 1.6 d'Ondrevo :") + QStringLiteral("\r\n") +
-         QStringLiteral(
+         QCoreApplication::translate("Journal", "Si vous aviez la version précédente 1.6 d'Ondrevo :") +
+         QStringLiteral("\r\n") +
+         QCoreApplication::translate(
+             "Journal",
              "je vous invite à consulter la question numéro 55 de la Foire Aux Questions ou FAQ...") +
-         QStringLiteral("\r\n\r\n") + QStringLiteral("(La FAQ se trouve en cliquant sur la dernière ") +
-         QStringLiteral("icône représentant un livre avec point d'interrogation)");
+         QStringLiteral("\r\n\r\n") +
+         QCoreApplication::translate("Journal", "(La FAQ se trouve en cliquant sur la dernière ") +
+         QCoreApplication::translate("Journal", "icône représentant un livre avec point d'interrogation)");
 }
 
 QString writeError(const QString &fileName, const QString &folder, const QString &reason) {
-  return QStringLiteral("ERREUR D'ÉCRITURE DU JOURNAL DES ÉCRITURES\r\n\r\nLe journal ") + fileName +
-         QStringLiteral(" n'a pas pu être écrit dans le dossier suivant :\r\n") + nativeFolder(folder) +
-         (reason.isEmpty() ? QString() : QStringLiteral("\r\nCause : ") + reason + u'.') +
-         QStringLiteral(
+  return QCoreApplication::translate("Journal",
+                                     "ERREUR D'ÉCRITURE DU JOURNAL DES ÉCRITURES\r\n\r\nLe journal ") +
+         fileName +
+         QCoreApplication::translate("Journal", " n'a pas pu être écrit dans le dossier suivant :\r\n") +
+         nativeFolder(folder) +
+         (reason.isEmpty() ? QString()
+                           : QCoreApplication::translate("Journal", "\r\nCause : ") + reason + u'.') +
+         QCoreApplication::translate(
+             "Journal",
              "\r\n\r\nVérifiez la place libre sur le disque et les droits d'écriture de ce dossier.\r\n"
              "Cette écriture n'est pas enregistrée et le numéro de chèque n'a pas été avancé.");
 }
 
 QString numberStoreError(const QString &storeError, bool journalActive) {
-  return QStringLiteral("ERREUR D'ENREGISTREMENT DU NUMÉRO DE CHÈQUE\r\n\r\n") + storeError +
-         QStringLiteral(
+  return QCoreApplication::translate("Journal", "ERREUR D'ENREGISTREMENT DU NUMÉRO DE CHÈQUE\r\n\r\n") +
+         storeError +
+         QCoreApplication::translate(
+             "Journal",
              "\r\n\r\nVérifiez la place libre sur le disque et les droits d'écriture de ce dossier.\r\n") +
-         (journalActive
-              ? QStringLiteral("Cette écriture n'est pas enregistrée au journal et le numéro de chèque "
-                               "n'a pas été avancé.")
-              : QStringLiteral("Le numéro de chèque n'a pas été avancé."));
+         (journalActive ? QCoreApplication::translate(
+                              "Journal",
+                              "Cette écriture n'est pas enregistrée au journal et le numéro de chèque "
+                              "n'a pas été avancé.")
+                        : QCoreApplication::translate("Journal", "Le numéro de chèque n'a pas été avancé."));
 }
 
 QString writeErrorTitle() {
-  return QStringLiteral("Journal des écritures...");
+  return QCoreApplication::translate("Journal", "Journal des écritures...");
 }
 
 QString readError(const QString &path, const QString &reason) {
-  return QStringLiteral("Le journal \"") + QDir::toNativeSeparators(path) +
-         QStringLiteral("\" n'a pas pu être lu : ") + reason + u'.';
+  return QCoreApplication::translate("Journal", "Le journal \"") + QDir::toNativeSeparators(path) +
+         QCoreApplication::translate("Journal", "\" n'a pas pu être lu : ") + reason + u'.';
 }
 
 QString duplicatesWarning() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Journal",
       "Si l'activation du journal des écritures est effectuée,\r\n"
       "TOUTES les écritures seront enregistrées, même si l'imprimante :\r\n"
       "n'est pas branchée ; si elle manque de papier ou d'encre ; pour toute\r\n"
@@ -296,11 +314,12 @@ QString duplicatesWarning() {
 }
 
 QString duplicatesTitle() {
-  return QStringLiteral("Gare aux doublons...");
+  return QCoreApplication::translate("Journal", "Gare aux doublons...");
 }
 
 QString manageHelp(const QString &userFolder) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "Journal",
              "Permettre directement de :\r\n"
              "Consulter, modifier, écrire, effacer, copier/coller, imprimer le journal des écritures, "
              "suivant ce chemin :\r\n") +
@@ -308,22 +327,22 @@ QString manageHelp(const QString &userFolder) {
 }
 
 QString manageHelpTitle() {
-  return QStringLiteral("Gérer le journal des écritures...");
+  return QCoreApplication::translate("Journal", "Gérer le journal des écritures...");
 }
 
 QString activateHelp() {
-  return QStringLiteral(
-      "Activer ou non la possibilité d'enregistrer dans le journal, toutes\r\n"
-      "les écritures des chèques qui seront éditées au fur et à mesure.");
+  return QCoreApplication::translate("Journal",
+                                     "Activer ou non la possibilité d'enregistrer dans le journal, toutes\r\n"
+                                     "les écritures des chèques qui seront éditées au fur et à mesure.");
 }
 
 QString activateHelpTitle() {
-  return QStringLiteral("Activation du journal des écritures...");
+  return QCoreApplication::translate("Journal", "Activation du journal des écritures...");
 }
 
 QString openHint() {
-  return QStringLiteral(
-      "Consulter directement le journal des écritures, sur le format de chèques en cours...");
+  return QCoreApplication::translate(
+      "Journal", "Consulter directement le journal des écritures, sur le format de chèques en cours...");
 }
 
 }  // namespace JournalTexts

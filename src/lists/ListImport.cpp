@@ -1,5 +1,6 @@
 #include "lists/ListImport.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 
@@ -129,7 +130,8 @@ ToldResult importIntoList(ListKind kind, const QString &path, KeptLists &lists) 
     return r;
   }
   for (qsizetype n = 0; n < file.lines.size(); ++n) {
-    const QString refusal = InvisibleCharacters::refusalOf(file.lines[n], QStringLiteral("la ligne"));
+    const QString refusal =
+        InvisibleCharacters::refusalOf(file.lines[n], QCoreApplication::translate("ListImport", "la ligne"));
     if (refusal.isEmpty()) continue;
     r.messages.push_back(
         UserMessage::error(ListTexts::importTitle(), ListTexts::refusedLineError(n, refusal)));
@@ -151,6 +153,7 @@ ToldResult emptyListOnConfirmation(ListKind kind, KeptLists &lists, const AskTex
     question.beep.reset();  // only the first question beeps
   } while (answer->isEmpty());
   const QString title = ListTexts::messageTitle(kind);
+  // untranslated: the word the user types to confirm
   if (*answer != QStringLiteral("accord") && *answer != QStringLiteral("ACCORD")) {
     return {false, {UserMessage::information(title, ListTexts::emptyingRefusedText(kind))}};
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -18,14 +19,24 @@ struct RecordListTexts {
   std::array<QString, 3> helps;  // "Choisir", "Ajouter", "Supprimer"
 };
 
+// Translated at the first call; the texts then stay for the program's lifetime (windows keep references).
 const RecordListTexts &recordListTexts(RecordListKind kind);
 
 namespace RecordListMessages {
-inline const QString MissingFieldsNote = QStringLiteral("Il faut remplir les trois Edit !");
-inline const QString MissingFieldsTitle = QStringLiteral("Ondrevo et sa liste de paiements récurrents...");
-inline const QString MissingFields =
-    QStringLiteral("DONNÉES MANQUANTES\r\n\r\nIl est indispensable que les TROIS champs soient renseignés !");
-inline const QString DeleteTitle = QStringLiteral("Supprimer l'enregistrement d'une ligne...");
+// A message marked for translation, translated each time it is read as a QString.
+struct Text {
+  const char *source;
+  operator QString() const { return QCoreApplication::translate("RecordListTexts", source); }
+};
+inline constexpr Text MissingFieldsNote{
+    QT_TRANSLATE_NOOP("RecordListTexts", "Il faut remplir les trois Edit !")};
+inline constexpr Text MissingFieldsTitle{
+    QT_TRANSLATE_NOOP("RecordListTexts", "Ondrevo et sa liste de paiements récurrents...")};
+inline constexpr Text MissingFields{QT_TRANSLATE_NOOP(
+    "RecordListTexts",
+    "DONNÉES MANQUANTES\r\n\r\nIl est indispensable que les TROIS champs soient renseignés !")};
+inline constexpr Text DeleteTitle{
+    QT_TRANSLATE_NOOP("RecordListTexts", "Supprimer l'enregistrement d'une ligne...")};
 // The question before a record is deleted, naming its first column.
 QString deleteQuestion(const QString &first);
 }  // namespace RecordListMessages

@@ -65,9 +65,11 @@ void write(SettingsStore &store, RecordListKind kind, const RecordList &list) {
 std::array<QString, 4> endorsementLines(const ListRecord &profile, bool proportionalFont,
                                         const QString &date) {
   if (proportionalFont) {
+    // untranslated: printed on the back of the cheque
     return {QStringLiteral("Nom : ") + profile.second, QStringLiteral("N° de compte : ") + profile.third,
             QStringLiteral("Date : ") + date, QStringLiteral("Signature :")};
   }
+  // untranslated: printed on the back of the cheque
   return {QStringLiteral("Nom          : ") + profile.second,
           QStringLiteral("N° de compte : ") + profile.third, QStringLiteral("Date         : ") + date,
           QStringLiteral("Signature    :")};
