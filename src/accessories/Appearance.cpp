@@ -1,17 +1,19 @@
 #include "accessories/Appearance.h"
 
+#include <QCoreApplication>
+
 namespace Appearance {
 
 QString soundsTitle() {
-  return QStringLiteral("Gestion des ressources sonores...");
+  return QCoreApplication::translate("Appearance", "Gestion des ressources sonores...");
 }
 
 QString soundsOnText() {
-  return QStringLiteral("\r\nLes ressources sonores sont replacées.");
+  return QCoreApplication::translate("Appearance", "\r\nLes ressources sonores sont replacées.");
 }
 
 QString soundsOffText() {
-  return QStringLiteral("\r\nLes ressources sonores sont neutralisées.");
+  return QCoreApplication::translate("Appearance", "\r\nLes ressources sonores sont neutralisées.");
 }
 
 }  // namespace Appearance

@@ -1,5 +1,6 @@
 #include "accessories/BigDigits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -68,6 +69,7 @@ void writeFont(SettingsStore &store, const BigDigitsFont &font) {
 
 void writeDefaultFont(SettingsStore &store) {
   BigDigitsFont font;
+  // untranslated: font family stored in the settings
   font.name = QStringLiteral(" Courier New");
   writeFont(store, font);
 }
@@ -128,16 +130,18 @@ QPoint placeClearOf(std::optional<QPoint> kept, QSize display, const QRect &main
 }
 
 QString printerLine(const QString &printerName, int dotsPerInch) {
-  return QStringLiteral("Imprimante mémorisée : %1 (%2 DPI)").arg(printerName).arg(dotsPerInch);
+  return QCoreApplication::translate("BigDigits", "Imprimante mémorisée : %1 (%2 DPI)")
+      .arg(printerName)
+      .arg(dotsPerInch);
 }
 
 QString resetTitle() {
-  return QStringLiteral("Remise aux paramètres par défaut...");
+  return QCoreApplication::translate("BigDigits", "Remise aux paramètres par défaut...");
 }
 
 QString resetQuestion() {
-  return QStringLiteral(
-      "Souhaitez-vous remettre les valeurs d'origines,\r\nde la fonte de l'afficheur géant ?");
+  return QCoreApplication::translate(
+      "BigDigits", "Souhaitez-vous remettre les valeurs d'origines,\r\nde la fonte de l'afficheur géant ?");
 }
 
 }  // namespace BigDigits

@@ -11,6 +11,7 @@ class SettingsStore;
 // The big-digits display of the amount: its text, its font in the settings
 // file (written at once by its own commands) and its remembered place.
 struct BigDigitsFont {
+  // untranslated: font family stored in the settings
   QString name = QStringLiteral("Courier New");
   int size = 72;
   int color = 8388608;  // Windows colour value, navy

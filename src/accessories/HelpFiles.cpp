@@ -1,5 +1,6 @@
 #include "accessories/HelpFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,8 +26,10 @@ UserMessage openHelpPage(const Folders &folders, const QString &fileName, Shell 
   if (!QFileInfo(page).isFile())
     return UserMessage::error(QStringLiteral("Ondrevo"), missingHelpPageMessage(fileName));
   if (shell.openDocument(page)) return {};
-  return UserMessage::error(QStringLiteral("Ondrevo"),
-                            QStringLiteral("Aucun navigateur n'a pu ouvrir la page suivante :\r\n") + page);
+  return UserMessage::error(
+      QStringLiteral("Ondrevo"),
+      QCoreApplication::translate("HelpFiles", "Aucun navigateur n'a pu ouvrir la page suivante :\r\n") +
+          page);
 }
 
 UserMessage openNotes(const Folders &folders, Shell &shell) {
@@ -40,17 +43,20 @@ UserMessage openNotes(const Folders &folders, Shell &shell) {
 }
 
 QString missingHelpPageMessage(const QString &fileName) {
-  return QStringLiteral("Dans le dossier \"Html\" manque le fichier \"%1\" !").arg(fileName);
+  return QCoreApplication::translate("HelpFiles", "Dans le dossier \"Html\" manque le fichier \"%1\" !")
+      .arg(fileName);
 }
 
 QString noEditorMessage(const QString &path) {
-  return QStringLiteral("Aucun éditeur de texte n'a pu ouvrir le fichier suivant :\r\n") + path;
+  return QCoreApplication::translate("HelpFiles",
+                                     "Aucun éditeur de texte n'a pu ouvrir le fichier suivant :\r\n") +
+         path;
 }
 
 QString missingNotesMessage(const QString &userFolder) {
-  return QStringLiteral(
-             "LE FICHIER TEXTE NOMMÉ  \"Notes.txt\"  EST INTROUVABLE !\r\n\r\n"
-             "Vous pouvez le recréer dans le dossier du chemin suivant :\r\n") +
+  return QCoreApplication::translate("HelpFiles",
+                                     "LE FICHIER TEXTE NOMMÉ  \"Notes.txt\"  EST INTROUVABLE !\r\n\r\n"
+                                     "Vous pouvez le recréer dans le dossier du chemin suivant :\r\n") +
          QDir::toNativeSeparators(userFolder);
 }
 

@@ -1,5 +1,6 @@
 #include "accessories/Launchers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -43,38 +44,42 @@ UserMessage launch(int number, const QString &settingsFile, Shell &shell) {
       if (shell.startProgram(plan.path, {})) return {};
       return UserMessage::error(
           QStringLiteral("Ondrevo"),
-          QStringLiteral("Le programme suivant n'a pas pu être lancé :\r\n") + plan.path);
+          QCoreApplication::translate("Launchers", "Le programme suivant n'a pas pu être lancé :\r\n") +
+              plan.path);
     case LaunchKind::Document:
       if (shell.openDocument(plan.path)) return {};
       return UserMessage::error(
           QStringLiteral("Ondrevo"),
-          QStringLiteral("Aucun programme n'a pu ouvrir le fichier suivant :\r\n") + plan.path);
+          QCoreApplication::translate("Launchers", "Aucun programme n'a pu ouvrir le fichier suivant :\r\n") +
+              plan.path);
   }
   return {};
 }
 
 QString noPathMessage(int number) {
-  return QStringLiteral(
-             "   AUCUN CHEMIN N°%1 N'EST ENCORE MÉMORISÉ !\r\n\r\n"
-             "  Il faut auparavant réaliser les manipulations suivantes :\r\n\r\n"
-             "-  Clic droite dans l'interface principale.\r\n"
-             "-  Clic sur l'item \"Mémoriser deux programmes à lancer\".\r\n"
-             "-  Clic sur le bouton \"Chercher...\".\r\n"
-             "-  Ensuite, ce bouton INVISIBLE sera fonctionnel.")
+  return QCoreApplication::translate("Launchers",
+                                     "   AUCUN CHEMIN N°%1 N'EST ENCORE MÉMORISÉ !\r\n\r\n"
+                                     "  Il faut auparavant réaliser les manipulations suivantes :\r\n\r\n"
+                                     "-  Clic droite dans l'interface principale.\r\n"
+                                     "-  Clic sur l'item \"Mémoriser deux programmes à lancer\".\r\n"
+                                     "-  Clic sur le bouton \"Chercher...\".\r\n"
+                                     "-  Ensuite, ce bouton INVISIBLE sera fonctionnel.")
       .arg(number);
 }
 
 QString missingPathMessage(int number, const QString &path) {
-  return QStringLiteral(
-             "   LE CHEMIN N°%1 MÉMORISÉ EST INTROUVABLE !\r\n\r\n  %2\r\n\r\n"
-             "  Ce programme ou ce fichier a peut-être été déplacé ou supprimé.\r\n"
-             "  Vous pouvez mémoriser son nouveau chemin par l'item\r\n"
-             "  \"Mémoriser deux programmes à lancer\".")
+  return QCoreApplication::translate("Launchers",
+                                     "   LE CHEMIN N°%1 MÉMORISÉ EST INTROUVABLE !\r\n\r\n  %2\r\n\r\n"
+                                     "  Ce programme ou ce fichier a peut-être été déplacé ou supprimé.\r\n"
+                                     "  Vous pouvez mémoriser son nouveau chemin par l'item\r\n"
+                                     "  \"Mémoriser deux programmes à lancer\".")
       .arg(QString::number(number), path);
 }
 
 QString buttonHint(int number, const QString &name) {
-  return name.isEmpty() ? QStringLiteral("Lancement direct du programme n°%1").arg(number) : name;
+  return name.isEmpty()
+             ? QCoreApplication::translate("Launchers", "Lancement direct du programme n°%1").arg(number)
+             : name;
 }
 
 QString findCalculator() {
@@ -88,7 +93,8 @@ QString findCalculator() {
 }
 
 QString noCalculatorMessage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Launchers",
       "Aucune calculatrice n'est installée sur cet ordinateur.\r\n\r\n"
       "Vous pouvez en installer une, par exemple \"gnome-calculator\" ou \"kcalc\".");
 }

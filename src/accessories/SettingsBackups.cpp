@@ -1,5 +1,6 @@
 #include "accessories/SettingsBackups.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,8 +17,14 @@
 namespace SettingsBackups {
 namespace {
 
-const QString kNotSettings = QStringLiteral("ce fichier n'est pas un fichier de réglages d'Ondrevo");
-const QString kFolderNotMade = QStringLiteral("le dossier ne peut pas être créé");
+QString notSettingsReason() {
+  return QCoreApplication::translate("SettingsBackups",
+                                     "ce fichier n'est pas un fichier de réglages d'Ondrevo");
+}
+
+QString folderNotMadeReason() {
+  return QCoreApplication::translate("SettingsBackups", "le dossier ne peut pas être créé");
+}
 
 Outcome done() {
   return {true, {}};
@@ -74,9 +81,9 @@ Outcome checkSettingsFile(const QString &path) {
   const FileRead read = readRegularFile(path);
   if (read.status == FileRead::Status::Missing) return failed(FileErrors::reasonForErrno(ENOENT));
   if (!read.ok()) return failed(read.reason);
-  if (!isText(read.bytes)) return failed(kNotSettings);
+  if (!isText(read.bytes)) return failed(notSettingsReason());
   for (const QByteArray &line : read.bytes.split('\n')) {
-    if (!isSettingsLine(line)) return failed(kNotSettings);
+    if (!isSettingsLine(line)) return failed(notSettingsReason());
   }
   return done();
 }
@@ -98,7 +105,7 @@ Outcome restoreBackup(const QString &backupFile, const QString &settingsFile) {
 Outcome renameBackup(const QString &backupFile, const QString &newName) {
   const QString name = newName.trimmed();
   if (name.isEmpty() || name == u'.' || name == QLatin1String("..") || name.contains(u'/'))
-    return failed(QStringLiteral("ce nom de fichier n'est pas permis"));
+    return failed(QCoreApplication::translate("SettingsBackups", "ce nom de fichier n'est pas permis"));
   const QString target = QFileInfo(backupFile).dir().filePath(name);
   if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
     return failed(FileErrors::reasonForErrno(EEXIST));
@@ -123,11 +130,11 @@ Outcome copyFolder(const QString &source, const QString &target) {
   while (it.hasNext()) entries.push_back(it.nextFileInfo());
   const QDir from(source);
   const QDir to(target);
-  if (!to.mkpath(QStringLiteral("."))) return failed(target + QStringLiteral(" : ") + kFolderNotMade);
+  if (!to.mkpath(QStringLiteral("."))) return failed(target + QStringLiteral(" : ") + folderNotMadeReason());
   for (const QFileInfo &entry : entries) {
     const QString copy = to.filePath(from.relativeFilePath(entry.filePath()));
     if (entry.isDir()) {
-      if (!QDir().mkpath(copy)) return failed(copy + QStringLiteral(" : ") + kFolderNotMade);
+      if (!QDir().mkpath(copy)) return failed(copy + QStringLiteral(" : ") + folderNotMadeReason());
     } else if (entry.isFile()) {
       const FileWrite copied = copyFileAtomically(entry.filePath(), copy);
       if (!copied.ok) return failed(entry.filePath() + QStringLiteral(" : ") + copied.reason);

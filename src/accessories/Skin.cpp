@@ -1,5 +1,6 @@
 #include "accessories/Skin.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -101,6 +102,7 @@ void appendUrls(const QString &text, QStringList *urls) {
 
 // Pictures compiled into the program are no files.
 bool isResource(const QString &target) {
+  // untranslated: URL scheme
   return target.startsWith(u':') || target.startsWith(QStringLiteral("qrc:"), Qt::CaseInsensitive);
 }
 
@@ -164,30 +166,33 @@ Loaded load(const QString &path) {
   const FileRead read = readRegularFile(path, FileLimit);
   if (read.status == FileRead::Status::Missing) {
     loaded.error =
-        QStringLiteral("Le skin \"%1\" est introuvable.\r\n\r\nOndrevo garde son apparence par défaut.")
+        QCoreApplication::translate(
+            "Skin", "Le skin \"%1\" est introuvable.\r\n\r\nOndrevo garde son apparence par défaut.")
             .arg(shown);
     return loaded;
   }
   if (!read.ok()) {
     loaded.error =
-        QStringLiteral(
-            "Le skin \"%1\" n'a pas pu être lu : %2.\r\n\r\nOndrevo garde son apparence par défaut.")
+        QCoreApplication::translate(
+            "Skin", "Le skin \"%1\" n'a pas pu être lu : %2.\r\n\r\nOndrevo garde son apparence par défaut.")
             .arg(shown, read.reason);
     return loaded;
   }
   const QString text = TextCodec::decode(read.bytes);
   if (!isStyleSheet(text)) {
-    loaded.error = QStringLiteral(
+    loaded.error = QCoreApplication::translate(
+                       "Skin",
                        "Le fichier \"%1\" n'est pas un skin d'Ondrevo (une feuille de style Qt).\r\n\r\n"
                        "Ondrevo garde son apparence par défaut.")
                        .arg(shown);
     return loaded;
   }
   if (const QString refused = refusedPicture(text); !refused.isEmpty()) {
-    loaded.error = QStringLiteral(
-                       "Le skin \"%1\" nomme une image qui ne peut être lue, %2.\r\n\r\n"
-                       "Ondrevo garde son apparence par défaut.")
-                       .arg(shown, refused);
+    loaded.error =
+        QCoreApplication::translate("Skin",
+                                    "Le skin \"%1\" nomme une image qui ne peut être lue, %2.\r\n\r\n"
+                                    "Ondrevo garde son apparence par défaut.")
+            .arg(shown, refused);
     return loaded;
   }
   loaded.styleSheet = text;
@@ -195,21 +200,23 @@ Loaded load(const QString &path) {
 }
 
 QString setAsideText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Skin",
       "\r\n\r\nCe skin est mis de côté : il ne sera plus appliqué, même au prochain démarrage. "
       "Choisissez un autre skin par \"Changer de skin\".");
 }
 
 QString noneChosenText() {
-  return QStringLiteral("Aucun skin n'est choisi : choisissez-en un par \"Changer de skin\".");
+  return QCoreApplication::translate("Skin",
+                                     "Aucun skin n'est choisi : choisissez-en un par \"Changer de skin\".");
 }
 
 QString chooserTitle() {
-  return QStringLiteral("Changer le skin d'Ondrevo...");
+  return QCoreApplication::translate("Skin", "Changer le skin d'Ondrevo...");
 }
 
 QString errorTitle() {
-  return QStringLiteral("Habillage et skins...");
+  return QCoreApplication::translate("Skin", "Habillage et skins...");
 }
 
 }  // namespace Skin

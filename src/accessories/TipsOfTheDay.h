@@ -5,7 +5,7 @@
 // The tip-of-the-day window's texts: one short hint per feature a user can reach.
 namespace TipsOfTheDay {
 
-const QStringList &tips();
+QStringList tips();
 // The tip after `index`, back to the first after the last.
 int next(int index);
 // The tip to show first: one per day of the year, so that each start does

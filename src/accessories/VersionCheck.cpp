@@ -1,5 +1,6 @@
 #include "accessories/VersionCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "base/AtomicFile.h"
@@ -117,11 +118,11 @@ Outcome outcomeOf(const News &news) {
 QString titleSuffix(Outcome outcome) {
   switch (outcome) {
     case Outcome::Offline:
-      return QStringLiteral(" - Mode non connecté...");
+      return QCoreApplication::translate("VersionCheck", " - Mode non connecté...");
     case Outcome::UpToDate:
-      return QStringLiteral(" - Votre version est à jour");
+      return QCoreApplication::translate("VersionCheck", " - Votre version est à jour");
     case Outcome::Newer:
-      return QStringLiteral(" - Nouvelle version disponible !");
+      return QCoreApplication::translate("VersionCheck", " - Nouvelle version disponible !");
     case Outcome::NoFile:
       break;
   }
@@ -142,13 +143,14 @@ int titleMilliseconds(Outcome outcome) {
 }
 
 QString noticeCaption(const News &news) {
-  return QStringLiteral("Service de mises à jour ") + news.siteName;
+  return QCoreApplication::translate("VersionCheck", "Service de mises à jour ") + news.siteName;
 }
 
 QString newsText(const News &news) {
   QString text;
   for (const QString &line : news.lines) text += line + u'\n';
-  text += QStringLiteral(
+  text += QCoreApplication::translate(
+              "VersionCheck",
               "\nLe bouton \"Je mets à jour\" ouvre la page de téléchargement dans votre navigateur ; "
               "Ondrevo reste ouvert.\n\n"
               "L'auteur vous souhaite un agréable usage d'Ondrevo,\n"
