@@ -1,5 +1,6 @@
 #include "print/BackFace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <array>
@@ -29,6 +30,7 @@ QString shown(const QString &path) {
 
 QString backFontName(bool customFontChosen, const QString &frontFontName) {
   if (customFontChosen && !frontFontName.trimmed().isEmpty()) return frontFontName;
+  // untranslated: font name
   return QStringLiteral("Courier New");
 }
 
@@ -51,7 +53,7 @@ PrintOutcome printBackPage(const BackPrint &back, PageDevice &device,
                            const std::function<bool()> &cancelRequested) {
   const auto cancelled = [&cancelRequested] { return cancelRequested && cancelRequested(); };
   for (size_t i = 0; i < back.back.lines.size(); ++i) {
-    const QString what = QStringLiteral("la ligne %1 du dos").arg(i + 1);
+    const QString what = QCoreApplication::translate("BackFace", "la ligne %1 du dos").arg(i + 1);
     if (QString refusal = InvisibleCharacters::refusalOf(back.back.lines[i], what, true);
         !refusal.isEmpty()) {
       return {PrintOutcome::Status::PrintFailed, refusal};
@@ -71,7 +73,8 @@ PrintOutcome printBackPage(const BackPrint &back, PageDevice &device,
     device.abort();
     return {PrintOutcome::Status::PrintFailed,
             logoRefusedText(bottom, logo->path,
-                            QStringLiteral("l'image n'a pas pu être lue au moment de l'impression"))};
+                            QCoreApplication::translate(
+                                "BackFace", "l'image n'a pas pu être lue au moment de l'impression"))};
   }
   if (cancelled()) {
     device.abort();
@@ -92,8 +95,10 @@ PrintOutcome printBackPage(const BackPrint &back, PageDevice &device,
 }
 
 QString logoRefusedText(bool bottom, const QString &path, const QString &reason) {
-  const QString which = bottom ? QStringLiteral("bas") : QStringLiteral("haut");
-  return QStringLiteral(
+  const QString which = bottom ? QCoreApplication::translate("BackFace", "bas")
+                               : QCoreApplication::translate("BackFace", "haut");
+  return QCoreApplication::translate(
+             "BackFace",
              "Impression refusée : l'image du logo %1 « %2 » ne peut pas être imprimée : %3.\r\n\r\n"
              "Ouvrez une autre image pour ce logo, ou retirez-le : clic droit dans cette interface du dos > "
              "Logos.")
@@ -108,7 +113,8 @@ QString logosRefusal(const BackPrint &back, const PageDevice &device) {
     if (logoFactor(logo->stepX, device.dpiX()) <= 0 || logoFactor(logo->stepY, device.dpiX()) <= 0) {
       return logoRefusedText(
           bottom, logo->path,
-          QStringLiteral("à %1 points par pouce, l'image serait réduite à rien").arg(device.dpiX()));
+          QCoreApplication::translate("BackFace", "à %1 points par pouce, l'image serait réduite à rien")
+              .arg(device.dpiX()));
     }
   }
   return {};

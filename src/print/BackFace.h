@@ -13,6 +13,7 @@
 // Everything the page of the back needs, read from the window when the print starts.
 struct BackPrint {
   ChequeBack back;
+  // untranslated: font name
   QString fontName = QStringLiteral("Courier New");
   int copies = 1;
   PrintPlacement placement = PrintPlacement::Horizontal;

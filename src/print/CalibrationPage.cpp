@@ -1,5 +1,7 @@
 #include "print/CalibrationPage.h"
 
+#include <QCoreApplication>
+
 #include "print/PageGeometry.h"
 #include "settings/AppSettings.h"
 
@@ -72,14 +74,21 @@ std::vector<CalibrationField> calibrationFields(FormatId id, const FormatLayout 
                             length > 0 ? layout[length] : 0, font};
   };
   std::vector<CalibrationField> out;
-  out.push_back(field(QStringLiteral("Ligne 1"), 1, 7, 13, c.words, fonts.words));
-  out.push_back(field(QStringLiteral("Ligne 2"), 2, 8, 14, c.words, fonts.words));
+  out.push_back(
+      field(QCoreApplication::translate("CalibrationPage", "Ligne 1"), 1, 7, 13, c.words, fonts.words));
+  out.push_back(
+      field(QCoreApplication::translate("CalibrationPage", "Ligne 2"), 2, 8, 14, c.words, fonts.words));
   if (id == FormatId::CreditAgricole3L)
-    out.push_back(field(QStringLiteral("Ligne 3"), 30, 31, 15, c.words, fonts.words));
-  out.push_back(field(QStringLiteral("Bénéficiaire"), 3, 9, 16, c.beneficiary, fonts.beneficiary));
-  out.push_back(field(QStringLiteral("Montant"), 4, 10, 0, c.figures, fonts.figures));
-  out.push_back(field(QStringLiteral("Lieu"), 5, 11, 0, c.place, fonts.placeDate));
-  out.push_back(field(QStringLiteral("Date"), 6, 12, 0, c.date, fonts.placeDate));
+    out.push_back(
+        field(QCoreApplication::translate("CalibrationPage", "Ligne 3"), 30, 31, 15, c.words, fonts.words));
+  out.push_back(field(QCoreApplication::translate("CalibrationPage", "Bénéficiaire"), 3, 9, 16, c.beneficiary,
+                      fonts.beneficiary));
+  out.push_back(
+      field(QCoreApplication::translate("CalibrationPage", "Montant"), 4, 10, 0, c.figures, fonts.figures));
+  out.push_back(
+      field(QCoreApplication::translate("CalibrationPage", "Lieu"), 5, 11, 0, c.place, fonts.placeDate));
+  out.push_back(
+      field(QCoreApplication::translate("CalibrationPage", "Date"), 6, 12, 0, c.date, fonts.placeDate));
   return out;
 }
 

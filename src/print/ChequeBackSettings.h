@@ -9,6 +9,7 @@
 class SettingsStore;
 
 // The section of the back of the cheque in the settings file.
+// untranslated: settings section
 inline const QString kChequeBackSection = QStringLiteral("DOS CHEQUE");
 
 enum class LogoEnd { Top, Bottom };

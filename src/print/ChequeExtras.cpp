@@ -1,5 +1,6 @@
 #include "print/ChequeExtras.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <array>
@@ -114,7 +115,8 @@ ExtraObstacle checkSignature(const SignaturePrint &signature, const PageDevice &
   if (signatureFactor(signature.step, device.dpiX()) <= 0) {
     return refused(ExtrasTexts::signatureRefused(
         signature.path,
-        QStringLiteral("à %1 points par pouce, l'image serait réduite à rien").arg(device.dpiX())));
+        QCoreApplication::translate("ChequeExtras", "à %1 points par pouce, l'image serait réduite à rien")
+            .arg(device.dpiX())));
   }
   return {};
 }
@@ -122,7 +124,8 @@ ExtraObstacle checkSignature(const SignaturePrint &signature, const PageDevice &
 ExtraObstacle checkMention(const MentionPrint &mention, const PageDevice &device, bool interfaceReady) {
   if (!mention.active || !interfaceReady || mention.text.isEmpty() || device.dpiX() > 0) return {};
   return refused(
-      QStringLiteral(
+      QCoreApplication::translate(
+          "ChequeExtras",
           "Impression refusée : la mention inclinée « %1 » ne peut pas être imprimée : la résolution de "
           "l'imprimante est inconnue.")
           .arg(mention.text));
@@ -131,7 +134,8 @@ ExtraObstacle checkMention(const MentionPrint &mention, const PageDevice &device
 namespace ExtrasTexts {
 
 QString signatureRefused(const QString &path, const QString &reason) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "ChequeExtras",
              "Impression refusée : l'image de la signature « %1 » ne peut pas être imprimée : %2.\r\n\r\n"
              "Ouvrez une autre image de signature (onglet « Signature »), ou décochez « Imprimer la "
              "signature ».")
@@ -140,23 +144,29 @@ QString signatureRefused(const QString &path, const QString &reason) {
 
 QString signatureMissingQuestion(const QString &path) {
   const QString missing =
-      path.isEmpty() ? QStringLiteral("Aucune image de signature n'est ouverte.")
-                     : QStringLiteral("L'image de la signature « %1 » est introuvable.").arg(shown(path));
-  return missing + QStringLiteral("\r\n\r\nImprimer ce chèque SANS la signature ?");
+      path.isEmpty()
+          ? QCoreApplication::translate("ChequeExtras", "Aucune image de signature n'est ouverte.")
+          : QCoreApplication::translate("ChequeExtras", "L'image de la signature « %1 » est introuvable.")
+                .arg(shown(path));
+  return missing +
+         QCoreApplication::translate("ChequeExtras", "\r\n\r\nImprimer ce chèque SANS la signature ?");
 }
 
 QString signatureMissingRefused(const QString &path) {
   const QString missing =
-      path.isEmpty() ? QStringLiteral("aucune image de signature n'est ouverte")
-                     : QStringLiteral("l'image de la signature « %1 » est introuvable").arg(shown(path));
-  return QStringLiteral("Impression refusée : ") + missing +
-         QStringLiteral(
+      path.isEmpty()
+          ? QCoreApplication::translate("ChequeExtras", "aucune image de signature n'est ouverte")
+          : QCoreApplication::translate("ChequeExtras", "l'image de la signature « %1 » est introuvable")
+                .arg(shown(path));
+  return QCoreApplication::translate("ChequeExtras", "Impression refusée : ") + missing +
+         QCoreApplication::translate(
+             "ChequeExtras",
              ".\r\n\r\nOuvrez de nouveau l'image de signature (onglet « Signature »), ou décochez « Imprimer "
              "la signature ».");
 }
 
 QString missingTitle() {
-  return QStringLiteral("Votre attention s'il vous plaît...");
+  return QCoreApplication::translate("ChequeExtras", "Votre attention s'il vous plaît...");
 }
 
 }  // namespace ExtrasTexts
@@ -194,6 +204,7 @@ void drawMention(const MentionPrint &mention, const PageGeometry &geometry, Page
   const int dpiX = geometry.device().dpiX();
   if (dpiX <= 0) return;
   DeviceFont font;
+  // untranslated: font name
   font.name = QStringLiteral("Arial");
   font.bold = true;
   font.cellHeight = mentionCellHeight(mention.sizeChoice, dpiX);

@@ -1,5 +1,6 @@
 #include "print/Letterhead.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QList>
@@ -71,6 +72,8 @@ bool isSkippedDestination(const QByteArray &word) {
 }
 
 class RtfReader {
+  Q_DECLARE_TR_FUNCTIONS(RtfReader)
+
  public:
   explicit RtfReader(const QByteArray &bytes) : m_in(bytes) {}
 
@@ -113,7 +116,7 @@ LetterheadHtml RtfReader::read() {
   qsizetype start = 0;
   while (start < m_in.size() && QChar::isSpace(uchar(m_in[start]))) ++start;
   if (!m_in.mid(start, 5).startsWith("{\\rtf")) {
-    return {{}, QStringLiteral("ce fichier n'est pas au format RTF")};
+    return {{}, tr("ce fichier n'est pas au format RTF")};
   }
   m_at = start;
   while (m_at < m_in.size() && !m_ended && m_refusal.isEmpty()) {
@@ -135,14 +138,14 @@ LetterheadHtml RtfReader::read() {
     }
   }
   if (!m_refusal.isEmpty()) return {{}, m_refusal};
-  if (!m_ended) return {{}, QStringLiteral("le fichier RTF est incomplet (tronqué)")};
+  if (!m_ended) return {{}, tr("le fichier RTF est incomplet (tronqué)")};
   endParagraph();
   return {html(), {}};
 }
 
 bool RtfReader::readGroupOpen() {
   if (m_stack.size() >= size_t(kDepthLimit)) {
-    m_refusal = QStringLiteral("le fichier RTF imbrique plus de %1 groupes").arg(kDepthLimit);
+    m_refusal = tr("le fichier RTF imbrique plus de %1 groupes").arg(kDepthLimit);
     return false;
   }
   m_stack.push_back(m_stack.empty() ? GroupState{} : state());
@@ -375,7 +378,7 @@ void RtfReader::emitText(const QString &text) {
   }
   m_textLength += text.size();
   if (m_textLength > kTextLimit) {
-    m_refusal = QStringLiteral("le texte du fichier RTF dépasse %1 caractères").arg(kTextLimit);
+    m_refusal = tr("le texte du fichier RTF dépasse %1 caractères").arg(kTextLimit);
     return;
   }
   Paragraph &p = m_paragraphs.back();
@@ -418,11 +421,13 @@ QString RtfReader::html() const {
     out += QStringLiteral("<p align=\"%1\" style=\"margin:0; white-space:pre-wrap;\">")
                .arg(QString::fromUtf16(kAlign[int(p.alignment)]));
     if (p.runs.empty()) {
+      // untranslated: HTML markup
       out += QStringLiteral("<span style=\"%1\">&nbsp;</span>").arg(runStyle(p.endFormat));
     }
     for (const Run &run : p.runs) {
       QString text = run.text.toHtmlEscaped();
       text.replace(QChar(QChar::LineSeparator), QStringLiteral("<br>"));
+      // untranslated: HTML markup
       out += QStringLiteral("<span style=\"%1\">%2</span>").arg(runStyle(run.format), text);
     }
     out += QStringLiteral("</p>");
@@ -455,7 +460,8 @@ void drawLetterhead(PageDevice &device, const QString &html) {
 }
 
 QString letterheadRefusedText(const QString &path, const QString &reason) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "Letterhead",
              "Impression refusée : le texte riche d'entête « %1 » ne peut pas être imprimé : %2.\r\n\r\n"
              "Corrigez ce fichier avec votre traitement de texte (« Editer le texte riche d'entête »), ou "
              "choisissez un autre placement qu'« Impression basse A4 sur préimprimé ».")
@@ -463,7 +469,8 @@ QString letterheadRefusedText(const QString &path, const QString &reason) {
 }
 
 QString letterheadMissingText(const QString &userDataRoot) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "Letterhead",
              "Votre fichier \"Entete.rtf\" est introuvable dans son dossier \"Ondrevo\" !\r\n\r\nToutefois, "
              "suivant ce chemin, vous pouvez le recréer dans ce dossier :\r\n") +
          QDir::toNativeSeparators(userDataRoot + QStringLiteral("/Ondrevo"));

@@ -1,5 +1,6 @@
 #include "print/PrintJob.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "base/FrenchCount.h"
@@ -50,22 +51,24 @@ struct FieldStart {
 
 std::vector<FieldStart> fieldStarts(FormatId id, const ChequePrint &cheque, const PageGeometry &geometry) {
   ChequeTexts named = cheque.texts;
-  const std::pair<QString ChequeTexts::*, const char16_t *> texts[] = {
-      {&ChequeTexts::line1, u"la première ligne de la somme en lettres"},
-      {&ChequeTexts::line2, u"la deuxième ligne de la somme en lettres"},
-      {&ChequeTexts::line3, u"la troisième ligne de la somme en lettres"},
-      {&ChequeTexts::beneficiary, u"le bénéficiaire"},
-      {&ChequeTexts::place, u"le lieu"},
-      {&ChequeTexts::date, u"la date"},
+  const std::pair<QString ChequeTexts::*, const char *> texts[] = {
+      {&ChequeTexts::line1, QT_TRANSLATE_NOOP("PrintJob", "la première ligne de la somme en lettres")},
+      {&ChequeTexts::line2, QT_TRANSLATE_NOOP("PrintJob", "la deuxième ligne de la somme en lettres")},
+      {&ChequeTexts::line3, QT_TRANSLATE_NOOP("PrintJob", "la troisième ligne de la somme en lettres")},
+      {&ChequeTexts::beneficiary, QT_TRANSLATE_NOOP("PrintJob", "le bénéficiaire")},
+      {&ChequeTexts::place, QT_TRANSLATE_NOOP("PrintJob", "le lieu")},
+      {&ChequeTexts::date, QT_TRANSLATE_NOOP("PrintJob", "la date")},
   };
   for (const auto &[text, name] : texts) {
-    if (!(named.*text).isEmpty()) named.*text = QString::fromUtf16(name);
+    if (!(named.*text).isEmpty()) named.*text = QCoreApplication::translate("PrintJob", name);
   }
-  named.figuresText = QStringLiteral("la somme en chiffres");
+  named.figuresText = QCoreApplication::translate("PrintJob", "la somme en chiffres");
   named.figuresStars.clear();
   StubPrint stub = cheque.stub;
-  if (!stub.line1.isEmpty()) stub.line1 = QStringLiteral("la première ligne de la souche");
-  if (!stub.line2.isEmpty()) stub.line2 = QStringLiteral("la deuxième ligne de la souche");
+  if (!stub.line1.isEmpty())
+    stub.line1 = QCoreApplication::translate("PrintJob", "la première ligne de la souche");
+  if (!stub.line2.isEmpty())
+    stub.line2 = QCoreApplication::translate("PrintJob", "la deuxième ligne de la souche");
 
   FieldStarts recorder(geometry.device());
   drawFrontFields(id, cheque.layout, named, geometry, recorder);
@@ -77,11 +80,11 @@ std::vector<FieldStart> fieldStarts(FormatId id, const ChequePrint &cheque, cons
   }
   // The signature and the mention are drawn from their corner as well.
   if (cheque.signature.checked && !cheque.signature.path.isEmpty()) {
-    out.push_back(
-        {QStringLiteral("la signature"), geometry.devicePoint(cheque.signature.x, cheque.signature.y)});
+    out.push_back({QCoreApplication::translate("PrintJob", "la signature"),
+                   geometry.devicePoint(cheque.signature.x, cheque.signature.y)});
   }
   if (cheque.mention.active && cheque.interfaceReady && !cheque.mention.text.isEmpty()) {
-    out.push_back({QStringLiteral("la mention inclinée"),
+    out.push_back({QCoreApplication::translate("PrintJob", "la mention inclinée"),
                    geometry.devicePoint(cheque.mention.x, cheque.mention.y - 5)});
   }
   return out;
@@ -101,8 +104,8 @@ std::optional<AxisOffset> offsetAlong(bool horizontal, const ChequePrint &cheque
   const PlacementOffsets &o = cheque.offsets;
   const QString kAdvanced = advancedPageTitle();
   const QString kAdvanced2 = advanced2PageTitle();
-  const QString kLaser = QStringLiteral("Impression verticale spéciale laser");
-  const QString kA4Bottom = QStringLiteral("Impression horizontale basse A4");
+  const QString kLaser = QCoreApplication::translate("PrintJob", "Impression verticale spéciale laser");
+  const QString kA4Bottom = QCoreApplication::translate("PrintJob", "Impression horizontale basse A4");
   switch (cheque.placement) {
     case PrintPlacement::CenterLaser:
       return horizontal ? AxisOffset{u"X", Key::LaserY, kAdvanced, kLaser, o.laserY}
@@ -120,7 +123,8 @@ std::optional<AxisOffset> offsetAlong(bool horizontal, const ChequePrint &cheque
                         o.verticalX2};
     case PrintPlacement::Horizontal:
       if (horizontal || !cheque.stub.on || stubShift(o.stubHeight, o.stubAlignment) == 0) return std::nullopt;
-      return AxisOffset{u"Z", Key::LaserZSouche, kAdvanced2, QStringLiteral("Alignement pour souche haute"),
+      return AxisOffset{u"Z", Key::LaserZSouche, kAdvanced2,
+                        QCoreApplication::translate("PrintJob", "Alignement pour souche haute"),
                         o.stubAlignment};
     case PrintPlacement::Central:
       break;
@@ -129,12 +133,15 @@ std::optional<AxisOffset> offsetAlong(bool horizontal, const ChequePrint &cheque
 }
 
 QString points(qint64 count) {
-  return FrenchCount::of(count, QStringLiteral("point"), QStringLiteral("points"));
+  return FrenchCount::of(count, QCoreApplication::translate("PrintJob", "point"),
+                         QCoreApplication::translate("PrintJob", "points"));
 }
 
 QString resolutionText(const PageDevice &device) {
-  if (device.dpiX() == device.dpiY()) return points(device.dpiX()) + QStringLiteral(" par pouce");
-  return QStringLiteral("%1 × %2 par pouce").arg(QString::number(device.dpiX()), points(device.dpiY()));
+  if (device.dpiX() == device.dpiY())
+    return points(device.dpiX()) + QCoreApplication::translate("PrintJob", " par pouce");
+  return QCoreApplication::translate("PrintJob", "%1 × %2 par pouce")
+      .arg(QString::number(device.dpiX()), points(device.dpiY()));
 }
 
 }  // namespace
@@ -152,7 +159,8 @@ QString offSheetRefusal(FormatId id, const ChequePrint &cheque, const PageGeomet
     const std::optional<AxisOffset> offset = offsetAlong(offAcross, cheque);
     if (offset) {
       const int dpi = offAcross ? device.dpiX() : device.dpiY();
-      text += QStringLiteral(
+      text += QCoreApplication::translate(
+                  "PrintJob",
                   "Corrigez le décalage %1 (« %2 », %3, soit %4 mm à cette résolution) du groupe "
                   "« %5 », onglet « %6 ».")
                   .arg(QString::fromUtf16(offset->field), AppSettings::keyName(offset->key),
@@ -160,7 +168,8 @@ QString offSheetRefusal(FormatId id, const ChequePrint &cheque, const PageGeomet
                   .arg(dpi > 0 ? mulDivRound(offset->value, 254, std::int64_t(dpi) * 10) : 0)
                   .arg(offset->group, offset->tab);
     } else {
-      text += QStringLiteral(
+      text += QCoreApplication::translate(
+          "PrintJob",
           "Aucun décalage de ce placement ne déplace ce champ dans ce sens : corrigez la disposition du "
           "format ou choisissez un autre placement.");
     }
@@ -189,10 +198,12 @@ std::optional<PrintOutcome> drawPage(FormatId id, const ChequePrint &cheque, Pag
   if (cancelled(steps)) return cancel;
   if (cheque.signature.checked && !drawSignature(cheque.signature, geometry, device)) {
     // The picture went unreadable since it was checked.
-    return outcome(PrintOutcome::Status::PrintFailed,
-                   ExtrasTexts::signatureRefused(cheque.signature.path,
-                                                 QStringLiteral("l'image n'a pas pu être lue au moment de "
-                                                                "l'impression")));
+    return outcome(
+        PrintOutcome::Status::PrintFailed,
+        ExtrasTexts::signatureRefused(cheque.signature.path,
+                                      QCoreApplication::translate("PrintJob",
+                                                                  "l'image n'a pas pu être lue au moment de "
+                                                                  "l'impression")));
   }
   if (cancelled(steps)) return cancel;
   drawFrontFields(id, cheque.layout, cheque.texts, geometry, device);
@@ -219,12 +230,13 @@ QString printJobTitle() {
 }
 
 QString printCancelledText() {
-  return QStringLiteral("Impression annulée");
+  return QCoreApplication::translate("PrintJob", "Impression annulée");
 }
 
 QString offSheetText(const QString &field, QPoint start, QSize printable, const QString &placement,
                      const QString &resolution) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "PrintJob",
              "Impression refusée : %1 commencerait hors de la feuille, au point (%2, %3), la zone "
              "imprimable allant de (0, 0) à (%4, %5) points.\r\n\r\nPlacement « %6 », résolution %7.\r\n")
       .arg(field)

@@ -1,18 +1,31 @@
 #include "print/PrintPlacement.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using P = PrintPlacement;
 constexpr PageOrientation kPortrait = PageOrientation::Portrait;
 constexpr PageOrientation kLandscape = PageOrientation::Landscape;
 
+// The captions stay UTF-16 literals, marked for the catalogue.
 const std::array<PlacementInfo, 6> kPlacements = {{
-    {P::Horizontal, u"PrintHorizontal", u"Impression horizontale (par défaut)", 1, kPortrait},
-    {P::Vertical, u"PrintVertical", u"Impression verticale standard", 2, kLandscape},
-    {P::Central, u"PrintCentral", u"Impression centrale A4 via scotchage", 3, kPortrait},
-    {P::CenterLaser, u"PrintCenterLaser", u"Impression centrale verticale spéciale laser", 4, kLandscape},
-    {P::Vertical2, u"PrintVertical2", u"Impression verticale 2", 5, kLandscape},
-    {P::A4Bottom, u"PrintA4Bas", u"Impression basse A4 sur préimprimé ", 6, kPortrait},
+    {P::Horizontal, u"PrintHorizontal",
+     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression horizontale (par défaut)")), 1,
+     kPortrait},
+    {P::Vertical, u"PrintVertical",
+     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression verticale standard")), 2, kLandscape},
+    {P::Central, u"PrintCentral",
+     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression centrale A4 via scotchage")), 3,
+     kPortrait},
+    {P::CenterLaser, u"PrintCenterLaser",
+     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression centrale verticale spéciale laser")),
+     4, kLandscape},
+    {P::Vertical2, u"PrintVertical2",
+     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression verticale 2")), 5, kLandscape},
+    {P::A4Bottom, u"PrintA4Bas",
+     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression basse A4 sur préimprimé ")), 6,
+     kPortrait},
 }};
 
 }  // namespace
@@ -29,7 +42,8 @@ const PlacementInfo &placementInfo(PrintPlacement placement) {
 }
 
 QString placementCaption(PrintPlacement placement) {
-  return QString::fromUtf16(placementInfo(placement).caption);
+  const QByteArray source = QString::fromUtf16(placementInfo(placement).caption).toUtf8();
+  return QCoreApplication::translate("PrintPlacement", source.constData());
 }
 
 int placementCode(PrintPlacement placement) {

@@ -20,14 +20,13 @@ QString fileNamePart(const QString &name) {
 }  // namespace
 
 PdfDocument PdfDocument::cheque() {
-  return {QStringLiteral("Chèque Ondrevo"), QStringLiteral("le chèque a été enregistré")};
+  return {tr("Chèque Ondrevo"), tr("le chèque a été enregistré")};
 }
 
 PdfDocument PdfDocument::calibrationPage(const QString &formatName) {
   const QString shownName = formatName.simplified();
-  const QString stem = QStringLiteral("Page d'étalonnage ") + fileNamePart(formatName);
-  return {stem.trimmed(), QStringLiteral("la page d'étalonnage du format ") + shownName +
-                              QStringLiteral(" a été enregistrée")};
+  const QString stem = tr("Page d'étalonnage ") + fileNamePart(formatName);
+  return {stem.trimmed(), tr("la page d'étalonnage du format ") + shownName + tr(" a été enregistrée")};
 }
 
 PrintTarget choosePrintTarget(const QString &chosenPrinter, const QStringList &installedPrinters,
@@ -43,6 +42,7 @@ PrintTarget choosePrintTarget(const QString &chosenPrinter, const QStringList &i
 }
 
 QString pdfFileNameFor(const QString &folder, const QDateTime &now, const PdfDocument &document) {
+  // untranslated: date pattern
   const QString stem = document.fileStem + u' ' + now.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
   const QDir dir(folder);
   QString name = stem + QStringLiteral(".pdf");
@@ -66,7 +66,7 @@ int printerResolution(const QList<int> &supported) {
 }
 
 QString pdfNoticeText(const QString &pdfPath, const PdfDocument &document) {
-  return QStringLiteral(
+  return PdfDocument::tr(
              "Aucune imprimante n'est installée : %1 au format PDF, "
              "sur votre bureau, dans le fichier :\r\n\r\n%2")
       .arg(document.savedText, QDir::toNativeSeparators(pdfPath));
@@ -74,7 +74,7 @@ QString pdfNoticeText(const QString &pdfPath, const PdfDocument &document) {
 
 QString pdfInUserFolderNoticeText(const QString &pdfPath, const QString &desktopFolder,
                                   const PdfDocument &document) {
-  return QStringLiteral(
+  return PdfDocument::tr(
              "Aucune imprimante n'est installée et le dossier du bureau « %1 » ne peut pas être créé : "
              "%2 au format PDF dans votre dossier utilisateur personnel d'Ondrevo, dans le fichier "
              ":\r\n\r\n%3")

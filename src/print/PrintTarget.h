@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -18,6 +19,9 @@ struct PrintTarget {
 // What a print to a PDF file holds: it names the file and the notice that
 // follows the print.
 struct PdfDocument {
+  Q_DECLARE_TR_FUNCTIONS(PdfDocument)
+
+ public:
   QString fileStem;   // "Chèque Ondrevo"
   QString savedText;  // "le chèque a été enregistré"
 

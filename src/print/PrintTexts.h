@@ -1,20 +1,21 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "base/Confirmations.h"
 
 // The titles of the two options pages that hold the placement offsets.
 inline QString advancedPageTitle() {
-  return QStringLiteral("Paramètres avancés");
+  return QCoreApplication::translate("PrintTexts", "Paramètres avancés");
 }
 inline QString advanced2PageTitle() {
-  return QStringLiteral("Paramètres avancés 2");
+  return QCoreApplication::translate("PrintTexts", "Paramètres avancés 2");
 }
 
 // The entry that leaves the back of the cheque for its face.
 inline QString showFrontCaption() {
-  return QStringLiteral("Revoir le recto du chèque");
+  return QCoreApplication::translate("PrintTexts", "Revoir le recto du chèque");
 }
 
 // What a reset of print settings puts back, as its confirmation names it.
@@ -31,14 +32,16 @@ inline QString printResetAdvice(PrintResetSubject subject, const QString &questi
   QString what;
   switch (subject) {
     case PrintResetSubject::Axes:
-      what = QStringLiteral("d'axe");
+      what = QCoreApplication::translate("PrintTexts", "d'axe");
       break;
     case PrintResetSubject::Signature:
-      what = QStringLiteral("de signature");
+      what = QCoreApplication::translate("PrintTexts", "de signature");
       break;
     case PrintResetSubject::Mention:
-      what = QStringLiteral("du libellé incliné");
+      what = QCoreApplication::translate("PrintTexts", "du libellé incliné");
       break;
   }
-  return backupAdvice(QStringLiteral("les données de ces réglages de disposition ") + what, question);
+  return backupAdvice(
+      QCoreApplication::translate("PrintTexts", "les données de ces réglages de disposition ") + what,
+      question);
 }

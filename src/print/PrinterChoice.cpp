@@ -1,5 +1,6 @@
 #include "print/PrinterChoice.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include "print/PrintTarget.h"
@@ -45,10 +46,14 @@ namespace {
 QString goneNotice(const QString &remembered, const QString &fallback) {
   const QString instead =
       fallback.isEmpty()
-          ? QStringLiteral(
+          ? QCoreApplication::translate(
+                "PrinterChoice",
                 "aucune autre imprimante n'étant installée, le chèque sera enregistré au format PDF.")
-          : QStringLiteral("le chèque sera imprimé sur l'imprimante par défaut « %1 ».").arg(fallback);
-  return QStringLiteral("L'imprimante mémorisée %1 n'existe plus sur ce système : %2")
+          : QCoreApplication::translate("PrinterChoice",
+                                        "le chèque sera imprimé sur l'imprimante par défaut « %1 ».")
+                .arg(fallback);
+  return QCoreApplication::translate("PrinterChoice",
+                                     "L'imprimante mémorisée %1 n'existe plus sur ce système : %2")
       .arg(remembered, instead);
 }
 
@@ -67,7 +72,10 @@ PrinterInUse printerToUse(const RememberedPrinter &remembered, const QStringList
   bool ok = false;
   const int position = remembered.index.toInt(&ok);
   if (ok && position >= 0 && position < installed.size()) return {installed[position], {}};
-  return {fallback, goneNotice(QStringLiteral("en position %1 de liste").arg(remembered.index), fallback)};
+  return {fallback,
+          goneNotice(
+              QCoreApplication::translate("PrinterChoice", "en position %1 de liste").arg(remembered.index),
+              fallback)};
 }
 
 RememberedPrinter rememberPrinterAt(const QStringList &installed, int position) {
@@ -77,7 +85,8 @@ RememberedPrinter rememberPrinterAt(const QStringList &installed, int position) 
 }
 
 QString printerRememberedText(int position) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "PrinterChoice",
              "Votre imprimante en position %1 de liste est mémorisée.\r\n\r\n"
              "A chaque session d'Ondrevo, cette imprimante\r\nsera AUTOMATIQUEMENT sélectionnée.\r\n\r\n"
              "En quittant Ondrevo, votre imprimante par\r\ndéfaut, sera exactement la même qu'auparavant.")
@@ -85,7 +94,8 @@ QString printerRememberedText(int position) {
 }
 
 QString printerChoiceHelpText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "PrinterChoice",
       "   PRINCIPE DE FONCTIONNEMENT\r\n\r\n-  Cette interface gère le choix de vos imprimantes "
       "disponibles.\r\n\r\n-  L'imprimante cochée sera utilisée pour l'édition de vos chèques.\r\n   Si "
       "cette imprimante n'est pas celle par défaut, une fois quitté ce\r\n   programme ; vous retrouverez "
@@ -99,41 +109,49 @@ QString printerDetailsText(const PrinterDetails &d, int printingResolution) {
   QStringList resolutions;
   for (int dpi : d.resolutions) resolutions.append(QString::number(dpi));
   QStringList lines{
-      QStringLiteral("Nom : %1").arg(d.name),
-      QStringLiteral("Description : %1").arg(orDash(d.description)),
-      QStringLiteral("Emplacement : %1").arg(orDash(d.location)),
-      QStringLiteral("Marque et modèle : %1").arg(orDash(d.makeAndModel)),
-      QStringLiteral("État : %1").arg(orDash(d.state)),
-      QStringLiteral("Résolutions : %1")
-          .arg(resolutions.isEmpty() ? QStringLiteral("non communiquées")
-                                     : resolutions.join(QStringLiteral(", ")) + QStringLiteral(" DPI")),
-      QStringLiteral("Résolution d'impression des chèques : %1 DPI").arg(printingResolution),
-      QStringLiteral("Recto verso : %1").arg(d.duplex ? QStringLiteral("oui") : QStringLiteral("non")),
-      QStringLiteral("Papier par défaut : %1").arg(orDash(d.defaultPaper)),
+      QCoreApplication::translate("PrinterChoice", "Nom : %1").arg(d.name),
+      QCoreApplication::translate("PrinterChoice", "Description : %1").arg(orDash(d.description)),
+      QCoreApplication::translate("PrinterChoice", "Emplacement : %1").arg(orDash(d.location)),
+      QCoreApplication::translate("PrinterChoice", "Marque et modèle : %1").arg(orDash(d.makeAndModel)),
+      QCoreApplication::translate("PrinterChoice", "État : %1").arg(orDash(d.state)),
+      QCoreApplication::translate("PrinterChoice", "Résolutions : %1")
+          .arg(resolutions.isEmpty() ? QCoreApplication::translate("PrinterChoice", "non communiquées")
+                                     : resolutions.join(QStringLiteral(", ")) +
+                                           QCoreApplication::translate("PrinterChoice", " DPI")),
+      QCoreApplication::translate("PrinterChoice", "Résolution d'impression des chèques : %1 DPI")
+          .arg(printingResolution),
+      QCoreApplication::translate("PrinterChoice", "Recto verso : %1")
+          .arg(d.duplex ? QCoreApplication::translate("PrinterChoice", "oui")
+                        : QCoreApplication::translate("PrinterChoice", "non")),
+      QCoreApplication::translate("PrinterChoice", "Papier par défaut : %1").arg(orDash(d.defaultPaper)),
   };
   return lines.join(QStringLiteral("\r\n"));
 }
 
 QString rememberedPrinterLabel(const QString &name, int dpi) {
-  return QStringLiteral("Imprimante mémorisée : %1 (%2 DPI)").arg(name).arg(dpi);
+  return QCoreApplication::translate("PrinterChoice", "Imprimante mémorisée : %1 (%2 DPI)")
+      .arg(name)
+      .arg(dpi);
 }
 
 QString printerSearchLabel() {
-  return QStringLiteral("Imprimante mémorisée : recherche…");
+  return QCoreApplication::translate("PrinterChoice", "Imprimante mémorisée : recherche…");
 }
 
 QString printSystemSilentText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "PrinterChoice",
       "Le système d'impression ne répond pas encore : la liste des imprimantes n'est pas connue.\r\n"
       "Veuillez réessayer dans un instant.");
 }
 
 QString printerButtonHint(const QString &name) {
-  return QStringLiteral("Imprimante mémorisée : %1      CTRL + I").arg(name);
+  return QCoreApplication::translate("PrinterChoice", "Imprimante mémorisée : %1      CTRL + I").arg(name);
 }
 
 QString printButtonHint(const QString &name) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "PrinterChoice",
              "Imprimer avec %1, le chèque d'un clic sur ce bouton, ou bien du raccourci : CTRL + P")
       .arg(name);
 }

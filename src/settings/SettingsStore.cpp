@@ -117,9 +117,8 @@ void SettingsStore::load() {
   const FileRead read = readRegularFile(m_path);
   if (read.status == FileRead::Status::Refused) {
     m_loadReason = read.reason;
-    m_loadError = QStringLiteral(
-                      "Le fichier de réglages \"%1\" n'a pas pu être lu : %2.\r\n"
-                      "Ondrevo utilise les réglages par défaut et laisse ce fichier tel quel.")
+    m_loadError = tr("Le fichier de réglages \"%1\" n'a pas pu être lu : %2.\r\n"
+                     "Ondrevo utilise les réglages par défaut et laisse ce fichier tel quel.")
                       .arg(QDir::toNativeSeparators(m_path), read.reason);
   }
   if (read.ok()) {
@@ -222,7 +221,7 @@ QString SettingsStore::readString(const QString &section, const QString &key,
 }
 
 QString SettingsStore::writeFailure(const QString &path, const QString &reason) {
-  return QStringLiteral("Impossible d'écrire le fichier de réglages \"%1\" : %2.")
+  return tr("Impossible d'écrire le fichier de réglages \"%1\" : %2.")
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -379,7 +378,7 @@ bool SettingsStore::close() {
     m_error = writeFailure(m_path, reason);
     return false;
   };
-  if (!m_loadReason.isEmpty()) return fail(m_loadReason + QStringLiteral(", il est laissé tel quel"));
+  if (!m_loadReason.isEmpty()) return fail(m_loadReason + tr(", il est laissé tel quel"));
   TextCodec::Encoding encoding = m_encoding;
   const FileWrite written = writeFileAtomically(m_path, TextCodec::encodeLines(lines, &encoding));
   if (!written.ok) return fail(written.reason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -27,6 +28,8 @@
 // unreadable) reads as empty; loadError() says so, and close() refuses to
 // replace it.
 class SettingsStore {
+  Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+
  public:
   explicit SettingsStore(QString filePath);
   ~SettingsStore();

@@ -10,6 +10,7 @@
 namespace TextCodec {
 
 // The byte order mark of UTF-8 text.
+// untranslated: byte order mark
 inline constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
 
 enum class Encoding { Windows1252, Utf8, Utf8WithBom };
