@@ -8,24 +8,19 @@ using P = PrintPlacement;
 constexpr PageOrientation kPortrait = PageOrientation::Portrait;
 constexpr PageOrientation kLandscape = PageOrientation::Landscape;
 
-// The captions stay UTF-16 literals, marked for the catalogue.
 const std::array<PlacementInfo, 6> kPlacements = {{
     {P::Horizontal, u"PrintHorizontal",
-     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression horizontale (par défaut)")), 1,
-     kPortrait},
-    {P::Vertical, u"PrintVertical",
-     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression verticale standard")), 2, kLandscape},
-    {P::Central, u"PrintCentral",
-     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression centrale A4 via scotchage")), 3,
-     kPortrait},
+     QT_TRANSLATE_NOOP("PrintPlacement", "Impression horizontale (par défaut)"), 1, kPortrait},
+    {P::Vertical, u"PrintVertical", QT_TRANSLATE_NOOP("PrintPlacement", "Impression verticale standard"), 2,
+     kLandscape},
+    {P::Central, u"PrintCentral", QT_TRANSLATE_NOOP("PrintPlacement", "Impression centrale A4 via scotchage"),
+     3, kPortrait},
     {P::CenterLaser, u"PrintCenterLaser",
-     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression centrale verticale spéciale laser")),
-     4, kLandscape},
-    {P::Vertical2, u"PrintVertical2",
-     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression verticale 2")), 5, kLandscape},
-    {P::A4Bottom, u"PrintA4Bas",
-     QT_UNICODE_LITERAL(QT_TRANSLATE_NOOP("PrintPlacement", "Impression basse A4 sur préimprimé ")), 6,
-     kPortrait},
+     QT_TRANSLATE_NOOP("PrintPlacement", "Impression centrale verticale spéciale laser"), 4, kLandscape},
+    {P::Vertical2, u"PrintVertical2", QT_TRANSLATE_NOOP("PrintPlacement", "Impression verticale 2"), 5,
+     kLandscape},
+    {P::A4Bottom, u"PrintA4Bas", QT_TRANSLATE_NOOP("PrintPlacement", "Impression basse A4 sur préimprimé "),
+     6, kPortrait},
 }};
 
 }  // namespace
@@ -42,8 +37,7 @@ const PlacementInfo &placementInfo(PrintPlacement placement) {
 }
 
 QString placementCaption(PrintPlacement placement) {
-  const QByteArray source = QString::fromUtf16(placementInfo(placement).caption).toUtf8();
-  return QCoreApplication::translate("PrintPlacement", source.constData());
+  return QCoreApplication::translate("PrintPlacement", placementInfo(placement).caption);
 }
 
 int placementCode(PrintPlacement placement) {

@@ -11,7 +11,7 @@ enum class PrintPlacement { Horizontal, Vertical, Vertical2, Central, CenterLase
 struct PlacementInfo {
   PrintPlacement placement;
   const char16_t *menuEntry;  // name of its menu entry
-  const char16_t *caption;    // in French; placementCaption() gives it translated
+  const char *caption;        // UTF-8 source of placementCaption(), which translates it
   int code;                   // stored under "PRINT" / "Orientation"
   PageOrientation orientation;
 };

@@ -76,7 +76,7 @@ void PrintCommands::buildPlacementMenu() {
   auto *group = new QActionGroup(m_placementMenu);
   const PrintPlacement current = placementFromCode(m_settings.integer(Key::Orientation));
   for (const PlacementInfo &info : placements()) {
-    QAction *action = m_placementMenu->addAction(QString::fromUtf16(info.caption));
+    QAction *action = m_placementMenu->addAction(placementCaption(info.placement));
     action->setObjectName(QString::fromUtf16(info.menuEntry));
     action->setCheckable(true);
     action->setChecked(info.placement == current);
