@@ -324,7 +324,7 @@ BankFormat fromRow(const Row &row) {
   return f;
 }
 
-// Built at the first call, once the program's translations are installed.
+// Built and translated once, at the first call.
 const std::array<BankFormat, kFormatCount> &table() {
   static const std::array<BankFormat, kFormatCount> formats = [] {
     std::array<BankFormat, kFormatCount> out;

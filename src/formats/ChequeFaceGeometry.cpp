@@ -83,7 +83,7 @@ QList<FacePosition> ChequeFaceGeometry::positions() const {
 }
 
 const std::array<PlacementPicture, 6> &placementPictures() {
-  // Built at the first call, once the program's translations are installed.
+  // Built and translated once, at the first call.
   static const std::array<PlacementPicture, 6> pictures = {{
       {QStringLiteral("ImgHoriz"), QStringLiteral("ImgHoriz_"),
        QCoreApplication::translate(
