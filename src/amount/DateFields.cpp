@@ -1,5 +1,6 @@
 #include "amount/DateFields.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "base/Clock.h"
@@ -15,14 +16,17 @@ QString datePattern(DateStyle style, DateSource source) {
   const bool atStart = source == DateSource::Start;
   switch (style) {
     case DateStyle::Default:
+      // untranslated: date pattern
       return QStringLiteral("d MMMM yyyy");
     case DateStyle::Spaces:
+      // untranslated: date patterns
       return atStart ? QStringLiteral("d M yyyy") : QStringLiteral("d MM yyyy");
     case DateStyle::Dashes:
       return atStart ? QStringLiteral("d-M-yyyy") : QStringLiteral("d-MM-yyyy");
     case DateStyle::Slashes:
       return source == DateSource::Calendar ? QStringLiteral("d/MM/yyyy") : QStringLiteral("dd/MM/yyyy");
   }
+  // untranslated: date pattern
   return QStringLiteral("d MMMM yyyy");
 }
 
@@ -39,7 +43,7 @@ DateStyle dateStyleFromSetting(int value) {
 QString dateStyleCaption(DateStyle style) {
   switch (style) {
     case DateStyle::Default:
-      return QStringLiteral("14 mai 2007 (par défaut)");
+      return QCoreApplication::translate("DateFields", "14 mai 2007 (par défaut)");
     case DateStyle::Spaces:
       return QStringLiteral("14 05 2007");
     case DateStyle::Dashes:
@@ -59,6 +63,7 @@ QString todayText(const Clock &clock, DateStyle style, DateSource source) {
 }
 
 QString preciseTimestamp(const QDateTime &moment) {
+  // untranslated: timestamp written in the journal
   return french().toString(moment, QStringLiteral("d MMMM yyyy 'à' HH:mm:ss"));
 }
 
@@ -78,15 +83,19 @@ int journalWeekNumber(const Clock &clock) {
 namespace CalendarTexts {
 
 QString weekLabel(const QDate &today) {
-  return QStringLiteral("Nous sommes en semaine ") + QString::number(today.weekNumber());
+  return QCoreApplication::translate("DateFields", "Nous sommes en semaine ") +
+         QString::number(today.weekNumber());
 }
 
 QString dayLabel(const QDate &today) {
-  return QStringLiteral("Jour %1 de cette année %2").arg(today.dayOfYear()).arg(today.year());
+  return QCoreApplication::translate("DateFields", "Jour %1 de cette année %2")
+      .arg(today.dayOfYear())
+      .arg(today.year());
 }
 
 QString preview(const QString &place, const QString &date) {
-  return QStringLiteral("A ") + place + QStringLiteral(", le ") + date;
+  return QCoreApplication::translate("DateFields", "A ") + place +
+         QCoreApplication::translate("DateFields", ", le ") + date;
 }
 
 QString helpTitle() {
@@ -94,7 +103,8 @@ QString helpTitle() {
 }
 
 QString helpText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "DateFields",
       "   PRINCIPE DE FONCTIONNEMENT\r\n\r\n"
       "-  Le bouton de droite avance d'une semaine.\r\n"
       "-  Le bouton de gauche recule d'une semaine.\r\n"
@@ -106,21 +116,22 @@ QString helpText() {
 }
 
 QString validateCaption() {
-  return QStringLiteral("Valider date");
+  return QCoreApplication::translate("DateFields", "Valider date");
 }
 QString todayCaption() {
-  return QStringLiteral("Aujourd'hui");
+  return QCoreApplication::translate("DateFields", "Aujourd'hui");
 }
 
 QString title() {
-  return QStringLiteral("Mini-calendrier");
+  return QCoreApplication::translate("DateFields", "Mini-calendrier");
 }
 
 }  // namespace CalendarTexts
 
 CurrentWeekNotice currentWeekNotice(const QDate &today) {
   return {QStringLiteral("Ondrevo"),
-          QStringLiteral("\r\nSemaine en cours numéro ") + QString::number(journalWeekNumber(today)),
+          QCoreApplication::translate("DateFields", "\r\nSemaine en cours numéro ") +
+              QString::number(journalWeekNumber(today)),
           201 * 10, 110};
 }
 

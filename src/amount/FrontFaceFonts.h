@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "amount/TextMeasure.h"
@@ -64,12 +65,12 @@ struct FontConfigReaction {
 
 namespace FontMessages {
 inline QString defaultActiveTitle() {
-  return QStringLiteral("Fonte par défaut active...");
+  return QCoreApplication::translate("FrontFaceFonts", "Fonte par défaut active...");
 }
 inline QString defaultActiveText() {
-  return QStringLiteral(
-      "La fonte par défaut est cochée, donc active, par conséquent :\r\n"
-      "tout changement de taille de fonte, ne sera pas répercuté.");
+  return QCoreApplication::translate("FrontFaceFonts",
+                                     "La fonte par défaut est cochée, donc active, par conséquent :\r\n"
+                                     "tout changement de taille de fonte, ne sera pas répercuté.");
 }
 }  // namespace FontMessages
 

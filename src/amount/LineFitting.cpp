@@ -1,5 +1,6 @@
 #include "amount/LineFitting.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <array>
 #include <cmath>
@@ -20,11 +21,11 @@ TagMode tagModeFromSetting(int value) {
 QString tagModeCaption(TagMode mode) {
   switch (mode) {
     case TagMode::IdenticalCharacters:
-      return QStringLiteral("Ajout de tags en caractères identiques");
+      return QCoreApplication::translate("LineFitting", "Ajout de tags en caractères identiques");
     case TagMode::Refuse:
-      return QStringLiteral("Refuser les tags");
+      return QCoreApplication::translate("LineFitting", "Refuser les tags");
     case TagMode::FromBeneficiary:
-      return QStringLiteral("Ajout tags suivant libellé ligne bénéficiaire");
+      return QCoreApplication::translate("LineFitting", "Ajout tags suivant libellé ligne bénéficiaire");
   }
   return {};
 }
@@ -206,35 +207,37 @@ QString FittingMeasures::fillOneStarAtATime(QString line, int length) const {
 namespace {
 
 QString millimetresText(int millimetres) {
-  return FrenchCount::of(millimetres, QStringLiteral("millimètre"), QStringLiteral("millimètres"));
+  return FrenchCount::of(millimetres, QCoreApplication::translate("LineFitting", "millimètre"),
+                         QCoreApplication::translate("LineFitting", "millimètres"));
 }
 
 }  // namespace
 
 QString LengthMessages::line(int number, int millimetres) {
-  return QStringLiteral("La longueur totale de la ligne %1 en lettres mesure %2")
+  return tr("La longueur totale de la ligne %1 en lettres mesure %2")
       .arg(QString::number(number), millimetresText(millimetres));
 }
 
 QString LengthMessages::beneficiaryIdentical(int millimetres) {
-  return QStringLiteral("La longueur totale du libellé de la ligne bénéficiaire mesure %1.")
+  return tr("La longueur totale du libellé de la ligne bénéficiaire mesure %1.")
       .arg(millimetresText(millimetres));
 }
 
 QString LengthMessages::beneficiaryFromText(int millimetres) {
-  return QStringLiteral("La longueur totale de la ligne Bénéficiaire mesure %1.")
-      .arg(millimetresText(millimetres));
+  return tr("La longueur totale de la ligne Bénéficiaire mesure %1.").arg(millimetresText(millimetres));
 }
 
 QString overflowWarningText(const QString &fontName, int fontSize) {
   const QString size = QString::number(fontSize);
-  return QStringLiteral("VOTRE ATTENTION S'IL VOUS PLAÎT\r\n\r\nLa taille ") + size +
-         QStringLiteral(" de la fonte ") + fontName +
-         QStringLiteral(
+  return QCoreApplication::translate("LineFitting", "VOTRE ATTENTION S'IL VOUS PLAÎT\r\n\r\nLa taille ") +
+         size + QCoreApplication::translate("LineFitting", " de la fonte ") + fontName +
+         QCoreApplication::translate(
+             "LineFitting",
              ", sur la somme en toutes lettres est trop importante.\r\n\r\n"
              "La somme imprimée serait tronquée : l'impression est donc refusée.\r\n\r\n"
              "Veuillez réduire la taille ") +
-         size + QStringLiteral(" de cette fonte, ou bien de changer la fonte ") + fontName + u'.';
+         size + QCoreApplication::translate("LineFitting", " de cette fonte, ou bien de changer la fonte ") +
+         fontName + u'.';
 }
 
 UserMessage overflowWarningMessage(const FittingResult &result) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -96,6 +97,9 @@ class FittingMeasures {
 // The texts of the "Paramètres de contrôle 2" page. An empty optional leaves
 // the message shown as it was.
 struct LengthMessages {
+  Q_DECLARE_TR_FUNCTIONS(LengthMessages)
+
+ public:
   std::optional<QString> line1, line2, line3, beneficiary;
 
   static QString line(int number, int millimetres);

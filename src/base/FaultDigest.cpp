@@ -1,5 +1,7 @@
 #include "base/FaultDigest.h"
 
+#include <QCoreApplication>
+
 namespace FaultDigest {
 
 namespace {
@@ -12,14 +14,15 @@ QString firstOf(const QStringList &faults, qsizetype shown) {
   const qsizetype left = faults.size() - shown;
   if (left <= 0) return text;
   return text + QStringLiteral("\r\n") + kEllipsis +
-         QStringLiteral(" et %1 %2, %3 en tout.")
+         QCoreApplication::translate("FaultDigest", " et %1 %2, %3 en tout.")
              .arg(left)
-             .arg(left == 1 ? QStringLiteral("autre") : QStringLiteral("autres"))
+             .arg(left == 1 ? QCoreApplication::translate("FaultDigest", "autre")
+                            : QCoreApplication::translate("FaultDigest", "autres"))
              .arg(faults.size());
 }
 
 QString lineLabel(qsizetype index) {
-  return QStringLiteral("Ligne %1 : ").arg(index + 1);
+  return QCoreApplication::translate("FaultDigest", "Ligne %1 : ").arg(index + 1);
 }
 
 QString quoted(const QString &line) {
@@ -31,9 +34,10 @@ QString excerpt(const QStringList &lines, qsizetype shown) {
   const bool cut = lines.size() > shown || text.size() > kExcerptCharacters;
   if (!cut) return text;
   return text.left(kExcerptCharacters) + QStringLiteral("\r\n") + kEllipsis +
-         QStringLiteral(" (%1 %2 en tout)")
+         QCoreApplication::translate("FaultDigest", " (%1 %2 en tout)")
              .arg(lines.size())
-             .arg(lines.size() == 1 ? QStringLiteral("ligne") : QStringLiteral("lignes"));
+             .arg(lines.size() == 1 ? QCoreApplication::translate("FaultDigest", "ligne")
+                                    : QCoreApplication::translate("FaultDigest", "lignes"));
 }
 
 }  // namespace FaultDigest

@@ -1,5 +1,6 @@
 #include "base/FirstRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,7 +8,8 @@
 
 bool createUserFolder(const Folders &folders, Prompts &prompts) {
   if (QFileInfo(folders.user).isDir() || QDir().mkpath(folders.user)) return true;
-  prompts.error(QStringLiteral("Ondrevo"), QStringLiteral("Création échouée méthode \"CreateFolderUser\"."));
+  prompts.error(QStringLiteral("Ondrevo"),
+                QCoreApplication::translate("FirstRun", "Création échouée méthode \"CreateFolderUser\"."));
   return false;
 }
 
@@ -24,18 +26,20 @@ void copyFirstRunFiles(const Folders &folders, Prompts &prompts) {
       // Whole or nothing, and never over a file that appeared meanwhile.
       const FileWrite copied = copyFileAtomically(source, target, AtomicFile::Existing::Keep);
       if (!copied.ok) {
-        prompts.error(
-            QStringLiteral("Ondrevo et son fichier %1...").arg(name),
-            QStringLiteral("   COPIE IMPOSSIBLE !\r\n\r\n  Le fichier %1 n'a pas pu être copié en :\r\n"
-                           "  %2\r\n\r\n  Cause : %3.")
-                .arg(name, QDir::toNativeSeparators(target), copied.reason));
+        prompts.error(QCoreApplication::translate("FirstRun", "Ondrevo et son fichier %1...").arg(name),
+                      QCoreApplication::translate(
+                          "FirstRun",
+                          "   COPIE IMPOSSIBLE !\r\n\r\n  Le fichier %1 n'a pas pu être copié en :\r\n"
+                          "  %2\r\n\r\n  Cause : %3.")
+                          .arg(name, QDir::toNativeSeparators(target), copied.reason));
       }
       continue;
     }
-    prompts.error(
-        QStringLiteral("Ondrevo et son fichier %1...").arg(name),
-        QStringLiteral("   FICHIER MANQUANT !\r\n\r\n  Le fichier %1 est absent en :\r\n  %2\r\n\r\n"
-                       "  Veuillez réinstaller Ondrevo...")
-            .arg(name, QDir::toNativeSeparators(folders.common)));
+    prompts.error(QCoreApplication::translate("FirstRun", "Ondrevo et son fichier %1...").arg(name),
+                  QCoreApplication::translate(
+                      "FirstRun",
+                      "   FICHIER MANQUANT !\r\n\r\n  Le fichier %1 est absent en :\r\n  %2\r\n\r\n"
+                      "  Veuillez réinstaller Ondrevo...")
+                      .arg(name, QDir::toNativeSeparators(folders.common)));
   }
 }

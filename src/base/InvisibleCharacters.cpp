@@ -1,6 +1,7 @@
 #include "base/InvisibleCharacters.h"
 
 #include <QChar>
+#include <QCoreApplication>
 
 namespace InvisibleCharacters {
 
@@ -56,7 +57,9 @@ QString codeOf(char32_t c) {
 }
 
 QString refusal(const QString &what, char32_t c, bool capitalised) {
-  QString text = QStringLiteral("%1 contient un caractère invisible (%2), refusé.").arg(what, codeOf(c));
+  QString text =
+      QCoreApplication::translate("InvisibleCharacters", "%1 contient un caractère invisible (%2), refusé.")
+          .arg(what, codeOf(c));
   if (capitalised && !text.isEmpty()) text[0] = text[0].toUpper();
   return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 
@@ -9,25 +10,29 @@ namespace PictureTexts {
 
 // "Cette image ne peut être lue :" and the picture's path.
 inline QString unreadable(const QString &path) {
-  return QStringLiteral("Cette image ne peut être lue :\r\n\r\n") + QDir::toNativeSeparators(path);
+  return QCoreApplication::translate("PictureTexts", "Cette image ne peut être lue :\r\n\r\n") +
+         QDir::toNativeSeparators(path);
 }
 
 // The copy into the user folder failed, with its reason.
 inline QString copyFailed(const QString &copy, const QString &reason) {
-  return QStringLiteral("La copie de l'image dans votre dossier utilisateur a échoué :\r\n\r\n") +
+  return QCoreApplication::translate(
+             "PictureTexts", "La copie de l'image dans votre dossier utilisateur a échoué :\r\n\r\n") +
          QDir::toNativeSeparators(copy) + QStringLiteral("\r\n") + reason + u'.';
 }
 
 // The notice of a picture copied into the user folder; `whose` names it
 // ("cette signature").
 inline QString copiedNotice(const QString &whose, const QString &userFolder) {
-  return QStringLiteral("Une copie de l'image de ") + whose +
-         QStringLiteral(
+  return QCoreApplication::translate("PictureTexts", "Une copie de l'image de ") + whose +
+         QCoreApplication::translate(
+             "PictureTexts",
              ", a été automatiquement déposée, dans votre dossier utilisateur personnel d'Ondrevo, suivant "
              "ce "
              "chemin : \r\n\r\n") +
          QDir::toNativeSeparators(userFolder + u'/') +
-         QStringLiteral(
+         QCoreApplication::translate(
+             "PictureTexts",
              "\r\n\r\nMême en cas de désinstallation d'Ondrevo ; cette image sera précieusement conservée "
              "exactement au même endroit. \r\n\r\n"
              "Pour plus amples détails ; veuillez consulter la Foire Aux Questions d'Ondrevo au n°30.");

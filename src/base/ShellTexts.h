@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 
@@ -8,9 +9,10 @@ namespace ShellTexts {
 
 // No program of the desktop opened the file at path.
 inline QString noProgramFor(const QString &path) {
-  return QStringLiteral("Le fichier suivant n'a pas pu être ouvert :\r\n\r\n") +
+  return QCoreApplication::translate("ShellTexts", "Le fichier suivant n'a pas pu être ouvert :\r\n\r\n") +
          QDir::toNativeSeparators(path) +
-         QStringLiteral("\r\n\r\nAucun programme permettant de l'ouvrir n'a été trouvé.");
+         QCoreApplication::translate("ShellTexts",
+                                     "\r\n\r\nAucun programme permettant de l'ouvrir n'a été trouvé.");
 }
 
 }  // namespace ShellTexts

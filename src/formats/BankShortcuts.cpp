@@ -1,5 +1,7 @@
 #include "formats/BankShortcuts.h"
 
+#include <QCoreApplication>
+
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
 
@@ -9,43 +11,46 @@ namespace {
 
 struct NumberedFormat {
   FormatId format;
-  const char16_t *listItem;  // empty for the number the list does not offer
+  const char *listItem;  // empty for the number the list does not offer
 };
 
 // Index = shortcut number.
 constexpr std::array<NumberedFormat, NumberCount> kNumbers = {{
-    {FormatId::AXA, u"format AXA"},
-    {FormatId::BanquePopulaire, u"format Banque Populaire"},
-    {FormatId::Kolb, u"format Banque Kolb"},
-    {FormatId::RhoneAlpes, u"format Banque Rhône-Alpes"},
-    {FormatId::ScalbertDupont, u"format Scalbert Dupont"},
-    {FormatId::BNP, u"format BNP PARIBAS"},
-    {FormatId::CaisseEpargne, u"format Caisse d'Épargne Écureuil"},
-    {FormatId::Caixa, u"format CaixaBank"},
-    {FormatId::CIC, u"format CIC"},
-    {FormatId::CreditAgricole, u"format Crédit Agricole [=]"},
-    {FormatId::CreditAgricole_, u"format Crédit Agricole [-- --]"},
-    {FormatId::CreditAgricole3L, u"format CA [3 lignes en lettres]"},
-    {FormatId::CreditCooperatif, u"format Crédit Coopératif"},
-    {FormatId::CreditLyonnais, u"format Crédit Lyonnais LCL [=]"},
-    {FormatId::CreditLyonnais_, u"format Crédit Lyonnais LCL [-- --]"},
-    {FormatId::CreditMaritime, u"format Crédit Maritime"},
-    {FormatId::CreditMutuel, u"format Crédit Mutuel"},
-    {FormatId::CreditNord, u"format Crédit du Nord"},
-    {FormatId::Fortis, u"format Fortis Banque"},
-    {FormatId::CCF, u"format HSBC"},
-    {FormatId::BanquePostale, u"format La Banque Postale"},
-    {FormatId::Lyonnaise, u"format Lyonnaise de Banque"},
-    {FormatId::Neuflize, u"format Neuflize OBC"},
-    {FormatId::SocieteGenerale, u"format Société Générale"},
-    {FormatId::Adaptable1, u"format adaptable [-- --]"},
-    {FormatId::Adaptable2, u"format adaptable [=]"},
-    {FormatId::CESU, u"format Chèque Emploi Service Universel"},
-    {FormatId::SocieteGeneraleV, u""},
+    {FormatId::AXA, QT_TRANSLATE_NOOP("BankShortcuts", "format AXA")},
+    {FormatId::BanquePopulaire, QT_TRANSLATE_NOOP("BankShortcuts", "format Banque Populaire")},
+    {FormatId::Kolb, QT_TRANSLATE_NOOP("BankShortcuts", "format Banque Kolb")},
+    {FormatId::RhoneAlpes, QT_TRANSLATE_NOOP("BankShortcuts", "format Banque Rhône-Alpes")},
+    {FormatId::ScalbertDupont, QT_TRANSLATE_NOOP("BankShortcuts", "format Scalbert Dupont")},
+    {FormatId::BNP, QT_TRANSLATE_NOOP("BankShortcuts", "format BNP PARIBAS")},
+    {FormatId::CaisseEpargne, QT_TRANSLATE_NOOP("BankShortcuts", "format Caisse d'Épargne Écureuil")},
+    {FormatId::Caixa, QT_TRANSLATE_NOOP("BankShortcuts", "format CaixaBank")},
+    {FormatId::CIC, QT_TRANSLATE_NOOP("BankShortcuts", "format CIC")},
+    {FormatId::CreditAgricole, QT_TRANSLATE_NOOP("BankShortcuts", "format Crédit Agricole [=]")},
+    {FormatId::CreditAgricole_, QT_TRANSLATE_NOOP("BankShortcuts", "format Crédit Agricole [-- --]")},
+    {FormatId::CreditAgricole3L, QT_TRANSLATE_NOOP("BankShortcuts", "format CA [3 lignes en lettres]")},
+    {FormatId::CreditCooperatif, QT_TRANSLATE_NOOP("BankShortcuts", "format Crédit Coopératif")},
+    {FormatId::CreditLyonnais, QT_TRANSLATE_NOOP("BankShortcuts", "format Crédit Lyonnais LCL [=]")},
+    {FormatId::CreditLyonnais_, QT_TRANSLATE_NOOP("BankShortcuts", "format Crédit Lyonnais LCL [-- --]")},
+    {FormatId::CreditMaritime, QT_TRANSLATE_NOOP("BankShortcuts", "format Crédit Maritime")},
+    {FormatId::CreditMutuel, QT_TRANSLATE_NOOP("BankShortcuts", "format Crédit Mutuel")},
+    {FormatId::CreditNord, QT_TRANSLATE_NOOP("BankShortcuts", "format Crédit du Nord")},
+    {FormatId::Fortis, QT_TRANSLATE_NOOP("BankShortcuts", "format Fortis Banque")},
+    {FormatId::CCF, QT_TRANSLATE_NOOP("BankShortcuts", "format HSBC")},
+    {FormatId::BanquePostale, QT_TRANSLATE_NOOP("BankShortcuts", "format La Banque Postale")},
+    {FormatId::Lyonnaise, QT_TRANSLATE_NOOP("BankShortcuts", "format Lyonnaise de Banque")},
+    {FormatId::Neuflize, QT_TRANSLATE_NOOP("BankShortcuts", "format Neuflize OBC")},
+    {FormatId::SocieteGenerale, QT_TRANSLATE_NOOP("BankShortcuts", "format Société Générale")},
+    {FormatId::Adaptable1, QT_TRANSLATE_NOOP("BankShortcuts", "format adaptable [-- --]")},
+    {FormatId::Adaptable2, QT_TRANSLATE_NOOP("BankShortcuts", "format adaptable [=]")},
+    {FormatId::CESU, QT_TRANSLATE_NOOP("BankShortcuts", "format Chèque Emploi Service Universel")},
+    {FormatId::SocieteGeneraleV, ""},
 }};
 
-constexpr std::array<const char16_t *, Count> kPositionWords = {u"une",  u"deux", u"trois", u"quatre",
-                                                                u"cinq", u"six",  u"sept"};
+constexpr std::array<const char *, Count> kPositionWords = {
+    QT_TRANSLATE_NOOP("BankShortcuts", "une"),   QT_TRANSLATE_NOOP("BankShortcuts", "deux"),
+    QT_TRANSLATE_NOOP("BankShortcuts", "trois"), QT_TRANSLATE_NOOP("BankShortcuts", "quatre"),
+    QT_TRANSLATE_NOOP("BankShortcuts", "cinq"),  QT_TRANSLATE_NOOP("BankShortcuts", "six"),
+    QT_TRANSLATE_NOOP("BankShortcuts", "sept")};
 
 }  // namespace
 
@@ -68,7 +73,7 @@ std::optional<FormatId> formatOfNumber(int number) {
 
 QString listItem(int number) {
   if (number < 0 || number >= ListedNumberCount) return {};
-  return QString::fromUtf16(kNumbers[size_t(number)].listItem);
+  return QCoreApplication::translate("BankShortcuts", kNumbers[size_t(number)].listItem);
 }
 
 QStringList formatListItems() {
@@ -79,8 +84,9 @@ QStringList formatListItems() {
 
 QStringList positionListItems() {
   QStringList items;
-  for (const char16_t *word : kPositionWords) {
-    items << QStringLiteral("raccourci position ") + QString::fromUtf16(word);
+  for (const char *word : kPositionWords) {
+    items << QCoreApplication::translate("BankShortcuts", "raccourci position ") +
+                 QCoreApplication::translate("BankShortcuts", word);
   }
   return items;
 }

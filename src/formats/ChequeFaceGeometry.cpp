@@ -83,19 +83,30 @@ QList<FacePosition> ChequeFaceGeometry::positions() const {
 }
 
 const std::array<PlacementPicture, 6> &placementPictures() {
+  // Built and translated once, at the first call.
   static const std::array<PlacementPicture, 6> pictures = {{
       {QStringLiteral("ImgHoriz"), QStringLiteral("ImgHoriz_"),
-       QStringLiteral("Positionnement d'impression standard horizontale (clic droite pour changer)")},
+       QCoreApplication::translate(
+           "ChequeFaceGeometry",
+           "Positionnement d'impression standard horizontale (clic droite pour changer)")},
       {QStringLiteral("ImgVert"), QStringLiteral("ImgVert_"),
-       QStringLiteral("Positionnement d'impression standard verticale (clic droite pour changer)")},
+       QCoreApplication::translate(
+           "ChequeFaceGeometry",
+           "Positionnement d'impression standard verticale (clic droite pour changer)")},
       {QStringLiteral("ImgVert2"), QStringLiteral("ImgVert2_"),
-       QStringLiteral("Positionnement d'impression verticale 2 (clic droite pour changer)")},
+       QCoreApplication::translate("ChequeFaceGeometry",
+                                   "Positionnement d'impression verticale 2 (clic droite pour changer)")},
       {QStringLiteral("ImgCentr"), QStringLiteral("ImgCentr_"),
-       QStringLiteral("Positionnement d'impression centrale via scotchage (clic droite pour changer)")},
+       QCoreApplication::translate(
+           "ChequeFaceGeometry",
+           "Positionnement d'impression centrale via scotchage (clic droite pour changer)")},
       {QStringLiteral("ImgVertLaser"), QStringLiteral("ImgVertLaser_"),
-       QStringLiteral("Positionnement d'impression centrale laser (clic droite pour changer)")},
+       QCoreApplication::translate("ChequeFaceGeometry",
+                                   "Positionnement d'impression centrale laser (clic droite pour changer)")},
       {QStringLiteral("ImgA4Bas"), QStringLiteral("ImgA4Bas_"),
-       QStringLiteral("Positionnement d'impression  basse sur A4 préimprimé (clic droite pour changer)")},
+       QCoreApplication::translate(
+           "ChequeFaceGeometry",
+           "Positionnement d'impression  basse sur A4 préimprimé (clic droite pour changer)")},
   }};
   return pictures;
 }

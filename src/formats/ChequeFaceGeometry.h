@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -15,13 +16,24 @@
 namespace ChequeFace {
 inline constexpr QSize PanelSize{654, 267};
 inline const QString PanelName = QStringLiteral("RbPanelBack");
-inline const QString PanelHint = QStringLiteral(
-    "Clic droite : liste de bénéficiaires ; liste des sommes ; souche supérieure ; dos chèques ; etc.");
-inline const QString BeneficiaryLabelText = QStringLiteral("à");
-inline const QString PlaceLabelText = QStringLiteral("À");
-inline const QString DateLabelText = QStringLiteral("LE");
+inline QString panelHint() {
+  return QCoreApplication::translate(
+      "ChequeFaceGeometry",
+      "Clic droite : liste de bénéficiaires ; liste des sommes ; souche supérieure ; dos chèques ; etc.");
+}
+inline QString beneficiaryLabelText() {
+  return QCoreApplication::translate("ChequeFaceGeometry", "à");
+}
+inline QString placeLabelText() {
+  return QCoreApplication::translate("ChequeFaceGeometry", "À");
+}
+inline QString dateLabelText() {
+  return QCoreApplication::translate("ChequeFaceGeometry", "LE");
+}
 inline const QString EraserText = QStringLiteral("X");
-inline const QString ValidateText = QStringLiteral("Valider");
+inline QString validateText() {
+  return QCoreApplication::translate("ChequeFaceGeometry", "Valider");
+}
 }  // namespace ChequeFace
 
 // Screen pixels from millimetres: x = mm × 100 ÷ 26, y = mm × 100 ÷ 30, integer
