@@ -37,6 +37,9 @@ CATALOGUE = os.path.join("translations", "ondrevo.ts")
 
 # Files that hold data rather than texts, each with its reason.
 DATA_FILES = {
+    "src/amount/FrenchWords.cpp": "the amount in words is what the cheque says",
+    "src/settings/AppSettings.cpp": "the settings table: sections, keys and stored default values",
+    "src/settings/AppSettings.h": "section names, window-position keys and the settings file name",
 }
 
 MARKING_CALLS = {
