@@ -47,7 +47,7 @@ TEST(CalibrationPage, LabelsStartWhereTheFieldsPrint) {
   for (const BankFormat &format : bankFormats()) {
     for (const PlacementInfo &placement : placements()) {
       for (const bool stub : {false, true}) {
-        SCOPED_TRACE(format.name.toStdString() + " " + QString::fromUtf16(placement.caption).toStdString() +
+        SCOPED_TRACE(format.name.toStdString() + " " + placementCaption(placement.placement).toStdString() +
                      (stub ? " stub" : ""));
         const ChequePrint cheque = chequeWithEveryField(format.id, placement.placement, stub);
         RecordingDevice chequePage;
