@@ -20,7 +20,6 @@ class FormatPage : public QWidget {
 
   FormatId format() const { return m_format; }
   QSpinBox *field(int parameter) const;
-  QToolButton *resetButton() const { return m_reset; }
 
   // Shows the values of layout without signalling changes.
   void showLayout(const FormatLayout &layout);

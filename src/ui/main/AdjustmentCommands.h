@@ -13,6 +13,7 @@ class FoldOutPanel;
 class FormatCommands;
 class FormatLayouts;
 class FormatSelector;
+class OptionsPanel;
 class QAction;
 class QMenu;
 class QWidget;
@@ -28,7 +29,7 @@ class AdjustmentCommands : public QObject {
   // layouts and labels read at start on the pages.
   AdjustmentCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
                      FormatLayouts &layouts, FormatCommands &formatCommands, FoldOutPanel &foldOut,
-                     QMenu *optionsMenu, QWidget *window);
+                     OptionsPanel *optionsPanel, QMenu *optionsMenu, QWidget *window);
   ~AdjustmentCommands() override;
 
   AdjustmentPages *pages() const { return m_pages; }

@@ -18,6 +18,7 @@ class BankShortcutBar;
 class ChequeFacePanel;
 class FoldOutPanel;
 class FormatSelector;
+class PrintPages;
 class QAction;
 class QMenu;
 class QToolButton;
@@ -39,8 +40,8 @@ class BackCommands : public QObject {
     StubPanel *stub = nullptr;
     FoldOutPanel *foldOut = nullptr;
     BankShortcutBar *shortcuts = nullptr;
-    QWidget *bankChooser = nullptr;
-    QWidget *signaturePage = nullptr;      // the "Dos chèque" page goes before it
+    std::function<void(bool)> enableBankChoice;  // the "Banques" button answers or not
+    PrintPages *printPages = nullptr;            // the "Dos chèque" page goes before its signature
     QVBoxLayout *centralLayout = nullptr;  // the back panel goes after the face
     QMenu *optionsMenu = nullptr;          // gets the entries that turn the cheque
     QMenu *placementMenu = nullptr;        // shown from the print button and pictures

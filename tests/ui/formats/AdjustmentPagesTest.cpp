@@ -44,7 +44,7 @@ TEST(AdjustmentPages, OnePagePerFormatWithItsNamedFields) {
     SCOPED_TRACE(format.name.toStdString());
     const FormatPage *page = p.pages.formatPage(format.id);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->resetButton()->objectName(), format.resetButton);
+    EXPECT_NE(page->findChild<QToolButton *>(format.resetButton), nullptr);
     for (const int n : FormatLayout::Parameters) {
       QSpinBox *field =
           page->findChild<QSpinBox *>(QStringLiteral("Edit%1Bq%2").arg(n).arg(format.fieldSuffix));
@@ -181,7 +181,7 @@ TEST(AdjustmentPages, ShowingAPageChoosesItsFormat) {
 
 TEST(AdaptableNames, AnEmptyLabelIsRefusedAndValidatedOnesAreHandedOver) {
   Pages p;
-  FieldEdit *field = p.names->labelField(FormatId::Adaptable2);
+  FieldEdit *field = p.names->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable2"));
   QSignalSpy edited(p.names, &AdaptableNamesPage::labelEdited);
   QSignalSpy validated(p.names, &AdaptableNamesPage::labelValidated);
   field->clear();
@@ -194,7 +194,7 @@ TEST(AdaptableNames, AnEmptyLabelIsRefusedAndValidatedOnesAreHandedOver) {
   EXPECT_EQ(field->text(), QStringLiteral("Adaptable 2 [ = ]"));
   EXPECT_TRUE(p.prompts.texts().contains(QStringLiteral("Ce champ ne peut rester vide !")));
   field->setText(QStringLiteral("Ma banque"));
-  p.names->validateButton(FormatId::Adaptable2)->click();
+  p.names->findChild<QPushButton *>(QStringLiteral("BtnVariableAdaptable2"))->click();
   ASSERT_EQ(validated.size(), 1);
   EXPECT_EQ(validated[0].at(0).value<FormatId>(), FormatId::Adaptable2);
   EXPECT_EQ(validated[0].at(1).toString(), QStringLiteral("Ma banque"));

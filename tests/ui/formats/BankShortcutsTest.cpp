@@ -136,7 +136,7 @@ TEST_F(ShortcutButtons, ValidatesAfterTheThreeStepsAndReplacesTheGlyph) {
   const auto bar = newBar();
   const auto dialog = bar->createConfiguration(nullptr);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Setp raccourcis aux formats bancaires"));
-  EXPECT_FALSE(dialog->pictureRow()->isVisibleTo(dialog.get()));  // no section yet
+  EXPECT_FALSE(dialog->findChild<QWidget *>(QStringLiteral("PictureRow"))->isVisibleTo(dialog.get()));  // no section yet
   EXPECT_FALSE(part<QPushButton>(*dialog, QStringLiteral("btnAfficheBMP"))->isEnabled());
   EXPECT_EQ(part<QComboBox>(*dialog, QStringLiteral("cbbFormatBq"))->count(), 27);
 
@@ -160,8 +160,8 @@ TEST_F(ShortcutButtons, ValidatesAfterTheThreeStepsAndReplacesTheGlyph) {
   EXPECT_TRUE(bar->isShortcutShown(2));
   EXPECT_TRUE(bar->separator()->isVisible());
   EXPECT_EQ(glyphColour(*bar, 2), QColor(Qt::red));
-  EXPECT_TRUE(dialog->pictureRow()->isVisibleTo(dialog.get()));
-  EXPECT_TRUE(dialog->pictureCell(2)->isVisibleTo(dialog.get()));
+  EXPECT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("PictureRow"))->isVisibleTo(dialog.get()));
+  EXPECT_TRUE(dialog->findChild<QLabel *>(QStringLiteral("ImageDeux"))->isVisibleTo(dialog.get()));
 
   // The same position again with a PNG: new glyph, both copies kept.
   chosenPicture = desktopPicture(QStringLiteral("autre.png"), twoColourPicture(30, Qt::green, Qt::green));
@@ -203,14 +203,14 @@ TEST_F(ShortcutButtons, RemovalDeletesOnlyThePictureKeyAfterTheQuestion) {
   const auto bar = newBar();
   const auto dialog = bar->createConfiguration(nullptr);
   dialog->show();
-  EXPECT_TRUE(dialog->pictureRow()->isVisible());
-  EXPECT_FALSE(dialog->pictureCell(4)->isVisible());
-  EXPECT_TRUE(dialog->pictureCell(5)->isVisible());
+  EXPECT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("PictureRow"))->isVisible());
+  EXPECT_FALSE(dialog->findChild<QLabel *>(QStringLiteral("ImageQuatre"))->isVisible());
+  EXPECT_TRUE(dialog->findChild<QLabel *>(QStringLiteral("ImageCinq"))->isVisible());
 
   // An empty cell does nothing; "No" (the default) changes nothing.
   dialog->pictureCellClicked(4);
   EXPECT_TRUE(prompts.shown.isEmpty());
-  QTest::mouseClick(dialog->pictureCell(5), Qt::LeftButton);
+  QTest::mouseClick(dialog->findChild<QLabel *>(QStringLiteral("ImageCinq")), Qt::LeftButton);
   ASSERT_EQ(prompts.shown.size(), 1);
   const FakePrompts::Shown &question = prompts.shown.front();
   EXPECT_EQ(question.title, QStringLiteral("Ondrevo et ses 7 raccourcis..."));
@@ -223,11 +223,11 @@ TEST_F(ShortcutButtons, RemovalDeletesOnlyThePictureKeyAfterTheQuestion) {
   EXPECT_TRUE(bar->isShortcutShown(5));
 
   prompts.answers.push_back(PromptAnswer::Yes);
-  QTest::mouseClick(dialog->pictureCell(5), Qt::LeftButton);
+  QTest::mouseClick(dialog->findChild<QLabel *>(QStringLiteral("ImageCinq")), Qt::LeftButton);
   QString expected = settings;
   expected.remove(QStringLiteral("RacBqBMP5=") + five + QStringLiteral("\r\n"));
   EXPECT_EQ(QString::fromUtf8(TempHome::readFile(folders.settingsFile())), expected);
-  EXPECT_FALSE(dialog->pictureCell(5)->isVisible());
+  EXPECT_FALSE(dialog->findChild<QLabel *>(QStringLiteral("ImageCinq"))->isVisible());
   EXPECT_FALSE(bar->isShortcutShown(5));
   EXPECT_TRUE(bar->isShortcutShown(6));
   EXPECT_TRUE(QFile::exists(five));

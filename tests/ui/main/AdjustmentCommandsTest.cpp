@@ -6,6 +6,7 @@
 
 #include "ControllerRig.h"
 #include "base/Confirmations.h"
+#include "formats/BankFormat.h"
 #include "formats/LayoutParameters.h"
 #include "ui/formats/AdjustmentPages.h"
 #include "ui/formats/FormatPage.h"
@@ -26,11 +27,13 @@ struct AdjustmentRig {
                                 rig.editor,
                                 rig.face,
                                 &rig.toolBar,
+                                nullptr,
                                 {[this] { return foldOut.isOpen(); }, [this] { return adjustment.labels(); }},
                                 &rig.window};
-  FoldOutPanel foldOut{&rig.window, &rig.optionsMenu, nullptr};
-  AdjustmentCommands adjustment{rig.settings,   rig.services(), rig.formats,      rig.layouts,
-                                formatCommands, foldOut,        &rig.optionsMenu, &rig.window};
+  OptionsPanel pages;
+  FoldOutPanel foldOut{&rig.window, &rig.optionsMenu, nullptr, &pages, nullptr};
+  AdjustmentCommands adjustment{rig.settings, rig.services(), rig.formats,      rig.layouts, formatCommands,
+                                foldOut,      &pages,         &rig.optionsMenu, &rig.window};
 
   AdjustmentRig() { formatCommands.select(FormatId::BNP); }
   QSpinBox *field(int parameter) { return adjustment.pages()->formatPage(FormatId::BNP)->field(parameter); }
@@ -51,7 +54,8 @@ TEST(AdjustmentCommands, PageFieldsMoveTheLayoutAndDefaultAsksFirst) {
   EXPECT_EQ(a.rig.layouts.value(FormatId::BNP, 1), moved);
   EXPECT_FALSE(a.rig.face.placed.isEmpty());
 
-  QToolButton *reset = a.adjustment.pages()->formatPage(FormatId::BNP)->resetButton();
+  QToolButton *reset = a.adjustment.pages()->formatPage(FormatId::BNP)->findChild<QToolButton *>(
+      bankFormat(FormatId::BNP).resetButton);
   a.rig.prompts.answers = {PromptAnswer::No};
   reset->click();
   ASSERT_EQ(a.rig.prompts.shown.size(), 1);
@@ -80,9 +84,9 @@ TEST(AdjustmentCommands, TheMenuEntryOpensThePanelOnTheCurrentFormat) {
   a.formatCommands.select(FormatId::CIC);
   QWidget *cicPage = a.adjustment.pages()->formatPage(FormatId::CIC);
   a.rig.clock.advance(199);
-  EXPECT_FALSE(cicPage->isVisibleTo(a.foldOut.pages()));
+  EXPECT_FALSE(cicPage->isVisibleTo(&a.pages));
   a.rig.clock.advance(1);
-  EXPECT_TRUE(cicPage->isVisibleTo(a.foldOut.pages()));
+  EXPECT_TRUE(cicPage->isVisibleTo(&a.pages));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ double beneficiaryX(const QString &pdf) {
 // read at the next start and printed there.
 TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n");
-  QTest::mouseClick(h.window->findChild<FoldOutPanel *>()->openButton(), Qt::LeftButton);
+  QTest::mouseClick(h.window->findChild<QToolButton *>(QStringLiteral("BtnReglagesChq")), Qt::LeftButton);
   EXPECT_TRUE(h.window->findChild<FoldOutPanel *>()->isOpen());
   EXPECT_EQ(currentTabs(h), QStringLiteral("B / BNP Paribas "));
   EXPECT_FALSE(h.window->findChild<QAction *>(QStringLiteral("ItemReglage"))->isEnabled());
@@ -85,7 +85,7 @@ TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
   QCoreApplication::processEvents();
   // The format pages are made when the panel first shows them.
   EXPECT_EQ(h.window->findChild<QSpinBox *>(QStringLiteral("Edit3BqBNP")), nullptr);
-  QTest::mouseClick(h.window->findChild<FoldOutPanel *>()->openButton(), Qt::LeftButton);
+  QTest::mouseClick(h.window->findChild<QToolButton *>(QStringLiteral("BtnReglagesChq")), Qt::LeftButton);
   const auto *shown = h.window->findChild<QSpinBox *>(QStringLiteral("Edit3BqBNP"));
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->isVisible());
@@ -165,7 +165,7 @@ TEST(AdjustmentPanel, ThePanelFollowsSelectionsAndChoosesFormats) {
 TEST(AdjustmentPanel, AdaptableLabels) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=27\r\n");  // Adaptable2
   AdaptableNamesPage *names = h.window->findChild<AdjustmentCommands *>()->namesPage();
-  FieldEdit *label = names->labelField(FormatId::Adaptable1);
+  FieldEdit *label = names->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable1"));
   label->selectAll();
   QTest::keyClicks(label, QStringLiteral("Ma banque"));
   auto *menu = h.window->findChild<FormatMenu *>();
@@ -173,10 +173,10 @@ TEST(AdjustmentPanel, AdaptableLabels) {
   EXPECT_EQ(menu->formatAction(FormatId::Adaptable1)->text(), QStringLiteral("Format Ma banque"));
   EXPECT_FALSE(TempHome::readFile(h.settingsFile()).contains("Ma banque"));
 
-  FieldEdit *second = names->labelField(FormatId::Adaptable2);
+  FieldEdit *second = names->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable2"));
   second->selectAll();
   QTest::keyClicks(second, QStringLiteral("Banque du coin"));
-  names->validateButton(FormatId::Adaptable2)->click();
+  names->findChild<QPushButton *>(QStringLiteral("BtnVariableAdaptable2"))->click();
   EXPECT_EQ(SettingsStore(h.settingsFile()).readString(QStringLiteral("SHOW"), QStringLiteral("Adaptable2")),
             QStringLiteral("Banque du coin"));
   EXPECT_EQ(h.window->findChild<QWidget *>(QStringLiteral("LabelBqChoisie"))->property("text").toString(),
@@ -188,7 +188,7 @@ TEST(AdjustmentPanel, AdaptableLabels) {
   EXPECT_EQ(h.window->findChild<QWidget *>(QStringLiteral("LabelBqChoisie"))->property("text").toString(),
             QStringLiteral("Banque du coin"));
   EXPECT_EQ(
-      h.window->findChild<AdjustmentCommands *>()->namesPage()->labelField(FormatId::Adaptable1)->text(),
+      h.window->findChild<AdjustmentCommands *>()->namesPage()->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable1"))->text(),
       QStringLiteral("Adaptable 1 [--  --]"));
 }
 

@@ -298,7 +298,7 @@ TEST(BackOfCheque, AnEncashmentProfileFillsTheEndorsementLines) {
     whenModal([](QWidget *modal) {
       auto *profiles = qobject_cast<RecordListWindow *>(modal);
       ASSERT_NE(profiles, nullptr);
-      QComboBox *names = profiles->choosePicker().titles;
+      QComboBox *names = profiles->findChild<QComboBox *>(QStringLiteral("cbbChoixCol1"));
       names->setFocus();
       QTest::keyClick(names, Qt::Key_Down);  // direct: chosen at once
     });
