@@ -110,10 +110,11 @@ BackCommands::BackCommands(AppSettings &settings, const MainWindowServices &serv
     connect(m_page, &BackOptionsPage::logoChanged, this, &BackCommands::placeLogo);
     return m_page;
   });
+  const QString title = tr("Dos chèque");
   if (m_parts.printPages) {
-    m_parts.printPages->insertBeforeSignature(m_pageTab, tr("Dos chèque"));
+    m_parts.printPages->insertBeforeSignature(m_pageTab, title);
   } else {
-    m_parts.foldOut->addPage(m_pageTab, tr("Dos chèque"));
+    m_parts.foldOut->addPage(m_pageTab, title);
   }
   addFrontTurnButton();
   addMenuEntries(m_parts.optionsMenu);

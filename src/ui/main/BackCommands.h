@@ -42,9 +42,9 @@ class BackCommands : public QObject {
     BankShortcutBar *shortcuts = nullptr;
     std::function<void(bool)> enableBankChoice;  // the "Banques" button answers or not
     PrintPages *printPages = nullptr;            // the "Dos chèque" page goes before its signature
-    QVBoxLayout *centralLayout = nullptr;  // the back panel goes after the face
-    QMenu *optionsMenu = nullptr;          // gets the entries that turn the cheque
-    QMenu *placementMenu = nullptr;        // shown from the print button and pictures
+    QVBoxLayout *centralLayout = nullptr;        // the back panel goes after the face
+    QMenu *optionsMenu = nullptr;                // gets the entries that turn the cheque
+    QMenu *placementMenu = nullptr;              // shown from the print button and pictures
     std::function<PrintTarget()> printTarget;
     std::function<void(const PrintOutcome &, const PrintTarget &)> report;
     std::function<bool()> interfaceReady;

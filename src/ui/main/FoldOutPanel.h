@@ -3,8 +3,8 @@
 #include <QObject>
 
 class ChequeFacePanel;
-class QBoxLayout;
 class OptionsPanel;
+class QBoxLayout;
 class QMenu;
 class QToolButton;
 class QString;

@@ -52,11 +52,11 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
   QFont bold = m_currentLabel->font();
   bold.setBold(true);
   m_currentLabel->setFont(bold);
+  addCommands(toolBar);
   if (nameBand) {
     nameBand->insertWidget(0, m_caption);
     nameBand->insertWidget(1, m_currentLabel, 1);
   }
-  addCommands(toolBar);
 }
 
 void FormatCommands::setBankChoiceEnabled(bool enabled) {

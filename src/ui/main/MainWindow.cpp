@@ -68,7 +68,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   // commands are built.
   m_bottomBand = new QHBoxLayout;
   m_foldOut = new FoldOutPanel(this, m_optionsMenu, m_face, m_optionsPanel, m_bottomBand);
-  m_editor = new ChequeEditor(m_settings, m_services, m_formats, m_road, *m_face, m_optionsPanel, *m_stub, this);
+  m_editor =
+      new ChequeEditor(m_settings, m_services, m_formats, m_road, *m_face, m_optionsPanel, *m_stub, this);
   auto *accountBand = new AccountBand;
 
   m_centralLayout->addWidget(m_face, 0, Qt::AlignHCenter);
@@ -87,17 +88,16 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   buildShortcuts();
   placeWindow();
   m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut,
-                              *m_optionsPanel,
-                              *m_face, {m_optionsMenu, controlEntry}, this);
+                              *m_optionsPanel, *m_face, {m_optionsMenu, controlEntry}, this);
   m_listCommands = new ListCommands(m_lists, m_settings, m_services, *m_editor, *m_face, this);
   placeStubPanel();
   m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_face, m_stub,
                               m_toolBar, m_optionsMenu, this);
   m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, *m_face,
                                 m_optionsMenu, this);
-  m_journal = new JournalCommands(
-      m_settings, m_services, m_formats,
-      {accountBand, m_optionsMenu, m_optionsPanel, m_listCommands->contextMenu()}, this);
+  m_journal =
+      new JournalCommands(m_settings, m_services, m_formats,
+                          {accountBand, m_optionsMenu, m_optionsPanel, m_listCommands->contextMenu()}, this);
   auto *printPages =
       new PrintPages(m_settings, m_services, *m_foldOut, *m_optionsPanel, *m_face, m_optionsMenu, this);
   new DateCommands(m_settings, m_services, *m_editor, *m_face, m_optionsMenu, this);
@@ -111,8 +111,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   m_back = new BackCommands(
       m_settings, m_services, m_formats,
       {m_face, m_stub, m_foldOut, m_shortcutBar,
-       [this](bool enabled) { m_formatCommands->setBankChoiceEnabled(enabled); }, printPages,
-       m_centralLayout, m_optionsMenu, m_print->placementMenu(), [this] { return m_print->printTarget(); },
+       [this](bool enabled) { m_formatCommands->setBankChoiceEnabled(enabled); }, printPages, m_centralLayout,
+       m_optionsMenu, m_print->placementMenu(), [this] { return m_print->printTarget(); },
        [this](const PrintOutcome &outcome, const PrintTarget &target) { m_print->report(outcome, target); },
        [this] { return m_interfaceReady; }},
       this);

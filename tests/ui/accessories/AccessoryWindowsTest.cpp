@@ -152,7 +152,8 @@ TEST_F(Windows, RestoreWindowRenamesDeletesAndShowsACopyReadOnly) {
   child<QListWidget>(&window, "FileListBox")->setCurrentRow(1);
   prompts.answers = {PromptAnswer::Yes};
   child<QAction>(&window, "ItemSupprimer")->trigger();
-  EXPECT_EQ(rows(child<QListWidget>(&window, "FileListBox")), QStringList{QStringLiteral("Avant vacances.bak")});
+  EXPECT_EQ(rows(child<QListWidget>(&window, "FileListBox")),
+            QStringList{QStringLiteral("Avant vacances.bak")});
   EXPECT_FALSE(QFileInfo::exists(folders.inUser(QStringLiteral("Tesmar2.bak"))));
 }
 

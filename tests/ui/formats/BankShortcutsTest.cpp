@@ -136,7 +136,8 @@ TEST_F(ShortcutButtons, ValidatesAfterTheThreeStepsAndReplacesTheGlyph) {
   const auto bar = newBar();
   const auto dialog = bar->createConfiguration(nullptr);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Setp raccourcis aux formats bancaires"));
-  EXPECT_FALSE(dialog->findChild<QWidget *>(QStringLiteral("PictureRow"))->isVisibleTo(dialog.get()));  // no section yet
+  const QWidget *pictureRow = dialog->findChild<QWidget *>(QStringLiteral("PictureRow"));
+  EXPECT_FALSE(pictureRow->isVisibleTo(dialog.get()));  // no section yet
   EXPECT_FALSE(part<QPushButton>(*dialog, QStringLiteral("btnAfficheBMP"))->isEnabled());
   EXPECT_EQ(part<QComboBox>(*dialog, QStringLiteral("cbbFormatBq"))->count(), 27);
 
@@ -160,7 +161,7 @@ TEST_F(ShortcutButtons, ValidatesAfterTheThreeStepsAndReplacesTheGlyph) {
   EXPECT_TRUE(bar->isShortcutShown(2));
   EXPECT_TRUE(bar->separator()->isVisible());
   EXPECT_EQ(glyphColour(*bar, 2), QColor(Qt::red));
-  EXPECT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("PictureRow"))->isVisibleTo(dialog.get()));
+  EXPECT_TRUE(pictureRow->isVisibleTo(dialog.get()));
   EXPECT_TRUE(dialog->findChild<QLabel *>(QStringLiteral("ImageDeux"))->isVisibleTo(dialog.get()));
 
   // The same position again with a PNG: new glyph, both copies kept.

@@ -19,17 +19,13 @@ namespace {
 // Adjusting the formats, built without a main window on the fake face.
 struct AdjustmentRig {
   ControllerRig rig;
-  FormatCommands formatCommands{rig.settings,
-                                rig.services(),
-                                rig.formats,
-                                rig.layouts,
-                                rig.fonts,
-                                rig.editor,
-                                rig.face,
-                                &rig.toolBar,
-                                nullptr,
-                                {[this] { return foldOut.isOpen(); }, [this] { return adjustment.labels(); }},
-                                &rig.window};
+  FormatCommands formatCommands{
+      rig.settings, rig.services(),
+      rig.formats,  rig.layouts,
+      rig.fonts,    rig.editor,
+      rig.face,     &rig.toolBar,
+      nullptr,      {[this] { return foldOut.isOpen(); }, [this] { return adjustment.labels(); }},
+      &rig.window};
   OptionsPanel pages;
   FoldOutPanel foldOut{&rig.window, &rig.optionsMenu, nullptr, &pages, nullptr};
   AdjustmentCommands adjustment{rig.settings, rig.services(), rig.formats,      rig.layouts, formatCommands,
@@ -54,8 +50,9 @@ TEST(AdjustmentCommands, PageFieldsMoveTheLayoutAndDefaultAsksFirst) {
   EXPECT_EQ(a.rig.layouts.value(FormatId::BNP, 1), moved);
   EXPECT_FALSE(a.rig.face.placed.isEmpty());
 
-  QToolButton *reset = a.adjustment.pages()->formatPage(FormatId::BNP)->findChild<QToolButton *>(
-      bankFormat(FormatId::BNP).resetButton);
+  QToolButton *reset = a.adjustment.pages()
+                           ->formatPage(FormatId::BNP)
+                           ->findChild<QToolButton *>(bankFormat(FormatId::BNP).resetButton);
   a.rig.prompts.answers = {PromptAnswer::No};
   reset->click();
   ASSERT_EQ(a.rig.prompts.shown.size(), 1);

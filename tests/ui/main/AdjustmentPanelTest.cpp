@@ -187,9 +187,11 @@ TEST(AdjustmentPanel, AdaptableLabels) {
   EXPECT_EQ(h.window->findChild<AdaptableNamesPage *>(), nullptr);
   EXPECT_EQ(h.window->findChild<QWidget *>(QStringLiteral("LabelBqChoisie"))->property("text").toString(),
             QStringLiteral("Banque du coin"));
-  EXPECT_EQ(
-      h.window->findChild<AdjustmentCommands *>()->namesPage()->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable1"))->text(),
-      QStringLiteral("Adaptable 1 [--  --]"));
+  EXPECT_EQ(h.window->findChild<AdjustmentCommands *>()
+                ->namesPage()
+                ->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable1"))
+                ->text(),
+            QStringLiteral("Adaptable 1 [--  --]"));
 }
 
 // The options entry prints the current format's calibration page; nothing is journalled.

@@ -56,7 +56,8 @@ struct BackAlone : FakeServices {
     const QString pdf = home.path() + QStringLiteral("/dos.pdf");
     back = new BackCommands(
         settings, services, formats,
-        {face, stub, foldOut, nullptr, [this](bool enabled) { bankChooser->setEnabled(enabled); }, nullptr, layout, optionsMenu, placements,
+        {face, stub, foldOut, nullptr, [this](bool enabled) { bankChooser->setEnabled(enabled); }, nullptr,
+         layout, optionsMenu, placements,
          [pdf] {
            return PrintTarget{PrintTarget::Kind::PdfFile, {}, pdf};
          },

@@ -53,7 +53,8 @@ TEST(PrintPages, PagesInPlaceAndTheirEntriesOpenThem) {
   ControllerRig rig;
   OptionsPanel pages;
   FoldOutPanel foldOut(&rig.window, &rig.optionsMenu, nullptr, &pages, nullptr);
-  PrintPages printPages(rig.settings, rig.services(), foldOut, pages, rig.face, &rig.optionsMenu, &rig.window);
+  PrintPages printPages(rig.settings, rig.services(), foldOut, pages, rig.face, &rig.optionsMenu,
+                        &rig.window);
   const int control = pages.indexOf(pages.tab(OptionsPage::Control));
   EXPECT_EQ(pages.tabText(control - 2), QStringLiteral("Signature"));
   EXPECT_EQ(pages.tabText(control - 1), QStringLiteral("Libellé incliné"));

@@ -476,7 +476,8 @@ TEST(RecurringPayments, ARecordKeptAcrossARestartFillsTheChequeWhenChosen) {
   whenModal([](QWidget *modal) {
     auto *recurring = qobject_cast<RecordListWindow *>(modal);
     ASSERT_NE(recurring, nullptr);
-    recurring->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(RecordListWindow::AddTab);
+    recurring->findChild<QTabWidget *>(QStringLiteral("PageControl1"))
+        ->setCurrentIndex(RecordListWindow::AddTab);
     recurring->addEdit(0)->insert(QStringLiteral("Loyer"));
     recurring->addEdit(1)->insert(QStringLiteral("Société Immobilière"));
     QTest::keyClicks(recurring->addEdit(2), QStringLiteral("650.5"));

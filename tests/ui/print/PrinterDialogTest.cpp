@@ -60,7 +60,8 @@ TEST(PrinterDialog, ListsThePrintersWithTheOneInUseChecked) {
   EXPECT_EQ(dialog->objectName(), QStringLiteral("Printeuses"));
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choisir une imprimante..."));
   ASSERT_EQ(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))->count(), 3);
-  EXPECT_EQ(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))->item(2)->text(), QStringLiteral("Atelier"));
+  EXPECT_EQ(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))->item(2)->text(),
+            QStringLiteral("Atelier"));
   EXPECT_EQ(checkedRows(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))), QList<int>{1});
   EXPECT_EQ(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))->currentRow(), 1);
 }
