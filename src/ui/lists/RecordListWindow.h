@@ -55,10 +55,6 @@ class RecordListWindow : public QDialog {
   // Why an existing file could not be read; empty when it was (or is absent).
   QString loadError() const { return m_loadError; }
 
-  const Picker &deletePicker() const { return m_delete; }
-  FieldEdit *addEdit(int column) const { return m_addEdits.at(static_cast<size_t>(column)); }
-  QToolButton *helpButton(Tab tab) const { return m_helpButtons.at(static_cast<size_t>(tab)); }
-
   void done(int result) override;
 
  protected:

@@ -14,7 +14,6 @@
 #include "base/AtomicFile.h"
 #include "base/PictureTexts.h"
 #include "formats/BankFormat.h"
-#include "formats/BankShortcuts.h"
 #include "formats/FormatSelection.h"
 #include "lists/RecordLists.h"
 #include "print/BackFace.h"
@@ -24,7 +23,6 @@
 #include "qtdevice/QtPageDevice.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
-#include "ui/formats/BankShortcutBar.h"
 #include "ui/lists/RecordListWindow.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FoldOutPanel.h"
@@ -212,10 +210,7 @@ std::optional<BackCommands::Slot> BackCommands::currentSlot() const {
 
 void BackCommands::setSwitchesEnabled(bool enabled) {
   if (m_parts.enableBankChoice) m_parts.enableBankChoice(enabled);
-  if (!m_parts.shortcuts) return;
-  for (int position = 1; position <= BankShortcuts::Count; ++position) {
-    if (QToolButton *button = m_parts.shortcuts->button(position)) button->setEnabled(enabled);
-  }
+  if (m_parts.enableShortcuts) m_parts.enableShortcuts(enabled);
 }
 
 void BackCommands::turnOver() {

@@ -14,7 +14,6 @@ class AppSettings;
 class BackOptionsPage;
 class BackPanel;
 class BuiltOnShow;
-class BankShortcutBar;
 class ChequeFacePanel;
 class FoldOutPanel;
 class FormatSelector;
@@ -39,7 +38,7 @@ class BackCommands : public QObject {
     ChequeFacePanel *face = nullptr;
     StubPanel *stub = nullptr;
     FoldOutPanel *foldOut = nullptr;
-    BankShortcutBar *shortcuts = nullptr;
+    std::function<void(bool)> enableShortcuts;   // the bank shortcut buttons answer or not
     std::function<void(bool)> enableBankChoice;  // the "Banques" button answers or not
     PrintPages *printPages = nullptr;            // the "Dos chèque" page goes before its signature
     QVBoxLayout *centralLayout = nullptr;        // the back panel goes after the face

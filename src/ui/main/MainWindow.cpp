@@ -110,7 +110,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
       ->setObjectName(QStringLiteral("ItemMemoryRaccourcisBq"));
   m_back = new BackCommands(
       m_settings, m_services, m_formats,
-      {m_face, m_stub, m_foldOut, m_shortcutBar,
+      {m_face, m_stub, m_foldOut, [this](bool enabled) { m_shortcutBar->setShortcutsEnabled(enabled); },
        [this](bool enabled) { m_formatCommands->setBankChoiceEnabled(enabled); }, printPages, m_centralLayout,
        m_optionsMenu, m_print->placementMenu(), [this] { return m_print->printTarget(); },
        [this](const PrintOutcome &outcome, const PrintTarget &target) { m_print->report(outcome, target); },

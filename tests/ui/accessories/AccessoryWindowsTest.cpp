@@ -84,11 +84,11 @@ TEST_F(Windows, RestoreZoneRefusesWhatComesFromOutsideItsList) {
   QMimeData outside;
   outside.setUrls({QUrl::fromLocalFile(folders.inUser(QStringLiteral("Tesmar1.bak")))});
   QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &outside, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window.dropZone(), &enter);
+  QCoreApplication::sendEvent(child<BackupDropZone>(&window, "EditDropZone"), &enter);
   EXPECT_FALSE(enter.isAccepted());
   QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &outside, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window.dropZone(), &drop);
-  EXPECT_TRUE(window.dropZone()->path().isEmpty());
+  QCoreApplication::sendEvent(child<BackupDropZone>(&window, "EditDropZone"), &drop);
+  EXPECT_TRUE(child<BackupDropZone>(&window, "EditDropZone")->path().isEmpty());
   EXPECT_FALSE(child<QPushButton>(&window, "BtnValidRestauration")->isEnabled());
 }
 
@@ -113,7 +113,8 @@ TEST_F(Windows, RestoreWithoutDraggingReplacesTheSettingsAfterTheQuestion) {
   // Answering No leaves everything; Yes restores.
   child<QListWidget>(&window, "FileListBox")->setCurrentRow(0);
   window.chooseSelected();
-  EXPECT_EQ(window.dropZone()->path(), folders.inUser(QStringLiteral("Tesmar1.bak")));
+  EXPECT_EQ(child<BackupDropZone>(&window, "EditDropZone")->path(),
+            folders.inUser(QStringLiteral("Tesmar1.bak")));
   prompts.answers = {PromptAnswer::No};
   QTest::mouseClick(validate, Qt::LeftButton);
   EXPECT_TRUE(window.restoredBackup().isEmpty());
@@ -147,7 +148,8 @@ TEST_F(Windows, RestoreWindowRenamesDeletesAndShowsACopyReadOnly) {
   child<QAction>(&window, "ItemRenommer")->trigger();
   EXPECT_EQ(rows(child<QListWidget>(&window, "FileListBox")),
             (QStringList{QStringLiteral("Avant vacances.bak"), QStringLiteral("Tesmar2.bak")}));
-  EXPECT_TRUE(window.dropZone()->path().isEmpty());  // the renamed file left the zone
+  EXPECT_TRUE(
+      child<BackupDropZone>(&window, "EditDropZone")->path().isEmpty());  // the renamed file left the zone
 
   child<QListWidget>(&window, "FileListBox")->setCurrentRow(1);
   prompts.answers = {PromptAnswer::Yes};

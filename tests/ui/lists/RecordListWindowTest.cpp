@@ -48,6 +48,18 @@ struct RecordWindow {
     picker.button = child<QPushButton>("BtnChoisir");
     return picker;
   }
+  // The "Supprimer" tab's titles, boxes and button, as the window names them.
+  RecordListWindow::Picker deletePicker() const {
+    RecordListWindow::Picker picker;
+    picker.titles = child<QComboBox>("cbbSupprCol1");
+    picker.boxes = {child<QComboBox>("cbbSupprCol2"), child<QComboBox>("cbbSupprCol3")};
+    picker.button = child<QPushButton>("BtnSupprimer");
+    return picker;
+  }
+  // A field of the "Ajouter" tab, from 0.
+  FieldEdit *addEdit(int column) const {
+    return window->findChild<FieldEdit *>(QStringLiteral("EditAjout%1").arg(column + 1));
+  }
   void open(RecordListKind kind = RecordListKind::RecurringPayments) {
     window = std::make_unique<RecordListWindow>(kind, path, sounds, prompts, false);
     window->show();
@@ -70,11 +82,11 @@ struct RecordWindow {
   }
   void typeRecord(const char *first, const char *second, const char *third) {
     tabs()->setCurrentIndex(RecordListWindow::AddTab);
-    window->addEdit(0)->insert(QString::fromUtf8(first));
-    QTest::keyClick(window->addEdit(0), Qt::Key_Return);
-    window->addEdit(1)->insert(QString::fromUtf8(second));
-    QTest::keyClick(window->addEdit(1), Qt::Key_Return);
-    QTest::keyClicks(window->addEdit(2), QString::fromUtf8(third));
+    addEdit(0)->insert(QString::fromUtf8(first));
+    QTest::keyClick(addEdit(0), Qt::Key_Return);
+    addEdit(1)->insert(QString::fromUtf8(second));
+    QTest::keyClick(addEdit(1), Qt::Key_Return);
+    QTest::keyClicks(addEdit(2), QString::fromUtf8(third));
   }
 };
 
@@ -88,8 +100,8 @@ TEST(RecordListWindow, AddsARecordLastAndClosesOnEnterInTheThirdBox) {
   EXPECT_EQ(w.tabs()->currentIndex(), RecordListWindow::ChooseTab);
   w.typeRecord("Assurance", "Mutuelle Générale", "45.9");
   EXPECT_TRUE(w.child<QPushButton>("BtnAjouter")->isEnabled());
-  EXPECT_EQ(w.window->addEdit(2)->text(), QStringLiteral("45,9"));
-  QTest::keyClick(w.window->addEdit(2), Qt::Key_Return);
+  EXPECT_EQ(w.addEdit(2)->text(), QStringLiteral("45,9"));
+  QTest::keyClick(w.addEdit(2), Qt::Key_Return);
   EXPECT_FALSE(w.window->isVisible());
   EXPECT_EQ(w.sounds.beeps, QList<Beep>{Beep::Information});
   const RecordList stored = w.stored();
@@ -104,7 +116,7 @@ TEST(RecordListWindow, AMissingFieldIsToldTwiceAndAddsNothing) {
   RecordWindow w;
   w.typeRecord("Assurance", "", "");
   EXPECT_FALSE(w.child<QPushButton>("BtnAjouter")->isEnabled());
-  QTest::keyClick(w.window->addEdit(2), Qt::Key_Return);  // presses the disabled button
+  QTest::keyClick(w.addEdit(2), Qt::Key_Return);  // presses the disabled button
   EXPECT_FALSE(w.window->isVisible());
   EXPECT_EQ(w.prompts.texts(),
             (QStringList{QStringLiteral("Il faut remplir les trois Edit !"),
@@ -120,7 +132,7 @@ TEST(RecordListWindow, AMissingFieldIsToldTwiceAndAddsNothing) {
 TEST(RecordListWindow, AnInvisibleCharacterRefusesTheRecord) {
   RecordWindow w;
   w.typeRecord("Loyer", "SCI \u202eLes Tilleuls", "650");
-  QTest::keyClick(w.window->addEdit(2), Qt::Key_Return);
+  QTest::keyClick(w.addEdit(2), Qt::Key_Return);
   EXPECT_EQ(w.prompts.texts(),
             QStringList{QStringLiteral(
                 "Le champ « Bénéficiaire » contient un caractère invisible (U+202E), refusé.")});
@@ -130,13 +142,13 @@ TEST(RecordListWindow, AnInvisibleCharacterRefusesTheRecord) {
 TEST(RecordListWindow, ArrowsGoRoundTheThreeBoxes) {
   RecordWindow w;
   w.tabs()->setCurrentIndex(RecordListWindow::AddTab);
-  EXPECT_TRUE(w.window->addEdit(0)->hasFocus());
-  QTest::keyClick(w.window->addEdit(0), Qt::Key_Up);
-  EXPECT_TRUE(w.window->addEdit(2)->hasFocus());
-  QTest::keyClick(w.window->addEdit(2), Qt::Key_Down);
-  EXPECT_TRUE(w.window->addEdit(0)->hasFocus());
-  QTest::keyClick(w.window->addEdit(0), Qt::Key_Down);
-  EXPECT_TRUE(w.window->addEdit(1)->hasFocus());
+  EXPECT_TRUE(w.addEdit(0)->hasFocus());
+  QTest::keyClick(w.addEdit(0), Qt::Key_Up);
+  EXPECT_TRUE(w.addEdit(2)->hasFocus());
+  QTest::keyClick(w.addEdit(2), Qt::Key_Down);
+  EXPECT_TRUE(w.addEdit(0)->hasFocus());
+  QTest::keyClick(w.addEdit(0), Qt::Key_Down);
+  EXPECT_TRUE(w.addEdit(1)->hasFocus());
 }
 
 TEST(RecordListWindow, ChoosingShowsTheRecordThenTheButtonChoosesIt) {
@@ -184,7 +196,7 @@ TEST(RecordListWindow, DeletingTheFirstRecordRenumbersTheOthers) {
   for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
     RecordWindow w;
     w.tabs()->setCurrentIndex(RecordListWindow::DeleteTab);
-    const RecordListWindow::Picker &picker = w.window->deletePicker();
+    const RecordListWindow::Picker picker = w.deletePicker();
     RecordWindow::chooseRow(picker.titles, 0);
     EXPECT_EQ(boxColour(picker.boxes[1]), QColor(0x80, 0x00, 0x80));
     w.prompts.answers = {answer};
@@ -241,8 +253,9 @@ TEST(RecordListWindow, EachTabHasItsHelp) {
                        Case{RecordListKind::EncashmentProfiles, "Ondrevo et la liste des profils..."}}) {
     RecordWindow w({}, c.kind);
     const char *heads[] = {"CHOISIR", "AJOUTER", "SUPPRIMER"};
+    const char *helpButtons[] = {"ChooseHelpButton", "AddHelpButton", "DeleteHelpButton"};
     for (int tab = RecordListWindow::ChooseTab; tab <= RecordListWindow::DeleteTab; ++tab) {
-      w.window->helpButton(static_cast<RecordListWindow::Tab>(tab))->click();
+      w.child<QToolButton>(helpButtons[tab])->click();
       EXPECT_EQ(w.prompts.shown.last().title, QString::fromUtf8(c.title));
       EXPECT_EQ(w.prompts.shown.last().icon, PromptIcon::Information);
       EXPECT_TRUE(w.prompts.shown.last().text.contains(QStringLiteral("PRINCIPE FONCTIONNEMENT ONGLET ") +

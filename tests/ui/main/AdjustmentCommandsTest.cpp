@@ -32,7 +32,12 @@ struct AdjustmentRig {
                                 foldOut,      &pages,         &rig.optionsMenu, &rig.window};
 
   AdjustmentRig() { formatCommands.select(FormatId::BNP); }
-  QSpinBox *field(int parameter) { return adjustment.pages()->formatPage(FormatId::BNP)->field(parameter); }
+  AdjustmentPages *adjustmentPages() { return pages.findChild<AdjustmentPages *>(); }
+  QSpinBox *field(int parameter) {
+    adjustmentPages()->formatPage(FormatId::BNP);
+    return pages.findChild<QSpinBox *>(
+        QStringLiteral("Edit%1Bq%2").arg(parameter).arg(bankFormat(FormatId::BNP).fieldSuffix));
+  }
 };
 
 // A field of the current format's page moves that layout value and places the
@@ -50,7 +55,7 @@ TEST(AdjustmentCommands, PageFieldsMoveTheLayoutAndDefaultAsksFirst) {
   EXPECT_EQ(a.rig.layouts.value(FormatId::BNP, 1), moved);
   EXPECT_FALSE(a.rig.face.placed.isEmpty());
 
-  QToolButton *reset = a.adjustment.pages()
+  QToolButton *reset = a.adjustmentPages()
                            ->formatPage(FormatId::BNP)
                            ->findChild<QToolButton *>(bankFormat(FormatId::BNP).resetButton);
   a.rig.prompts.answers = {PromptAnswer::No};
@@ -75,11 +80,11 @@ TEST(AdjustmentCommands, TheMenuEntryOpensThePanelOnTheCurrentFormat) {
   ASSERT_NE(entry, nullptr);
   entry->trigger();
   EXPECT_TRUE(a.foldOut.isOpen());
-  EXPECT_TRUE(a.adjustment.pages()->showsFormatPages());
+  EXPECT_TRUE(a.adjustmentPages()->showsFormatPages());
   EXPECT_FALSE(entry->isEnabled());
 
   a.formatCommands.select(FormatId::CIC);
-  QWidget *cicPage = a.adjustment.pages()->formatPage(FormatId::CIC);
+  QWidget *cicPage = a.adjustmentPages()->formatPage(FormatId::CIC);
   a.rig.clock.advance(199);
   EXPECT_FALSE(cicPage->isVisibleTo(&a.pages));
   a.rig.clock.advance(1);

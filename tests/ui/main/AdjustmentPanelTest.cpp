@@ -30,8 +30,14 @@ namespace {
 // A field of a format page, its page made when it was not yet.
 QSpinBox *field(const WindowHarness &h, const char *name) {
   for (const BankFormat &format : bankFormats())
-    h.window->findChild<AdjustmentCommands *>()->pages()->formatPage(format.id);
+    h.window->findChild<AdjustmentPages *>()->formatPage(format.id);
   return h.window->findChild<QSpinBox *>(QString::fromLatin1(name));
+}
+
+// The names page of the adaptable formats, made with its letter page.
+AdaptableNamesPage *namesPage(const WindowHarness &h) {
+  h.window->findChild<AdjustmentPages *>()->formatPage(FormatId::Adaptable1);
+  return h.window->findChild<AdaptableNamesPage *>(QStringLiteral("TabSheetAdaptables"));
 }
 
 void typeInto(QSpinBox *spin, const QString &text) {
@@ -164,7 +170,7 @@ TEST(AdjustmentPanel, ThePanelFollowsSelectionsAndChoosesFormats) {
 // validated one is written at once and names the current format.
 TEST(AdjustmentPanel, AdaptableLabels) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=27\r\n");  // Adaptable2
-  AdaptableNamesPage *names = h.window->findChild<AdjustmentCommands *>()->namesPage();
+  AdaptableNamesPage *names = namesPage(h);
   FieldEdit *label = names->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable1"));
   label->selectAll();
   QTest::keyClicks(label, QStringLiteral("Ma banque"));
@@ -187,10 +193,7 @@ TEST(AdjustmentPanel, AdaptableLabels) {
   EXPECT_EQ(h.window->findChild<AdaptableNamesPage *>(), nullptr);
   EXPECT_EQ(h.window->findChild<QWidget *>(QStringLiteral("LabelBqChoisie"))->property("text").toString(),
             QStringLiteral("Banque du coin"));
-  EXPECT_EQ(h.window->findChild<AdjustmentCommands *>()
-                ->namesPage()
-                ->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable1"))
-                ->text(),
+  EXPECT_EQ(namesPage(h)->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable1"))->text(),
             QStringLiteral("Adaptable 1 [--  --]"));
 }
 

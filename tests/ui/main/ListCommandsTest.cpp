@@ -478,10 +478,12 @@ TEST(RecurringPayments, ARecordKeptAcrossARestartFillsTheChequeWhenChosen) {
     ASSERT_NE(recurring, nullptr);
     recurring->findChild<QTabWidget *>(QStringLiteral("PageControl1"))
         ->setCurrentIndex(RecordListWindow::AddTab);
-    recurring->addEdit(0)->insert(QStringLiteral("Loyer"));
-    recurring->addEdit(1)->insert(QStringLiteral("Société Immobilière"));
-    QTest::keyClicks(recurring->addEdit(2), QStringLiteral("650.5"));
-    QTest::keyClick(recurring->addEdit(2), Qt::Key_Return);
+    recurring->findChild<FieldEdit *>(QStringLiteral("EditAjout1"))->insert(QStringLiteral("Loyer"));
+    recurring->findChild<FieldEdit *>(QStringLiteral("EditAjout2"))
+        ->insert(QStringLiteral("Société Immobilière"));
+    QTest::keyClicks(recurring->findChild<FieldEdit *>(QStringLiteral("EditAjout3")),
+                     QStringLiteral("650.5"));
+    QTest::keyClick(recurring->findChild<FieldEdit *>(QStringLiteral("EditAjout3")), Qt::Key_Return);
   });
   h.trigger("ListPaieRecur");
   h.restart();
