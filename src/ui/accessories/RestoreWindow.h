@@ -26,8 +26,6 @@ class RestoreWindow : public QDialog {
   // The backup put in place of the settings file; empty when none was.
   QString restoredBackup() const { return m_restored; }
 
-  QListWidget *fileList() const { return m_list; }
-  BackupDropZone *dropZone() const { return m_zone; }
   // Puts the backup selected in the list into the yellow zone.
   void chooseSelected();
 

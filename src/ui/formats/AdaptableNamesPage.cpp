@@ -37,7 +37,6 @@ AdaptableNamesPage::AdaptableNamesPage(Sounds &sounds, Prompts &prompts, std::fu
     grid->addWidget(button, 1, 1);
     layout->addWidget(group);
     m_fields[slot(id)] = field;
-    m_buttons[slot(id)] = button;
 
     field->setKeyHandler([this](QKeyEvent *event) {
       if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return true;
@@ -60,12 +59,8 @@ AdaptableNamesPage::AdaptableNamesPage(Sounds &sounds, Prompts &prompts, std::fu
   }
 }
 
-FieldEdit *AdaptableNamesPage::labelField(FormatId id) const {
-  return m_fields[slot(id)];
-}
-
-QPushButton *AdaptableNamesPage::validateButton(FormatId id) const {
-  return m_buttons[slot(id)];
+QString AdaptableNamesPage::label(FormatId id) const {
+  return m_fields[slot(id)]->text();
 }
 
 void AdaptableNamesPage::showLabels(const QString &adaptable1, const QString &adaptable2) {

@@ -8,7 +8,6 @@
 
 class FieldEdit;
 class Prompts;
-class QPushButton;
 class Sounds;
 
 // "Paramètres Adaptables": the labels the user gives the two adaptable
@@ -19,8 +18,8 @@ class AdaptableNamesPage : public QWidget {
   AdaptableNamesPage(Sounds &sounds, Prompts &prompts, std::function<bool()> muted,
                      QWidget *parent = nullptr);
 
-  FieldEdit *labelField(FormatId id) const;
-  QPushButton *validateButton(FormatId id) const;
+  // The label as its field shows it, validated or not.
+  QString label(FormatId id) const;
   // The labels as validated or read at start, without signalling.
   void showLabels(const QString &adaptable1, const QString &adaptable2);
 
@@ -37,5 +36,4 @@ class AdaptableNamesPage : public QWidget {
   Prompts &m_prompts;
   std::function<bool()> m_muted;
   std::array<FieldEdit *, 2> m_fields{};
-  std::array<QPushButton *, 2> m_buttons{};
 };

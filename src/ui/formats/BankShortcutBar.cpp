@@ -81,7 +81,7 @@ void BankShortcutBar::clickShortcut(int position) {
 }
 
 void BankShortcutBar::showShortcut(int position, const QImage &picture) {
-  QToolButton *shortcut = button(position);
+  QToolButton *shortcut = m_buttons[size_t(position - 1)];
   if (picture.isNull()) {
     shortcut->setIcon({});
     shortcut->setText(QString::number(position));
@@ -98,8 +98,8 @@ void BankShortcutBar::hideShortcut(int position) {
   updateSeparator();
 }
 
-QToolButton *BankShortcutBar::button(int position) const {
-  return m_buttons[size_t(position - 1)];
+void BankShortcutBar::setShortcutsEnabled(bool enabled) {
+  for (QToolButton *shortcut : m_buttons) shortcut->setEnabled(enabled);
 }
 
 bool BankShortcutBar::isShortcutShown(int position) const {

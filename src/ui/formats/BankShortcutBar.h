@@ -57,8 +57,9 @@ class BankShortcutBar final : public QObject {
   // Shows button n with the glyph of picture (its number when the picture is null).
   void showShortcut(int position, const QImage &picture);
   void hideShortcut(int position);
+  // Whether the buttons answer clicks.
+  void setShortcutsEnabled(bool enabled);
 
-  QToolButton *button(int position) const;
   QAction *separator() const { return m_separator; }
   bool isShortcutShown(int position) const;
 

@@ -107,6 +107,7 @@ BankShortcutsDialog::BankShortcutsDialog(QString settingsFile, QString userFolde
 
 QWidget *BankShortcutsDialog::buildPictureRow() {
   m_row = new QWidget(this);
+  m_row->setObjectName(QStringLiteral("PictureRow"));
   auto *row = new QHBoxLayout(m_row);
   row->setContentsMargins(0, 0, 0, 0);
   for (int position = BankShortcuts::FirstPosition; position <= BankShortcuts::LastPosition; ++position) {

@@ -47,13 +47,12 @@ class BankShortcutsDialog final : public QDialog {
   void showHelp();
 
   QString sourcePath() const { return m_source; }
-  QLabel *pictureCell(int position) const { return m_cells[size_t(position - 1)]; }
-  QWidget *pictureRow() const { return m_row; }
 
  protected:
   void showEvent(QShowEvent *event) override;
 
  private:
+  QLabel *pictureCell(int position) const { return m_cells[size_t(position - 1)]; }
   QWidget *buildPictureRow();
   QWidget *buildChoices();
   void loadPictureCells();

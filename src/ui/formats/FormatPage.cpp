@@ -182,11 +182,6 @@ QSpinBox *FormatPage::makeField(int parameter) {
   return spin;
 }
 
-QSpinBox *FormatPage::field(int parameter) const {
-  const auto it = m_fields.find(parameter);
-  return it == m_fields.end() ? nullptr : it->second;
-}
-
 void FormatPage::showLayout(const FormatLayout &layout) {
   for (const auto &[parameter, spin] : m_fields) {
     const QSignalBlocker block(spin);

@@ -19,8 +19,6 @@ class FormatPage : public QWidget {
   explicit FormatPage(FormatId id, QWidget *parent = nullptr);
 
   FormatId format() const { return m_format; }
-  QSpinBox *field(int parameter) const;
-  QToolButton *resetButton() const { return m_reset; }
 
   // Shows the values of layout without signalling changes.
   void showLayout(const FormatLayout &layout);

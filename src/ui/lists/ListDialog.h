@@ -23,11 +23,6 @@ class ListDialog : public QDialog {
 
   QStringList list() const { return m_list; }
 
-  FieldEdit *entryEdit() const { return m_entry; }
-  QComboBox *entries() const { return m_entries; }
-  QPushButton *addButton() const { return m_add; }
-  QPushButton *deleteButton() const { return m_delete; }
-
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 

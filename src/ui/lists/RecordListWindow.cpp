@@ -131,6 +131,7 @@ QWidget *RecordListWindow::buildPickerTab(Picker &picker, QColor selection, cons
   picker.button->setEnabled(false);
   auto *help = new QToolButton(page);
   help->setText(QStringLiteral("?"));
+  help->setObjectName(choosing ? QStringLiteral("ChooseHelpButton") : QStringLiteral("DeleteHelpButton"));
   help->setToolTip(tr("Aide"));
   m_helpButtons[choosing ? ChooseTab : DeleteTab] = help;
   auto *buttons = new QHBoxLayout;
@@ -177,6 +178,7 @@ QWidget *RecordListWindow::buildAddTab() {
   m_addButton->setEnabled(false);
   auto *help = new QToolButton(page);
   help->setText(QStringLiteral("?"));
+  help->setObjectName(QStringLiteral("AddHelpButton"));
   help->setToolTip(tr("Aide"));
   m_helpButtons[AddTab] = help;
   auto *buttons = new QHBoxLayout;

@@ -55,14 +55,6 @@ class RecordListWindow : public QDialog {
   // Why an existing file could not be read; empty when it was (or is absent).
   QString loadError() const { return m_loadError; }
 
-  QTabWidget *tabs() const { return m_tabs; }
-  const Picker &choosePicker() const { return m_choose; }
-  const Picker &deletePicker() const { return m_delete; }
-  QCheckBox *directBox() const { return m_direct; }
-  FieldEdit *addEdit(int column) const { return m_addEdits.at(static_cast<size_t>(column)); }
-  QPushButton *addButton() const { return m_addButton; }
-  QToolButton *helpButton(Tab tab) const { return m_helpButtons.at(static_cast<size_t>(tab)); }
-
   void done(int result) override;
 
  protected:

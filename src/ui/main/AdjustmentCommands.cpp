@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QToolButton>
 
 #include "base/Confirmations.h"
 #include "formats/FormatLayouts.h"
@@ -16,13 +15,11 @@
 #include "ui/main/FoldOutPanel.h"
 #include "ui/main/FormatCommands.h"
 #include "ui/main/OptionsPanel.h"
-#include "ui/widgets/ClickableLabel.h"
-#include "ui/widgets/FieldEdit.h"
 
 AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowServices &services,
                                        FormatSelector &formats, FormatLayouts &layouts,
                                        FormatCommands &formatCommands, FoldOutPanel &foldOut,
-                                       QMenu *optionsMenu, QWidget *window)
+                                       OptionsPanel *optionsPanel, QMenu *optionsMenu, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -31,7 +28,7 @@ AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowSe
       m_formatCommands(formatCommands),
       m_foldOut(foldOut),
       m_window(window),
-      m_pages(new AdjustmentPages(foldOut.pages(), [this] { return namesPage(); })) {
+      m_pages(new AdjustmentPages(optionsPanel, [this] { return namesPage(); })) {
   connect(m_pages, &AdjustmentPages::parameterChanged, this, &AdjustmentCommands::parameterChanged);
   connect(m_pages, &AdjustmentPages::resetRequested, this, &AdjustmentCommands::reset);
   connect(m_pages, &AdjustmentPages::formatChosen, this, [this](FormatId id) {
@@ -39,7 +36,7 @@ AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowSe
   });
   connect(&m_formatCommands, &FormatCommands::adjustmentPageRequested, this,
           [this](FormatId id) { m_services.clock->runAfter(200, this, [this, id] { follow(id); }); });
-  connect(m_foldOut.openButton(), &QToolButton::clicked, this, &AdjustmentCommands::openOnCurrentFormat);
+  connect(&m_foldOut, &FoldOutPanel::openRequested, this, &AdjustmentCommands::openOnCurrentFormat);
   addMenuEntry(optionsMenu);
   showSettings();
 }
@@ -79,8 +76,8 @@ AdaptableNamesPage *AdjustmentCommands::namesPage() {
 AdaptableLabels AdjustmentCommands::labels() const {
   if (!m_names) return m_storedLabels;
   AdaptableLabels l;
-  l.adaptable1 = m_names->labelField(FormatId::Adaptable1)->text();
-  l.adaptable2 = m_names->labelField(FormatId::Adaptable2)->text();
+  l.adaptable1 = m_names->label(FormatId::Adaptable1);
+  l.adaptable2 = m_names->label(FormatId::Adaptable2);
   return l;
 }
 
@@ -117,5 +114,5 @@ void AdjustmentCommands::labelValidated(FormatId id, const QString &label) {
   const SettingDef &definition = AppSettings::definition(key);
   store.writeString(QString::fromUtf16(definition.section), QString::fromUtf16(definition.name), label);
   if (!store.close()) m_services.prompts->error(QStringLiteral("Ondrevo"), store.error());
-  if (m_formats.currentFormat() == id) m_formatCommands.currentFormatLabel()->setText(label);
+  if (m_formats.currentFormat() == id) m_formatCommands.showCurrentFormatName(label);
 }

@@ -13,6 +13,7 @@ class FoldOutPanel;
 class FormatCommands;
 class FormatLayouts;
 class FormatSelector;
+class OptionsPanel;
 class QAction;
 class QMenu;
 class QWidget;
@@ -28,12 +29,9 @@ class AdjustmentCommands : public QObject {
   // layouts and labels read at start on the pages.
   AdjustmentCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
                      FormatLayouts &layouts, FormatCommands &formatCommands, FoldOutPanel &foldOut,
-                     QMenu *optionsMenu, QWidget *window);
+                     OptionsPanel *optionsPanel, QMenu *optionsMenu, QWidget *window);
   ~AdjustmentCommands() override;
 
-  AdjustmentPages *pages() const { return m_pages; }
-  // The names page of the adaptable formats, made at its first use.
-  AdaptableNamesPage *namesPage();
   // The labels of the adaptable formats as their fields show them, validated
   // or not; the stored ones until the names page is made.
   AdaptableLabels labels() const;
@@ -41,6 +39,8 @@ class AdjustmentCommands : public QObject {
   void openOnCurrentFormat();
 
  private:
+  // The names page of the adaptable formats, made when its letter page is.
+  AdaptableNamesPage *namesPage();
   void addMenuEntry(QMenu *optionsMenu);
   void showSettings();
   void parameterChanged(FormatId id, int parameter, int value);

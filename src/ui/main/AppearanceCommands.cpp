@@ -21,7 +21,6 @@
 #include "ui/journal/AccountBand.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FoldOutPanel.h"
-#include "ui/main/OptionsPanel.h"
 #include "ui/widgets/BuiltOnShow.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/WinColor.h"
@@ -68,7 +67,7 @@ AppearanceCommands::AppearanceCommands(AppSettings &settings, const MainWindowSe
                                         tr("Fichiers skin (*.skn *.SKN)"));
   };
   chooseBigDigitsFont = [window](const BigDigitsFont &initial) { return fontFromDialogs(window, initial); };
-  m_parts.foldOut->pages()->addTab(m_pageTab, BigDigitsPage::tabTitle());
+  m_parts.foldOut->addPage(m_pageTab, BigDigitsPage::tabTitle());
   buildMenu();
   showSettings();
   addTipEntry(m_parts.faceMenu);

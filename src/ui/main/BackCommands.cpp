@@ -14,7 +14,6 @@
 #include "base/AtomicFile.h"
 #include "base/PictureTexts.h"
 #include "formats/BankFormat.h"
-#include "formats/BankShortcuts.h"
 #include "formats/FormatSelection.h"
 #include "lists/RecordLists.h"
 #include "print/BackFace.h"
@@ -24,11 +23,10 @@
 #include "qtdevice/QtPageDevice.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
-#include "ui/formats/BankShortcutBar.h"
 #include "ui/lists/RecordListWindow.h"
 #include "ui/main/ChequeFacePanel.h"
 #include "ui/main/FoldOutPanel.h"
-#include "ui/main/OptionsPanel.h"
+#include "ui/main/PrintPages.h"
 #include "ui/print/BackOptionsPage.h"
 #include "ui/print/BackPanel.h"
 #include "ui/print/StubPanel.h"
@@ -110,8 +108,12 @@ BackCommands::BackCommands(AppSettings &settings, const MainWindowServices &serv
     connect(m_page, &BackOptionsPage::logoChanged, this, &BackCommands::placeLogo);
     return m_page;
   });
-  OptionsPanel *pages = m_parts.foldOut->pages();
-  pages->insertTab(pages->indexOf(m_parts.signaturePage), m_pageTab, tr("Dos chèque"));
+  const QString title = tr("Dos chèque");
+  if (m_parts.printPages) {
+    m_parts.printPages->insertBeforeSignature(m_pageTab, title);
+  } else {
+    m_parts.foldOut->addPage(m_pageTab, title);
+  }
   addFrontTurnButton();
   addMenuEntries(m_parts.optionsMenu);
 }
@@ -207,11 +209,8 @@ std::optional<BackCommands::Slot> BackCommands::currentSlot() const {
 }
 
 void BackCommands::setSwitchesEnabled(bool enabled) {
-  if (m_parts.bankChooser) m_parts.bankChooser->setEnabled(enabled);
-  if (!m_parts.shortcuts) return;
-  for (int position = 1; position <= BankShortcuts::Count; ++position) {
-    if (QToolButton *button = m_parts.shortcuts->button(position)) button->setEnabled(enabled);
-  }
+  if (m_parts.enableBankChoice) m_parts.enableBankChoice(enabled);
+  if (m_parts.enableShortcuts) m_parts.enableShortcuts(enabled);
 }
 
 void BackCommands::turnOver() {
@@ -225,8 +224,7 @@ void BackCommands::turnOver() {
 void BackCommands::showBack() {
   if (backShown()) return;
   // The page of the face being left folds away with it.
-  if (m_parts.foldOut->isOpen() && m_parts.foldOut->pages()->currentWidget() == m_parts.signaturePage)
-    m_parts.foldOut->fold();
+  if (m_parts.printPages && m_parts.printPages->signatureShown()) m_parts.foldOut->fold();
   m_parts.face->hide();
   panel()->show();
   m_parts.stub->setFrontShown(false);
@@ -240,8 +238,7 @@ void BackCommands::showFront() {
   m_topPath.clear();
   m_bottomPath.clear();
   setSwitchesEnabled(true);
-  if (m_parts.foldOut->isOpen() && m_parts.foldOut->pages()->currentWidget() == m_pageTab)
-    m_parts.foldOut->fold();
+  if (m_parts.foldOut->shows(m_pageTab)) m_parts.foldOut->fold();
   panel()->hide();
   m_parts.face->show();
   m_parts.stub->setFrontShown(true);

@@ -14,10 +14,10 @@ class AppSettings;
 class BackOptionsPage;
 class BackPanel;
 class BuiltOnShow;
-class BankShortcutBar;
 class ChequeFacePanel;
 class FoldOutPanel;
 class FormatSelector;
+class PrintPages;
 class QAction;
 class QMenu;
 class QToolButton;
@@ -38,12 +38,12 @@ class BackCommands : public QObject {
     ChequeFacePanel *face = nullptr;
     StubPanel *stub = nullptr;
     FoldOutPanel *foldOut = nullptr;
-    BankShortcutBar *shortcuts = nullptr;
-    QWidget *bankChooser = nullptr;
-    QWidget *signaturePage = nullptr;      // the "Dos chèque" page goes before it
-    QVBoxLayout *centralLayout = nullptr;  // the back panel goes after the face
-    QMenu *optionsMenu = nullptr;          // gets the entries that turn the cheque
-    QMenu *placementMenu = nullptr;        // shown from the print button and pictures
+    std::function<void(bool)> enableShortcuts;   // the bank shortcut buttons answer or not
+    std::function<void(bool)> enableBankChoice;  // the "Banques" button answers or not
+    PrintPages *printPages = nullptr;            // the "Dos chèque" page goes before its signature
+    QVBoxLayout *centralLayout = nullptr;        // the back panel goes after the face
+    QMenu *optionsMenu = nullptr;                // gets the entries that turn the cheque
+    QMenu *placementMenu = nullptr;              // shown from the print button and pictures
     std::function<PrintTarget()> printTarget;
     std::function<void(const PrintOutcome &, const PrintTarget &)> report;
     std::function<bool()> interfaceReady;

@@ -1,5 +1,6 @@
 #include "ui/main/FoldOutPanel.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QMenu>
 #include <QToolButton>
@@ -9,12 +10,13 @@
 #include "ui/main/OptionsPanel.h"
 #include "ui/widgets/FieldEdit.h"
 
-FoldOutPanel::FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel *face)
+FoldOutPanel::FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel *face, OptionsPanel *pages,
+                           QBoxLayout *buttonBand)
     : QObject(window),
       m_window(window),
       m_optionsMenu(optionsMenu),
       m_face(face),
-      m_pages(new OptionsPanel),
+      m_pages(pages),
       m_openButton(new QToolButton),
       m_foldButton(new QToolButton) {
   m_pages->hide();
@@ -25,13 +27,26 @@ FoldOutPanel::FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel 
   m_foldButton->setText(tr("Relever ce volet"));
   m_foldButton->setToolTip(tr("Cacher ces options de réglages..."));
   m_foldButton->hide();
+  connect(m_openButton, &QToolButton::clicked, this, &FoldOutPanel::openRequested);
   connect(m_foldButton, &QToolButton::clicked, this, &FoldOutPanel::fold);
+  if (buttonBand) {
+    buttonBand->addWidget(m_openButton);
+    buttonBand->addWidget(m_foldButton);
+  }
   // A part shown or hidden, or grown, asks the window for a new layout.
   m_window->installEventFilter(this);
 }
 
 bool FoldOutPanel::isOpen() const {
   return m_open;
+}
+
+bool FoldOutPanel::shows(const QWidget *page) const {
+  return m_open && m_pages->currentWidget() == page;
+}
+
+void FoldOutPanel::addPage(QWidget *page, const QString &title) {
+  m_pages->addTab(page, title);
 }
 
 void FoldOutPanel::setOpen(bool open) {

@@ -4,8 +4,10 @@
 
 class ChequeFacePanel;
 class OptionsPanel;
+class QBoxLayout;
 class QMenu;
 class QToolButton;
+class QString;
 class QWidget;
 
 // The fold-out area under the cheque: its pages, the buttons that open and
@@ -17,13 +19,16 @@ class FoldOutPanel : public QObject {
   static constexpr int CollapsedHeight = 410;
   static constexpr int ExpandedHeight = 592;
 
-  FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel *face);
-
-  OptionsPanel *pages() const { return m_pages; }
-  QToolButton *openButton() const { return m_openButton; }  // "Options" under the face
-  QToolButton *foldButton() const { return m_foldButton; }  // "Relever ce volet"
+  // Puts its "Options" and "Relever ce volet" buttons in buttonBand when
+  // there is one; pages is the area itself, placed by the window.
+  FoldOutPanel(QWidget *window, QMenu *optionsMenu, ChequeFacePanel *face, OptionsPanel *pages,
+               QBoxLayout *buttonBand);
 
   bool isOpen() const;
+  // Whether the area is open on page.
+  bool shows(const QWidget *page) const;
+  // Adds page, with its tab's title, after the pages there are.
+  void addPage(QWidget *page, const QString &title);
   // Opens the area on page, or folds it away when that page is already shown.
   void toggle(QWidget *page);
   // Opens the area; on page when there is one, else on the page shown last.
@@ -35,6 +40,8 @@ class FoldOutPanel : public QObject {
  signals:
   // The area has just opened and the window has grown to hold it.
   void opened();
+  // "Options" under the face was clicked.
+  void openRequested();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

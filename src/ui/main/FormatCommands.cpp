@@ -1,5 +1,6 @@
 #include "ui/main/FormatCommands.h"
 
+#include <QBoxLayout>
 #include <QCursor>
 #include <QLabel>
 #include <QShortcut>
@@ -26,7 +27,7 @@
 FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &services,
                                FormatSelector &formats, const FormatLayouts &layouts, FrontFaceFonts &fonts,
                                ChequeEditor &editor, ChequeFaceView &face, QToolBar *toolBar,
-                               PanelQueries panel, QWidget *window)
+                               QBoxLayout *nameBand, PanelQueries panel, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -52,6 +53,18 @@ FormatCommands::FormatCommands(AppSettings &settings, const MainWindowServices &
   bold.setBold(true);
   m_currentLabel->setFont(bold);
   addCommands(toolBar);
+  if (nameBand) {
+    nameBand->insertWidget(0, m_caption);
+    nameBand->insertWidget(1, m_currentLabel, 1);
+  }
+}
+
+void FormatCommands::setBankChoiceEnabled(bool enabled) {
+  m_bankButton->setEnabled(enabled);
+}
+
+void FormatCommands::showCurrentFormatName(const QString &name) {
+  m_currentLabel->setText(name);
 }
 
 void FormatCommands::addCommands(QToolBar *toolBar) {

@@ -14,6 +14,7 @@ class ClickableLabel;
 class FormatLayouts;
 class FormatMenu;
 class FormatSelector;
+class QBoxLayout;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -37,17 +38,19 @@ class FormatCommands : public QObject {
     std::function<AdaptableLabels()> labels;
   };
 
-  // Adds the "Banques" tool button to toolBar, with Ctrl+B.
+  // Adds the "Banques" tool button to toolBar, with Ctrl+B, and puts
+  // "Format en cours " and the current format's name, both opening the menu,
+  // at the start of nameBand when there is one.
   FormatCommands(AppSettings &settings, const MainWindowServices &services, FormatSelector &formats,
                  const FormatLayouts &layouts, FrontFaceFonts &fonts, ChequeEditor &editor,
-                 ChequeFaceView &face, QToolBar *toolBar, PanelQueries panel, QWidget *window);
+                 ChequeFaceView &face, QToolBar *toolBar, QBoxLayout *nameBand, PanelQueries panel,
+                 QWidget *window);
 
-  // The "Banques" button, for what points at it.
-  QToolButton *bankButton() const { return m_bankButton; }
   FormatMenu *menu() const { return m_menu; }
-  // "Format en cours " and the current format's name, both opening the menu.
-  ClickableLabel *captionLabel() const { return m_caption; }
-  ClickableLabel *currentFormatLabel() const { return m_currentLabel; }
+  // The "Banques" button answers or not (not while the back is shown).
+  void setBankChoiceEnabled(bool enabled);
+  // The name shown for the current format, as when an adaptable one is renamed.
+  void showCurrentFormatName(const QString &name);
 
   // The format of the settings at start, or the designed face without one.
   void finishStartUp();

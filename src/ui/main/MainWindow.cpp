@@ -63,40 +63,43 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   // The parts below are built on the settings read.
   readSettings();
   m_stub = makeStubPanel();
-  m_foldOut = new FoldOutPanel(this, m_optionsMenu, m_face);
+  m_optionsPanel = new OptionsPanel;
+  // The fold-out panel's buttons; the format's name comes before them once its
+  // commands are built.
+  m_bottomBand = new QHBoxLayout;
+  m_foldOut = new FoldOutPanel(this, m_optionsMenu, m_face, m_optionsPanel, m_bottomBand);
   m_editor =
-      new ChequeEditor(m_settings, m_services, m_formats, m_road, *m_face, m_foldOut->pages(), *m_stub, this);
+      new ChequeEditor(m_settings, m_services, m_formats, m_road, *m_face, m_optionsPanel, *m_stub, this);
   auto *accountBand = new AccountBand;
 
   m_centralLayout->addWidget(m_face, 0, Qt::AlignHCenter);
-  buildBottomBand();
+  m_centralLayout->addLayout(m_bottomBand);
   m_centralLayout->addWidget(accountBand);
-  m_centralLayout->addWidget(m_foldOut->pages(), 1);
+  m_centralLayout->addWidget(m_optionsPanel, 1);
   m_centralLayout->addStretch(0);
 
   buildToolBar();
   m_formatCommands = new FormatCommands(
-      m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, *m_face, m_toolBar,
+      m_settings, m_services, m_formats, m_layouts, m_fonts, *m_editor, *m_face, m_toolBar, m_bottomBand,
       {[this] { return m_foldOut->isOpen(); }, [this] { return m_adjustment->labels(); }}, this);
-  m_bottomBand->insertWidget(0, m_formatCommands->captionLabel());
-  m_bottomBand->insertWidget(1, m_formatCommands->currentFormatLabel(), 1);
   m_adjustment = new AdjustmentCommands(m_settings, m_services, m_formats, m_layouts, *m_formatCommands,
-                                        *m_foldOut, m_optionsMenu, this);
+                                        *m_foldOut, m_optionsPanel, m_optionsMenu, this);
   QAction *controlEntry = buildOptionsMenu();
   buildShortcuts();
   placeWindow();
   m_pages = new SettingsPages(m_settings, m_services, m_fonts, *m_editor, *m_formatCommands, *m_foldOut,
-                              *m_face, {m_optionsMenu, controlEntry}, this);
+                              *m_optionsPanel, *m_face, {m_optionsMenu, controlEntry}, this);
   m_listCommands = new ListCommands(m_lists, m_settings, m_services, *m_editor, *m_face, this);
   placeStubPanel();
   m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_face, m_stub,
                               m_toolBar, m_optionsMenu, this);
   m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, *m_face,
                                 m_optionsMenu, this);
-  m_journal = new JournalCommands(
-      m_settings, m_services, m_formats,
-      {accountBand, m_optionsMenu, m_foldOut->pages(), m_listCommands->contextMenu()}, this);
-  auto *printPages = new PrintPages(m_settings, m_services, *m_foldOut, *m_face, m_optionsMenu, this);
+  m_journal =
+      new JournalCommands(m_settings, m_services, m_formats,
+                          {accountBand, m_optionsMenu, m_optionsPanel, m_listCommands->contextMenu()}, this);
+  auto *printPages =
+      new PrintPages(m_settings, m_services, *m_foldOut, *m_optionsPanel, *m_face, m_optionsMenu, this);
   new DateCommands(m_settings, m_services, *m_editor, *m_face, m_optionsMenu, this);
   m_shortcutBar = new BankShortcutBar(
       m_toolBar, m_services.folders.settingsFile(), m_services.folders.user,
@@ -107,8 +110,9 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
       ->setObjectName(QStringLiteral("ItemMemoryRaccourcisBq"));
   m_back = new BackCommands(
       m_settings, m_services, m_formats,
-      {m_face, m_stub, m_foldOut, m_shortcutBar, m_formatCommands->bankButton(), printPages->signaturePage(),
-       m_centralLayout, m_optionsMenu, m_print->placementMenu(), [this] { return m_print->printTarget(); },
+      {m_face, m_stub, m_foldOut, [this](bool enabled) { m_shortcutBar->setShortcutsEnabled(enabled); },
+       [this](bool enabled) { m_formatCommands->setBankChoiceEnabled(enabled); }, printPages, m_centralLayout,
+       m_optionsMenu, m_print->placementMenu(), [this] { return m_print->printTarget(); },
        [this](const PrintOutcome &outcome, const PrintTarget &target) { m_print->report(outcome, target); },
        [this] { return m_interfaceReady; }},
       this);
@@ -128,7 +132,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   connect(m_editor, &ChequeEditor::bankChooserRequested, m_formatCommands,
           &FormatCommands::chooseDefaultBank);
   connect(m_editor, &ChequeEditor::fontPageRequested, this,
-          [this] { m_foldOut->toggle(m_foldOut->pages()->tab(OptionsPage::Font)); });
+          [this] { m_foldOut->toggle(m_optionsPanel->tab(OptionsPage::Font)); });
   connect(m_formatCommands, &FormatCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
   connect(m_print, &PrintCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
   connect(m_print, &PrintCommands::formatChooserRequested, m_formatCommands,
@@ -236,17 +240,8 @@ void MainWindow::buildShortcuts() {
   connect(options, &QShortcut::activated, this, [this] { popupAtPointer(m_optionsMenu); });
 }
 
-// The fold-out panel's buttons; the format's name comes before them once its
-// commands are built.
-void MainWindow::buildBottomBand() {
-  m_bottomBand = new QHBoxLayout;
-  m_bottomBand->addWidget(m_foldOut->openButton());
-  m_bottomBand->addWidget(m_foldOut->foldButton());
-  m_centralLayout->addLayout(m_bottomBand);
-}
-
 QAction *MainWindow::buildOptionsMenu() {
-  OptionsPanel *pages = m_foldOut->pages();
+  OptionsPanel *pages = m_optionsPanel;
   const auto toggle = [this](QWidget *page) { return [this, page] { m_foldOut->toggle(page); }; };
   QAction *controlEntry = m_optionsMenu->addAction(AmountTexts::controlPageTitle(), this,
                                                    toggle(pages->tab(OptionsPage::Control)));

@@ -69,7 +69,6 @@ class MainWindow : public QMainWindow {
   void writeSettings();
   void buildToolBar();
   void buildShortcuts();
-  void buildBottomBand();
   QAction *buildOptionsMenu();
   void popupAtPointer(QMenu *menu);
   QToolButton *folderButton(const QString &text, const QString &hint, const QString &menuText,
@@ -95,6 +94,7 @@ class MainWindow : public QMainWindow {
   QMenu *m_optionsMenu = nullptr;
   QAction *m_soundsEntry = nullptr;
   ChequeFacePanel *m_face = nullptr;
+  OptionsPanel *m_optionsPanel = nullptr;
   FoldOutPanel *m_foldOut = nullptr;
   ChequeEditor *m_editor = nullptr;
   FormatCommands *m_formatCommands = nullptr;

@@ -12,14 +12,21 @@
 #include "ui/widgets/BuiltOnShow.h"
 
 PrintPages::PrintPages(AppSettings &settings, const MainWindowServices &services, FoldOutPanel &panel,
-                       ChequeFaceView &face, QMenu *optionsMenu, QObject *parent)
-    : QObject(parent), m_settings(settings), m_services(services), m_panel(panel) {
+                       OptionsPanel &pages, ChequeFaceView &face, QMenu *optionsMenu, QObject *parent)
+    : QObject(parent), m_settings(settings), m_services(services), m_panel(panel), m_pages(pages) {
   addPages(face);
   addMenuEntries(optionsMenu);
 }
 
+void PrintPages::insertBeforeSignature(QWidget *page, const QString &title) {
+  m_pages.insertTab(m_pages.indexOf(m_signaturePage), page, title);
+}
+
+bool PrintPages::signatureShown() const {
+  return m_panel.shows(m_signaturePage);
+}
+
 void PrintPages::addPages(ChequeFaceView &face) {
-  OptionsPanel *pages = m_panel.pages();
   // The offset pages keep their settings themselves: made when first shown.
   auto *advanced = new BuiltOnShow([this] { return new AdvancedPage(m_settings, *m_services.prompts); });
   auto *advanced2 = new BuiltOnShow([this] { return new Advanced2Page(m_settings, *m_services.prompts); });
@@ -31,12 +38,12 @@ void PrintPages::addPages(ChequeFaceView &face) {
   mentionHooks.previewDoubleClicked = [this] { m_panel.toggle(m_mentionPage); };
   m_mentionPage = new MentionPage(m_settings, *m_services.prompts, *face.widget(), mentionHooks);
   m_advancedPage = advanced;
-  const int afterControl2 = pages->indexOf(pages->tab(OptionsPage::Control2)) + 1;
-  pages->insertTab(afterControl2, advanced2, advanced2PageTitle());
-  pages->insertTab(afterControl2, advanced, advancedPageTitle());
+  const int afterControl2 = m_pages.indexOf(m_pages.tab(OptionsPage::Control2)) + 1;
+  m_pages.insertTab(afterControl2, advanced2, advanced2PageTitle());
+  m_pages.insertTab(afterControl2, advanced, advancedPageTitle());
   // After the format pages, before the control pages.
-  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_signaturePage, tr("Signature"));
-  pages->insertTab(pages->indexOf(pages->tab(OptionsPage::Control)), m_mentionPage, tr("Libellé incliné"));
+  m_pages.insertTab(m_pages.indexOf(m_pages.tab(OptionsPage::Control)), m_signaturePage, tr("Signature"));
+  m_pages.insertTab(m_pages.indexOf(m_pages.tab(OptionsPage::Control)), m_mentionPage, tr("Libellé incliné"));
 }
 
 void PrintPages::addMenuEntries(QMenu *optionsMenu) {

@@ -7,7 +7,9 @@
 class AppSettings;
 class ChequeFaceView;
 class FoldOutPanel;
+class OptionsPanel;
 class QMenu;
+class QString;
 class QWidget;
 
 // The print pages of the fold-out area: the two offset pages, made when first
@@ -17,9 +19,12 @@ class PrintPages : public QObject {
   Q_OBJECT
  public:
   PrintPages(AppSettings &settings, const MainWindowServices &services, FoldOutPanel &panel,
-             ChequeFaceView &face, QMenu *optionsMenu, QObject *parent);
+             OptionsPanel &pages, ChequeFaceView &face, QMenu *optionsMenu, QObject *parent);
 
-  QWidget *signaturePage() const { return m_signaturePage; }
+  // Puts page, with its tab's title, just before the signature page.
+  void insertBeforeSignature(QWidget *page, const QString &title);
+  // Whether the fold-out area is open on the signature page.
+  bool signatureShown() const;
 
  private:
   void addPages(ChequeFaceView &face);
@@ -28,6 +33,7 @@ class PrintPages : public QObject {
   AppSettings &m_settings;
   MainWindowServices m_services;
   FoldOutPanel &m_panel;
+  OptionsPanel &m_pages;
   QWidget *m_advancedPage = nullptr;
   QWidget *m_signaturePage = nullptr;
   QWidget *m_mentionPage = nullptr;

@@ -31,7 +31,7 @@ PreferencesPage::CurrencyLabels currencyLabels(const std::function<QString(Key)>
 
 SettingsPages::SettingsPages(AppSettings &settings, const MainWindowServices &services, FrontFaceFonts &fonts,
                              ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel,
-                             ChequeFaceView &face, Menu menu, QWidget *window)
+                             OptionsPanel &pages, ChequeFaceView &face, Menu menu, QWidget *window)
     : QObject(window),
       m_settings(settings),
       m_services(services),
@@ -39,6 +39,7 @@ SettingsPages::SettingsPages(AppSettings &settings, const MainWindowServices &se
       m_editor(editor),
       m_formats(formats),
       m_panel(panel),
+      m_pages(pages),
       m_face(face),
       m_optionsMenu(menu.options),
       m_window(window) {
@@ -58,15 +59,14 @@ void SettingsPages::showSettings() {
 
 // Each page shows the settings and is bound to them when it is made.
 void SettingsPages::bind(QAction *controlEntry) {
-  OptionsPanel *pages = m_panel.pages();
-  pages->whenMade(OptionsPage::Preferences, [this] { bindPreferencesPage(); });
-  pages->whenMade(OptionsPage::Control, [this] { bindControlPage(); });
-  pages->whenMade(OptionsPage::Preferences3, [this] {
+  m_pages.whenMade(OptionsPage::Preferences, [this] { bindPreferencesPage(); });
+  m_pages.whenMade(OptionsPage::Control, [this] { bindControlPage(); });
+  m_pages.whenMade(OptionsPage::Preferences3, [this] {
     bindConversionPage();
     bindDefaultBeneficiary();
   });
-  pages->whenMade(OptionsPage::Font, [this] { bindFontPage(); });
-  pages->whenMade(OptionsPage::Control2, [this] { bindTagModes(); });
+  m_pages.whenMade(OptionsPage::Font, [this] { bindFontPage(); });
+  m_pages.whenMade(OptionsPage::Control2, [this] { bindTagModes(); });
 
   // The default beneficiary is kept active only with a text.
   m_settings.setBoolean(Key::BenefPrior, m_settings.boolean(Key::BenefPrior) &&
@@ -79,7 +79,7 @@ void SettingsPages::bind(QAction *controlEntry) {
     if (m_panel.isOpen()) {
       m_panel.fold();
     } else {
-      m_panel.toggle(m_panel.pages()->tab(OptionsPage::Preferences3));
+      m_panel.toggle(m_pages.tab(OptionsPage::Preferences3));
       controlEntry->setEnabled(false);
     }
   });
@@ -92,7 +92,7 @@ void SettingsPages::bind(QAction *controlEntry) {
 // The default beneficiary fills the cheque's beneficiary as it is typed, and
 // at start when it is active. It is kept active only with a text.
 void SettingsPages::bindDefaultBeneficiary() {
-  Preferences3Page *p3 = m_panel.pages()->preferences3();
+  Preferences3Page *p3 = m_pages.preferences3();
   p3->showDefaultBeneficiary(m_settings.text(Key::BenefPriorText), m_settings.boolean(Key::BenefPrior));
   connect(p3, &Preferences3Page::defaultBeneficiaryChanged, this, [this](const QString &text, bool ticked) {
     m_settings.setText(Key::BenefPriorText, text);
@@ -111,7 +111,7 @@ void SettingsPages::bindDefaultBeneficiary() {
 
 void SettingsPages::bindPreferencesPage() {
   const AppSettings &s = m_settings;
-  PreferencesPage *p = m_panel.pages()->preferences();
+  PreferencesPage *p = m_pages.preferences();
   p->showCurrencyLabels(currencyLabels([&s](Key key) { return s.text(key); }));
   p->showPreposition(s.text(Key::Preposition));
   p->showValidateCaption(s.text(Key::LabelBtnValid));
@@ -152,7 +152,7 @@ void SettingsPages::bindPreferencesPage() {
 }
 
 void SettingsPages::bindControlPage() {
-  ControlPage *c = m_panel.pages()->control();
+  ControlPage *c = m_pages.control();
   c->showDecimalModes(m_settings.boolean(Key::ThreeDecimal), m_settings.boolean(Key::YesDecimal));
   c->showResetZones(m_settings.boolean(Key::Reset));
   connect(c, &ControlPage::resetZonesChanged, this,
@@ -165,7 +165,7 @@ void SettingsPages::bindControlPage() {
 }
 
 void SettingsPages::bindConversionPage() {
-  Preferences3Page *p3 = m_panel.pages()->preferences3();
+  Preferences3Page *p3 = m_pages.preferences3();
   p3->showRate(m_settings.text(Key::ValueConvert));
   p3->showConvertedCurrency(m_settings.text(Key::LabelFrancConvert));
   p3->showConversionOff(m_settings.boolean(Key::Convert));
@@ -189,7 +189,7 @@ void SettingsPages::bindConversionPage() {
 }
 
 void SettingsPages::bindFontPage() {
-  FontPage *page = m_panel.pages()->fontPage();
+  FontPage *page = m_pages.fontPage();
   page->showCapitals(m_settings.boolean(Key::FontMaj));
   connect(page, &FontPage::capitalsChanged, this,
           [this](bool on) { m_settings.setBoolean(Key::FontMaj, on); });
@@ -210,7 +210,7 @@ void SettingsPages::bindFontPage() {
 }
 
 void SettingsPages::bindTagModes() {
-  Control2Page *c2 = m_panel.pages()->control2();
+  Control2Page *c2 = m_pages.control2();
   c2->showTagMode(tagModeFromSetting(m_settings.integer(Key::Tags)));
   connect(c2, &Control2Page::tagModeChosen, this, [this](TagMode mode) {
     m_settings.setInteger(Key::Tags, int(mode));
@@ -219,7 +219,7 @@ void SettingsPages::bindTagModes() {
 }
 
 void SettingsPages::applyFontReaction(const FontConfigReaction &reaction) {
-  FontPage *page = m_panel.pages()->fontPage();
+  FontPage *page = m_pages.fontPage();
   switch (reaction.fontList) {
     case FontConfigReaction::FontList::Hidden:
       page->hideFontList();

@@ -10,6 +10,7 @@ class ChequeEditor;
 class ChequeFaceView;
 class FoldOutPanel;
 class FormatCommands;
+class OptionsPanel;
 class QAction;
 class QMenu;
 class QWidget;
@@ -30,8 +31,8 @@ class SettingsPages : public QObject {
   // Shows the settings on the face, and binds each page to the settings when
   // it is made.
   SettingsPages(AppSettings &settings, const MainWindowServices &services, FrontFaceFonts &fonts,
-                ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel, ChequeFaceView &face,
-                Menu menu, QWidget *window);
+                ChequeEditor &editor, FormatCommands &formats, FoldOutPanel &panel, OptionsPanel &pages,
+                ChequeFaceView &face, Menu menu, QWidget *window);
 
  private:
   void showSettings();
@@ -50,6 +51,7 @@ class SettingsPages : public QObject {
   ChequeEditor &m_editor;
   FormatCommands &m_formats;
   FoldOutPanel &m_panel;
+  OptionsPanel &m_pages;
   ChequeFaceView &m_face;
   QMenu *m_optionsMenu;
   QWidget *m_window;

@@ -28,7 +28,6 @@ class UpdateCommands : public QObject {
   // Starts the check; with no update server set, the caption comes back at once.
   void check();
   bool newVersionOffered() const;
-  QToolButton *newVersionButton() const { return m_button; }
   // The notice of the newer version ("Service de mises à jour").
   void showNotice();
 

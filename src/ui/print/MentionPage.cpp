@@ -92,6 +92,7 @@ MentionPage::MentionPage(AppSettings &settings, Prompts &prompts, QWidget &chequ
     : QWidget(parent), m_settings(settings), m_prompts(prompts), m_hooks(std::move(hooks)) {
   setObjectName(QStringLiteral("TabLibelleIncline"));
   m_preview = new MentionPreview(&chequeFace);
+  m_preview->setObjectName(QStringLiteral("MentionPreview"));
   m_preview->hide();
   // Under the face's fields, which stay clickable.
   for (QObject *child : chequeFace.children()) {

@@ -54,8 +54,6 @@ class MentionPage final : public QWidget {
               QWidget *parent = nullptr);
   ~MentionPage() override;
 
-  MentionPreview *preview() const { return m_preview; }
-
   // The page's fields, made now when they were not yet; the page makes
   // them when it first shows. The preview follows the settings from the start.
   void makeFields();

@@ -25,8 +25,6 @@ class PrinterDialog : public QDialog {
   // the caller across openings (-1 at first).
   PrinterDialog(const Ports &ports, const QString &current, int &lastChecked, QWidget *parent = nullptr);
 
-  QListWidget *list() const { return m_list; }
-
   // The system's printer settings for the printer in use.
   void showPrinterDetails();
   void openPrinterSettings();

@@ -133,10 +133,6 @@ SignaturePage::~SignaturePage() {
   delete m_preview;
 }
 
-QWidget *SignaturePage::preview() const {
-  return m_preview;
-}
-
 void SignaturePage::buildFields() {
   auto *layout = new QHBoxLayout(this);
   auto *left = new QVBoxLayout;

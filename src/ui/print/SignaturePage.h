@@ -43,8 +43,6 @@ class SignaturePage final : public QWidget {
   // "Ouvrir image signature".
   void openPicture();
 
-  QWidget *preview() const;
-
   // The page's fields, made now when they were not yet; the page makes
   // them when it first shows. The preview follows the settings from the start.
   void makeFields();

@@ -22,7 +22,6 @@ class MiniCalendar final : public QDialog {
 
   // The text for the date field once accepted.
   QString chosenDate() const { return m_chosen; }
-  QCalendarWidget *calendar() const { return m_calendar; }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -52,7 +52,7 @@ TEST_F(Windows, RestoreWindowListsBackupsAndShowsTheRestoredOne) {
   write(QStringLiteral("Tesmar3.old"), kBackup);
   write(QStringLiteral("Notes.txt"), "x");
   RestoreWindow window(folders, prompts, shell, clock);
-  EXPECT_EQ(rows(window.fileList()),
+  EXPECT_EQ(rows(child<QListWidget>(&window, "FileListBox")),
             (QStringList{QStringLiteral("Tesmar1.bak"), QStringLiteral("Tesmar2.bak")}));
   EXPECT_EQ(child<QLabel>(&window, "LabelBakIni")->text(),
             QStringLiteral("Fichier restauré en cours : Tesmar2.bak"));
@@ -84,11 +84,11 @@ TEST_F(Windows, RestoreZoneRefusesWhatComesFromOutsideItsList) {
   QMimeData outside;
   outside.setUrls({QUrl::fromLocalFile(folders.inUser(QStringLiteral("Tesmar1.bak")))});
   QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &outside, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window.dropZone(), &enter);
+  QCoreApplication::sendEvent(child<BackupDropZone>(&window, "EditDropZone"), &enter);
   EXPECT_FALSE(enter.isAccepted());
   QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &outside, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window.dropZone(), &drop);
-  EXPECT_TRUE(window.dropZone()->path().isEmpty());
+  QCoreApplication::sendEvent(child<BackupDropZone>(&window, "EditDropZone"), &drop);
+  EXPECT_TRUE(child<BackupDropZone>(&window, "EditDropZone")->path().isEmpty());
   EXPECT_FALSE(child<QPushButton>(&window, "BtnValidRestauration")->isEnabled());
 }
 
@@ -101,7 +101,7 @@ TEST_F(Windows, RestoreWithoutDraggingReplacesTheSettingsAfterTheQuestion) {
   auto *validate = child<QPushButton>(&window, "BtnValidRestauration");
 
   // A backup that is not a settings file: refused, nothing replaced.
-  window.fileList()->setCurrentRow(1);
+  child<QListWidget>(&window, "FileListBox")->setCurrentRow(1);
   QTest::mouseClick(child<QPushButton>(&window, "BtnChoisir"), Qt::LeftButton);
   ASSERT_TRUE(validate->isEnabled());
   prompts.answers = {PromptAnswer::Yes};
@@ -111,9 +111,10 @@ TEST_F(Windows, RestoreWithoutDraggingReplacesTheSettingsAfterTheQuestion) {
   EXPECT_EQ(prompts.shown.constLast().icon, PromptIcon::Error);
 
   // Answering No leaves everything; Yes restores.
-  window.fileList()->setCurrentRow(0);
+  child<QListWidget>(&window, "FileListBox")->setCurrentRow(0);
   window.chooseSelected();
-  EXPECT_EQ(window.dropZone()->path(), folders.inUser(QStringLiteral("Tesmar1.bak")));
+  EXPECT_EQ(child<BackupDropZone>(&window, "EditDropZone")->path(),
+            folders.inUser(QStringLiteral("Tesmar1.bak")));
   prompts.answers = {PromptAnswer::No};
   QTest::mouseClick(validate, Qt::LeftButton);
   EXPECT_TRUE(window.restoredBackup().isEmpty());
@@ -132,7 +133,7 @@ TEST_F(Windows, RestoreWindowRenamesDeletesAndShowsACopyReadOnly) {
   write(QStringLiteral("Tesmar1.bak"), kBackup);
   write(QStringLiteral("Tesmar2.bak"), kBackup);
   RestoreWindow window(folders, prompts, shell, clock);
-  window.fileList()->setCurrentRow(0);
+  child<QListWidget>(&window, "FileListBox")->setCurrentRow(0);
   window.chooseSelected();
   QTest::mouseClick(child<QPushButton>(&window, "LinkLecture"), Qt::LeftButton);
   ASSERT_EQ(shell.opened.size(), 1);
@@ -145,14 +146,16 @@ TEST_F(Windows, RestoreWindowRenamesDeletesAndShowsACopyReadOnly) {
   child<QAction>(&window, "ItemRenommer")->trigger();  // refused: the name is taken
   EXPECT_EQ(prompts.shown.constLast().icon, PromptIcon::Error);
   child<QAction>(&window, "ItemRenommer")->trigger();
-  EXPECT_EQ(rows(window.fileList()),
+  EXPECT_EQ(rows(child<QListWidget>(&window, "FileListBox")),
             (QStringList{QStringLiteral("Avant vacances.bak"), QStringLiteral("Tesmar2.bak")}));
-  EXPECT_TRUE(window.dropZone()->path().isEmpty());  // the renamed file left the zone
+  EXPECT_TRUE(
+      child<BackupDropZone>(&window, "EditDropZone")->path().isEmpty());  // the renamed file left the zone
 
-  window.fileList()->setCurrentRow(1);
+  child<QListWidget>(&window, "FileListBox")->setCurrentRow(1);
   prompts.answers = {PromptAnswer::Yes};
   child<QAction>(&window, "ItemSupprimer")->trigger();
-  EXPECT_EQ(rows(window.fileList()), QStringList{QStringLiteral("Avant vacances.bak")});
+  EXPECT_EQ(rows(child<QListWidget>(&window, "FileListBox")),
+            QStringList{QStringLiteral("Avant vacances.bak")});
   EXPECT_FALSE(QFileInfo::exists(folders.inUser(QStringLiteral("Tesmar2.bak"))));
 }
 

@@ -35,6 +35,12 @@ struct Pages {
   }
 };
 
+// A field of a format page, found by its name as the page shows it.
+QSpinBox *fieldOf(const FormatPage *page, int parameter) {
+  return page->findChild<QSpinBox *>(
+      QStringLiteral("Edit%1Bq%2").arg(parameter).arg(bankFormat(page->format()).fieldSuffix));
+}
+
 // Every format has one page with one field per parameter it has, named after
 // the parameter and the format's suffix, with the parameter's range and hint;
 // the lengths are yellow.
@@ -44,7 +50,7 @@ TEST(AdjustmentPages, OnePagePerFormatWithItsNamedFields) {
     SCOPED_TRACE(format.name.toStdString());
     const FormatPage *page = p.pages.formatPage(format.id);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->resetButton()->objectName(), format.resetButton);
+    EXPECT_NE(page->findChild<QToolButton *>(format.resetButton), nullptr);
     for (const int n : FormatLayout::Parameters) {
       QSpinBox *field =
           page->findChild<QSpinBox *>(QStringLiteral("Edit%1Bq%2").arg(n).arg(format.fieldSuffix));
@@ -77,7 +83,7 @@ TEST(AdjustmentPages, AnEmptiedFieldTakesItsEmptiedValueAtOnce) {
   for (const Case c :
        {Case{FormatId::BNP, 14, 0}, Case{FormatId::CreditLyonnais_, 10, 10}, Case{FormatId::BNP, 3, 0}}) {
     FormatPage *page = p.pages.formatPage(c.id);
-    QSpinBox *field = page->field(c.parameter);
+    QSpinBox *field = fieldOf(page, c.parameter);
     field->setValue(45);
     QSignalSpy changes(page, &FormatPage::parameterChanged);
     p.pages.showFormat(c.id);
@@ -93,7 +99,7 @@ TEST(AdjustmentPages, AnEmptiedFieldTakesItsEmptiedValueAtOnce) {
 
 TEST(AdjustmentPages, SignsAndSeparatorsNeverReachTheValue) {
   Pages p;
-  QSpinBox *field = p.pages.formatPage(FormatId::BNP)->field(4);
+  QSpinBox *field = fieldOf(p.pages.formatPage(FormatId::BNP), 4);
   field->setValue(12);
   auto *edit = field->findChild<QLineEdit *>();
   edit->selectAll();
@@ -127,8 +133,8 @@ TEST(AdjustmentPages, AValueAboveTheMaximumBecomesTheMaximumWhenTheFieldIsLeft) 
     SCOPED_TRACE(c.field);
     FormatPage *page = p.pages.formatPage(c.id);
     p.pages.showFormat(c.id);
-    QSpinBox *field = page->field(c.parameter);
-    QSpinBox *next = page->field(c.parameter == 1 ? 2 : 1);
+    QSpinBox *field = fieldOf(page, c.parameter);
+    QSpinBox *next = fieldOf(page, c.parameter == 1 ? 2 : 1);
     field->setValue(12);
     QSignalSpy changes(page, &FormatPage::parameterChanged);
     field->setFocus();
@@ -181,7 +187,7 @@ TEST(AdjustmentPages, ShowingAPageChoosesItsFormat) {
 
 TEST(AdaptableNames, AnEmptyLabelIsRefusedAndValidatedOnesAreHandedOver) {
   Pages p;
-  FieldEdit *field = p.names->labelField(FormatId::Adaptable2);
+  FieldEdit *field = p.names->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable2"));
   QSignalSpy edited(p.names, &AdaptableNamesPage::labelEdited);
   QSignalSpy validated(p.names, &AdaptableNamesPage::labelValidated);
   field->clear();
@@ -194,7 +200,7 @@ TEST(AdaptableNames, AnEmptyLabelIsRefusedAndValidatedOnesAreHandedOver) {
   EXPECT_EQ(field->text(), QStringLiteral("Adaptable 2 [ = ]"));
   EXPECT_TRUE(p.prompts.texts().contains(QStringLiteral("Ce champ ne peut rester vide !")));
   field->setText(QStringLiteral("Ma banque"));
-  p.names->validateButton(FormatId::Adaptable2)->click();
+  p.names->findChild<QPushButton *>(QStringLiteral("BtnVariableAdaptable2"))->click();
   ASSERT_EQ(validated.size(), 1);
   EXPECT_EQ(validated[0].at(0).value<FormatId>(), FormatId::Adaptable2);
   EXPECT_EQ(validated[0].at(1).toString(), QStringLiteral("Ma banque"));

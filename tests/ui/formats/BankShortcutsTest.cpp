@@ -73,8 +73,12 @@ class ShortcutButtons : public testing::Test {
     part<QPushButton>(dialog, QStringLiteral("btnAfficheBMP"))->click();
   }
 
-  static QColor glyphColour(const BankShortcutBar &bar, int position, QPoint at = {0, 0}) {
-    return bar.button(position)->icon().pixmap(BankShortcutBar::GlyphSize).toImage().pixelColor(at);
+  // Shortcut button n of a toolbar, found by its name.
+  static QToolButton *shortcutButton(const QToolBar &bar, int position) {
+    return part<QToolButton>(bar, QStringLiteral("btnRacBq%1").arg(position));
+  }
+  static QColor glyphColour(const QToolBar &bar, int position, QPoint at = {0, 0}) {
+    return shortcutButton(bar, position)->icon().pixmap(BankShortcutBar::GlyphSize).toImage().pixelColor(at);
   }
 
   TempHome home;
@@ -94,18 +98,19 @@ TEST_F(ShortcutButtons, StartShowsOnlyConfiguredButtonsWithTheirPictureCutNotSca
   const auto bar = newBar();
   for (int position = 1; position <= 7; ++position) {
     EXPECT_EQ(bar->isShortcutShown(position), position == 2 || position == 6) << position;
-    EXPECT_EQ(bar->button(position)->objectName(), QStringLiteral("btnRacBq%1").arg(position));
-    EXPECT_EQ(bar->button(position)->toolTip(), QStringLiteral("Raccourci suivant votre format choisi"));
+    ASSERT_NE(shortcutButton(toolBar, position), nullptr) << position;  // named "btnRacBq" + n
+    EXPECT_EQ(shortcutButton(toolBar, position)->toolTip(),
+              QStringLiteral("Raccourci suivant votre format choisi"));
   }
   EXPECT_TRUE(bar->separator()->isSeparator());
   EXPECT_TRUE(bar->separator()->isVisible());
   // Only the top-left 25 × 25 pixels, all of the corner's colour.
-  const QImage glyph = bar->button(2)->icon().pixmap(64).toImage();
+  const QImage glyph = shortcutButton(toolBar, 2)->icon().pixmap(64).toImage();
   EXPECT_EQ(glyph.size(), QSize(25, 25));
   EXPECT_EQ(glyph.pixelColor(24, 24), QColor(Qt::red));
   // A picture gone from the disk leaves a usable button with its number.
-  EXPECT_TRUE(bar->button(6)->icon().isNull());
-  EXPECT_EQ(bar->button(6)->text(), QStringLiteral("6"));
+  EXPECT_TRUE(shortcutButton(toolBar, 6)->icon().isNull());
+  EXPECT_EQ(shortcutButton(toolBar, 6)->text(), QStringLiteral("6"));
   EXPECT_TRUE(prompts.shown.isEmpty());
 
   QToolBar emptyBar;
@@ -122,7 +127,7 @@ TEST_F(ShortcutButtons, ClicksSelectTheStoredNumbersFormatAtThatMoment) {
   const auto bar = newBar();
   for (int position : {1, 2, 3, 4}) {
     ASSERT_TRUE(bar->isShortcutShown(position));
-    bar->button(position)->click();
+    shortcutButton(toolBar, position)->click();
   }
   EXPECT_EQ(selected, (QList<FormatId>{FormatId::SocieteGeneraleV, FormatId::AXA, FormatId::CCF}));
   // Read at each click, not at start.
@@ -136,7 +141,8 @@ TEST_F(ShortcutButtons, ValidatesAfterTheThreeStepsAndReplacesTheGlyph) {
   const auto bar = newBar();
   const auto dialog = bar->createConfiguration(nullptr);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Setp raccourcis aux formats bancaires"));
-  EXPECT_FALSE(dialog->pictureRow()->isVisibleTo(dialog.get()));  // no section yet
+  const QWidget *pictureRow = dialog->findChild<QWidget *>(QStringLiteral("PictureRow"));
+  EXPECT_FALSE(pictureRow->isVisibleTo(dialog.get()));  // no section yet
   EXPECT_FALSE(part<QPushButton>(*dialog, QStringLiteral("btnAfficheBMP"))->isEnabled());
   EXPECT_EQ(part<QComboBox>(*dialog, QStringLiteral("cbbFormatBq"))->count(), 27);
 
@@ -159,16 +165,16 @@ TEST_F(ShortcutButtons, ValidatesAfterTheThreeStepsAndReplacesTheGlyph) {
   EXPECT_EQ(TempHome::readFile(firstCopy), TempHome::readFile(chosenPicture));
   EXPECT_TRUE(bar->isShortcutShown(2));
   EXPECT_TRUE(bar->separator()->isVisible());
-  EXPECT_EQ(glyphColour(*bar, 2), QColor(Qt::red));
-  EXPECT_TRUE(dialog->pictureRow()->isVisibleTo(dialog.get()));
-  EXPECT_TRUE(dialog->pictureCell(2)->isVisibleTo(dialog.get()));
+  EXPECT_EQ(glyphColour(toolBar, 2), QColor(Qt::red));
+  EXPECT_TRUE(pictureRow->isVisibleTo(dialog.get()));
+  EXPECT_TRUE(dialog->findChild<QLabel *>(QStringLiteral("ImageDeux"))->isVisibleTo(dialog.get()));
 
   // The same position again with a PNG: new glyph, both copies kept.
   chosenPicture = desktopPicture(QStringLiteral("autre.png"), twoColourPicture(30, Qt::green, Qt::green));
   validate(*dialog, 2, 26);
   EXPECT_EQ(stored(QStringLiteral("RacBqBMP2")), folders.user + QStringLiteral("/autre.png"));
   EXPECT_EQ(stored(QStringLiteral("BqRac2BMP")), QStringLiteral("26"));
-  EXPECT_EQ(glyphColour(*bar, 2), QColor(Qt::green));
+  EXPECT_EQ(glyphColour(toolBar, 2), QColor(Qt::green));
   EXPECT_TRUE(QFile::exists(firstCopy));
   EXPECT_TRUE(QFile::exists(folders.user + QStringLiteral("/autre.png")));
   bar->clickShortcut(2);
@@ -177,7 +183,7 @@ TEST_F(ShortcutButtons, ValidatesAfterTheThreeStepsAndReplacesTheGlyph) {
   // A JPEG for position 7, and a picture already in the user folder.
   chosenPicture = desktopPicture(QStringLiteral("photo.jpg"), twoColourPicture(25, Qt::blue, Qt::blue));
   validate(*dialog, 7, 0);
-  EXPECT_TRUE(near(glyphColour(*bar, 7), Qt::blue));
+  EXPECT_TRUE(near(glyphColour(toolBar, 7), Qt::blue));
   chosenPicture = firstCopy;
   validate(*dialog, 3, 5);
   EXPECT_EQ(stored(QStringLiteral("RacBqBMP3")), firstCopy);
@@ -186,7 +192,7 @@ TEST_F(ShortcutButtons, ValidatesAfterTheThreeStepsAndReplacesTheGlyph) {
   // The next start shows the same.
   QToolBar nextStart;
   const BankShortcutBar restarted(&nextStart, folders.settingsFile(), folders.user, {}, prompts, sounds);
-  EXPECT_EQ(glyphColour(restarted, 2), QColor(Qt::green));
+  EXPECT_EQ(glyphColour(nextStart, 2), QColor(Qt::green));
   for (int position = 1; position <= 7; ++position) {
     EXPECT_EQ(restarted.isShortcutShown(position), position == 2 || position == 3 || position == 7)
         << position;
@@ -203,14 +209,14 @@ TEST_F(ShortcutButtons, RemovalDeletesOnlyThePictureKeyAfterTheQuestion) {
   const auto bar = newBar();
   const auto dialog = bar->createConfiguration(nullptr);
   dialog->show();
-  EXPECT_TRUE(dialog->pictureRow()->isVisible());
-  EXPECT_FALSE(dialog->pictureCell(4)->isVisible());
-  EXPECT_TRUE(dialog->pictureCell(5)->isVisible());
+  EXPECT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("PictureRow"))->isVisible());
+  EXPECT_FALSE(dialog->findChild<QLabel *>(QStringLiteral("ImageQuatre"))->isVisible());
+  EXPECT_TRUE(dialog->findChild<QLabel *>(QStringLiteral("ImageCinq"))->isVisible());
 
   // An empty cell does nothing; "No" (the default) changes nothing.
   dialog->pictureCellClicked(4);
   EXPECT_TRUE(prompts.shown.isEmpty());
-  QTest::mouseClick(dialog->pictureCell(5), Qt::LeftButton);
+  QTest::mouseClick(dialog->findChild<QLabel *>(QStringLiteral("ImageCinq")), Qt::LeftButton);
   ASSERT_EQ(prompts.shown.size(), 1);
   const FakePrompts::Shown &question = prompts.shown.front();
   EXPECT_EQ(question.title, QStringLiteral("Ondrevo et ses 7 raccourcis..."));
@@ -223,11 +229,11 @@ TEST_F(ShortcutButtons, RemovalDeletesOnlyThePictureKeyAfterTheQuestion) {
   EXPECT_TRUE(bar->isShortcutShown(5));
 
   prompts.answers.push_back(PromptAnswer::Yes);
-  QTest::mouseClick(dialog->pictureCell(5), Qt::LeftButton);
+  QTest::mouseClick(dialog->findChild<QLabel *>(QStringLiteral("ImageCinq")), Qt::LeftButton);
   QString expected = settings;
   expected.remove(QStringLiteral("RacBqBMP5=") + five + QStringLiteral("\r\n"));
   EXPECT_EQ(QString::fromUtf8(TempHome::readFile(folders.settingsFile())), expected);
-  EXPECT_FALSE(dialog->pictureCell(5)->isVisible());
+  EXPECT_FALSE(dialog->findChild<QLabel *>(QStringLiteral("ImageCinq"))->isVisible());
   EXPECT_FALSE(bar->isShortcutShown(5));
   EXPECT_TRUE(bar->isShortcutShown(6));
   EXPECT_TRUE(QFile::exists(five));

@@ -27,11 +27,18 @@ struct ListWindow {
   ListWindow(ListKind kind, const QStringList &entries) : dialog(kind, entries, sounds, prompts) {
     dialog.show();
   }
-  FieldEdit *box() const { return dialog.entryEdit(); }
+  template <typename T>
+  T *child(const char *name) const {
+    return dialog.findChild<T *>(QString::fromLatin1(name));
+  }
+  FieldEdit *box() const { return child<FieldEdit>("EditSaisie"); }
+  QComboBox *entries() const { return child<QComboBox>("cbbListe"); }
+  QPushButton *addButton() const { return child<QPushButton>("BtnAjouter"); }
+  QPushButton *deleteButton() const { return child<QPushButton>("BtnSupprimer"); }
   void clickBox() { QTest::mouseClick(box(), Qt::LeftButton); }
   QStringList shown() const {
     QStringList items;
-    for (int i = 0; i < dialog.entries()->count(); ++i) items.append(dialog.entries()->itemText(i));
+    for (int i = 0; i < entries()->count(); ++i) items.append(entries()->itemText(i));
     return items;
   }
 };
@@ -42,10 +49,10 @@ TEST(ListWindows, OpenWithTheirPromptAndTheSortedList) {
   EXPECT_EQ(names.box()->text(),
             QStringLiteral(" Saisir un nom de bénéficiaire à ajouter et ensuite validez ==>"));
   EXPECT_EQ(names.shown(), list({"dupont", "Martin"}));
-  EXPECT_FALSE(names.dialog.deleteButton()->isEnabled());
+  EXPECT_FALSE(names.deleteButton()->isEnabled());
   names.clickBox();
   EXPECT_TRUE(names.box()->text().isEmpty());
-  EXPECT_FALSE(names.dialog.addButton()->isEnabled());
+  EXPECT_FALSE(names.addButton()->isEnabled());
 
   ListWindow amounts(ListKind::Amounts, {});
   EXPECT_EQ(amounts.dialog.windowTitle(), QStringLiteral("Gestion liste de sommes"));
@@ -57,7 +64,7 @@ TEST(ListWindows, OpenWithTheirPromptAndTheSortedList) {
 // Enter or "Ajouter", duplicates included, and the box is emptied.
 TEST(ListWindows, AddsWhatIsTypedButNotThePrompt) {
   ListWindow w(ListKind::Beneficiaries, list({"Martin"}));
-  w.dialog.addButton()->click();
+  w.addButton()->click();
   EXPECT_EQ(w.dialog.list(), list({"Martin"}));
   EXPECT_EQ(w.sounds.beeps, QList<Beep>{Beep::Default});
   w.clickBox();
@@ -65,7 +72,7 @@ TEST(ListWindows, AddsWhatIsTypedButNotThePrompt) {
   QTest::keyClick(w.box(), Qt::Key_Return);
   EXPECT_TRUE(w.box()->text().isEmpty());
   QTest::keyClicks(w.box(), QStringLiteral("MARTIN"));
-  w.dialog.addButton()->click();
+  w.addButton()->click();
   EXPECT_EQ(w.dialog.list(), list({"Martin", "Albert", "MARTIN"}));
   EXPECT_EQ(w.shown(), list({"Albert", "Martin", "MARTIN"}));
   EXPECT_EQ(w.sounds.beeps, (QList<Beep>{Beep::Default, Beep::Information, Beep::Information}));
@@ -87,7 +94,7 @@ TEST(ListWindows, RefusesAnEntryWithAnInvisibleCharacter) {
     ListWindow w(c.kind, list({"Martin"}));
     w.clickBox();
     w.box()->insert(c.typed);
-    w.dialog.addButton()->click();
+    w.addButton()->click();
     EXPECT_EQ(w.dialog.list(), list({"Martin"}));
     EXPECT_EQ(w.prompts.texts(), QStringList{c.message});
   }
@@ -96,12 +103,12 @@ TEST(ListWindows, RefusesAnEntryWithAnInvisibleCharacter) {
 // Choosing an entry allows deleting it once; the kept list is then the window's.
 TEST(ListWindows, DeletesTheChosenEntry) {
   ListWindow w(ListKind::Beneficiaries, list({"Zoé", "Albert", "Martin"}));
-  w.dialog.entries()->setCurrentIndex(1);
-  emit w.dialog.entries()->activated(1);
-  ASSERT_TRUE(w.dialog.deleteButton()->isEnabled());
-  w.dialog.deleteButton()->click();
-  EXPECT_FALSE(w.dialog.deleteButton()->isEnabled());
-  EXPECT_EQ(w.dialog.entries()->currentIndex(), -1);
+  w.entries()->setCurrentIndex(1);
+  emit w.entries()->activated(1);
+  ASSERT_TRUE(w.deleteButton()->isEnabled());
+  w.deleteButton()->click();
+  EXPECT_FALSE(w.deleteButton()->isEnabled());
+  EXPECT_EQ(w.entries()->currentIndex(), -1);
   EXPECT_EQ(w.dialog.list(), list({"Albert", "Zoé"}));
 }
 

@@ -35,6 +35,31 @@ struct RecordWindow {
     if (!file.isEmpty()) TempHome::writeFile(path, file);
     open(kind);
   }
+  template <typename T>
+  T *child(const char *name) const {
+    return window->findChild<T *>(QString::fromLatin1(name));
+  }
+  QTabWidget *tabs() const { return child<QTabWidget>("PageControl1"); }
+  // The "Choisir" tab's titles, boxes and button, as the window names them.
+  RecordListWindow::Picker choosePicker() const {
+    RecordListWindow::Picker picker;
+    picker.titles = child<QComboBox>("cbbChoixCol1");
+    picker.boxes = {child<QComboBox>("cbbChoixCol2"), child<QComboBox>("cbbChoixCol3")};
+    picker.button = child<QPushButton>("BtnChoisir");
+    return picker;
+  }
+  // The "Supprimer" tab's titles, boxes and button, as the window names them.
+  RecordListWindow::Picker deletePicker() const {
+    RecordListWindow::Picker picker;
+    picker.titles = child<QComboBox>("cbbSupprCol1");
+    picker.boxes = {child<QComboBox>("cbbSupprCol2"), child<QComboBox>("cbbSupprCol3")};
+    picker.button = child<QPushButton>("BtnSupprimer");
+    return picker;
+  }
+  // A field of the "Ajouter" tab, from 0.
+  FieldEdit *addEdit(int column) const {
+    return window->findChild<FieldEdit *>(QStringLiteral("EditAjout%1").arg(column + 1));
+  }
   void open(RecordListKind kind = RecordListKind::RecurringPayments) {
     window = std::make_unique<RecordListWindow>(kind, path, sounds, prompts, false);
     window->show();
@@ -56,12 +81,12 @@ struct RecordWindow {
     while (combo->currentIndex() < row) QTest::keyClick(combo, Qt::Key_Down);
   }
   void typeRecord(const char *first, const char *second, const char *third) {
-    window->tabs()->setCurrentIndex(RecordListWindow::AddTab);
-    window->addEdit(0)->insert(QString::fromUtf8(first));
-    QTest::keyClick(window->addEdit(0), Qt::Key_Return);
-    window->addEdit(1)->insert(QString::fromUtf8(second));
-    QTest::keyClick(window->addEdit(1), Qt::Key_Return);
-    QTest::keyClicks(window->addEdit(2), QString::fromUtf8(third));
+    tabs()->setCurrentIndex(RecordListWindow::AddTab);
+    addEdit(0)->insert(QString::fromUtf8(first));
+    QTest::keyClick(addEdit(0), Qt::Key_Return);
+    addEdit(1)->insert(QString::fromUtf8(second));
+    QTest::keyClick(addEdit(1), Qt::Key_Return);
+    QTest::keyClicks(addEdit(2), QString::fromUtf8(third));
   }
 };
 
@@ -72,11 +97,11 @@ QColor boxColour(QComboBox *box) {
 TEST(RecordListWindow, AddsARecordLastAndClosesOnEnterInTheThirdBox) {
   RecordWindow w;
   EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Liste de paiements récurrents"));
-  EXPECT_EQ(w.window->tabs()->currentIndex(), RecordListWindow::ChooseTab);
+  EXPECT_EQ(w.tabs()->currentIndex(), RecordListWindow::ChooseTab);
   w.typeRecord("Assurance", "Mutuelle Générale", "45.9");
-  EXPECT_TRUE(w.window->addButton()->isEnabled());
-  EXPECT_EQ(w.window->addEdit(2)->text(), QStringLiteral("45,9"));
-  QTest::keyClick(w.window->addEdit(2), Qt::Key_Return);
+  EXPECT_TRUE(w.child<QPushButton>("BtnAjouter")->isEnabled());
+  EXPECT_EQ(w.addEdit(2)->text(), QStringLiteral("45,9"));
+  QTest::keyClick(w.addEdit(2), Qt::Key_Return);
   EXPECT_FALSE(w.window->isVisible());
   EXPECT_EQ(w.sounds.beeps, QList<Beep>{Beep::Information});
   const RecordList stored = w.stored();
@@ -84,14 +109,14 @@ TEST(RecordListWindow, AddsARecordLastAndClosesOnEnterInTheThirdBox) {
   EXPECT_EQ(stored.records.back(), (ListRecord{QStringLiteral("Assurance"),
                                                QStringLiteral("Mutuelle Générale"), QStringLiteral("45,9")}));
   w.open();
-  EXPECT_EQ(w.window->choosePicker().titles->itemText(3), QStringLiteral("Assurance"));
+  EXPECT_EQ(w.choosePicker().titles->itemText(3), QStringLiteral("Assurance"));
 }
 
 TEST(RecordListWindow, AMissingFieldIsToldTwiceAndAddsNothing) {
   RecordWindow w;
   w.typeRecord("Assurance", "", "");
-  EXPECT_FALSE(w.window->addButton()->isEnabled());
-  QTest::keyClick(w.window->addEdit(2), Qt::Key_Return);  // presses the disabled button
+  EXPECT_FALSE(w.child<QPushButton>("BtnAjouter")->isEnabled());
+  QTest::keyClick(w.addEdit(2), Qt::Key_Return);  // presses the disabled button
   EXPECT_FALSE(w.window->isVisible());
   EXPECT_EQ(w.prompts.texts(),
             (QStringList{QStringLiteral("Il faut remplir les trois Edit !"),
@@ -107,7 +132,7 @@ TEST(RecordListWindow, AMissingFieldIsToldTwiceAndAddsNothing) {
 TEST(RecordListWindow, AnInvisibleCharacterRefusesTheRecord) {
   RecordWindow w;
   w.typeRecord("Loyer", "SCI \u202eLes Tilleuls", "650");
-  QTest::keyClick(w.window->addEdit(2), Qt::Key_Return);
+  QTest::keyClick(w.addEdit(2), Qt::Key_Return);
   EXPECT_EQ(w.prompts.texts(),
             QStringList{QStringLiteral(
                 "Le champ « Bénéficiaire » contient un caractère invisible (U+202E), refusé.")});
@@ -116,19 +141,19 @@ TEST(RecordListWindow, AnInvisibleCharacterRefusesTheRecord) {
 
 TEST(RecordListWindow, ArrowsGoRoundTheThreeBoxes) {
   RecordWindow w;
-  w.window->tabs()->setCurrentIndex(RecordListWindow::AddTab);
-  EXPECT_TRUE(w.window->addEdit(0)->hasFocus());
-  QTest::keyClick(w.window->addEdit(0), Qt::Key_Up);
-  EXPECT_TRUE(w.window->addEdit(2)->hasFocus());
-  QTest::keyClick(w.window->addEdit(2), Qt::Key_Down);
-  EXPECT_TRUE(w.window->addEdit(0)->hasFocus());
-  QTest::keyClick(w.window->addEdit(0), Qt::Key_Down);
-  EXPECT_TRUE(w.window->addEdit(1)->hasFocus());
+  w.tabs()->setCurrentIndex(RecordListWindow::AddTab);
+  EXPECT_TRUE(w.addEdit(0)->hasFocus());
+  QTest::keyClick(w.addEdit(0), Qt::Key_Up);
+  EXPECT_TRUE(w.addEdit(2)->hasFocus());
+  QTest::keyClick(w.addEdit(2), Qt::Key_Down);
+  EXPECT_TRUE(w.addEdit(0)->hasFocus());
+  QTest::keyClick(w.addEdit(0), Qt::Key_Down);
+  EXPECT_TRUE(w.addEdit(1)->hasFocus());
 }
 
 TEST(RecordListWindow, ChoosingShowsTheRecordThenTheButtonChoosesIt) {
   RecordWindow w;
-  const RecordListWindow::Picker &picker = w.window->choosePicker();
+  const RecordListWindow::Picker &picker = w.choosePicker();
   EXPECT_FALSE(picker.button->isEnabled());
   RecordWindow::chooseRow(picker.titles, 1);
   EXPECT_EQ(picker.boxes[0]->currentText(), QStringLiteral("EDF Particuliers"));
@@ -143,8 +168,8 @@ TEST(RecordListWindow, ChoosingShowsTheRecordThenTheButtonChoosesIt) {
 
 TEST(RecordListWindow, WithDirectTickedChoosingAppliesAtOnceAndTheFlagIsKept) {
   RecordWindow w;
-  w.window->directBox()->setChecked(true);
-  RecordWindow::chooseRow(w.window->choosePicker().titles, 2);
+  w.child<QCheckBox>("cbDirect")->setChecked(true);
+  RecordWindow::chooseRow(w.choosePicker().titles, 2);
   EXPECT_FALSE(w.window->isVisible());
   EXPECT_EQ(w.window->chosen()->third, QStringLiteral("120"));
   EXPECT_TRUE(w.stored().direct);
@@ -152,8 +177,8 @@ TEST(RecordListWindow, WithDirectTickedChoosingAppliesAtOnceAndTheFlagIsKept) {
 
 TEST(RecordListWindow, TheReadOnlyBoxesDropTypingAndBeepOnLeft) {
   RecordWindow w;
-  RecordWindow::chooseRow(w.window->choosePicker().titles, 0);
-  QLineEdit *box = w.window->choosePicker().boxes[0]->lineEdit();
+  RecordWindow::chooseRow(w.choosePicker().titles, 0);
+  QLineEdit *box = w.choosePicker().boxes[0]->lineEdit();
   box->setFocus();
   box->setCursorPosition(2);
   QTest::keyClicks(box, QStringLiteral("xyz"));
@@ -170,8 +195,8 @@ TEST(RecordListWindow, TheReadOnlyBoxesDropTypingAndBeepOnLeft) {
 TEST(RecordListWindow, DeletingTheFirstRecordRenumbersTheOthers) {
   for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
     RecordWindow w;
-    w.window->tabs()->setCurrentIndex(RecordListWindow::DeleteTab);
-    const RecordListWindow::Picker &picker = w.window->deletePicker();
+    w.tabs()->setCurrentIndex(RecordListWindow::DeleteTab);
+    const RecordListWindow::Picker picker = w.deletePicker();
     RecordWindow::chooseRow(picker.titles, 0);
     EXPECT_EQ(boxColour(picker.boxes[1]), QColor(0x80, 0x00, 0x80));
     w.prompts.answers = {answer};
@@ -191,10 +216,10 @@ TEST(RecordListWindow, DeletingTheFirstRecordRenumbersTheOthers) {
 
 TEST(RecordListWindow, ChangingTabClearsTheChoice) {
   RecordWindow w;
-  const RecordListWindow::Picker &picker = w.window->choosePicker();
+  const RecordListWindow::Picker &picker = w.choosePicker();
   RecordWindow::chooseRow(picker.titles, 1);
-  w.window->tabs()->setCurrentIndex(RecordListWindow::AddTab);
-  w.window->tabs()->setCurrentIndex(RecordListWindow::ChooseTab);
+  w.tabs()->setCurrentIndex(RecordListWindow::AddTab);
+  w.tabs()->setCurrentIndex(RecordListWindow::ChooseTab);
   EXPECT_EQ(picker.titles->currentIndex(), -1);
   EXPECT_FALSE(picker.button->isEnabled());
   EXPECT_EQ(boxColour(picker.boxes[0]), QColor(Qt::white));
@@ -228,8 +253,9 @@ TEST(RecordListWindow, EachTabHasItsHelp) {
                        Case{RecordListKind::EncashmentProfiles, "Ondrevo et la liste des profils..."}}) {
     RecordWindow w({}, c.kind);
     const char *heads[] = {"CHOISIR", "AJOUTER", "SUPPRIMER"};
+    const char *helpButtons[] = {"ChooseHelpButton", "AddHelpButton", "DeleteHelpButton"};
     for (int tab = RecordListWindow::ChooseTab; tab <= RecordListWindow::DeleteTab; ++tab) {
-      w.window->helpButton(static_cast<RecordListWindow::Tab>(tab))->click();
+      w.child<QToolButton>(helpButtons[tab])->click();
       EXPECT_EQ(w.prompts.shown.last().title, QString::fromUtf8(c.title));
       EXPECT_EQ(w.prompts.shown.last().icon, PromptIcon::Information);
       EXPECT_TRUE(w.prompts.shown.last().text.contains(QStringLiteral("PRINCIPE FONCTIONNEMENT ONGLET ") +

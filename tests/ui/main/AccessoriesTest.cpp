@@ -195,7 +195,7 @@ TEST(NewVersionCheck, TheNoticeOpensTheDownloadPageAndTheProgramStays) {
     caption = dialog->windowTitle();
     part<QPushButton>(*dialog, QStringLiteral("btnUpdate"))->click();
   });
-  w.window->findChild<UpdateCommands *>()->newVersionButton()->click();
+  w.window->findChild<QToolButton *>(QStringLiteral("btnNewVersionDispo"))->click();
   EXPECT_TRUE(news.startsWith(QStringLiteral("Plus rapide\n")));
   EXPECT_EQ(caption, QStringLiteral("Service de mises à jour 127.0.0.1"));
   EXPECT_EQ(w.http.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.exemple.fr/ondrevo"))});
@@ -273,7 +273,7 @@ struct DisplayPlace {
 };
 
 DisplayPlace openThePanel(WindowHarness &h) {
-  QTest::mouseClick(h.window->findChild<FoldOutPanel *>()->openButton(), Qt::LeftButton);
+  QTest::mouseClick(h.window->findChild<QToolButton *>(QStringLiteral("BtnReglagesChq")), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);
   const BigDigitsWindow *display = h.window->findChild<AppearanceCommands *>()->bigDigits();

@@ -32,16 +32,16 @@ struct BareWindow : FakeServices {
   QMenu *optionsMenu = new QMenu(&window);
   QMenu *faceMenu = new QMenu(&window);
   QToolBar *toolBar = window.addToolBar(QStringLiteral("Outils"));
-  FoldOutPanel *foldOut = new FoldOutPanel(&window, optionsMenu, face);
+  QVBoxLayout *layout = new QVBoxLayout(central);
+  OptionsPanel *pages = new OptionsPanel;
+  FoldOutPanel *foldOut = new FoldOutPanel(&window, optionsMenu, face, pages, layout);
   AccountBand *band = new AccountBand(central);
 
   BareWindow() {
-    auto *layout = new QVBoxLayout(central);
-    layout->addWidget(face);
-    layout->addWidget(band);
-    layout->addWidget(foldOut->pages());
-    layout->addWidget(foldOut->openButton());
-    layout->addWidget(foldOut->foldButton());
+    // Before the fold-out panel's buttons.
+    layout->insertWidget(0, face);
+    layout->insertWidget(1, band);
+    layout->insertWidget(2, pages);
     window.setCentralWidget(central);
   }
   MainWindowServices services() {
@@ -90,7 +90,7 @@ TEST(AppearanceCommands, BuiltAloneItAddsItsEntriesAndTheTipOpensFromTheFaceMenu
       {&w.window, w.face, w.foldOut, w.optionsMenu, w.band, w.faceMenu, &soundsEntry, {}});
   EXPECT_TRUE(w.entries(w.optionsMenu).contains(QStringLiteral("ppmBigAffichage")));
   EXPECT_NE(w.face->findChild<QToolButton *>(QStringLiteral("BtnLoadSkin")), nullptr);
-  EXPECT_EQ(w.foldOut->pages()->tabText(w.foldOut->pages()->count() - 1), BigDigitsPage::tabTitle());
+  EXPECT_EQ(w.pages->tabText(w.pages->count() - 1), BigDigitsPage::tabTitle());
   ASSERT_FALSE(w.faceMenu->actions().isEmpty());
   QAction *tipEntry = w.faceMenu->actions().constLast();
   EXPECT_EQ(tipEntry->objectName(), QStringLiteral("ppmAstuceDuJour"));

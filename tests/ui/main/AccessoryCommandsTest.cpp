@@ -99,7 +99,7 @@ TEST(AccessoryCommandsTest, RestoreEndsWithoutOverwritingTheRestoredFile) {
   QTimer::singleShot(0, [] {
     auto *restore = qobject_cast<RestoreWindow *>(QApplication::activeModalWidget());
     ASSERT_NE(restore, nullptr);
-    restore->fileList()->setCurrentRow(0);
+    restore->findChild<QListWidget *>(QStringLiteral("FileListBox"))->setCurrentRow(0);
     restore->chooseSelected();
     QTest::mouseClick(restore->findChild<QPushButton *>(QStringLiteral("BtnValidRestauration")),
                       Qt::LeftButton);

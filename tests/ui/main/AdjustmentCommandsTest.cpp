@@ -6,6 +6,7 @@
 
 #include "ControllerRig.h"
 #include "base/Confirmations.h"
+#include "formats/BankFormat.h"
 #include "formats/LayoutParameters.h"
 #include "ui/formats/AdjustmentPages.h"
 #include "ui/formats/FormatPage.h"
@@ -18,22 +19,25 @@ namespace {
 // Adjusting the formats, built without a main window on the fake face.
 struct AdjustmentRig {
   ControllerRig rig;
-  FormatCommands formatCommands{rig.settings,
-                                rig.services(),
-                                rig.formats,
-                                rig.layouts,
-                                rig.fonts,
-                                rig.editor,
-                                rig.face,
-                                &rig.toolBar,
-                                {[this] { return foldOut.isOpen(); }, [this] { return adjustment.labels(); }},
-                                &rig.window};
-  FoldOutPanel foldOut{&rig.window, &rig.optionsMenu, nullptr};
-  AdjustmentCommands adjustment{rig.settings,   rig.services(), rig.formats,      rig.layouts,
-                                formatCommands, foldOut,        &rig.optionsMenu, &rig.window};
+  FormatCommands formatCommands{
+      rig.settings, rig.services(),
+      rig.formats,  rig.layouts,
+      rig.fonts,    rig.editor,
+      rig.face,     &rig.toolBar,
+      nullptr,      {[this] { return foldOut.isOpen(); }, [this] { return adjustment.labels(); }},
+      &rig.window};
+  OptionsPanel pages;
+  FoldOutPanel foldOut{&rig.window, &rig.optionsMenu, nullptr, &pages, nullptr};
+  AdjustmentCommands adjustment{rig.settings, rig.services(), rig.formats,      rig.layouts, formatCommands,
+                                foldOut,      &pages,         &rig.optionsMenu, &rig.window};
 
   AdjustmentRig() { formatCommands.select(FormatId::BNP); }
-  QSpinBox *field(int parameter) { return adjustment.pages()->formatPage(FormatId::BNP)->field(parameter); }
+  AdjustmentPages *adjustmentPages() { return pages.findChild<AdjustmentPages *>(); }
+  QSpinBox *field(int parameter) {
+    adjustmentPages()->formatPage(FormatId::BNP);
+    return pages.findChild<QSpinBox *>(
+        QStringLiteral("Edit%1Bq%2").arg(parameter).arg(bankFormat(FormatId::BNP).fieldSuffix));
+  }
 };
 
 // A field of the current format's page moves that layout value and places the
@@ -51,7 +55,9 @@ TEST(AdjustmentCommands, PageFieldsMoveTheLayoutAndDefaultAsksFirst) {
   EXPECT_EQ(a.rig.layouts.value(FormatId::BNP, 1), moved);
   EXPECT_FALSE(a.rig.face.placed.isEmpty());
 
-  QToolButton *reset = a.adjustment.pages()->formatPage(FormatId::BNP)->resetButton();
+  QToolButton *reset = a.adjustmentPages()
+                           ->formatPage(FormatId::BNP)
+                           ->findChild<QToolButton *>(bankFormat(FormatId::BNP).resetButton);
   a.rig.prompts.answers = {PromptAnswer::No};
   reset->click();
   ASSERT_EQ(a.rig.prompts.shown.size(), 1);
@@ -74,15 +80,15 @@ TEST(AdjustmentCommands, TheMenuEntryOpensThePanelOnTheCurrentFormat) {
   ASSERT_NE(entry, nullptr);
   entry->trigger();
   EXPECT_TRUE(a.foldOut.isOpen());
-  EXPECT_TRUE(a.adjustment.pages()->showsFormatPages());
+  EXPECT_TRUE(a.adjustmentPages()->showsFormatPages());
   EXPECT_FALSE(entry->isEnabled());
 
   a.formatCommands.select(FormatId::CIC);
-  QWidget *cicPage = a.adjustment.pages()->formatPage(FormatId::CIC);
+  QWidget *cicPage = a.adjustmentPages()->formatPage(FormatId::CIC);
   a.rig.clock.advance(199);
-  EXPECT_FALSE(cicPage->isVisibleTo(a.foldOut.pages()));
+  EXPECT_FALSE(cicPage->isVisibleTo(&a.pages));
   a.rig.clock.advance(1);
-  EXPECT_TRUE(cicPage->isVisibleTo(a.foldOut.pages()));
+  EXPECT_TRUE(cicPage->isVisibleTo(&a.pages));
 }
 
 }  // namespace

@@ -30,8 +30,14 @@ namespace {
 // A field of a format page, its page made when it was not yet.
 QSpinBox *field(const WindowHarness &h, const char *name) {
   for (const BankFormat &format : bankFormats())
-    h.window->findChild<AdjustmentCommands *>()->pages()->formatPage(format.id);
+    h.window->findChild<AdjustmentPages *>()->formatPage(format.id);
   return h.window->findChild<QSpinBox *>(QString::fromLatin1(name));
+}
+
+// The names page of the adaptable formats, made with its letter page.
+AdaptableNamesPage *namesPage(const WindowHarness &h) {
+  h.window->findChild<AdjustmentPages *>()->formatPage(FormatId::Adaptable1);
+  return h.window->findChild<AdaptableNamesPage *>(QStringLiteral("TabSheetAdaptables"));
 }
 
 void typeInto(QSpinBox *spin, const QString &text) {
@@ -59,7 +65,7 @@ double beneficiaryX(const QString &pdf) {
 // read at the next start and printed there.
 TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=4\r\n");
-  QTest::mouseClick(h.window->findChild<FoldOutPanel *>()->openButton(), Qt::LeftButton);
+  QTest::mouseClick(h.window->findChild<QToolButton *>(QStringLiteral("BtnReglagesChq")), Qt::LeftButton);
   EXPECT_TRUE(h.window->findChild<FoldOutPanel *>()->isOpen());
   EXPECT_EQ(currentTabs(h), QStringLiteral("B / BNP Paribas "));
   EXPECT_FALSE(h.window->findChild<QAction *>(QStringLiteral("ItemReglage"))->isEnabled());
@@ -85,7 +91,7 @@ TEST(AdjustmentPanel, AFieldMovesTheFaceAndIsKeptAndPrinted) {
   QCoreApplication::processEvents();
   // The format pages are made when the panel first shows them.
   EXPECT_EQ(h.window->findChild<QSpinBox *>(QStringLiteral("Edit3BqBNP")), nullptr);
-  QTest::mouseClick(h.window->findChild<FoldOutPanel *>()->openButton(), Qt::LeftButton);
+  QTest::mouseClick(h.window->findChild<QToolButton *>(QStringLiteral("BtnReglagesChq")), Qt::LeftButton);
   const auto *shown = h.window->findChild<QSpinBox *>(QStringLiteral("Edit3BqBNP"));
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->isVisible());
@@ -164,8 +170,8 @@ TEST(AdjustmentPanel, ThePanelFollowsSelectionsAndChoosesFormats) {
 // validated one is written at once and names the current format.
 TEST(AdjustmentPanel, AdaptableLabels) {
   WindowHarness h("[CHOIX BANQUE]\r\nBanque=27\r\n");  // Adaptable2
-  AdaptableNamesPage *names = h.window->findChild<AdjustmentCommands *>()->namesPage();
-  FieldEdit *label = names->labelField(FormatId::Adaptable1);
+  AdaptableNamesPage *names = namesPage(h);
+  FieldEdit *label = names->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable1"));
   label->selectAll();
   QTest::keyClicks(label, QStringLiteral("Ma banque"));
   auto *menu = h.window->findChild<FormatMenu *>();
@@ -173,10 +179,10 @@ TEST(AdjustmentPanel, AdaptableLabels) {
   EXPECT_EQ(menu->formatAction(FormatId::Adaptable1)->text(), QStringLiteral("Format Ma banque"));
   EXPECT_FALSE(TempHome::readFile(h.settingsFile()).contains("Ma banque"));
 
-  FieldEdit *second = names->labelField(FormatId::Adaptable2);
+  FieldEdit *second = names->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable2"));
   second->selectAll();
   QTest::keyClicks(second, QStringLiteral("Banque du coin"));
-  names->validateButton(FormatId::Adaptable2)->click();
+  names->findChild<QPushButton *>(QStringLiteral("BtnVariableAdaptable2"))->click();
   EXPECT_EQ(SettingsStore(h.settingsFile()).readString(QStringLiteral("SHOW"), QStringLiteral("Adaptable2")),
             QStringLiteral("Banque du coin"));
   EXPECT_EQ(h.window->findChild<QWidget *>(QStringLiteral("LabelBqChoisie"))->property("text").toString(),
@@ -187,9 +193,8 @@ TEST(AdjustmentPanel, AdaptableLabels) {
   EXPECT_EQ(h.window->findChild<AdaptableNamesPage *>(), nullptr);
   EXPECT_EQ(h.window->findChild<QWidget *>(QStringLiteral("LabelBqChoisie"))->property("text").toString(),
             QStringLiteral("Banque du coin"));
-  EXPECT_EQ(
-      h.window->findChild<AdjustmentCommands *>()->namesPage()->labelField(FormatId::Adaptable1)->text(),
-      QStringLiteral("Adaptable 1 [--  --]"));
+  EXPECT_EQ(namesPage(h)->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable1"))->text(),
+            QStringLiteral("Adaptable 1 [--  --]"));
 }
 
 // The options entry prints the current format's calibration page; nothing is journalled.

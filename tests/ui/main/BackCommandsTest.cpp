@@ -39,7 +39,8 @@ struct BackAlone : FakeServices {
   QMenu *optionsMenu = new QMenu(&window);
   QMenu *placements = new QMenu(&window);
   QToolButton *bankChooser = new QToolButton(&window);
-  FoldOutPanel *foldOut = new FoldOutPanel(&window, optionsMenu, face);
+  OptionsPanel *pages = new OptionsPanel;
+  FoldOutPanel *foldOut = new FoldOutPanel(&window, optionsMenu, face, pages, layout);
   StubPanel *stub = new StubPanel(settings, prompts, sounds, {}, &window);
   QList<PrintOutcome> reported;
   BackCommands *back = nullptr;
@@ -48,15 +49,15 @@ struct BackAlone : FakeServices {
     TempHome::writeFile(home.folders().settingsFile(), ini);
     settings.readAll(SettingsStore(home.folders().settingsFile()));
     formats.readStartCode(settings.integer(Key::Banque));
-    layout->addWidget(face);
-    layout->addWidget(foldOut->pages());
-    layout->addWidget(foldOut->openButton());
-    layout->addWidget(foldOut->foldButton());
+    // Before the fold-out panel's buttons.
+    layout->insertWidget(0, face);
+    layout->insertWidget(1, pages);
     const MainWindowServices services = fakeServices();
     const QString pdf = home.path() + QStringLiteral("/dos.pdf");
     back = new BackCommands(
         settings, services, formats,
-        {face, stub, foldOut, nullptr, bankChooser, nullptr, layout, optionsMenu, placements,
+        {face, stub, foldOut, nullptr, [this](bool enabled) { bankChooser->setEnabled(enabled); }, nullptr,
+         layout, optionsMenu, placements,
          [pdf] {
            return PrintTarget{PrintTarget::Kind::PdfFile, {}, pdf};
          },
@@ -80,8 +81,8 @@ TEST(BackCommands, BuiltAloneItTurnsTheChequeAndKeepsTheSlot) {
   EXPECT_EQ(h.menuEntry(QStringLiteral("MenuVoirRecto"))->shortcut(), QKeySequence(Qt::Key_F3));
   EXPECT_NE(h.menuEntry(QStringLiteral("ItemGabarit")), nullptr);
   EXPECT_EQ(h.window.findChild<BackPanel *>(), nullptr);  // made when first shown
-  const int pageIndex = h.foldOut->pages()->count() - 1;
-  EXPECT_EQ(h.foldOut->pages()->tabText(pageIndex), QStringLiteral("Dos chèque"));
+  const int pageIndex = h.pages->count() - 1;
+  EXPECT_EQ(h.pages->tabText(pageIndex), QStringLiteral("Dos chèque"));
 
   QTest::mouseClick(part<QToolButton>(*h.face, QStringLiteral("btnRetournerVerso")), Qt::LeftButton);
   ASSERT_TRUE(h.back->backShown());

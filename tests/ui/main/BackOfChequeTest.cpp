@@ -129,7 +129,7 @@ TEST(BackOfCheque, TurningOverSavesTheSlotAndLocksTheFormatSwitches) {
   EXPECT_EQ(h.formatLabel()->text(), QStringLiteral("Format en cours : BNP PARIBAS"));
   EXPECT_FALSE(chooser->isEnabled());
   for (int position = 1; position <= 7; ++position)
-    EXPECT_FALSE(h.window->findChild<BankShortcutBar *>()->button(position)->isEnabled());
+    EXPECT_FALSE(h.window->findChild<QToolButton *>(QStringLiteral("btnRacBq%1").arg(position))->isEnabled());
   EXPECT_FALSE(h.printButton()->isVisible());
 
   WindowHarness::typeText(h.line(2), QStringLiteral("Trois"));
@@ -139,7 +139,7 @@ TEST(BackOfCheque, TurningOverSavesTheSlotAndLocksTheFormatSwitches) {
   EXPECT_FALSE(h.back().backShown());
   EXPECT_TRUE(chooser->isEnabled());
   for (int position = 1; position <= 7; ++position)
-    EXPECT_TRUE(h.window->findChild<BankShortcutBar *>()->button(position)->isEnabled());
+    EXPECT_TRUE(h.window->findChild<QToolButton *>(QStringLiteral("btnRacBq%1").arg(position))->isEnabled());
   {
     const SettingsStore store(h.settingsFile());
     EXPECT_EQ(store.readString(kChequeBackSection, QStringLiteral("BNPCpt2DosChqL3")),
@@ -298,7 +298,7 @@ TEST(BackOfCheque, AnEncashmentProfileFillsTheEndorsementLines) {
     whenModal([](QWidget *modal) {
       auto *profiles = qobject_cast<RecordListWindow *>(modal);
       ASSERT_NE(profiles, nullptr);
-      QComboBox *names = profiles->choosePicker().titles;
+      QComboBox *names = profiles->findChild<QComboBox *>(QStringLiteral("cbbChoixCol1"));
       names->setFocus();
       QTest::keyClick(names, Qt::Key_Down);  // direct: chosen at once
     });

@@ -8,7 +8,9 @@
 #include "print/PrintTexts.h"
 #include "ui/main/DateCommands.h"
 #include "ui/main/FoldOutPanel.h"
+#include "ui/main/OptionsPanel.h"
 #include "ui/main/PrintPages.h"
+#include "ui/print/SignaturePage.h"
 
 namespace {
 
@@ -49,9 +51,10 @@ TEST(DateCommands, StylesCheckedChosenAndTheWeekTold) {
 // on them.
 TEST(PrintPages, PagesInPlaceAndTheirEntriesOpenThem) {
   ControllerRig rig;
-  FoldOutPanel foldOut(&rig.window, &rig.optionsMenu, nullptr);
-  OptionsPanel &pages = *foldOut.pages();
-  PrintPages printPages(rig.settings, rig.services(), foldOut, rig.face, &rig.optionsMenu, &rig.window);
+  OptionsPanel pages;
+  FoldOutPanel foldOut(&rig.window, &rig.optionsMenu, nullptr, &pages, nullptr);
+  PrintPages printPages(rig.settings, rig.services(), foldOut, pages, rig.face, &rig.optionsMenu,
+                        &rig.window);
   const int control = pages.indexOf(pages.tab(OptionsPage::Control));
   EXPECT_EQ(pages.tabText(control - 2), QStringLiteral("Signature"));
   EXPECT_EQ(pages.tabText(control - 1), QStringLiteral("Libellé incliné"));
@@ -63,7 +66,8 @@ TEST(PrintPages, PagesInPlaceAndTheirEntriesOpenThem) {
   ASSERT_NE(signature, nullptr);
   signature->trigger();
   EXPECT_TRUE(foldOut.isOpen());
-  EXPECT_EQ(pages.currentWidget(), printPages.signaturePage());
+  EXPECT_EQ(pages.currentWidget(), pages.findChild<SignaturePage *>());
+  EXPECT_TRUE(printPages.signatureShown());
 }
 
 }  // namespace

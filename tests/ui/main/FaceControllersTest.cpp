@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QHBoxLayout>
 
 #include "ControllerRig.h"
 #include "lists/KeptLists.h"
@@ -24,21 +25,22 @@ QStringList entryNames(const QMenu &menu) {
 // A chosen format places every field of the face and gives them their fonts.
 TEST(FormatCommands, SelectedFormatPlacesTheFaceFields) {
   ControllerRig rig;
+  QWidget nameBand;
   FormatCommands commands(rig.settings, rig.services(), rig.formats, rig.layouts, rig.fonts, rig.editor,
-                          rig.face, &rig.toolBar, {}, &rig.window);
+                          rig.face, &rig.toolBar, new QHBoxLayout(&nameBand), {}, &rig.window);
   commands.select(FormatId::BNP);
   EXPECT_EQ(rig.formats.currentFormat(), FormatId::BNP);
   for (const char *name : {"RbPanel3", "EditBeneficiaire", "EditLieu", "EditDate", "Label8", "Label9"})
     EXPECT_TRUE(rig.face.placed.contains(QString::fromLatin1(name))) << name;
   EXPECT_FALSE(rig.face.fieldFonts.beneficiary.family().isEmpty());
-  EXPECT_FALSE(commands.currentFormatLabel()->text().isEmpty());
+  EXPECT_FALSE(nameBand.findChild<ClickableLabel *>(QStringLiteral("LabelBqChoisie"))->text().isEmpty());
 }
 
 // A new format takes back the print offer of the cheque validated before it.
 TEST(FormatCommands, NewFormatWithdrawsThePrintOffer) {
   ControllerRig rig;
   FormatCommands commands(rig.settings, rig.services(), rig.formats, rig.layouts, rig.fonts, rig.editor,
-                          rig.face, &rig.toolBar, {}, &rig.window);
+                          rig.face, &rig.toolBar, nullptr, {}, &rig.window);
   rig.fillCheque(FormatId::BNP);
   rig.typeAmount(QStringLiteral("12"));
   emit rig.face.events().validateRequested();

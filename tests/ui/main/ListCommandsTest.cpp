@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +26,7 @@
 #include "ui/lists/RecordListWindow.h"
 #include "ui/main/ListCommands.h"
 #include "ui/main/OptionsPanel.h"
+#include "ui/widgets/FieldEdit.h"
 
 namespace {
 
@@ -374,12 +376,13 @@ TEST(ListWindowsFromTheMenu, LeaveTheirListToTheMainWindow) {
   whenModal([](QWidget *modal) {
     auto *dialog = qobject_cast<ListDialog *>(modal);
     ASSERT_NE(dialog, nullptr);
+    auto *entry = dialog->findChild<FieldEdit *>(QStringLiteral("EditSaisie"));
     for (const char *amount : {"100", "25,5", "7"}) {
-      QTest::mouseClick(dialog->entryEdit(), Qt::LeftButton);
-      QTest::keyClicks(dialog->entryEdit(), QString::fromLatin1(amount));
-      QTest::keyClick(dialog->entryEdit(), Qt::Key_Return);
+      QTest::mouseClick(entry, Qt::LeftButton);
+      QTest::keyClicks(entry, QString::fromLatin1(amount));
+      QTest::keyClick(entry, Qt::Key_Return);
     }
-    QTest::keyClick(dialog->entryEdit(), Qt::Key_Escape);
+    QTest::keyClick(entry, Qt::Key_Escape);
   });
   h.trigger("GestionListeSommes");
   h.restart();
@@ -473,11 +476,14 @@ TEST(RecurringPayments, ARecordKeptAcrossARestartFillsTheChequeWhenChosen) {
   whenModal([](QWidget *modal) {
     auto *recurring = qobject_cast<RecordListWindow *>(modal);
     ASSERT_NE(recurring, nullptr);
-    recurring->tabs()->setCurrentIndex(RecordListWindow::AddTab);
-    recurring->addEdit(0)->insert(QStringLiteral("Loyer"));
-    recurring->addEdit(1)->insert(QStringLiteral("Société Immobilière"));
-    QTest::keyClicks(recurring->addEdit(2), QStringLiteral("650.5"));
-    QTest::keyClick(recurring->addEdit(2), Qt::Key_Return);
+    recurring->findChild<QTabWidget *>(QStringLiteral("PageControl1"))
+        ->setCurrentIndex(RecordListWindow::AddTab);
+    recurring->findChild<FieldEdit *>(QStringLiteral("EditAjout1"))->insert(QStringLiteral("Loyer"));
+    recurring->findChild<FieldEdit *>(QStringLiteral("EditAjout2"))
+        ->insert(QStringLiteral("Société Immobilière"));
+    QTest::keyClicks(recurring->findChild<FieldEdit *>(QStringLiteral("EditAjout3")),
+                     QStringLiteral("650.5"));
+    QTest::keyClick(recurring->findChild<FieldEdit *>(QStringLiteral("EditAjout3")), Qt::Key_Return);
   });
   h.trigger("ListPaieRecur");
   h.restart();
@@ -488,10 +494,10 @@ TEST(RecurringPayments, ARecordKeptAcrossARestartFillsTheChequeWhenChosen) {
   whenModal([](QWidget *modal) {
     auto *recurring = qobject_cast<RecordListWindow *>(modal);
     ASSERT_NE(recurring, nullptr);
-    QComboBox *titles = recurring->choosePicker().titles;
+    QComboBox *titles = recurring->findChild<QComboBox *>(QStringLiteral("cbbChoixCol1"));
     titles->setFocus();
     QTest::keyClick(titles, Qt::Key_Down);
-    recurring->choosePicker().button->click();
+    recurring->findChild<QPushButton *>(QStringLiteral("BtnChoisir"))->click();
   });
   h.trigger("ListPaieRecur");
   h.window->activateWindow();  // as the desktop does when the modal window closes

@@ -21,6 +21,7 @@ struct PagesRig {
   ControllerRig rig;
   QAction controlEntry{QStringLiteral("Paramètres de contrôle")};
   std::unique_ptr<FormatCommands> formats;
+  OptionsPanel optionsPanel;
   std::unique_ptr<FoldOutPanel> foldOut;
   std::unique_ptr<SettingsPages> pages;
 
@@ -28,14 +29,14 @@ struct PagesRig {
   explicit PagesRig(const std::function<void(AppSettings &)> &stored = {}) {
     if (stored) stored(rig.settings);
     formats = std::make_unique<FormatCommands>(rig.settings, rig.services(), rig.formats, rig.layouts,
-                                               rig.fonts, rig.editor, rig.face, &rig.toolBar,
+                                               rig.fonts, rig.editor, rig.face, &rig.toolBar, nullptr,
                                                FormatCommands::PanelQueries{}, &rig.window);
-    foldOut = std::make_unique<FoldOutPanel>(&rig.window, &rig.optionsMenu, nullptr);
+    foldOut = std::make_unique<FoldOutPanel>(&rig.window, &rig.optionsMenu, nullptr, &optionsPanel, nullptr);
     pages = std::make_unique<SettingsPages>(
-        rig.settings, rig.services(), rig.fonts, rig.editor, *formats, *foldOut, rig.face,
+        rig.settings, rig.services(), rig.fonts, rig.editor, *formats, *foldOut, optionsPanel, rig.face,
         SettingsPages::Menu{&rig.optionsMenu, &controlEntry}, &rig.window);
   }
-  OptionsPanel &options() const { return *foldOut->pages(); }
+  OptionsPanel &options() { return optionsPanel; }
 };
 
 // Built, the pages show the settings on the face and offer to copy the words.

@@ -191,7 +191,7 @@ TEST(WindowPlaces, DialogsOpenCentredOnTheMainWindow) {
 // start applies one).
 TEST(WindowLayout, EveryFormatPageShowsAllItsControlsAtThePanelsHeight) {
   LayoutHarness h;
-  AdjustmentPages *pages = h.window->findChild<AdjustmentCommands *>()->pages();
+  AdjustmentPages *pages = h.window->findChild<AdjustmentPages *>();
   auto *foldOut = h.window->findChild<FoldOutPanel *>();
   const QDir shipped(QStringLiteral(ONDREVO_SOURCE_DIR "/resources/Data"));
   QStringList looks = {QString()};

@@ -72,6 +72,10 @@ struct MentionHarness {
     page = std::make_unique<MentionPage>(settings, prompts, face, hooks);
     return *page;
   }
+  // The mention's preview, on the face.
+  MentionPreview *preview() const {
+    return dynamic_cast<MentionPreview *>(face.findChild<QWidget *>(QStringLiteral("MentionPreview")));
+  }
 };
 
 TEST(MentionPage, StartsFromTheSettings) {
@@ -85,8 +89,8 @@ TEST(MentionPage, StartsFromTheSettings) {
   // Choice 0 keeps size 30 and red.
   EXPECT_EQ(mentionSizeBox(page)->currentText(), QStringLiteral("30"));
   EXPECT_EQ(mentionColourBox(page)->currentText(), QStringLiteral("Rouge"));
-  EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
-  EXPECT_EQ(page.preview()->parentWidget(), &h.face);
+  EXPECT_FALSE(h.preview()->isVisibleTo(&h.face));
+  EXPECT_EQ(h.preview()->parentWidget(), &h.face);
 }
 
 TEST(MentionPage, PreviewLiesUnderTheFaceFieldsAndLeavesWithThePage) {
@@ -94,7 +98,7 @@ TEST(MentionPage, PreviewLiesUnderTheFaceFieldsAndLeavesWithThePage) {
   auto *field = new QLineEdit(&h.face);
   h.open();
   ASSERT_EQ(h.face.children().size(), 2);
-  EXPECT_EQ(h.face.children().first(), h.page->preview());
+  EXPECT_EQ(h.face.children().first(), h.preview());
   h.page.reset();
   EXPECT_EQ(h.face.children(), QObjectList{field});
 }
@@ -109,10 +113,10 @@ TEST(MentionPage, StoredChoicesAndActivation) {
   MentionPage &page = h.open();
   // The preview follows the settings before the page's fields are made.
   EXPECT_EQ(page.findChild<QSpinBox *>(), nullptr);
-  EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
-  EXPECT_EQ(page.preview()->text(), QStringLiteral("DUPLICATA"));
-  EXPECT_EQ(page.preview()->colour(), QColor(0, 0, 255));
-  EXPECT_EQ(page.preview()->angle(), 90);
+  EXPECT_TRUE(h.preview()->isVisibleTo(&h.face));
+  EXPECT_EQ(h.preview()->text(), QStringLiteral("DUPLICATA"));
+  EXPECT_EQ(h.preview()->colour(), QColor(0, 0, 255));
+  EXPECT_EQ(h.preview()->angle(), 90);
 
   EXPECT_TRUE(activateRadio(page)->isChecked());
   EXPECT_EQ(mentionSizeBox(page)->currentText(), QStringLiteral("12"));
@@ -125,7 +129,7 @@ TEST(MentionPage, EveryChangeIsWrittenAndShown) {
   MentionPage &page = h.open();
   activateRadio(page)->click();
   EXPECT_TRUE(h.settings.boolean(Key::AngleTOShow));
-  EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
+  EXPECT_TRUE(h.preview()->isVisibleTo(&h.face));
 
   mentionTextEdit(page)->setText(QStringLiteral("PAYÉ"));
   mentionSizeBox(page)->setCurrentIndex(3);
@@ -139,13 +143,13 @@ TEST(MentionPage, EveryChangeIsWrittenAndShown) {
   EXPECT_EQ(h.settings.integer(Key::AngleTO), 45);
   EXPECT_EQ(h.settings.integer(Key::AngleTOX), 100);
   EXPECT_EQ(h.settings.integer(Key::AngleTOY), 3);
-  EXPECT_EQ(page.preview()->text(), QStringLiteral("PAYÉ"));
-  EXPECT_EQ(page.preview()->angle(), 45);
-  EXPECT_EQ(page.preview()->colour(), QColor(0, 0, 0x80));
+  EXPECT_EQ(h.preview()->text(), QStringLiteral("PAYÉ"));
+  EXPECT_EQ(h.preview()->angle(), 45);
+  EXPECT_EQ(h.preview()->colour(), QColor(0, 0, 0x80));
 
   deactivateRadio(page)->click();
   EXPECT_FALSE(h.settings.boolean(Key::AngleTOShow));
-  EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
+  EXPECT_FALSE(h.preview()->isVisibleTo(&h.face));
 }
 
 struct PlaceCase {
@@ -166,7 +170,7 @@ TEST_P(MentionPreviewPlace, LiesAtThePositionLessItsHeightPlusK) {
   mentionAngleSpin(page)->setValue(c.angle);
   mentionXSpin(page)->setValue(c.x);
   mentionYSpin(page)->setValue(c.y);
-  const MentionPreview *preview = page.preview();
+  const MentionPreview *preview = h.preview();
   EXPECT_EQ(preview->x(), c.x * 100 / 26);
   EXPECT_EQ(preview->y(), c.y * 100 / 30 + c.k - preview->height());
 }
@@ -221,7 +225,7 @@ TEST(MentionPage, EmptiedAngleBecomesZero) {
   retype(mentionAngleSpin(page), QString());
   EXPECT_EQ(mentionAngleSpin(page)->text(), QStringLiteral("0"));
   EXPECT_EQ(h.settings.text(Key::AngleTO), QStringLiteral("0"));
-  EXPECT_EQ(page.preview()->angle(), 0);
+  EXPECT_EQ(h.preview()->angle(), 0);
 }
 
 struct MentionResetCase {
@@ -270,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MentionPage, DoubleClickOnThePreviewAsksForThePage) {
   MentionHarness h;
-  MentionPage &page = h.open();
-  doubleClick(page.preview());
+  h.open();
+  doubleClick(h.preview());
   EXPECT_EQ(h.previewDoubleClicks, 1);
 }
 

@@ -59,10 +59,11 @@ TEST(PrinterDialog, ListsThePrintersWithTheOneInUseChecked) {
   auto dialog = h.open(QStringLiteral("Laser"));
   EXPECT_EQ(dialog->objectName(), QStringLiteral("Printeuses"));
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choisir une imprimante..."));
-  ASSERT_EQ(dialog->list()->count(), 3);
-  EXPECT_EQ(dialog->list()->item(2)->text(), QStringLiteral("Atelier"));
-  EXPECT_EQ(checkedRows(dialog->list()), QList<int>{1});
-  EXPECT_EQ(dialog->list()->currentRow(), 1);
+  ASSERT_EQ(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))->count(), 3);
+  EXPECT_EQ(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))->item(2)->text(),
+            QStringLiteral("Atelier"));
+  EXPECT_EQ(checkedRows(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))), QList<int>{1});
+  EXPECT_EQ(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))->currentRow(), 1);
 }
 
 // A click on a line chooses that printer: it is checked alone, the choice is
@@ -72,20 +73,20 @@ TEST(PrinterDialog, AClickChoosesThePrinterAndOnlyItsLineStaysChecked) {
   auto dialog = h.open(QStringLiteral("Bureau"));
   dialog->show();
   QSignalSpy chosen(dialog.get(), &PrinterDialog::printerChosen);
-  clickRow(dialog->list(), 2);
+  clickRow(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1")), 2);
   ASSERT_EQ(chosen.size(), 1);
   EXPECT_EQ(chosen[0][0].toString(), QStringLiteral("Atelier"));
   EXPECT_EQ(chosen[0][1].toInt(), 2);
-  EXPECT_EQ(checkedRows(dialog->list()), QList<int>{2});
+  EXPECT_EQ(checkedRows(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))), QList<int>{2});
   EXPECT_EQ(h.prompts.texts().last(), printerRememberedText(2));
   EXPECT_EQ(h.sounds.beeps, QList<Beep>{Beep::Information});
 
   // Unchecking the only checked line checks it again; checking another line
   // unchecks the last one.
-  dialog->list()->item(2)->setCheckState(Qt::Unchecked);
-  EXPECT_EQ(checkedRows(dialog->list()), QList<int>{2});
-  dialog->list()->item(0)->setCheckState(Qt::Checked);
-  EXPECT_EQ(checkedRows(dialog->list()), QList<int>{0});
+  dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))->item(2)->setCheckState(Qt::Unchecked);
+  EXPECT_EQ(checkedRows(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))), QList<int>{2});
+  dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))->item(0)->setCheckState(Qt::Checked);
+  EXPECT_EQ(checkedRows(dialog->findChild<QListWidget *>(QStringLiteral("CheckListBox1"))), QList<int>{0});
   EXPECT_EQ(h.lastChecked, 0);  // kept for the next opening
 }
 

@@ -89,6 +89,8 @@ struct SignatureHarness {
     page = std::make_unique<SignaturePage>(settings, prompts, home.folders(), face, hooks);
     return *page;
   }
+  // The signature's preview, on the face.
+  QWidget *preview() const { return face.findChild<QWidget *>(QStringLiteral("ImageSignature")); }
   QString storedPath() const {
     const SettingsStore store(home.folders().settingsFile());
     return store.readString(QStringLiteral("SIGNATURE"), QStringLiteral("PathSign"),
@@ -125,8 +127,8 @@ TEST(SignaturePage, OpeningCopiesThePictureIntoTheUserFolderAndStoresItsPathAtOn
                          "consulter la Foire Aux Questions d'Ondrevo au n°30."));
   // Printing it can now be asked for.
   printSignatureBox(page)->setChecked(true);
-  EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
-  EXPECT_EQ(page.preview()->size(), QSize(40, 20));
+  EXPECT_TRUE(h.preview()->isVisibleTo(&h.face));
+  EXPECT_EQ(h.preview()->size(), QSize(40, 20));
 }
 
 // A pipe named as the signature's picture is refused at once with its
@@ -194,13 +196,13 @@ TEST(SignaturePage, PrintBoxShowsAndHidesTheStoredPicture) {
   savePicture(h.inUser(QStringLiteral("sig.bmp")), 10, 10, Qt::black);
   h.settings.setText(Key::PathSign, h.inUser(QStringLiteral("sig.bmp")));
   SignaturePage &page = h.open();
-  EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
+  EXPECT_FALSE(h.preview()->isVisibleTo(&h.face));
   printSignatureBox(page)->click();
   EXPECT_TRUE(h.settings.boolean(Key::SignChecked));
-  EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
+  EXPECT_TRUE(h.preview()->isVisibleTo(&h.face));
   printSignatureBox(page)->click();
   EXPECT_FALSE(h.settings.boolean(Key::SignChecked));
-  EXPECT_FALSE(page.preview()->isVisibleTo(&h.face));
+  EXPECT_FALSE(h.preview()->isVisibleTo(&h.face));
   EXPECT_TRUE(h.prompts.shown.isEmpty());
 }
 
@@ -225,7 +227,7 @@ TEST_P(SignatureStart, StoredSettingsSetTheBoxAndThePreview) {
   SignaturePage &page = h.open();
   EXPECT_EQ(printSignatureBox(page)->isChecked(), c.boxChecked) << c.name;
   EXPECT_EQ(h.settings.boolean(Key::SignChecked), c.boxChecked) << c.name;
-  EXPECT_EQ(page.preview()->isVisibleTo(&h.face), c.previewShown) << c.name;
+  EXPECT_EQ(h.preview()->isVisibleTo(&h.face), c.previewShown) << c.name;
   EXPECT_TRUE(h.prompts.shown.isEmpty()) << c.name;
 }
 
@@ -253,7 +255,7 @@ TEST_P(SignaturePreviewPlace, FollowsPositionAndScale) {
   signatureXSpin(page)->setValue(c.x);
   signatureYSpin(page)->setValue(c.y);
   signatureScaleSpin(page)->setValue(c.step);
-  EXPECT_EQ(page.preview()->geometry(), c.expected);
+  EXPECT_EQ(h.preview()->geometry(), c.expected);
   EXPECT_EQ(h.settings.integer(Key::SignAxeX), c.x);
   EXPECT_EQ(h.settings.integer(Key::SignAxeY), c.y);
   EXPECT_EQ(h.settings.integer(Key::SignAmpl), c.step);
@@ -329,8 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SignaturePage, DoubleClickOnThePreviewAsksForThePage) {
   SignatureHarness h;
-  SignaturePage &page = h.open();
-  doubleClick(page.preview());
+  h.open();
+  doubleClick(h.preview());
   EXPECT_EQ(h.previewDoubleClicks, 1);
 }
 
@@ -339,7 +341,7 @@ TEST(SignaturePage, PreviewLiesUnderTheFaceFieldsAndLeavesWithThePage) {
   auto *field = new QLineEdit(&h.face);
   h.open();
   ASSERT_EQ(h.face.children().size(), 2);
-  EXPECT_EQ(h.face.children().first(), h.page->preview());
+  EXPECT_EQ(h.face.children().first(), h.preview());
   h.page.reset();
   EXPECT_EQ(h.face.children(), QObjectList{field});
 }
@@ -360,11 +362,11 @@ TEST(SignaturePage, ThePreviewFollowsTheSettingsBeforeTheFieldsAreMade) {
 
   EXPECT_EQ(page.findChild<QSpinBox *>(), nullptr);
   EXPECT_EQ(h.settings.integer(Key::SignAxeX), 175);
-  EXPECT_TRUE(page.preview()->isVisibleTo(&h.face));
-  EXPECT_EQ(page.preview()->geometry(), QRect(175 * 100 / 26, 100, 40 * 35 / 100, 20 * 35 / 100));
+  EXPECT_TRUE(h.preview()->isVisibleTo(&h.face));
+  EXPECT_EQ(h.preview()->geometry(), QRect(175 * 100 / 26, 100, 40 * 35 / 100, 20 * 35 / 100));
 
   EXPECT_TRUE(printSignatureBox(page)->isChecked());
   EXPECT_EQ(signatureXSpin(page)->value(), 175);
   signatureYSpin(page)->setValue(60);
-  EXPECT_EQ(page.preview()->y(), 200);
+  EXPECT_EQ(h.preview()->y(), 200);
 }

@@ -28,13 +28,14 @@ struct Calendar {
   QPushButton *button(const char *name) const {
     return dialog.findChild<QPushButton *>(QString::fromLatin1(name));
   }
+  QCalendarWidget *calendar() const { return dialog.findChild<QCalendarWidget *>(u"Calendrier"_s); }
   QWidget *view() const { return dialog.findChild<QWidget *>(u"qt_calendar_calendarview"_s); }
 };
 
 TEST(MiniCalendar, OpensOnTodayWithItsLabels) {
   Calendar c;
-  EXPECT_EQ(c.dialog.calendar()->selectedDate(), QDate(2020, 12, 31));
-  EXPECT_EQ(c.dialog.calendar()->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+  EXPECT_EQ(c.calendar()->selectedDate(), QDate(2020, 12, 31));
+  EXPECT_EQ(c.calendar()->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
   EXPECT_EQ(c.label("LabelSemaine"), u"Nous sommes en semaine 53"_s);
   EXPECT_EQ(c.label("LabelJour"), u"Jour 366 de cette année 2020"_s);
   EXPECT_EQ(c.label("LabelApercu"), u"A Lyon, le 31 décembre 2020"_s);
@@ -51,7 +52,7 @@ TEST(MiniCalendar, ClickOnADayChoosesItInTheCurrentStyle) {
                {DateStyle::Slashes, u"5/12/2020"_s}};
   for (const auto &k : cases) {
     Calendar c(k.style);
-    emit c.dialog.calendar()->clicked(QDate(2020, 12, 5));
+    emit c.calendar()->clicked(QDate(2020, 12, 5));
     EXPECT_EQ(c.label("LabelApercu"), u"A Lyon, le "_s + k.text);
     EXPECT_EQ(c.sounds.beeps, QList<Beep>{Beep::Information});
     c.button("btnValiderDate")->click();
@@ -65,7 +66,7 @@ TEST(MiniCalendar, ArrowKeyReleaseChoosesTheNewDate) {
   QWidget *view = c.view();
   ASSERT_NE(view, nullptr);
   QTest::keyClick(view, Qt::Key_Right);
-  EXPECT_EQ(c.dialog.calendar()->selectedDate(), QDate(2021, 1, 1));
+  EXPECT_EQ(c.calendar()->selectedDate(), QDate(2021, 1, 1));
   EXPECT_EQ(c.label("LabelApercu"), u"A Lyon, le 1/01/2021"_s);
   QTest::keyClick(view, Qt::Key_Up);
   EXPECT_EQ(c.label("LabelApercu"), u"A Lyon, le 25/12/2020"_s);
@@ -77,7 +78,7 @@ TEST(MiniCalendar, ArrowKeyReleaseChoosesTheNewDate) {
 
 TEST(MiniCalendar, ValidateWithoutChoiceTakesTheCalendarDate) {
   Calendar c(DateStyle::Spaces);
-  c.dialog.calendar()->setSelectedDate(QDate(2021, 2, 3));
+  c.calendar()->setSelectedDate(QDate(2021, 2, 3));
   c.button("btnValiderDate")->click();
   EXPECT_EQ(c.dialog.result(), QDialog::Accepted);
   EXPECT_EQ(c.dialog.chosenDate(), u"3 02 2021"_s);
@@ -85,7 +86,7 @@ TEST(MiniCalendar, ValidateWithoutChoiceTakesTheCalendarDate) {
 
 TEST(MiniCalendar, EscapeClosesWithoutChange) {
   Calendar c;
-  emit c.dialog.calendar()->clicked(QDate(2020, 12, 5));
+  emit c.calendar()->clicked(QDate(2020, 12, 5));
   QTest::keyClick(&c.dialog, Qt::Key_Escape);
   EXPECT_FALSE(c.dialog.isVisible());
   EXPECT_EQ(c.dialog.result(), QDialog::Rejected);
@@ -93,24 +94,24 @@ TEST(MiniCalendar, EscapeClosesWithoutChange) {
 
 TEST(MiniCalendar, NavigationMovesByAWeekAndRightClickReturnsToToday) {
   Calendar c;
-  auto *next = c.dialog.calendar()->findChild<QToolButton *>(u"qt_calendar_nextmonth"_s);
-  auto *previous = c.dialog.calendar()->findChild<QToolButton *>(u"qt_calendar_prevmonth"_s);
+  auto *next = c.calendar()->findChild<QToolButton *>(u"qt_calendar_nextmonth"_s);
+  auto *previous = c.calendar()->findChild<QToolButton *>(u"qt_calendar_prevmonth"_s);
   ASSERT_TRUE(next && previous);
   next->click();
-  EXPECT_EQ(c.dialog.calendar()->selectedDate(), QDate(2021, 1, 7));
+  EXPECT_EQ(c.calendar()->selectedDate(), QDate(2021, 1, 7));
   previous->click();
   previous->click();
-  EXPECT_EQ(c.dialog.calendar()->selectedDate(), QDate(2020, 12, 24));
+  EXPECT_EQ(c.calendar()->selectedDate(), QDate(2020, 12, 24));
   EXPECT_EQ(c.label("LabelApercu"), u"A Lyon, le 24 décembre 2020"_s);
 
   QWidget *viewport = c.view()->findChild<QWidget *>(u"qt_scrollarea_viewport"_s);
   ASSERT_NE(viewport, nullptr);
   QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(5, 5));
-  EXPECT_EQ(c.dialog.calendar()->selectedDate(), QDate(2020, 12, 31));
+  EXPECT_EQ(c.calendar()->selectedDate(), QDate(2020, 12, 31));
 
-  c.dialog.calendar()->setSelectedDate(QDate(2020, 6, 1));
+  c.calendar()->setSelectedDate(QDate(2020, 6, 1));
   c.button("btnAujourdhui")->click();
-  EXPECT_EQ(c.dialog.calendar()->selectedDate(), QDate(2020, 12, 31));
+  EXPECT_EQ(c.calendar()->selectedDate(), QDate(2020, 12, 31));
 }
 
 TEST(MiniCalendar, HelpButtonExplainsTheCalendar) {
