@@ -1,14 +1,34 @@
 # The layers of the program: one static library per folder of src/.
 # Logic libraries link QtCore only; the adapters, windows and command line link more.
 set_property(GLOBAL PROPERTY ONDREVO_LOGIC_LIBRARIES "")
+set_property(GLOBAL PROPERTY ONDREVO_CORE_LIBRARIES "")
 
-# ondrevo_library(<name> [LOGIC] [DEPENDS <targets>...])
+# ondrevo_library(<name> [LOGIC] [CORE] [SOURCES <files>...] [DEPENDS <targets>...])
 # Builds every .cpp and .h of the calling folder into a static library (or an
 # interface library when the folder holds headers only). LOGIC marks a library
-# of the logic, held to QtCore by ondrevo_check_logic_boundary().
+# of the logic, held to QtCore by ondrevo_check_logic_boundary(). SOURCES takes
+# only the files named (with their headers), which the folder's other library
+# then leaves out. CORE holds a library that is not of the logic to QtCore and
+# the logic libraries all the same.
 function(ondrevo_library name)
-  cmake_parse_arguments(ARG "LOGIC" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "LOGIC;CORE" "" "SOURCES;DEPENDS" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources "")
+    foreach(file IN LISTS ARG_SOURCES)
+      get_filename_component(base ${file} NAME_WLE)
+      list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${base}.h)
+        list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${base}.h)
+      endif()
+    endforeach()
+    set_property(DIRECTORY APPEND PROPERTY ONDREVO_TAKEN_SOURCES ${sources})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    get_property(taken DIRECTORY PROPERTY ONDREVO_TAKEN_SOURCES)
+    if(taken)
+      list(REMOVE_ITEM sources ${taken})
+    endif()
+  endif()
   set(cpp_sources ${sources})
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
   if(cpp_sources)
@@ -22,6 +42,9 @@ function(ondrevo_library name)
   target_link_libraries(${name} ${scope} ondrevo_common Qt6::Core ${ARG_DEPENDS})
   if(ARG_LOGIC)
     set_property(GLOBAL APPEND PROPERTY ONDREVO_LOGIC_LIBRARIES ${name})
+  endif()
+  if(ARG_CORE)
+    set_property(GLOBAL APPEND PROPERTY ONDREVO_CORE_LIBRARIES ${name})
   endif()
 endfunction()
 
@@ -42,18 +65,24 @@ function(ondrevo_links_of target out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# Fails the configuration when a logic library links more of Qt than QtCore,
-# or a library that is not of the logic.
+# Fails the configuration when a logic or CORE library links more of Qt than
+# QtCore, or a library that is not of the logic.
 function(ondrevo_check_logic_boundary)
   get_property(libs GLOBAL PROPERTY ONDREVO_LOGIC_LIBRARIES)
-  foreach(lib IN LISTS libs)
+  get_property(core_libs GLOBAL PROPERTY ONDREVO_CORE_LIBRARIES)
+  foreach(lib IN LISTS libs core_libs)
+    if(lib IN_LIST libs)
+      set(kind "a logic library")
+    else()
+      set(kind "held to QtCore")
+    endif()
     ondrevo_links_of(${lib} links)
     foreach(link IN LISTS links)
       if(link MATCHES "^Qt6?::" AND NOT link MATCHES "^Qt6?::Core$")
-        message(FATAL_ERROR "${lib} is a logic library and may not link ${link}")
+        message(FATAL_ERROR "${lib} is ${kind} and may not link ${link}")
       endif()
       if(link MATCHES "^ondrevo_" AND NOT link STREQUAL "ondrevo_common" AND NOT link IN_LIST libs)
-        message(FATAL_ERROR "${lib} is a logic library and may not link ${link}")
+        message(FATAL_ERROR "${lib} is ${kind} and may not link ${link}")
       endif()
     endforeach()
   endforeach()

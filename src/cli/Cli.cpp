@@ -1,19 +1,15 @@
 #include "cli/Cli.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include "base/Clock.h"
-#include "base/Folders.h"
 #include "cli/ChequeCommand.h"
+#include "cli/CommandSettings.h"
 #include "cli/PrintersCommand.h"
 #include "cli/SeriesCommand.h"
+#include "cli/TextCommands.h"
 #include "cli/UntrustedInput.h"
 #include "cli/WordsCommand.h"
-#include "formats/FormatLayouts.h"
-#include "qtdevice/QtPrinterSystem.h"
-#include "settings/AppSettings.h"
-#include "settings/SettingsStore.h"
 
 namespace {
 
@@ -28,39 +24,14 @@ QString usage() {
                                      "  --aide, --help   affiche cette aide\n");
 }
 
-// The user's settings and format layouts, as the window program reads them at start.
-struct UserSettings {
-  AppSettings settings;
-  FormatLayouts layouts;
-  QString userFolder;
-};
-
-UserSettings userSettings(const QStringList &arguments) {
-  const QString applicationDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                              : QFileInfo(arguments.value(0)).absolutePath();
-  const Folders folders = Folders::fromEnvironment(applicationDir);
-  const SettingsStore store(folders.settingsFile());
-  UserSettings user;
-  user.layouts.read(store);
-  user.settings.readAll(store);
-  user.userFolder = folders.user;
-  return user;
-}
-
 }  // namespace
 
 int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTextStream &in) {
+  if (runsWithoutGraphics(arguments)) return runTextCommand(arguments, out, err, in);
   const QString command = arguments.value(1);
-  if (command == u"--version") {
-    out << "Ondrevo " << ONDREVO_VERSION << '\n';
-    return 0;
-  }
   if (command.isEmpty() || command == u"--aide" || command == u"--help" || command == u"-h") {
     out << usage();
     return command.isEmpty() ? 2 : 0;
-  }
-  if (command == u"lettres") {
-    return runWordsCommand(arguments.mid(2), userSettings(arguments).settings, out, err, in);
   }
   if (command == u"cheque") {
     const UserSettings user = userSettings(arguments);
@@ -75,7 +46,6 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
     const SystemClock clock;
     return runSeries(arguments.mid(2), user.settings, user.layouts, clock, out, err, user.userFolder);
   }
-  if (command == u"imprimantes") return runPrintersCommand(arguments.mid(2), QtPrinterSystem(), out, err);
   err << QCoreApplication::translate("Cli", "ondrevo-cli : commande inconnue « %1 ».\n")
              .arg(echoedInput(command))
       << usage();

@@ -1,18 +1,15 @@
 #include "cli/CliMain.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
-#include <cstdio>
 #include <memory>
 
 #include "base/ProcessStart.h"
 #include "cli/ChequeCommand.h"
 #include "cli/Cli.h"
+#include "cli/StandardStreams.h"
 
 int cliMain(int argc, char *argv[]) {
   ProcessStart::prepare();
@@ -28,20 +25,7 @@ int cliMain(int argc, char *argv[]) {
     app = std::make_unique<QCoreApplication>(qtArgc, argv);
   }
   QCoreApplication::setApplicationName(QStringLiteral("Ondrevo"));
-
-  // The outputs go straight to their descriptors: a command that writes much
-  // hands over large pieces, each in one system call.
-  QFile standardOutput;
-  QFile standardError;
-  if (!standardOutput.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-      !standardError.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return 1;
-  }
-  QTextStream out(&standardOutput);
-  QTextStream err(&standardError);
-  QTextStream in(stdin);
-  const int status = runCli(arguments, out, err, in);
-  out.flush();
-  err.flush();
-  return status;
+  return runOnStandardStreams([&arguments](QTextStream &out, QTextStream &err, QTextStream &in) {
+    return runCli(arguments, out, err, in);
+  });
 }

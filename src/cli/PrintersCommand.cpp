@@ -11,8 +11,8 @@ QString printersUsage() {
       "  imprimantes      liste les imprimantes du système, « * » devant celle par défaut\n");
 }
 
-int runPrintersCommand(const QStringList &arguments, const PrinterSystem &printers, QTextStream &out,
-                       QTextStream &err) {
+int runPrintersCommand(const QStringList &arguments, const std::function<ListedPrinters()> &printers,
+                       QTextStream &out, QTextStream &err) {
   if (!arguments.isEmpty()) {
     err << QCoreApplication::translate("PrintersCommand",
                                        "ondrevo-cli imprimantes : option inconnue « %1 ».\n")
@@ -20,6 +20,6 @@ int runPrintersCommand(const QStringList &arguments, const PrinterSystem &printe
         << printersUsage();
     return 2;
   }
-  out << printersListing(printers);
+  out << printersListing(printers());
   return 0;
 }

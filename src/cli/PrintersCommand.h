@@ -2,11 +2,13 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
 
-class PrinterSystem;
+struct ListedPrinters;
 
 // "ondrevo-cli imprimantes": the system's printers, one a line, the default
-// one marked "* ", for `cheque --imprimante`.
-int runPrintersCommand(const QStringList &arguments, const PrinterSystem &printers, QTextStream &out,
-                       QTextStream &err);
+// one marked "* ", for `cheque --imprimante`. The printers are asked for
+// once the arguments are accepted.
+int runPrintersCommand(const QStringList &arguments, const std::function<ListedPrinters()> &printers,
+                       QTextStream &out, QTextStream &err);
 QString printersUsage();

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -13,12 +12,13 @@
 #include "base/FrenchCount.h"
 #include "cheque/ChequeRoad.h"
 #include "cli/ChequeCommand.h"
+#include "cli/SeriesVerification.h"
 #include "cli/UntrustedInput.h"
 #include "formats/FormatLayouts.h"
 #include "qtdevice/QtPageDevice.h"
 #include "qtdevice/QtTextMeasure.h"
 #include "series/SeriesCheck.h"
-#include "series/SeriesDesk.h"
+#include "series/SeriesFile.h"
 #include "series/SeriesTexts.h"
 #include "settings/AppSettings.h"
 
@@ -48,7 +48,7 @@ constexpr ValueOption kValueOptions[] = {
 };
 
 QString errorPrefix() {
-  return QCoreApplication::translate("SeriesCommand", "ondrevo-cli serie : ");
+  return SeriesVerification::errorPrefix();
 }
 
 const ValueOption *valueOption(const QString &arg) {
@@ -145,32 +145,6 @@ QString pageChoices(const SeriesArguments &a, PageChoices &choices) {
   return ChequeCommandParts::pdfTargetRefusal(a.pdf);
 }
 
-int verify(const SeriesCheck &check, const QString &file, QTextStream &out) {
-  for (const QString &text : check.texts()) out << ChequeCommandParts::terminalText(text) << '\n';
-  if (!check.ok()) return SeriesStatus::Refused;
-  out << QCoreApplication::translate("SeriesCommand", "Fichier de série « %1 » correct : %2.")
-             .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
-                  SeriesTexts::cheques(check.structure.total()))
-      << '\n';
-  return SeriesStatus::Done;
-}
-
-// The cheque of every line, made once through the road: typed, validated and
-// fitted; a line refused by the road joins the check's problems.
-std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &start,
-                                     const QStringList &lines, SeriesCheck &check) {
-  std::vector<ChequeDraft> cheques;
-  if (!check.ok()) return cheques;
-  const SeriesStructure &s = check.structure;
-  for (int i = s.firstCheque(); i < *s.end; ++i) {
-    ChequeDraft draft = start;
-    const QString refusal = RoadDesk::makeCheque(road, draft, extractSeriesLine(lines.at(i)));
-    if (!refusal.isEmpty()) check.problems.append({i, refusal});
-    cheques.push_back(std::move(draft));
-  }
-  return cheques;
-}
-
 // Every cheque, each on a page of one PDF file; nothing is recorded.
 int printPages(const SeriesArguments &a, const PageChoices &choices, const ChequeRoad &road,
                std::vector<ChequeDraft> &cheques, int firstLine, QtPageDevice &device, QTextStream &out,
@@ -252,12 +226,8 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
     if (const QString refusal = pageChoices(args, choices); !refusal.isEmpty()) return refuse(refusal, err);
   }
   const SeriesFileRead read = readSeriesFile(args.file);
-  if (read.status == SeriesFileRead::Status::Missing) {
-    return refuse(QCoreApplication::translate("SeriesCommand", "le fichier « %1 » n'existe pas.")
-                      .arg(echoedInput(args.file)),
-                  err);
-  }
-  if (!read.ok()) return refuse(read.reason, err);
+  if (const QString refusal = SeriesVerification::readRefusal(read, args.file); !refusal.isEmpty())
+    return refuse(refusal, err);
   // Fitting measures the printed fonts: only with a format, in a graphical application.
   if (start.format && !ChequeCommandParts::fontsReady(err, errorPrefix())) return SeriesStatus::PrintFailed;
 
@@ -266,10 +236,8 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   const ChequeRoad road({settings, layouts, fonts, measure, false, userFolder});
   const bool threeDecimals = AmountOptions::fromSettings(settings).decimals == DecimalMode::Three;
   SeriesCheck check = SeriesCheck::of(read.lines, threeDecimals);
-  std::vector<ChequeDraft> cheques = makeCheques(road, start, read.lines, check);
-  std::sort(check.problems.begin(), check.problems.end(),
-            [](const SeriesProblem &x, const SeriesProblem &y) { return x.line < y.line; });
-  if (args.verify) return verify(check, args.file, out);
+  std::vector<ChequeDraft> cheques = SeriesVerification::makeCheques(road, start, read.lines, check);
+  if (args.verify) return SeriesVerification::report(check, args.file, out);
   if (!check.ok()) {
     for (const QString &text : check.texts()) err << ChequeCommandParts::terminalText(text) << '\n';
     return refuse(QCoreApplication::translate("SeriesCommand", "fichier refusé, aucun PDF n'est écrit."),

@@ -43,6 +43,10 @@ QString withControlsEscaped(const QString &text) {
   return InvisibleCharacters::escaped(out);
 }
 
+QString terminalLines(const QString &text) {
+  return withControlsEscaped(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 std::optional<QChar> firstControlCharacter(const QString &text) {
   for (const QChar c : text) {
     if (isControl(c)) return c;

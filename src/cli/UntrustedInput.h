@@ -23,6 +23,8 @@ QString missingValueRefusal(const QString &option);
 // A whole message with its control characters as \xNN and its invisible ones
 // as \u202e; line breaks stay.
 QString withControlsEscaped(const QString &text);
+// The same with Windows line ends made plain: one line per line on the terminal.
+QString terminalLines(const QString &text);
 
 // The first control character of a text.
 std::optional<QChar> firstControlCharacter(const QString &text);

@@ -1,5 +1,5 @@
-#include "cli/CliMain.h"
+#include "cli/CliProgram.h"
 
 int main(int argc, char *argv[]) {
-  return cliMain(argc, argv);
+  return cliProgramMain(argc, argv);
 }

@@ -15,9 +15,13 @@ constexpr QStringView kOtherMark = u"  ";
 
 QString printersListing(const PrinterSystem &printers) {
   const QString defaultName = printers.defaultPrinterName();
+  return printersListing(ListedPrinters{printers.printerNames(), defaultName});
+}
+
+QString printersListing(const ListedPrinters &printers) {
   QString listing;
-  for (const QString &name : printers.printerNames()) {
-    listing += (name == defaultName ? kDefaultMark : kOtherMark) + name + u'\n';
+  for (const QString &name : printers.names) {
+    listing += (name == printers.defaultName ? kDefaultMark : kOtherMark) + name + u'\n';
   }
   return listing;
 }

@@ -36,6 +36,7 @@ struct ListedPrinters {
   QString defaultName;
 };
 QString printersListing(const PrinterSystem &printers);
+QString printersListing(const ListedPrinters &printers);
 ListedPrinters parsePrintersListing(QStringView listing);
 
 // The printer remembered for the next runs: "PrinterName" and "PrinterIndex"

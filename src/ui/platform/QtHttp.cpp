@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QTimer>
 
-#include "ui/platform/ProgramModules.h"
+#include "base/ProgramModules.h"
 #include "ui/platform/network/NetworkHttp.h"
 
 QtHttp::QtHttp(const Clock &clock, int timeoutMilliseconds)

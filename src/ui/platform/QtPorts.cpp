@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/FileRead.h"
-#include "ui/platform/ProgramModules.h"
+#include "base/ProgramModules.h"
 #include "ui/platform/sound/SoundPlayer.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/platform/ProgramModules.h"
+#include "base/ProgramModules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -6,7 +6,11 @@
 #include <QStringList>
 
 QFunctionPointer programModuleEntry(const QString &fileName, const QString &fromProgram, const char *symbol) {
-  const QString programFolder = QCoreApplication::applicationDirPath();
+  return programModuleEntry(QCoreApplication::applicationDirPath(), fileName, fromProgram, symbol);
+}
+
+QFunctionPointer programModuleEntry(const QString &programFolder, const QString &fileName,
+                                   const QString &fromProgram, const char *symbol) {
   const QStringList places = {programFolder + u'/' + fileName, programFolder + u'/' + fromProgram};
   for (const QString &path : places) {
     QLibrary module(path);
