@@ -31,7 +31,7 @@ outside=$(grep -v -e '^/$' -e '^/usr/' <<<"$files" || true)
 [ -z "$outside" ] || fail "fichiers hors de /usr : $outside"
 expected=(
   /usr/bin/ondrevo /usr/bin/ondrevo-cli
-  /usr/lib/ondrevo/ondrevo_sound.so /usr/lib/ondrevo/ondrevo_network.so
+  /usr/lib/ondrevo/ondrevo_sound.so /usr/lib/ondrevo/ondrevo_network.so /usr/lib/ondrevo/ondrevo_cli_drawing.so
   /usr/share/ondrevo/Data/ /usr/share/ondrevo/Wav/ /usr/share/ondrevo/Html/
   /usr/share/Mervane/Ondrevo/Serie_Auto.txt
   /usr/share/applications/ondrevo.desktop
@@ -82,6 +82,9 @@ installed=$(dpkg -L ondrevo)
 "${user_env[@]}" /usr/bin/ondrevo-cli cheque --format BNP --somme 12,50 --beneficiaire "Jean Dupont" \
   --lieu Paris --date "13 décembre 2026" --pdf "$home/cheque.pdf" >/dev/null
 [ "$(head -c 5 "$home/cheque.pdf")" = "%PDF-" ] || fail "ondrevo-cli cheque n'a pas écrit de PDF."
+"${user_env[@]}" /usr/bin/ondrevo-cli serie /usr/share/Mervane/Ondrevo/Serie_Auto.txt --verifier | grep -q 'correct : 5 chèques' ||
+  fail "ondrevo-cli serie --verifier ne vérifie pas le fichier d'exemple."
+"${user_env[@]}" /usr/bin/ondrevo-cli imprimantes >/dev/null || fail "ondrevo-cli imprimantes a échoué."
 
 # Xvfb picks a free display and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &

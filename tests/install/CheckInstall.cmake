@@ -33,11 +33,12 @@ macro(require_elf rel)
   endif()
 endmacro()
 
-# The programs, and the modules loaded when first needed (sounds, version check).
+# The programs, and the modules loaded when first needed (sounds, version
+# check, the commands that draw or print).
 foreach(program ondrevo ondrevo-cli)
   require_elf("${BINDIR}/${program}")
 endforeach()
-foreach(module sound network)
+foreach(module sound network cli_drawing)
   require_elf("${LIBDIR}/ondrevo/ondrevo_${module}.so")
 endforeach()
 

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "TestPaths.h"
+#include "support/TempHome.h"
+
+namespace {
+
+// The libraries the dynamic loader opened for one run of ondrevo-cli.
+QStringList loadedLibraries(const QStringList &args, const QString &home) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(ONDREVO_CLI_ENTRY), args);
+  if (!process.waitForFinished(-1)) return {QStringLiteral("(not run)")};
+  QStringList libraries;
+  const QString trace = QString::fromUtf8(process.readAllStandardError());
+  static const QRegularExpression opened(QStringLiteral("file=(\\S+)"));
+  for (const QRegularExpressionMatch &m : opened.globalMatch(trace)) libraries << m.captured(1);
+  return libraries;
+}
+
+// Those of the graphic and print libraries among them.
+QStringList graphicLibraries(const QStringList &libraries) {
+  static const QRegularExpression graphic(
+      QStringLiteral("Qt6(Gui|Widgets|PrintSupport|DBus|XcbQpa|OpenGL)|libX11|libxcb|libGL|libEGL|freetype|"
+                     "fontconfig"));
+  return libraries.filter(graphic);
+}
+
+const QString kSample = QStringLiteral(ONDREVO_SOURCE_DIR "/resources/first-run/Serie_Auto.txt");
+
+TEST(ProgramLibrariesTest, CommandsThatNeitherDrawNorPrintLoadNoGraphicLibrary) {
+  const TempHome home;
+  const QStringList commands[] = {
+      {QStringLiteral("lettres"), QStringLiteral("12")},
+      {QStringLiteral("serie"), kSample, QStringLiteral("--verifier")},
+      {QStringLiteral("serie"), QStringLiteral("--verifier"), kSample},
+      {QStringLiteral("imprimantes")},
+      {QStringLiteral("--version")},
+  };
+  for (const QStringList &command : commands) {
+    const QStringList libraries = loadedLibraries(command, home.path());
+    EXPECT_TRUE(libraries.contains(QStringLiteral("libQt6Core.so.6"))) << command.join(u' ').toStdString();
+    EXPECT_EQ(graphicLibraries(libraries), QStringList()) << command.join(u' ').toStdString();
+  }
+}
+
+TEST(ProgramLibrariesTest, CommandsThatDrawLoadTheGraphicLibrariesFromTheModule) {
+  const TempHome home;
+  const QStringList commands[] = {
+      {QStringLiteral("cheque"), QStringLiteral("--aide")},
+      {QStringLiteral("serie"), kSample, QStringLiteral("--verifier"), QStringLiteral("--format"),
+       QStringLiteral("BNP")},
+  };
+  for (const QStringList &command : commands) {
+    const QStringList libraries = loadedLibraries(command, home.path());
+    EXPECT_TRUE(libraries.contains(QStringLiteral("libQt6Gui.so.6"))) << command.join(u' ').toStdString();
+    EXPECT_FALSE(libraries.filter(QStringLiteral("ondrevo_cli_drawing.so")).isEmpty())
+        << command.join(u' ').toStdString();
+  }
+}
+
+}  // namespace
