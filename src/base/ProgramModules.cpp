@@ -10,7 +10,7 @@ QFunctionPointer programModuleEntry(const QString &fileName, const QString &from
 }
 
 QFunctionPointer programModuleEntry(const QString &programFolder, const QString &fileName,
-                                   const QString &fromProgram, const char *symbol) {
+                                    const QString &fromProgram, const char *symbol) {
   const QStringList places = {programFolder + u'/' + fileName, programFolder + u'/' + fromProgram};
   for (const QString &path : places) {
     QLibrary module(path);

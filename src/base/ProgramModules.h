@@ -12,4 +12,4 @@
 QFunctionPointer programModuleEntry(const QString &fileName, const QString &fromProgram, const char *symbol);
 // The same from a program's folder, before its application object exists.
 QFunctionPointer programModuleEntry(const QString &programFolder, const QString &fileName,
-                                   const QString &fromProgram, const char *symbol);
+                                    const QString &fromProgram, const char *symbol);

@@ -23,11 +23,12 @@ int runDrawingModule(int argc, char *argv[]) {
       programModuleEntry(programFolder(), QStringLiteral(ONDREVO_CLI_DRAWING_MODULE_FILE),
                          QStringLiteral(ONDREVO_CLI_DRAWING_MODULE_FROM_PROGRAM), kCliDrawingEntry));
   if (entry) return entry(argc, argv);
-  QTextStream(stderr) << QCoreApplication::translate(
-      "CliProgram",
-      "ondrevo-cli : le module des commandes qui dessinent ou impriment (%1) est introuvable ou "
-      "illisible ; réinstallez Ondrevo.\n")
-                             .arg(QStringLiteral(ONDREVO_CLI_DRAWING_MODULE_FILE));
+  QTextStream(stderr)
+      << QCoreApplication::translate(
+             "CliProgram",
+             "ondrevo-cli : le module des commandes qui dessinent ou impriment (%1) est introuvable ou "
+             "illisible ; réinstallez Ondrevo.\n")
+             .arg(QStringLiteral(ONDREVO_CLI_DRAWING_MODULE_FILE));
   return 1;
 }
 

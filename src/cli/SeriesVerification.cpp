@@ -35,13 +35,14 @@ QString errorPrefix() {
 
 QString readRefusal(const SeriesFileRead &read, const QString &file) {
   if (read.status == SeriesFileRead::Status::Missing) {
-    return QCoreApplication::translate("SeriesCommand", "le fichier « %1 » n'existe pas.").arg(echoedInput(file));
+    return QCoreApplication::translate("SeriesCommand", "le fichier « %1 » n'existe pas.")
+        .arg(echoedInput(file));
   }
   return read.ok() ? QString() : read.reason;
 }
 
-std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &start, const QStringList &lines,
-                                     SeriesCheck &check) {
+std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &start,
+                                     const QStringList &lines, SeriesCheck &check) {
   std::vector<ChequeDraft> cheques;
   if (check.ok()) {
     const SeriesStructure &s = check.structure;

@@ -27,8 +27,8 @@ QString readRefusal(const SeriesFileRead &read, const QString &file);
 // The cheque of every line, made once through the road: typed, validated and
 // fitted; a line refused by the road joins the check's problems, which end
 // sorted by line.
-std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &start, const QStringList &lines,
-                                     SeriesCheck &check);
+std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &start,
+                                     const QStringList &lines, SeriesCheck &check);
 
 // What "--verifier" prints: each failing line, or that the file is correct;
 // returns the command's status.

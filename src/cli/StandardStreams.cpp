@@ -5,7 +5,8 @@
 #include <QFile>
 #include <cstdio>
 
-int runOnStandardStreams(const std::function<int(QTextStream &out, QTextStream &err, QTextStream &in)> &command) {
+int runOnStandardStreams(
+    const std::function<int(QTextStream &out, QTextStream &err, QTextStream &in)> &command) {
   QFile standardOutput;
   QFile standardError;
   if (!standardOutput.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered) ||

@@ -7,4 +7,5 @@
 // The outputs go straight to their descriptors: a command that writes much
 // hands over large pieces, each in one system call. Status 1 when they
 // cannot be opened.
-int runOnStandardStreams(const std::function<int(QTextStream &out, QTextStream &err, QTextStream &in)> &command);
+int runOnStandardStreams(
+    const std::function<int(QTextStream &out, QTextStream &err, QTextStream &in)> &command);
