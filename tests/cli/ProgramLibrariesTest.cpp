@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -65,6 +66,47 @@ TEST(ProgramLibrariesTest, CommandsThatDrawLoadTheGraphicLibrariesFromTheModule)
     EXPECT_FALSE(libraries.filter(QStringLiteral("ondrevo_cli_drawing.so")).isEmpty())
         << command.join(u' ').toStdString();
   }
+}
+
+// A program copied where no drawing module lies beside it or in its library
+// folder: what neither draws nor prints still runs; the rest is refused with
+// its reason, and nothing is written.
+TEST(ProgramLibrariesTest, WithoutItsModuleTheProgramRunsWhatNeedsNoGraphicsAndSaysWhyForTheRest) {
+  const TempHome home;
+  const QString program = home.path() + QStringLiteral("/bin/ondrevo-cli");
+  TempHome::writeFile(program, TempHome::readFile(QStringLiteral(ONDREVO_CLI_ENTRY)));
+  QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString pdf = home.path() + QStringLiteral("/page.pdf");
+  struct Case {
+    QStringList args;
+    int status;
+    const char *out;
+    const char *err;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("lettres"), QStringLiteral("12")}, 0, "DOUZE EUROS", ""},
+      {{QStringLiteral("serie"), kSample, QStringLiteral("--verifier")}, 0, "correct : 5 chèques.", ""},
+      {{QStringLiteral("etalonnage"), QStringLiteral("--format"), QStringLiteral("BNP"),
+        QStringLiteral("--pdf"), pdf},
+       1,
+       "",
+       "ondrevo-cli : le module des commandes qui dessinent ou impriment (ondrevo_cli_drawing.so) est "
+       "introuvable ou illisible ; réinstallez Ondrevo.\n"},
+  };
+  for (const Case &c : cases) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, c.args);
+    ASSERT_TRUE(process.waitForFinished(-1)) << c.args.join(u' ').toStdString();
+    EXPECT_EQ(process.exitCode(), c.status) << c.args.join(u' ').toStdString();
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).contains(QString::fromUtf8(c.out)))
+        << c.args.join(u' ').toStdString();
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QString::fromUtf8(c.err))
+        << c.args.join(u' ').toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }  // namespace

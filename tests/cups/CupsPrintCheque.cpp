@@ -7,6 +7,8 @@
 //                                            printer choice, then closes the window
 //   cups_print_cheque window <home>          in the main window, prints a cheque at once;
 //                                            exit 0 when printed, 3 when refused
+//   cups_print_cheque printers               the printers as Qt's print system lists them,
+//                                            as "ondrevo-cli imprimantes" writes them
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -22,6 +24,7 @@
 #include "base/FirstRun.h"
 #include "print/PrintJob.h"
 #include "qtdevice/QtPageDevice.h"
+#include "qtdevice/QtPrinterSystem.h"
 #include "support/Fakes.h"
 #include "support/PdfWords.h"
 #include "support/TempHome.h"
@@ -179,6 +182,10 @@ int main(int argc, char **argv) {
   if (args.size() == 3 && args[1] == u"check") return check(args[2]);
   if (args.size() == 4 && args[1] == u"choose") return choose(args[2], args[3]);
   if (args.size() == 3 && args[1] == u"window") return printFromWindow(args[2]);
+  if (args.size() == 2 && args[1] == u"printers") {
+    std::fputs(qUtf8Printable(printersListing(QtPrinterSystem())), stdout);
+    return 0;
+  }
   std::fprintf(stderr, "usage : cups_print_cheque print <file d'attente> | check <fichier.pdf>\n");
   return 2;
 }
