@@ -2163,6 +2163,14 @@ Commandes :
     </message>
 </context>
 <context>
+    <name>CliProgram</name>
+    <message>
+        <source>ondrevo-cli : le module des commandes qui dessinent ou impriment (%1) est introuvable ou illisible ; réinstallez Ondrevo.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Confirmations</name>
     <message>
         <source>Votre attention s&apos;il vous plaît...</source>
@@ -4802,10 +4810,6 @@ Modifié le : %5</source>
 <context>
     <name>SeriesCommand</name>
     <message>
-        <source>ondrevo-cli serie : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>indiquez le fichier de série.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4823,10 +4827,6 @@ Modifié le : %5</source>
     </message>
     <message>
         <source>la date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier de série « %1 » correct : %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4868,11 +4868,19 @@ Modifié le : %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>fichier refusé, aucun PDF n&apos;est écrit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ondrevo-cli serie : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>le fichier « %1 » n&apos;existe pas.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>fichier refusé, aucun PDF n&apos;est écrit.</source>
+        <source>Fichier de série « %1 » correct : %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
