@@ -55,6 +55,7 @@ std::vector<QByteArray> argumentsOf(Program program) {
 double runOnce(Program program) {
   std::vector<QByteArray> arguments = argumentsOf(program);
   std::vector<char *> argv;
+  argv.reserve(arguments.size() + 1);
   for (QByteArray &argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
@@ -109,6 +110,7 @@ void BM_CliStartRounds(benchmark::State &state) {
   const char *names[] = {"bare_ms", "bare_cups_ms", "lettres_ms", "serie_verifier_ms", "imprimantes_ms"};
   for (size_t p = 0; p < kPrograms; ++p) {
     std::vector<double> times;
+    times.reserve(g_rounds.size());
     for (const auto &r : g_rounds) times.push_back(r[p]);
     state.counters[names[p]] = median(times);
   }
@@ -119,6 +121,7 @@ BENCHMARK(BM_CliStartRounds)->UseManualTime()->Iterations(kRounds)->Unit(benchma
 // A goal of 0: for information.
 void printRatio(const char *what, Program measure, Program floor, double goal) {
   std::vector<double> ratios;
+  ratios.reserve(g_rounds.size());
   for (const auto &r : g_rounds) ratios.push_back(r[measure] / r[floor]);
   if (ratios.empty()) return;
   const double value = median(ratios);

@@ -39,7 +39,7 @@ int runTextCommand(const QStringList &arguments, QTextStream &out, QTextStream &
   }
   if (command == u"imprimantes") return runPrintersCommand(arguments.mid(2), systemPrinters, out, err);
   const QStringList rest = arguments.mid(2);
-  const QString file = rest.at(rest.at(0) == kVerify ? 1 : 0);
+  const QString &file = rest.at(rest.at(0) == kVerify ? 1 : 0);
   const UserSettings user = userSettings(arguments);
   const SystemClock clock;
   return SeriesVerification::verifyWithoutFormat(file, user.settings, user.layouts, clock, out, err,
