@@ -4,7 +4,7 @@
 #include <QTextStream>
 
 // The commands that neither draw nor print: "lettres", "imprimantes",
-// "serie FICHIER --verifier" without a format, and "--version". They need
+// "serie FICHIER --verifier" with no other option, and "--version". They need
 // QtCore alone, so that ondrevo-cli runs them without loading the graphic and
 // print libraries.
 //
