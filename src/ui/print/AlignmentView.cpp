@@ -238,7 +238,21 @@ bool AlignmentView::focusNextPrevChild(bool next) {
   return true;
 }
 
+// The view takes Ctrl+Z itself while it has the keyboard; the window's shortcut serves elsewhere.
+bool AlignmentView::event(QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void AlignmentView::keyPressEvent(QKeyEvent *event) {
+  if (event->matches(QKeySequence::Undo)) {
+    emit undoRequested();
+    return;
+  }
   const QPointF step = stepOf(event->key());
   if (step.isNull() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     QWidget::keyPressEvent(event);

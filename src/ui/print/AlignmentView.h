@@ -44,8 +44,11 @@ class AlignmentView : public QWidget {
 
  signals:
   void statusChanged(const QString &line);
+  // Ctrl+Z while the view has the keyboard.
+  void undoRequested();
 
  protected:
+  bool event(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;

@@ -60,6 +60,7 @@ AlignmentWindow::AlignmentWindow(AlignmentSetup setup, QWidget *parent)
 
   auto *undoKey = new QShortcut(QKeySequence::Undo, this);
   connect(undoKey, &QShortcut::activated, this, &AlignmentWindow::undo);
+  connect(m_view, &AlignmentView::undoRequested, this, &AlignmentWindow::undo);
 
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(tools);
