@@ -6,8 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "formats/FormatLayout.h"
-#include "print/CalibrationPage.h"
+#include "print/CalibrationPage.h"  // the cheque's width and height
 
 namespace {
 

@@ -44,7 +44,9 @@ QString cutShort() {
 // A JPEG whose last scan has no end marker after it was cut short: the
 // decoder would fill the missing part with grey instead of failing.
 bool truncatedJpeg(const QByteArray &bytes) {
+  // untranslated: JPEG markers
   if (!bytes.startsWith("\xFF\xD8\xFF")) return false;
+  // untranslated: JPEG markers (end of picture, start of scan)
   return bytes.lastIndexOf("\xFF\xD9") < bytes.lastIndexOf("\xFF\xDA");
 }
 

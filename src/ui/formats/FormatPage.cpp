@@ -112,10 +112,12 @@ FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format
   connect(m_reset, &QToolButton::clicked, this, [this] { emit resetRequested(m_format); });
 
   auto *align = new QToolButton;
-  align->setText(tr("Aligner sur mon chèque…"));
+  align->setText(tr("Aligner…"));
   align->setObjectName(QStringLiteral("BtnAlignement") + format.fieldSuffix);
   align->setAccessibleName(tr("Aligner les champs sur mon chèque"));
-  align->setToolTip(tr("Placer les champs à la souris sur un scan ou une photo de votre propre chèque"));
+  align->setToolTip(
+      tr("Aligner les champs sur mon chèque : les placer à la souris sur un scan ou une photo "
+         "de votre propre chèque"));
   connect(align, &QToolButton::clicked, this, [this] { emit alignmentRequested(m_format); });
 
   QGroupBox *horizontal = group(tr(" Réglages horizontaux en millimètres "),
