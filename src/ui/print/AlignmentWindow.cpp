@@ -48,7 +48,7 @@ AlignmentWindow::AlignmentWindow(AlignmentSetup setup, QWidget *parent)
           [this] { m_view->setZoom(1.0); });
 
   auto *ends = new QHBoxLayout;
-  ends->addWidget(button(tr("Imprimer une page d'étalonnage"), "BtnEtalonnageAlignement",
+  ends->addWidget(button(tr("&Imprimer une page d'étalonnage"), "BtnEtalonnageAlignement",
                          &AlignmentWindow::printCalibrationPage));
   ends->addStretch(1);
   QPushButton *validate = button(tr("&Valider"), "BtnValiderAlignement", &AlignmentWindow::validateLayout);

@@ -200,6 +200,29 @@ TEST(Alignment, CornersByKeyboardThenThePictureIsKept) {
   const QImage kept(h.folders().inUser(QStringLiteral("Alignement BNP.png")));
   EXPECT_EQ(kept.size(), QSize(1400, 640));
   EXPECT_EQ(kept.pixelColor(700, 320), QColor(230, 240, 255));
+
+  // Shown behind the face on demand, and so kept in the settings at once.
+  auto *background = h.window->findChild<QAction *>(QStringLiteral("ItemChequeFond"));
+  EXPECT_FALSE(background->isChecked());
+  background->trigger();
+  EXPECT_TRUE(SettingsStore(h.settingsFile())
+                  .readBool(QStringLiteral("SHOW"), QStringLiteral("ChequeFond_Show"), false));
+}
+
+// The calibration page of the window prints the positions being set, before "Valider".
+TEST(Alignment, TheCalibrationPageShowsTheNewPositions) {
+  WindowHarness h;
+  AlignmentWindow *window = openAlignment(h);
+  AlignmentView *view = viewOf(window);
+  view->selectField(beneficiaryField(view));
+  QTest::keyClick(view, Qt::Key_Right);
+  window->findChild<QPushButton *>(QStringLiteral("BtnEtalonnageAlignement"))->click();
+  const QStringList pdfs = QDir(h.folders().desktop).entryList({QStringLiteral("*.pdf")});
+  ASSERT_EQ(pdfs.size(), 1);
+  const int moved = FormatLayouts().value(FormatId::BNP, 3) + 1;
+  EXPECT_TRUE(
+      readPdfPage(h.folders().desktop + u'/' + pdfs[0]).find(QStringLiteral("p3=%1").arg(moved)).has_value());
+  EXPECT_EQ(storedBeneficiaryX(h), -1);
 }
 
 // A picture that cannot be read is named with its reason, at once, and the
