@@ -10,7 +10,7 @@
 namespace {
 
 // The longest side of the picture in the corners step, in view pixels.
-constexpr double kCornersViewSide = 900.0;
+constexpr double kCornersViewSide = 760.0;
 constexpr double kHandleRadius = 7.0;
 constexpr double kMeasurePixelsPerMm = 10.0;
 const QColor kFrame(0, 90, 200);
@@ -253,11 +253,13 @@ void AlignmentView::keyPressEvent(QKeyEvent *event) {
     emit undoRequested();
     return;
   }
-  const QPointF step = stepOf(event->key());
-  if (step.isNull() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (stepOf(event->key()).isNull() || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier) {
     QWidget::keyPressEvent(event);
     return;
   }
+  // Shift: ten millimetres at a time.
+  const QPointF step = stepOf(event->key()) * (modifiers & Qt::ShiftModifier ? 10 : 1);
   if (showsCorners()) {
     // One millimetre of a cheque filling the picture's width.
     const double millimetre = std::max(1.0, m_picture.width() / double(kChequeWidthMM));

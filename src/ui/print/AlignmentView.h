@@ -11,7 +11,7 @@
 // with the four corner handles of the cheque, then the straightened picture
 // at true millimetre scale with the format's fields over it. Tab selects the
 // next handle or field (then leaves the view), the arrows move it by one
-// millimetre, the mouse drags it. Its accessible description is the status
+// millimetre (ten with Shift), the mouse drags it. Its accessible description is the status
 // line of what is selected.
 class AlignmentView : public QWidget {
   Q_OBJECT

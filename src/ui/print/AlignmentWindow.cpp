@@ -92,7 +92,7 @@ void AlignmentWindow::showStep() {
   const bool corners = m_view->showsCorners();
   m_straightenButton->setEnabled(corners);
   m_help->setText(corners ? tr("Placez les quatre coins du chèque sur l'image (souris, ou Tab puis les "
-                               "flèches), puis « Redresser ».")
+                               "flèches, Maj pour aller plus vite), puis « Redresser ».")
                           : tr("Déplacez les champs à la souris, ou choisissez-en un par Tab et déplacez-le "
                                "d'un millimètre par les flèches. Ctrl+Z annule le dernier déplacement."));
   m_status->setText(m_view->statusLine());
