@@ -83,7 +83,7 @@ PictureRead decodePicture(const QByteArray &bytes) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   // Four bytes a pixel: the decoder itself refuses what passes the limit.
-  reader.setAllocationLimit(int(PictureRead::PixelLimit * 4 / (1024 * 1024)));
+  reader.setAllocationLimit(int(PictureRead::PixelLimit * 4 / (qint64(1024) * 1024)));
   const QSize size = reader.size();
   if (size.isValid() && qint64(size.width()) * size.height() > PictureRead::PixelLimit)
     return fail(tooManyPixels());

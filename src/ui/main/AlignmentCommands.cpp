@@ -65,24 +65,25 @@ void AlignmentCommands::open(FormatId id) {
   setup.keptPicture = keptPicture(id);
   setup.prompts = m_services.prompts;
   if (m_services.picturesReadApart) {
-    setup.readInBackground = [](std::function<PictureRead()> work,
-                                std::function<void(PictureRead)> finished) {
+    setup.readInBackground = [](const std::function<PictureRead()> &work,
+                                const std::function<void(const PictureRead &)> &finished) {
       QPointer<QObject> receiver = new QObject;  // lives on the window's thread, gone once the answer is in
-      QThreadPool::globalInstance()->start(
-          [work = std::move(work), finished = std::move(finished), receiver] {
-            PictureRead read = work();
-            QMetaObject::invokeMethod(
-                receiver.data(),
-                [finished, read, receiver] {
-                  finished(read);
-                  receiver->deleteLater();
-                },
-                Qt::QueuedConnection);
-          });
+      QThreadPool::globalInstance()->start([work, finished, receiver] {
+        PictureRead read = work();
+        QMetaObject::invokeMethod(
+            receiver.data(),
+            [finished, read, receiver] {
+              finished(read);
+              receiver->deleteLater();
+            },
+            Qt::QueuedConnection);
+      });
     };
   } else {
-    setup.readInBackground = [](std::function<PictureRead()> work,
-                                std::function<void(PictureRead)> finished) { finished(work()); };
+    setup.readInBackground = [](const std::function<PictureRead()> &work,
+                                const std::function<void(const PictureRead &)> &finished) {
+      finished(work());
+    };
   }
   QPointer<QWidget> window = m_window;
   setup.choosePicture = [window] {
@@ -139,8 +140,7 @@ QImage AlignmentCommands::keptPicture(FormatId id) {
   const auto found = m_keptPictures.find(id);
   if (found != m_keptPictures.end()) return found->second;
   // A missing or unreadable kept picture is no fault: the window opens on a blank cheque.
-  const QImage picture =
-      QFileInfo::exists(keptPicturePath(id)) ? readPicture(keptPicturePath(id)).image : QImage();
+  QImage picture = QFileInfo::exists(keptPicturePath(id)) ? readPicture(keptPicturePath(id)).image : QImage();
   m_keptPictures[id] = picture;
   return picture;
 }

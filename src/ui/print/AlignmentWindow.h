@@ -24,7 +24,8 @@ struct AlignmentSetup {
   Prompts *prompts = nullptr;
   // Runs work away from the window's thread; then finished on the window's
   // thread. Tests run both at once.
-  std::function<void(std::function<PictureRead()> work, std::function<void(PictureRead)> finished)>
+  std::function<void(const std::function<PictureRead()> &work,
+                     const std::function<void(const PictureRead &)> &finished)>
       readInBackground;
   // Chooses a picture file; empty when the user gives up.
   std::function<QString()> choosePicture;
