@@ -245,6 +245,20 @@ TEST(Alignment, AHostilePictureGetsAMessage) {
   }
 }
 
+// With no format chosen, the usual request to choose one, and no alignment window.
+TEST(Alignment, NoFormatAsksForOne) {
+  WindowHarness h("[CHOIX BANQUE]\r\nBanque=0\r\n");
+  ASSERT_FALSE(h.window->formats().currentFormat().has_value());
+  QString asked;
+  whenModal([&asked](QWidget *modal) {
+    asked = QString::fromLatin1(modal->metaObject()->className());
+    modal->close();
+  });
+  h.window->findChild<QAction *>(QStringLiteral("ItemAlignement"))->trigger();
+  EXPECT_EQ(asked, QStringLiteral("DefaultBankDialog"));
+  EXPECT_EQ(h.window->findChild<AlignmentWindow *>(), nullptr);
+}
+
 // Each format page of the adjustment panel opens the window of its own format.
 TEST(Alignment, EachFormatPageHasItsButton) {
   WindowHarness h;
