@@ -58,7 +58,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Loaded at run time rather than linked: the French texts of Qt's own dialogs,
 # the fonts the faces fall back on, the print system's client library (without
 # it, printing goes to PDF files only) and the SVG icon engine.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2, libcups2, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2, libcups2, libqt6svg6, qt6-image-formats-plugins")
 file(READ ${pkg}/package/description description)
 string(STRIP "${description}" description)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}")

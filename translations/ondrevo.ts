@@ -335,6 +335,143 @@ Raccourcis clavier suivants :<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>AlignmentCommands</name>
+    <message>
+        <source>Aligner les champs sur mon chèque…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montrer mon chèque sous les champs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image de mon chèque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images et PDF (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.pdf);;Tous les fichiers (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;image de votre chèque n&apos;a pas pu être enregistrée dans « %1 » : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlignmentView</name>
+    <message>
+        <source>Vue du chèque et des champs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mille deux cent trente-quatre euros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>et cinquante-six centimes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>***</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jean Dupont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>**1 234,56**</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14/12/2026</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coin %1 sur 4 : %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlignmentWindow</name>
+    <message>
+        <source>Aligner les champs sur mon chèque — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chèque et champs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>État de l&apos;alignement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choisir une image…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redresser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;−</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Taille réelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer une page d&apos;étalonnage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placez les quatre coins du chèque sur l&apos;image (souris, ou Tab puis les flèches, Maj pour aller plus vite), puis « Redresser ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacez les champs à la souris, ou choisissez-en un par Tab et déplacez-le d&apos;un millimètre par les flèches. Ctrl+Z annule le dernier déplacement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture de l&apos;image…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aligner les champs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;image « %1 » ne peut pas être lue : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les quatre coins placés ne peuvent pas être ceux du chèque : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redressez d&apos;abord l&apos;image par ses quatre coins, ou choisissez une autre image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AmountFromText</name>
     <message>
         <source>les décimales sont refusées</source>
@@ -2142,6 +2279,21 @@ Ouvrez de nouveau l&apos;image de signature (onglet « Signature »), ou décoch
     </message>
 </context>
 <context>
+    <name>ChequeStraightening</name>
+    <message>
+        <source>deux coins sont confondus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un angle des coins mesure moins de 10 degrés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les côtés joignant les coins se croisent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>Utilisation : ondrevo-cli &lt;commande&gt; [options]
@@ -2442,6 +2594,17 @@ La question n° 60 de la &quot;Foire Aux Questions&quot; est faite pour vous...<
     </message>
     <message>
         <source>lignes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldAlignment</name>
+    <message>
+        <source>p%1 = %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2, %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2771,6 +2934,18 @@ Veuillez raccourcir ce texte, réduire la taille de sa fonte ou régler la posit
     </message>
     <message>
         <source>Remise aux valeurs du réglage par défaut, correspondant à seulement ce format de chèques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aligner…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aligner les champs sur mon chèque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aligner les champs sur mon chèque : les placer à la souris sur un scan ou une photo de votre propre chèque</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3731,6 +3906,18 @@ Veuillez patienter quelques secondes, fermeture en cours...</source>
     <name>PictureFile</name>
     <message>
         <source>ce n&apos;est pas une image lisible (BMP, PNG ou JPEG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;image est trop grande (plus de 60 millions de points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un document PDF lisible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;image JPEG est incomplète (fichier tronqué)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -25,11 +25,12 @@ void FormatLayouts::read(const SettingsStore &store) {
 }
 
 void FormatLayouts::write(SettingsStore &store) const {
-  for (const BankFormat &f : bankFormats()) {
-    for (const int n : f.parameters()) {
-      store.writeInteger(SettingSections::Banques, layoutKey(f.id, n), value(f.id, n));
-    }
-  }
+  for (const BankFormat &f : bankFormats()) writeFormat(f.id, store);
+}
+
+void FormatLayouts::writeFormat(FormatId id, SettingsStore &store) const {
+  for (const int n : bankFormat(id).parameters())
+    store.writeInteger(SettingSections::Banques, layoutKey(id, n), value(id, n));
 }
 
 void FormatLayouts::resetToDefaults(FormatId id) {

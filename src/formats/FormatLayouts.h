@@ -25,6 +25,8 @@ class FormatLayouts {
   // Writes every parameter of every format as an integer, in code order
   // (the bank positions hook of the closing).
   void write(SettingsStore &store) const;
+  // Writes every parameter of one format the same way.
+  void writeFormat(FormatId id, SettingsStore &store) const;
 
   // Puts one format back to its reset values (the reset button of its page).
   void resetToDefaults(FormatId id);

@@ -70,8 +70,13 @@ std::vector<CalibrationField> calibrationFields(FormatId id, const FormatLayout 
   const auto field = [&layout](const QString &name, int horizontal, int vertical, int length,
                                FieldCorrection correction, const TextFont &font) {
     return CalibrationField{label(name, horizontal, layout[horizontal], vertical, layout[vertical]),
-                            layout[horizontal] + correction.dx, layout[vertical] + correction.dy,
-                            length > 0 ? layout[length] : 0, font};
+                            name,
+                            horizontal,
+                            vertical,
+                            layout[horizontal] + correction.dx,
+                            layout[vertical] + correction.dy,
+                            length > 0 ? layout[length] : 0,
+                            font};
   };
   std::vector<CalibrationField> out;
   out.push_back(

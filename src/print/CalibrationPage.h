@@ -14,8 +14,11 @@
 // through the page job of a cheque: same placement, offsets, stub shift and
 // per-format corrections. Nothing is journalled.
 struct CalibrationField {
-  QString label;  // "Bénéficiaire p3=20 p9=40"
-  int xMm = 0;    // start, corrections included
+  QString label;                // "Bénéficiaire p3=20 p9=40"
+  QString name;                 // "Bénéficiaire"
+  int horizontalParameter = 0;  // the layout parameters that place it
+  int verticalParameter = 0;
+  int xMm = 0;  // start, corrections included
   int yMm = 0;
   int lengthMm = 0;  // 0: no bar
   TextFont font;

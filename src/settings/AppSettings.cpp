@@ -91,6 +91,7 @@ constexpr std::array<SettingDef, static_cast<size_t>(Key::Count)> kTable = {{
     {Key::BigChiffres_Name, kShow, u"BigChiffres_Name", T::String, u"Courier New", WrittenAtOnce},
     {Key::BigChiffres_Size, kShow, u"BigChiffres_Size", T::Integer, u"72", WrittenAtOnce},
     {Key::BigChiffres_Color, kShow, u"BigChiffres_Color", T::Integer, u"8388608", WrittenAtOnce},
+    {Key::ChequeFond_Show, kShow, u"ChequeFond_Show", T::Boolean, u"0", WrittenAtOnce},
 }};
 
 constexpr bool tableInKeyOrder() {

@@ -96,6 +96,8 @@ enum class Key {
   BigChiffres_Name,
   BigChiffres_Size,
   BigChiffres_Color,
+  // The kept picture of the user's cheque shown faintly behind the face.
+  ChequeFond_Show,
   Count
 };
 

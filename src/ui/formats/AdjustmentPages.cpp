@@ -52,6 +52,7 @@ FormatPage *AdjustmentPages::buildFormatPage(FormatId id) {
   if (m_layouts) page->showLayout(m_layouts->layout(id));
   connect(page, &FormatPage::parameterChanged, this, &AdjustmentPages::parameterChanged);
   connect(page, &FormatPage::resetRequested, this, &AdjustmentPages::resetRequested);
+  connect(page, &FormatPage::alignmentRequested, this, &AdjustmentPages::alignmentRequested);
   return page;
 }
 

@@ -46,6 +46,7 @@ class AdjustmentPages : public QObject {
   // A format page's field or reset button.
   void parameterChanged(FormatId id, int parameter, int value);
   void resetRequested(FormatId id);
+  void alignmentRequested(FormatId id);
 
  private:
   struct Letter {

@@ -111,6 +111,15 @@ FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format
       tr("Remise aux valeurs du réglage par défaut, correspondant à seulement ce format de chèques"));
   connect(m_reset, &QToolButton::clicked, this, [this] { emit resetRequested(m_format); });
 
+  auto *align = new QToolButton;
+  align->setText(tr("Aligner…"));
+  align->setObjectName(QStringLiteral("BtnAlignement") + format.fieldSuffix);
+  align->setAccessibleName(tr("Aligner les champs sur mon chèque"));
+  align->setToolTip(
+      tr("Aligner les champs sur mon chèque : les placer à la souris sur un scan ou une photo "
+         "de votre propre chèque"));
+  connect(align, &QToolButton::clicked, this, [this] { emit alignmentRequested(m_format); });
+
   QGroupBox *horizontal = group(tr(" Réglages horizontaux en millimètres "),
                                 tr("Distances à partir du côté gauche du chèque (sauf les longueurs "
                                    "de lignes)"));
@@ -146,7 +155,12 @@ FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format
   columns->setSpacing(4);
   columns->addWidget(horizontal, 0, Qt::AlignTop);
   columns->addWidget(vertical, 0, Qt::AlignTop);
-  columns->addWidget(m_reset, 0, Qt::AlignTop);
+  auto *buttons = new QVBoxLayout;
+  buttons->setSpacing(2);
+  buttons->addWidget(m_reset, 0, Qt::AlignLeft);
+  buttons->addWidget(align, 0, Qt::AlignLeft);
+  columns->addLayout(buttons);
+  columns->setAlignment(buttons, Qt::AlignTop);
   columns->addStretch(1);
 }
 

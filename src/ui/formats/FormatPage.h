@@ -26,6 +26,7 @@ class FormatPage : public QWidget {
  signals:
   void parameterChanged(FormatId id, int parameter, int value);
   void resetRequested(FormatId id);
+  void alignmentRequested(FormatId id);
 
  private:
   QSpinBox *makeField(int parameter);

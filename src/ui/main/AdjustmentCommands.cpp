@@ -31,6 +31,7 @@ AdjustmentCommands::AdjustmentCommands(AppSettings &settings, const MainWindowSe
       m_pages(new AdjustmentPages(optionsPanel, [this] { return namesPage(); })) {
   connect(m_pages, &AdjustmentPages::parameterChanged, this, &AdjustmentCommands::parameterChanged);
   connect(m_pages, &AdjustmentPages::resetRequested, this, &AdjustmentCommands::reset);
+  connect(m_pages, &AdjustmentPages::alignmentRequested, this, &AdjustmentCommands::alignmentRequested);
   connect(m_pages, &AdjustmentPages::formatChosen, this, [this](FormatId id) {
     if (m_formats.currentFormat() != id) m_formatCommands.select(id);
   });
@@ -94,6 +95,11 @@ void AdjustmentCommands::follow(FormatId id) {
 
 void AdjustmentCommands::parameterChanged(FormatId id, int parameter, int value) {
   m_layouts.setValue(id, parameter, value);
+  if (m_formats.currentFormat() == id) m_formatCommands.placeFields();
+}
+
+void AdjustmentCommands::showLayoutOf(FormatId id) {
+  m_pages->showLayouts(m_layouts);
   if (m_formats.currentFormat() == id) m_formatCommands.placeFields();
 }
 

@@ -37,6 +37,12 @@ class AdjustmentCommands : public QObject {
   AdaptableLabels labels() const;
   // Opens the panel on the current format's page (the home entry keeps the page shown).
   void openOnCurrentFormat();
+  // A format's layout changed elsewhere: its page and the face follow.
+  void showLayoutOf(FormatId id);
+
+ signals:
+  // The alignment button of a format's page.
+  void alignmentRequested(FormatId id);
 
  private:
   // The names page of the adaptable formats, made when its letter page is.

@@ -408,7 +408,17 @@ void ChequeFacePanel::setColours(int backWinColor, int frameWinColor) {
 void ChequeFacePanel::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   painter.fillRect(rect(), m_borderColour);
-  painter.fillRect(rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth), m_faceColour);
+  const QRect inside = rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+  painter.fillRect(inside, m_faceColour);
+  if (!m_backgroundPicture.isNull()) {
+    painter.setOpacity(0.25);
+    painter.drawImage(inside, m_backgroundPicture);
+  }
+}
+
+void ChequeFacePanel::setBackgroundPicture(const QImage &picture) {
+  m_backgroundPicture = picture;
+  update();
 }
 
 // --- What the user does --------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QImage>
 #include <array>
 
 #include "ui/main/ChequeFaceView.h"
@@ -72,6 +73,7 @@ class ChequeFacePanel : public QFrame, public ChequeFaceView {
 
   // The face's colour, and its border's, drawn 4 pixels wide.
   void setColours(int backWinColor, int frameWinColor) override;
+  void setBackgroundPicture(const QImage &picture) override;
   QColor faceColour() const { return m_faceColour; }
   QColor borderColour() const { return m_borderColour; }
   // The figures font of the amount field; a text wider than the field shows
@@ -137,5 +139,6 @@ class ChequeFacePanel : public QFrame, public ChequeFaceView {
   bool m_fitting = false;
   QFont m_amountFont;
   QColor m_faceColour;
+  QImage m_backgroundPicture;
   QColor m_borderColour;
 };

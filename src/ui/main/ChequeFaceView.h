@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -117,6 +118,8 @@ class ChequeFaceView {
   virtual void setValidateFlat(bool flat) = 0;
 
   virtual void setColours(int backWinColor, int frameWinColor) = 0;
+  // A picture shown faintly behind the fields, stretched over the face; none when null.
+  virtual void setBackgroundPicture(const QImage &picture) { Q_UNUSED(picture); }
   virtual void setFieldFonts(const FieldFonts &fonts) = 0;
   // Moves the field or follower of that name, as the format's layout places it.
   virtual void placeField(const QString &objectName, const QPoint &topLeft) = 0;

@@ -141,6 +141,7 @@ void FormatCommands::placeFields() {
   applyFaceFonts();
   m_face.followLineCount(*id == FormatId::CreditAgricole3L);
   m_editor.fitWords();
+  emit fieldsPlaced();
 }
 
 void FormatCommands::placeFace(const ChequeFaceGeometry &geometry) {

@@ -66,6 +66,8 @@ class FormatCommands : public QObject {
   void accountsChanged();
   // The open adjustment panel follows a selection to the format's page (200 ms later).
   void adjustmentPageRequested(FormatId id);
+  // The face's fields were placed for the current format.
+  void fieldsPlaced();
 
  private:
   void addCommands(QToolBar *toolBar);

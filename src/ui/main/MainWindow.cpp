@@ -20,6 +20,7 @@
 #include "ui/journal/AccountBand.h"
 #include "ui/main/AccessoryCommands.h"
 #include "ui/main/AdjustmentCommands.h"
+#include "ui/main/AlignmentCommands.h"
 #include "ui/main/AppearanceCommands.h"
 #include "ui/main/BackCommands.h"
 #include "ui/main/ChequeEditor.h"
@@ -93,6 +94,12 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
   placeStubPanel();
   m_print = new PrintCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_face, m_stub,
                               m_toolBar, m_optionsMenu, this);
+  auto *alignment = new AlignmentCommands(m_settings, m_services, m_formats, m_layouts, *m_adjustment,
+                                          *m_print, *m_face, m_optionsMenu, this);
+  connect(alignment, &AlignmentCommands::formatChooserRequested, m_formatCommands,
+          &FormatCommands::chooseDefaultBank);
+  connect(m_formatCommands, &FormatCommands::fieldsPlaced, alignment, &AlignmentCommands::showFaceBackground);
+  alignment->showFaceBackground();
   m_series = new SeriesCommands(m_settings, m_services, m_formats, m_road, *m_editor, *m_print, *m_face,
                                 m_optionsMenu, this);
   m_journal =

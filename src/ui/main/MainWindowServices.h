@@ -26,6 +26,8 @@ struct MainWindowServices {
   // The printers at start are asked of "ondrevo-cli imprimantes" in a process
   // of its own; otherwise of the print system, here.
   bool printersAskedApart = true;
+  // A picture the user opens is read on a thread of its own; otherwise at once.
+  bool picturesReadApart = true;
   // The print system; none: the system's own.
   std::shared_ptr<const PrinterSystem> printers = nullptr;
 };

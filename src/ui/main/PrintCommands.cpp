@@ -235,11 +235,17 @@ void PrintCommands::printCalibration() {
     emit formatChooserRequested();
     return;
   }
+  printCalibrationWith(*id, chequePage().layout);
+}
+
+void PrintCommands::printCalibrationWith(FormatId id, const FormatLayout &layout) {
   const PdfDocument document =
-      PdfDocument::calibrationPage(displayName(*id, AdaptableLabels::fromSettings(m_settings)));
+      PdfDocument::calibrationPage(displayName(id, AdaptableLabels::fromSettings(m_settings)));
   const PrintTarget target = printTarget(document);
   std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
-  report(printCalibrationPage(*id, chequePage(), *device), target, document);
+  ChequePrint page = chequePage();
+  page.layout = layout;
+  report(printCalibrationPage(id, page, *device), target, document);
 }
 
 // With no printer, a PDF file on the desktop, made when missing, or else in the user folder.

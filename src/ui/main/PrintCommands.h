@@ -51,6 +51,8 @@ class PrintCommands : public QObject {
   void previewCheque();
   // "Imprimer une page d'étalonnage du format": where each field of the current format prints.
   void printCalibration();
+  // The same for format id with layout in place of its own.
+  void printCalibrationWith(FormatId id, const FormatLayout &layout);
   // The page of the cheque on the face, as it prints now.
   ChequePrint chequePage();
   // Where a page goes now, and what the user is told of a print's outcome.

@@ -59,6 +59,7 @@ struct WindowHarness {
     s.restart = &restart;
     s.tipAtStart = false;          // tests of the tip window ask for it
     s.printersAskedApart = false;  // the program's own test asks through the command line
+    s.picturesReadApart = false;   // pictures are read at once, on the test's thread
     return s;
   }
   Folders folders() const { return home.folders(); }
