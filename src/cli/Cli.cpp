@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/Folders.h"
 #include "cli/ChequeCommand.h"
+#include "cli/JournalCommand.h"
 #include "cli/PrintersCommand.h"
 #include "cli/SeriesCommand.h"
 #include "cli/UntrustedInput.h"
@@ -22,7 +23,7 @@ QString usage() {
                                      "Utilisation : ondrevo-cli <commande> [options]\n"
                                      "\n"
                                      "Commandes :\n") +
-         wordsCommandUsage() + chequeUsage() + calibrationUsage() + seriesUsage() + printersUsage() +
+         wordsCommandUsage() + chequeUsage() + calibrationUsage() + seriesUsage() + journalCommandUsage() + printersUsage() +
          QCoreApplication::translate("Cli",
                                      "  --version        affiche la version d'Ondrevo\n"
                                      "  --aide, --help   affiche cette aide\n");
@@ -74,6 +75,9 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QTe
     const UserSettings user = userSettings(arguments);
     const SystemClock clock;
     return runSeries(arguments.mid(2), user.settings, user.layouts, clock, out, err, user.userFolder);
+  }
+  if (command == u"journal") {
+    return runJournalCommand(arguments.mid(2), userSettings(arguments).settings.integer(Key::Csv), out, err);
   }
   if (command == u"imprimantes") return runPrintersCommand(arguments.mid(2), QtPrinterSystem(), out, err);
   err << QCoreApplication::translate("Cli", "ondrevo-cli : commande inconnue « %1 ».\n")
