@@ -11,6 +11,7 @@
 #include "base/FileErrors.h"
 #include "base/FileRead.h"
 #include "base/ShellTexts.h"
+#include "journal/JournalLinesModel.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
 
@@ -241,22 +242,32 @@ ToldResult recordPrint(bool journalActive, const JournalPlace &place, const Jour
   return r;
 }
 
-JournalView journalView(const JournalPlace &place) {
-  if (!place.format) {
-    return {std::nullopt,
-            UserMessage::information(kTitle, JournalTexts::noFormat()).afterBeep(Beep::Information)};
-  }
+namespace {
+
+// Why the journal that applies cannot be shown, after trying to read it.
+UserMessage viewRefusal(const JournalPlace &place, const QString &path, FileRead::Status status,
+                        const QString &reason) {
+  if (status == FileRead::Status::Refused)
+    return UserMessage::error(kTitle, JournalTexts::readError(path, reason));
+  const QString absent =
+      place.unique ? JournalTexts::absentAt(QDir::toNativeSeparators(path)) : JournalTexts::notYetCreated();
+  return UserMessage::information(kTitle, absent).afterBeep(Beep::Information);
+}
+
+UserMessage noFormatMessage() {
+  return UserMessage::information(kTitle, JournalTexts::noFormat()).afterBeep(Beep::Information);
+}
+
+}  // namespace
+
+std::optional<UserMessage> openJournalView(const JournalPlace &place, JournalLinesModel &model) {
+  model.close();
+  if (!place.format) return noFormatMessage();
   const QString path = place.filePath();
-  const FileRead read = path.isEmpty() ? FileRead{} : readRegularFile(path);
-  if (read.status == FileRead::Status::Refused) {
-    return {std::nullopt, UserMessage::error(kTitle, JournalTexts::readError(path, read.reason))};
-  }
-  if (!read.ok()) {
-    const QString absent =
-        place.unique ? JournalTexts::absentAt(QDir::toNativeSeparators(path)) : JournalTexts::notYetCreated();
-    return {std::nullopt, UserMessage::information(kTitle, absent).afterBeep(Beep::Information)};
-  }
-  return {TextCodec::splitLines(TextCodec::decode(read.bytes)).join(u'\n'), {}};
+  if (path.isEmpty()) return viewRefusal(place, path, FileRead::Status::Missing, {});
+  const FileOpen opened = model.open(path);
+  if (!opened.ok()) return viewRefusal(place, path, opened.status, opened.reason);
+  return std::nullopt;
 }
 
 ToldResult openJournal(const JournalPlace &place, Shell &shell) {

@@ -80,13 +80,11 @@ JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, 
 ToldResult recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
                        AccountSelection &selection, const QString &settingsFile);
 
-// The journal window's view (journalView): the text of the journal that
-// applies, or nothing and why (no format, file absent).
-struct JournalView {
-  std::optional<QString> text;
-  UserMessage message;  // when there is no text
-};
-JournalView journalView(const JournalPlace &place);
+class JournalLinesModel;
+// Opens the journal that applies in the window's model (newest lines first,
+// the rest indexed in the background); nothing when it opened, otherwise what
+// to tell (no format, file absent, file unreadable) with the model left empty.
+std::optional<UserMessage> openJournalView(const JournalPlace &place, JournalLinesModel &model);
 // Opens the journal that applies in the desktop's text editor; an absent file is
 // to be told instead. Ok when the shell was asked to open it.
 ToldResult openJournal(const JournalPlace &place, Shell &shell);
