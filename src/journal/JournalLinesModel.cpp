@@ -78,6 +78,7 @@ FileOpen JournalLinesModel::open(const QString &path, Indexing indexing, qint64 
     return {FileRead::Status::Refused, nullptr, FileErrors::reasonFor(*opened.file)};
   beginResetModel();
   m_path = path;
+  m_firstPiece = pieceBytes;
   m_file = std::move(opened.file);
   m_index = index;
   endResetModel();
@@ -179,7 +180,8 @@ void JournalLinesModel::find(const QString &text, int from, bool backwards, Inde
   }
   // Rows go oldest first; lines are counted from the end: searching back goes to older lines.
   const qint64 start = backwards ? lineOfRow(std::min(from, rowCount())) + 1 : lineOfRow(std::max(from, -1)) - 1;
-  if (where == Indexing::Here) {
+  // A journal read in one piece is searched at once: a thread would cost more.
+  if (where == Indexing::Here || m_file->size() <= m_firstPiece) {
     const std::atomic_bool never(false);
     emit found(rowOfLine(findLine(*m_file, m_index, text, start, backwards, never)));
     return;

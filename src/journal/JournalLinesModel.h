@@ -40,7 +40,8 @@ class JournalLinesModel : public QAbstractListModel {
 
   // Looks for the next line that contains text, whatever the case, after row
   // `from` (before it when backwards; from -1 or rowCount() to search all),
-  // then reports found(). Indexing::Here searches before returning.
+  // then reports found(). Indexing::Here, or a journal indexed in its first
+  // piece, is searched before returning.
   void find(const QString &text, int from, bool backwards, Indexing where = Indexing::InBackground);
 
  signals:
@@ -61,6 +62,7 @@ class JournalLinesModel : public QAbstractListModel {
   const QStringList &block(qint64 number) const;
 
   QString m_path;
+  qint64 m_firstPiece = PieceBytes;
   std::unique_ptr<QFile> m_file;
   JournalLineIndex m_index;
   Task m_indexing;
