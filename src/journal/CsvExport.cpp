@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 
 #include "base/AtomicFile.h"
 #include "base/FileErrors.h"
@@ -224,21 +226,22 @@ constexpr int kKeptLines = 9;  // a record's lines, its date line included
 // so memory holds a piece and a record whatever the journal's size.
 class LineReader {
  public:
-  LineReader(QIODevice &device, qsizetype chunkBytes) : m_device(device), m_chunk(chunkBytes) {}
+  LineReader(QIODevice &device, qsizetype chunkBytes) : m_device(device), m_chunk(chunkBytes) {
+    m_buffer.reserve(2 * chunkBytes);
+  }
 
   // Calls visit() for each line from offset `from`, until it returns false.
   // False when the device could not be read.
   template <typename Visit>
   bool forEachLine(qint64 from, const Visit &visit) {
     if (!m_device.seek(from)) return false;
-    m_buffer.clear();
+    m_buffer.resize(0);  // keeps its room: a piece is read in place
     m_count = 0;
     m_ended = false;
     qsizetype start = 0;  // of the line being read
     qsizetype scan = 0;   // where to look for its end
     for (;;) {
-      qsizetype end = scan;
-      while (end < m_buffer.size() && m_buffer.at(end) != '\r' && m_buffer.at(end) != '\n') ++end;
+      qsizetype end = lineEnd(scan);
       // A CR at the end of what is read may be the first half of CR LF.
       const bool complete = end < m_buffer.size() && (m_ended || end + 1 < m_buffer.size() || m_buffer.at(end) == '\n');
       if (!complete) {
@@ -276,12 +279,24 @@ class LineReader {
     ++m_count;
   }
 
+  // The first CR or LF from `from`, or the buffer's size.
+  qsizetype lineEnd(qsizetype from) const {
+    const char *const begin = m_buffer.constData() + from;
+    const auto size = size_t(m_buffer.size() - from);
+    const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', size));
+    const size_t before = lf ? size_t(lf - begin) : size;
+    const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', before));
+    const char *end = cr ? cr : lf;
+    return end ? from + qsizetype(end - begin) : m_buffer.size();
+  }
+
   // Drops the bytes no kept line needs and reads the next piece.
   bool readMore(qsizetype &start, qsizetype &scan) {
     qsizetype keep = start;
     for (const Span &span : m_recent) keep = std::min(keep, span.offset);
     if (keep > 0) {
-      m_buffer.remove(0, keep);
+      std::memmove(m_buffer.data(), m_buffer.constData() + keep, size_t(m_buffer.size() - keep));
+      m_buffer.resize(m_buffer.size() - keep);
       for (Span &span : m_recent) span.offset = std::max<qsizetype>(0, span.offset - keep);
       start -= keep;
       scan -= keep;
@@ -372,6 +387,134 @@ std::optional<bool> emitCsv(LineReader &reader, const JournalDecoding &decoding,
   return true;
 }
 
+// A Windows-1252 journal gives a Windows-1252 CSV: its records are cut and
+// put together as bytes, a byte being a character, with the same result as
+// decoding them (the labels' letters are ASCII, whose case is ASCII's).
+namespace AsBytes {
+
+qsizetype indexOfCaseless(QByteArrayView text, QByteArrayView label) {
+  for (qsizetype i = 0; i + label.size() <= text.size(); ++i) {
+    if (QByteArrayView(text.data() + i, label.size()).compare(label, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+// Writes line at p without the bytes equal to dropFirst (removed before the
+// label is looked for), without its first label, then without the bytes in
+// dropAfter; p moves past what is written. Room for the line is at p.
+void writeField(char *&p, QByteArrayView line, QByteArrayView label, Qt::CaseSensitivity cs, char dropFirst = 0,
+                QByteArrayView dropAfter = {}) {
+  char *const start = p;
+  if (dropFirst != 0 && line.contains(dropFirst)) {
+    for (const char c : line) {
+      if (c != dropFirst) *p++ = c;
+    }
+  } else if (!line.isEmpty()) {
+    std::memcpy(p, line.data(), size_t(line.size()));
+    p += line.size();
+  }
+  const QByteArrayView written(start, p - start);
+  const qsizetype at = cs == Qt::CaseSensitive ? written.indexOf(label) : indexOfCaseless(written, label);
+  if (at >= 0) {
+    char *const from = start + at + label.size();
+    std::memmove(start + at, from, size_t(p - from));
+    p -= label.size();
+  }
+  if (!dropAfter.isEmpty()) {
+    char *kept = start;
+    for (const char *c = start; c < p; ++c) {
+      if (!dropAfter.contains(*c)) *kept++ = *c;
+    }
+    p = kept;
+  }
+}
+
+void writeBytes(char *&p, QByteArrayView bytes) {
+  std::memcpy(p, bytes.data(), size_t(bytes.size()));
+  p += bytes.size();
+}
+
+// ASCII spaces and the no-break space: the characters QChar::isSpace() finds in Windows-1252.
+bool isSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0';
+}
+
+// closesRecord() on a line's bytes.
+bool closes(QByteArrayView line) {
+  qsizetype i = 0;
+  while (i < line.size() && isSpace(line.at(i))) ++i;
+  // untranslated: journal line key
+  return line.sliced(i).startsWith("Date");
+}
+
+template <typename LineAbove>
+void appendRecord(QByteArray &out, const LineAbove &above, int number, const Reading &reading) {
+  qsizetype room = 64;
+  for (qsizetype k = 0; k <= (reading.withOptional ? 8 : 7); ++k) room += above(k).size();
+  const qsizetype at = out.size();
+  out.resize(at + room);
+  char *p = out.data() + at;
+  const char s = char(CsvLayout::separatorChar(reading.layout).unicode());
+  writeBytes(p, "N\xB0 ");
+  p = std::to_chars(p, p + 16, number).ptr;
+  const auto field = [&](qsizetype k, QByteArrayView label, Qt::CaseSensitivity cs = Qt::CaseSensitive,
+                         char dropFirst = 0) {
+    *p++ = s;
+    writeField(p, above(k), label, cs, dropFirst);
+  };
+  // untranslated: journal line keys, in Windows-1252
+  field(0, "Date :", Qt::CaseInsensitive);
+  if (reading.layout != CsvLayout::Compact) {
+    field(1, "Lieu :");
+    field(7, "Compte");
+  }
+  field(6, "Ch\xE8que n\xB0");
+  field(2, "B\xE9n\xE9" "ficiaire :", Qt::CaseSensitive, ',');
+  *p++ = s;
+  *p++ = '"';
+  writeField(p, above(3), "Somme en EUROS :", Qt::CaseInsensitive, '.');
+  *p++ = '"';
+  if (reading.withOptional) {
+    if (reading.layout != CsvLayout::Compact) writeBytes(p, "\r\n");
+    *p++ = s;
+    writeField(p, above(8), "Ligne optionnelle :", Qt::CaseSensitive, 0, ",;");
+  }
+  writeBytes(p, "\r\n");
+  out.resize(p - out.constData());
+}
+
+// The CSV of a Windows-1252 journal into out, flush() called as it grows.
+// Nothing when the journal could not be read; false on a structure error.
+template <typename Flush>
+std::optional<bool> emitCsv(LineReader &reader, const Reading &reading, QByteArray &out, const Flush &flush) {
+  int number = 0;
+  bool structured = true;
+  TextCodec::appendWindows1252(out, CsvTexts::header(reading.layout));
+  out.append("\r\n\r\n");
+  const bool read = reader.forEachLine(0, [&](qsizetype at) {
+    if (at < reading.firstEnd || !closes(reader.above(at, 0))) return true;
+    const auto above = [&](qsizetype k) { return reader.above(at, k); };
+    if (reading.withOptional && !above(8).contains("optionnelle")) {
+      structured = false;
+      return false;
+    }
+    appendRecord(out, above, ++number, reading);
+    flush(false);
+    return true;
+  });
+  if (!read) return std::nullopt;
+  if (!structured) return false;
+  emitTail(
+      [&out](const QString &line) {
+        TextCodec::appendWindows1252(out, line);
+        out.append("\r\n");
+      },
+      reading.layout);
+  return true;
+}
+
+}  // namespace AsBytes
+
 constexpr qsizetype kFlushBytes = qsizetype(256) * 1024;
 
 }  // namespace
@@ -399,8 +542,17 @@ CsvStreamStatus streamCsv(QIODevice &journalDevice, int storedLayout,
   bool writeFailed = false;
   const auto flush = [&] {
     if (!writeFailed && !buffer.isEmpty() && !write(buffer)) writeFailed = true;
-    buffer.clear();
+    buffer.resize(0);
   };
+  if (!journal.utf8) {
+    const auto structured = AsBytes::emitCsv(reader, reading, buffer, [&](bool) {
+      if (buffer.size() >= kFlushBytes) flush();
+    });
+    if (!structured) return CsvStreamStatus::ReadFailed;
+    if (!*structured) return CsvStreamStatus::StructureError;
+    flush();
+    return writeFailed ? CsvStreamStatus::WriteFailed : CsvStreamStatus::Written;
+  }
   const auto structured = emitCsv(reader, journal, from, reading, [&](const QString &line) {
     if (fits) {
       TextCodec::appendWindows1252(buffer, line);
