@@ -327,10 +327,13 @@ std::optional<std::pair<JournalDecoding, qint64>> decodingOf(QIODevice &device, 
   bool valid = true;
   bool first = true;
   bool bom = false;
+  int pieces = 0;
   for (;;) {
+    // Small pieces first: a Windows-1252 journal is mostly told by its first bytes.
+    const qsizetype want = std::min(chunkBytes, qsizetype(4096) << std::min(pieces++, 8));
     const qsizetype at = piece.size();
-    piece.resize(at + chunkBytes);
-    const qint64 n = device.read(piece.data() + at, chunkBytes);
+    piece.resize(at + want);
+    const qint64 n = device.read(piece.data() + at, want);
     if (n < 0) return std::nullopt;
     piece.resize(at + qsizetype(n));
     const bool ended = n == 0;
@@ -392,9 +395,23 @@ std::optional<bool> emitCsv(LineReader &reader, const JournalDecoding &decoding,
 // decoding them (the labels' letters are ASCII, whose case is ASCII's).
 namespace AsBytes {
 
-qsizetype indexOfCaseless(QByteArrayView text, QByteArrayView label) {
+bool equalCaseless(const char *text, QByteArrayView label) {
+  for (qsizetype i = 0; i < label.size(); ++i) {
+    const char a = text[i];
+    const char b = label[i];
+    if (a != b && !(((a | 0x20) == (b | 0x20)) && (a | 0x20) >= 'a' && (a | 0x20) <= 'z')) return false;
+  }
+  return true;
+}
+
+// The first label in text; labels mostly start their line, which is tried first.
+qsizetype indexOfLabel(QByteArrayView text, QByteArrayView label, Qt::CaseSensitivity cs) {
+  if (cs == Qt::CaseSensitive) {
+    if (text.size() >= label.size() && std::memcmp(text.data(), label.data(), size_t(label.size())) == 0) return 0;
+    return text.indexOf(label);
+  }
   for (qsizetype i = 0; i + label.size() <= text.size(); ++i) {
-    if (QByteArrayView(text.data() + i, label.size()).compare(label, Qt::CaseInsensitive) == 0) return i;
+    if (equalCaseless(text.data() + i, label)) return i;
   }
   return -1;
 }
@@ -405,7 +422,7 @@ qsizetype indexOfCaseless(QByteArrayView text, QByteArrayView label) {
 void writeField(char *&p, QByteArrayView line, QByteArrayView label, Qt::CaseSensitivity cs, char dropFirst = 0,
                 QByteArrayView dropAfter = {}) {
   char *const start = p;
-  if (dropFirst != 0 && line.contains(dropFirst)) {
+  if (dropFirst != 0 && std::memchr(line.data(), dropFirst, size_t(line.size())) != nullptr) {
     for (const char c : line) {
       if (c != dropFirst) *p++ = c;
     }
@@ -414,13 +431,14 @@ void writeField(char *&p, QByteArrayView line, QByteArrayView label, Qt::CaseSen
     p += line.size();
   }
   const QByteArrayView written(start, p - start);
-  const qsizetype at = cs == Qt::CaseSensitive ? written.indexOf(label) : indexOfCaseless(written, label);
+  const qsizetype at = indexOfLabel(written, label, cs);
   if (at >= 0) {
     char *const from = start + at + label.size();
     std::memmove(start + at, from, size_t(p - from));
     p -= label.size();
   }
-  if (!dropAfter.isEmpty()) {
+  const auto holds = [&](char c) { return std::memchr(start, c, size_t(p - start)) != nullptr; };
+  if (std::any_of(dropAfter.begin(), dropAfter.end(), holds)) {
     char *kept = start;
     for (const char *c = start; c < p; ++c) {
       if (!dropAfter.contains(*c)) *kept++ = *c;
@@ -443,8 +461,8 @@ bool isSpace(char c) {
 bool closes(QByteArrayView line) {
   qsizetype i = 0;
   while (i < line.size() && isSpace(line.at(i))) ++i;
-  // untranslated: journal line key
-  return line.sliced(i).startsWith("Date");
+  const char *p = line.data() + i;
+  return line.size() - i >= 4 && p[0] == 'D' && p[1] == 'a' && p[2] == 't' && p[3] == 'e';
 }
 
 template <typename LineAbove>
@@ -494,7 +512,10 @@ std::optional<bool> emitCsv(LineReader &reader, const Reading &reading, QByteArr
   const bool read = reader.forEachLine(0, [&](qsizetype at) {
     if (at < reading.firstEnd || !closes(reader.above(at, 0))) return true;
     const auto above = [&](qsizetype k) { return reader.above(at, k); };
-    if (reading.withOptional && !above(8).contains("optionnelle")) {
+    // untranslated: journal line key
+    if (reading.withOptional && indexOfLabel(above(8).sliced(std::min<qsizetype>(6, above(8).size())),
+                                             "optionnelle", Qt::CaseSensitive) < 0 &&
+        !above(8).contains("optionnelle")) {
       structured = false;
       return false;
     }
