@@ -73,12 +73,14 @@ FileOpen JournalLinesModel::open(const QString &path, Indexing indexing, qint64 
   if (!opened.ok()) return opened;
   const qint64 size = opened.file->size();
   JournalLineIndex index(size, textStartOf(*opened.file));
-  // The newest piece here, so that the latest entries show at once.
-  if (!index.scanPiece(*opened.file, pieceBytes))
+  // The newest piece here, so that the latest entries show at once: enough
+  // lines to fill the view, few enough to cost nothing.
+  const qint64 firstPiece = std::min(pieceBytes, FirstPieceBytes);
+  if (!index.scanPiece(*opened.file, firstPiece))
     return {FileRead::Status::Refused, nullptr, FileErrors::reasonFor(*opened.file)};
   beginResetModel();
   m_path = path;
-  m_firstPiece = pieceBytes;
+  m_firstPiece = firstPiece;
   m_file = std::move(opened.file);
   m_index = index;
   endResetModel();

@@ -20,6 +20,7 @@ class JournalLinesModel : public QAbstractListModel {
  public:
   enum class Indexing { InBackground, Here };
   static constexpr qint64 PieceBytes = qint64(1) << 20;
+  static constexpr qint64 FirstPieceBytes = qint64(64) * 1024;
 
   explicit JournalLinesModel(QObject *parent = nullptr);
   ~JournalLinesModel() override;
@@ -62,7 +63,7 @@ class JournalLinesModel : public QAbstractListModel {
   const QStringList &block(qint64 number) const;
 
   QString m_path;
-  qint64 m_firstPiece = PieceBytes;
+  qint64 m_firstPiece = FirstPieceBytes;
   std::unique_ptr<QFile> m_file;
   JournalLineIndex m_index;
   Task m_indexing;
