@@ -90,8 +90,7 @@ BENCHMARK(BM_ExportCsv)->Arg(1)->Arg(2)->Arg(77)->Unit(benchmark::kMillisecond);
 
 // The child: the export of a journal file to a CSV file, as the command does it.
 int exportOnly(const char *journal, const char *csv) {
-  const CsvFileResult r =
-      writeJournalCsv(QString::fromLocal8Bit(journal), QString::fromLocal8Bit(csv), 2);
+  const CsvFileResult r = writeJournalCsv(QString::fromLocal8Bit(journal), QString::fromLocal8Bit(csv), 2);
   return r.status == CsvFileStatus::Written ? 0 : 1;
 }
 
@@ -113,10 +112,11 @@ int measureMemory(const char *self) {
   if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return 1;
   const bool exported = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   const double peak = double(usage.ru_maxrss) / 1024.0;
-  std::printf("journal of %d entries, %.0f MB; CSV %.0f MB; peak memory of the export %.1f MB "
-              "(goal < 32 MB) %s\n",
-              kEntries, double(QFile(journal).size()) / (1024.0 * 1024.0),
-              double(QFile(csv).size()) / (1024.0 * 1024.0), peak, exported && peak < 32 ? "ok" : "OVER");
+  std::printf(
+      "journal of %d entries, %.0f MB; CSV %.0f MB; peak memory of the export %.1f MB "
+      "(goal < 32 MB) %s\n",
+      kEntries, double(QFile(journal).size()) / (1024.0 * 1024.0),
+      double(QFile(csv).size()) / (1024.0 * 1024.0), peak, exported && peak < 32 ? "ok" : "OVER");
   return exported ? 0 : 1;
 }
 

@@ -119,8 +119,9 @@ int measureMemory(const char *self) {
   const long large = addedBy(self, kLarge);
   if (small <= 0 || large < 0) return 1;
   const double ratio = double(large) / double(small);
-  std::printf("memory added by the window: %d entries %.1f MB, %d entries %.1f MB; ratio %.2f (goal <= 2.00) %s\n",
-              kSmall, double(small) / 1024.0, kLarge, double(large) / 1024.0, ratio, ratio <= 2.0 ? "ok" : "OVER");
+  std::printf(
+      "memory added by the window: %d entries %.1f MB, %d entries %.1f MB; ratio %.2f (goal <= 2.00) %s\n",
+      kSmall, double(small) / 1024.0, kLarge, double(large) / 1024.0, ratio, ratio <= 2.0 ? "ok" : "OVER");
   return 0;
 }
 
@@ -131,6 +132,5 @@ int main(int argc, char **argv) {
   QApplication application(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], "--open-only") == 0) return openOnly(argv[2]);
   if (argc > 1 && std::strcmp(argv[1], "--memory") == 0) return measureMemory("/proc/self/exe");
-  return runWithRatios(argc, argv,
-                       {{"BM_OpenWindow/1000000", "BM_OpenWindow/100", 2.0}});
+  return runWithRatios(argc, argv, {{"BM_OpenWindow/1000000", "BM_OpenWindow/100", 2.0}});
 }

@@ -23,7 +23,8 @@ QString usage() {
                                      "Utilisation : ondrevo-cli <commande> [options]\n"
                                      "\n"
                                      "Commandes :\n") +
-         wordsCommandUsage() + chequeUsage() + calibrationUsage() + seriesUsage() + journalCommandUsage() + printersUsage() +
+         wordsCommandUsage() + chequeUsage() + calibrationUsage() + seriesUsage() + journalCommandUsage() +
+         printersUsage() +
          QCoreApplication::translate("Cli",
                                      "  --version        affiche la version d'Ondrevo\n"
                                      "  --aide, --help   affiche cette aide\n");

@@ -37,15 +37,16 @@ QString parseArguments(const QStringList &arguments, JournalArguments &a) {
     given = true;
     (csv ? a.csv : a.layout) = arguments.at(++i);
   }
-  if (a.journal.isEmpty()) return QCoreApplication::translate("JournalCommand", "indiquez le fichier du journal.");
+  if (a.journal.isEmpty())
+    return QCoreApplication::translate("JournalCommand", "indiquez le fichier du journal.");
   if (!a.hasCsv) return QCoreApplication::translate("JournalCommand", "option --csv manquante.");
   if (a.csv.isEmpty()) return missingValueRefusal(QStringLiteral("--csv"));
   return {};
 }
 
 int refuse(const QString &reason, QTextStream &err, bool usage = false) {
-  err << QCoreApplication::translate("JournalCommand", "ondrevo-cli journal : ") << withControlsEscaped(reason)
-      << '\n';
+  err << QCoreApplication::translate("JournalCommand", "ondrevo-cli journal : ")
+      << withControlsEscaped(reason) << '\n';
   if (usage) err << journalCommandUsage();
   return JournalCsvCommand::Refused;
 }
@@ -66,9 +67,11 @@ QString journalCommandUsage() {
 
 int runJournalCommand(const QStringList &arguments, int storedLayout, QTextStream &out, QTextStream &err) {
   JournalArguments args;
-  if (const QString refusal = parseArguments(arguments, args); !refusal.isEmpty()) return refuse(refusal, err, true);
+  if (const QString refusal = parseArguments(arguments, args); !refusal.isEmpty())
+    return refuse(refusal, err, true);
   if (args.help) {
-    out << QCoreApplication::translate("JournalCommand", "Utilisation : ondrevo-cli journal FICHIER [options]\n")
+    out << QCoreApplication::translate("JournalCommand",
+                                       "Utilisation : ondrevo-cli journal FICHIER [options]\n")
         << journalCommandUsage();
     return JournalCsvCommand::Done;
   }
@@ -76,10 +79,10 @@ int runJournalCommand(const QStringList &arguments, int storedLayout, QTextStrea
   if (args.hasLayout) {
     const auto named = JournalCsvCommand::layoutNamed(args.layout);
     if (!named) {
-      return refuse(QCoreApplication::translate("JournalCommand",
-                                                "disposition « %1 » inconnue : indiquez 1 à 6 ou 77.")
-                        .arg(echoedInput(args.layout)),
-                    err);
+      return refuse(
+          QCoreApplication::translate("JournalCommand", "disposition « %1 » inconnue : indiquez 1 à 6 ou 77.")
+              .arg(echoedInput(args.layout)),
+          err);
     }
     layout = *named;
   }

@@ -243,7 +243,8 @@ class LineReader {
     for (;;) {
       qsizetype end = lineEnd(scan);
       // A CR at the end of what is read may be the first half of CR LF.
-      const bool complete = end < m_buffer.size() && (m_ended || end + 1 < m_buffer.size() || m_buffer.at(end) == '\n');
+      const bool complete =
+          end < m_buffer.size() && (m_ended || end + 1 < m_buffer.size() || m_buffer.at(end) == '\n');
       if (!complete) {
         if (m_ended) {
           if (start < m_buffer.size()) {
@@ -407,7 +408,8 @@ bool equalCaseless(const char *text, QByteArrayView label) {
 // The first label in text; labels mostly start their line, which is tried first.
 qsizetype indexOfLabel(QByteArrayView text, QByteArrayView label, Qt::CaseSensitivity cs) {
   if (cs == Qt::CaseSensitive) {
-    if (text.size() >= label.size() && std::memcmp(text.data(), label.data(), size_t(label.size())) == 0) return 0;
+    if (text.size() >= label.size() && std::memcmp(text.data(), label.data(), size_t(label.size())) == 0)
+      return 0;
     return text.indexOf(label);
   }
   for (qsizetype i = 0; i + label.size() <= text.size(); ++i) {
@@ -419,8 +421,8 @@ qsizetype indexOfLabel(QByteArrayView text, QByteArrayView label, Qt::CaseSensit
 // Writes line at p without the bytes equal to dropFirst (removed before the
 // label is looked for), without its first label, then without the bytes in
 // dropAfter; p moves past what is written. Room for the line is at p.
-void writeField(char *&p, QByteArrayView line, QByteArrayView label, Qt::CaseSensitivity cs, char dropFirst = 0,
-                QByteArrayView dropAfter = {}) {
+void writeField(char *&p, QByteArrayView line, QByteArrayView label, Qt::CaseSensitivity cs,
+                char dropFirst = 0, QByteArrayView dropAfter = {}) {
   char *const start = p;
   if (dropFirst != 0 && std::memchr(line.data(), dropFirst, size_t(line.size())) != nullptr) {
     for (const char c : line) {
@@ -465,6 +467,19 @@ bool closes(QByteArrayView line) {
   return line.size() - i >= 4 && p[0] == 'D' && p[1] == 'a' && p[2] == 't' && p[3] == 'e';
 }
 
+struct Labels {
+  QByteArrayView date, place, account, cheque, beneficiary, amount, optionalLine;
+};
+// untranslated: journal line keys, in Windows-1252
+constexpr Labels kLabels{"Date :",
+                         "Lieu :",
+                         "Compte",
+                         "Ch\xE8que n\xB0",
+                         "B\xE9n\xE9"
+                         "ficiaire :",
+                         "Somme en EUROS :",
+                         "Ligne optionnelle :"};
+
 template <typename LineAbove>
 void appendRecord(QByteArray &out, const LineAbove &above, int number, const Reading &reading) {
   qsizetype room = 64;
@@ -480,22 +495,21 @@ void appendRecord(QByteArray &out, const LineAbove &above, int number, const Rea
     *p++ = s;
     writeField(p, above(k), label, cs, dropFirst);
   };
-  // untranslated: journal line keys, in Windows-1252
-  field(0, "Date :", Qt::CaseInsensitive);
+  field(0, kLabels.date, Qt::CaseInsensitive);
   if (reading.layout != CsvLayout::Compact) {
-    field(1, "Lieu :");
-    field(7, "Compte");
+    field(1, kLabels.place);
+    field(7, kLabels.account);
   }
-  field(6, "Ch\xE8que n\xB0");
-  field(2, "B\xE9n\xE9" "ficiaire :", Qt::CaseSensitive, ',');
+  field(6, kLabels.cheque);
+  field(2, kLabels.beneficiary, Qt::CaseSensitive, ',');
   *p++ = s;
   *p++ = '"';
-  writeField(p, above(3), "Somme en EUROS :", Qt::CaseInsensitive, '.');
+  writeField(p, above(3), kLabels.amount, Qt::CaseInsensitive, '.');
   *p++ = '"';
   if (reading.withOptional) {
     if (reading.layout != CsvLayout::Compact) writeBytes(p, "\r\n");
     *p++ = s;
-    writeField(p, above(8), "Ligne optionnelle :", Qt::CaseSensitive, 0, ",;");
+    writeField(p, above(8), kLabels.optionalLine, Qt::CaseSensitive, 0, ",;");
   }
   writeBytes(p, "\r\n");
   out.resize(p - out.constData());
@@ -513,8 +527,9 @@ std::optional<bool> emitCsv(LineReader &reader, const Reading &reading, QByteArr
     if (at < reading.firstEnd || !closes(reader.above(at, 0))) return true;
     const auto above = [&](qsizetype k) { return reader.above(at, k); };
     // untranslated: journal line key
-    if (reading.withOptional && indexOfLabel(above(8).sliced(std::min<qsizetype>(6, above(8).size())),
-                                             "optionnelle", Qt::CaseSensitive) < 0 &&
+    if (reading.withOptional &&
+        indexOfLabel(above(8).sliced(std::min<qsizetype>(6, above(8).size())), "optionnelle",
+                     Qt::CaseSensitive) < 0 &&
         !above(8).contains("optionnelle")) {
       structured = false;
       return false;
@@ -677,8 +692,9 @@ CsvExportResult exportCsv(const JournalPlace &place, const QString &desktopFolde
               {UserMessage::error(CsvTexts::structureErrorTitle(), CsvTexts::structureError())}};
     case CsvFileStatus::JournalMissing:
     case CsvFileStatus::JournalUnreadable:
-      return {Status::NoJournal,
-              {UserMessage::error(CsvTexts::writeErrorTitle(), JournalTexts::readError(source, written.reason))}};
+      return {
+          Status::NoJournal,
+          {UserMessage::error(CsvTexts::writeErrorTitle(), JournalTexts::readError(source, written.reason))}};
     case CsvFileStatus::WriteFailed:
       break;
   }

@@ -1,10 +1,10 @@
 #include "journal/Journal.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "amount/DateFields.h"
 #include "base/AtomicFile.h"
@@ -136,12 +136,14 @@ std::optional<bool> writtenInUtf8(QFile &journal) {
   QByteArray tail = journal.read(kTailBytes);
   if (size > kTailBytes) {  // starts on a character, not inside one
     qsizetype from = 0;
-    while (from < tail.size() && from < 4 && (static_cast<unsigned char>(tail.at(from)) & 0xC0) == 0x80) ++from;
+    while (from < tail.size() && from < 4 && (static_cast<unsigned char>(tail.at(from)) & 0xC0) == 0x80)
+      ++from;
     tail.remove(0, from);
   }
   const bool ascii = std::all_of(tail.cbegin(), tail.cend(), [](char c) { return c >= 0; });
   QByteArrayView text = tail;
-  if (size <= kTailBytes && tail.startsWith(TextCodec::Utf8Bom)) text = text.sliced(TextCodec::Utf8Bom.size());
+  if (size <= kTailBytes && tail.startsWith(TextCodec::Utf8Bom))
+    text = text.sliced(TextCodec::Utf8Bom.size());
   if (!text.isValidUtf8()) return false;
   return head.startsWith(TextCodec::Utf8Bom) || !ascii;
 }
@@ -174,7 +176,8 @@ FileWrite appendEntry(const QString &path, QFile *journal, const QStringList &en
   if (*utf8) return appendToFile(path, entryText.toUtf8());
   if (TextCodec::fitsWindows1252(entryText))
     return appendToFile(path, TextCodec::encode(entryText, TextCodec::Encoding::Windows1252));
-  if (!journal) return writeFileAtomically(path, TextCodec::encode(entryText, TextCodec::Encoding::Utf8WithBom));
+  if (!journal)
+    return writeFileAtomically(path, TextCodec::encode(entryText, TextCodec::Encoding::Utf8WithBom));
   return convertedWithEntry(*journal, path, entryText);
 }
 

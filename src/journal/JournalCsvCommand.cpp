@@ -24,7 +24,8 @@ QString withReason(const QString &text, const QString &reason) {
 std::optional<int> layoutNamed(const QString &text) {
   bool number = false;
   const int layout = text.toInt(&number);
-  if (!number || CsvLayout::effective(layout) != layout || text != QString::number(layout)) return std::nullopt;
+  if (!number || CsvLayout::effective(layout) != layout || text != QString::number(layout))
+    return std::nullopt;
   return layout;
 }
 
@@ -38,23 +39,24 @@ Outcome exportCsv(const QString &journalPath, const QString &csvPath, int layout
       return {Refused, QCoreApplication::translate("JournalCsvCommand", "le journal « %1 » n'existe pas.")
                            .arg(shown(journalPath))};
     case CsvFileStatus::JournalUnreadable:
-      return {Refused,
-              withReason(QCoreApplication::translate("JournalCsvCommand", "le journal « %1 » n'a pas pu être lu")
-                             .arg(shown(journalPath)),
-                         written.reason)};
+      return {Refused, withReason(QCoreApplication::translate("JournalCsvCommand",
+                                                              "le journal « %1 » n'a pas pu être lu")
+                                      .arg(shown(journalPath)),
+                                  written.reason)};
     case CsvFileStatus::StructureError:
-      return {Refused, QCoreApplication::translate(
-                           "JournalCsvCommand",
-                           "la structure du journal n'est pas conforme à la disposition %1 (une écriture sans "
-                           "« Ligne optionnelle ») ; aucun fichier CSV n'est écrit.")
-                           .arg(layout)};
+      return {Refused,
+              QCoreApplication::translate(
+                  "JournalCsvCommand",
+                  "la structure du journal n'est pas conforme à la disposition %1 (une écriture sans "
+                  "« Ligne optionnelle ») ; aucun fichier CSV n'est écrit.")
+                  .arg(layout)};
     case CsvFileStatus::WriteFailed:
       break;
   }
-  return {WriteFailed,
-          withReason(QCoreApplication::translate("JournalCsvCommand", "le fichier CSV « %1 » n'a pas pu être écrit")
-                         .arg(shown(csvPath)),
-                     written.reason)};
+  return {WriteFailed, withReason(QCoreApplication::translate("JournalCsvCommand",
+                                                              "le fichier CSV « %1 » n'a pas pu être écrit")
+                                      .arg(shown(csvPath)),
+                                  written.reason)};
 }
 
 }  // namespace JournalCsvCommand

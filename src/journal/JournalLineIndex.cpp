@@ -76,7 +76,8 @@ QString decodedLine(QByteArrayView bytes, bool cut) {
 
 }  // namespace
 
-std::optional<QStringList> readJournalLines(QIODevice &journal, qint64 begin, qint64 end, qint64 maxLineBytes) {
+std::optional<QStringList> readJournalLines(QIODevice &journal, qint64 begin, qint64 end,
+                                            qint64 maxLineBytes) {
   constexpr qint64 kPiece = qint64(64) * 1024;
   if (!journal.seek(begin)) return std::nullopt;
   QStringList lines;

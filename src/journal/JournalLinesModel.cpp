@@ -23,8 +23,8 @@ QStringList readBlock(QIODevice &file, const JournalLineIndex &index, qint64 blo
 
 // The line counted from the end with the text, looking from line `from`
 // towards older lines (or newer ones); -1 when none has it.
-qint64 findLine(QIODevice &file, const JournalLineIndex &index, const QString &text, qint64 from,
-                bool older, const std::atomic_bool &stop) {
+qint64 findLine(QIODevice &file, const JournalLineIndex &index, const QString &text, qint64 from, bool older,
+                const std::atomic_bool &stop) {
   const qint64 total = index.indexedLines();
   constexpr qint64 K = JournalLineIndex::BlockLines;
   for (qint64 j = from; j >= 0 && j < total && !stop;) {
@@ -114,7 +114,10 @@ FileOpen JournalLinesModel::open(const QString &path, Indexing indexing, qint64 
       }
       if (failed && !again.ok()) {
         QMetaObject::invokeMethod(
-            this, [this, generation] { if (generation == m_generation) addBlocks({}, 0, false, true); },
+            this,
+            [this, generation] {
+              if (generation == m_generation) addBlocks({}, 0, false, true);
+            },
             Qt::QueuedConnection);
       }
     }));
@@ -126,7 +129,8 @@ FileOpen JournalLinesModel::open(const QString &path, Indexing indexing, qint64 
 void JournalLinesModel::addBlocks(const std::vector<qint64> &starts, qint64 lines, bool complete,
                                   bool readFailed) {
   const int before = rowCount();
-  const qint64 known = complete ? lines : (m_index.blockCount() + qint64(starts.size())) * JournalLineIndex::BlockLines;
+  const qint64 known =
+      complete ? lines : (m_index.blockCount() + qint64(starts.size())) * JournalLineIndex::BlockLines;
   const int after = int(std::min<qint64>(known, INT_MAX));
   if (after > before) beginInsertRows({}, 0, after - before - 1);
   m_index.addBlocks(starts, lines, complete);
@@ -181,7 +185,8 @@ void JournalLinesModel::find(const QString &text, int from, bool backwards, Inde
     return;
   }
   // Rows go oldest first; lines are counted from the end: searching back goes to older lines.
-  const qint64 start = backwards ? lineOfRow(std::min(from, rowCount())) + 1 : lineOfRow(std::max(from, -1)) - 1;
+  const qint64 start =
+      backwards ? lineOfRow(std::min(from, rowCount())) + 1 : lineOfRow(std::max(from, -1)) - 1;
   // A journal read in one piece is searched at once: a thread would cost more.
   if (where == Indexing::Here || m_file->size() <= m_firstPiece) {
     const std::atomic_bool never(false);
@@ -190,14 +195,17 @@ void JournalLinesModel::find(const QString &text, int from, bool backwards, Inde
   }
   auto stop = std::make_shared<std::atomic_bool>(false);
   m_search.stop = stop;
-  m_search.thread.reset(QThread::create([this, stop, generation, path = m_path, index = m_index, text, start,
-                                         backwards] {
-    const FileOpen again = openRegularFile(path);
-    const qint64 j = again.ok() ? findLine(*again.file, index, text, start, backwards, *stop) : -1;
-    if (*stop) return;
-    QMetaObject::invokeMethod(
-        this, [this, generation, j] { if (generation == m_searchGeneration) emit found(rowOfLine(j)); },
-        Qt::QueuedConnection);
-  }));
+  m_search.thread.reset(
+      QThread::create([this, stop, generation, path = m_path, index = m_index, text, start, backwards] {
+        const FileOpen again = openRegularFile(path);
+        const qint64 j = again.ok() ? findLine(*again.file, index, text, start, backwards, *stop) : -1;
+        if (*stop) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, j] {
+              if (generation == m_searchGeneration) emit found(rowOfLine(j));
+            },
+            Qt::QueuedConnection);
+      }));
   m_search.thread->start();
 }

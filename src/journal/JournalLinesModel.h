@@ -29,7 +29,8 @@ class JournalLinesModel : public QAbstractListModel {
 
   // Shows the journal at path. Missing or Refused (reason, French) leave the
   // model empty. Indexing::Here builds the whole index before returning.
-  FileOpen open(const QString &path, Indexing indexing = Indexing::InBackground, qint64 pieceBytes = PieceBytes);
+  FileOpen open(const QString &path, Indexing indexing = Indexing::InBackground,
+                qint64 pieceBytes = PieceBytes);
   void close();
   bool indexComplete() const { return m_index.complete(); }
 

@@ -58,19 +58,34 @@ TEST_F(JournalCommandTest, ExportsInTheWindowsLayoutsOrSaysWhyNot) {
   struct Case {
     QStringList args;
     int status;
-    QString said;      // in the output on success, in the errors otherwise
-    QByteArray csv;    // what the output file holds afterwards
+    QString said;    // in the output on success, in the errors otherwise
+    QByteArray csv;  // what the output file holds afterwards
   };
   const std::vector<Case> cases = {
-      {{J, journal, C, csv}, 0, QStringLiteral("exporté dans"), TempHome::readFile(fixture("csv_layout1.csv"))},
+      {{J, journal, C, csv},
+       0,
+       QStringLiteral("exporté dans"),
+       TempHome::readFile(fixture("csv_layout1.csv"))},
       {{J, journal, C, csv, D, QStringLiteral("2")}, 0, {}, TempHome::readFile(fixture("csv_layout2.csv"))},
       {{J, D, QStringLiteral("77"), journal, C, csv}, 0, {}, TempHome::readFile(fixture("csv_layout77.csv"))},
-      {{J, noOptional, C, csv, D, QStringLiteral("2")}, 2, QStringLiteral("aucun fichier CSV n'est écrit"), before},
+      {{J, noOptional, C, csv, D, QStringLiteral("2")},
+       2,
+       QStringLiteral("aucun fichier CSV n'est écrit"),
+       before},
       {{J, dir + QStringLiteral("/absent.TXT"), C, csv}, 2, QStringLiteral("n'existe pas"), before},
-      {{J, dir + QStringLiteral("/tube"), C, csv}, 2, QStringLiteral("ce n'est pas un fichier ordinaire"), before},
-      {{J, journal, C, dir + QStringLiteral("/dossier-absent/x.csv")}, 1, QStringLiteral("n'a pas pu être écrit"), before},
+      {{J, dir + QStringLiteral("/tube"), C, csv},
+       2,
+       QStringLiteral("ce n'est pas un fichier ordinaire"),
+       before},
+      {{J, journal, C, dir + QStringLiteral("/dossier-absent/x.csv")},
+       1,
+       QStringLiteral("n'a pas pu être écrit"),
+       before},
       {{J, journal, C, csv, D, QStringLiteral("9")}, 2, QStringLiteral("disposition « 9 » inconnue"), before},
-      {{J, journal, C, csv, D, QStringLiteral("02")}, 2, QStringLiteral("disposition « 02 » inconnue"), before},
+      {{J, journal, C, csv, D, QStringLiteral("02")},
+       2,
+       QStringLiteral("disposition « 02 » inconnue"),
+       before},
       {{J, journal}, 2, QStringLiteral("option --csv manquante"), before},
       {{J, journal, C}, 2, QStringLiteral("--csv"), before},
       {{J, journal, C, csv, C, csv}, 2, QStringLiteral("--csv"), before},
@@ -82,7 +97,8 @@ TEST_F(JournalCommandTest, ExportsInTheWindowsLayoutsOrSaysWhyNot) {
     TempHome::writeFile(csv, before);
     const CliRun r = run(c.args);
     EXPECT_EQ(r.status, c.status) << shown.toStdString();
-    EXPECT_TRUE((c.status == 0 ? r.out : r.err).contains(c.said)) << shown.toStdString() << r.err.toStdString();
+    EXPECT_TRUE((c.status == 0 ? r.out : r.err).contains(c.said))
+        << shown.toStdString() << r.err.toStdString();
     EXPECT_EQ(c.status == 0, r.err.isEmpty()) << shown.toStdString();
     EXPECT_EQ(TempHome::readFile(csv), c.csv) << shown.toStdString();
   }
@@ -92,8 +108,9 @@ TEST_F(JournalCommandTest, ExportsInTheWindowsLayoutsOrSaysWhyNot) {
 TEST_F(JournalCommandTest, StoredLayoutByDefaultAndUsageListsTheCommand) {
   TempHome::writeFile(home.folders().settingsFile(), "[SHOW]\r\nCsv=77\r\n");
   const QString csv = home.path() + QStringLiteral("/sortie.csv");
-  EXPECT_EQ(run({QStringLiteral("journal"), fixture("deux_ecritures.TXT"), QStringLiteral("--csv"), csv}).status,
-            0);
+  EXPECT_EQ(
+      run({QStringLiteral("journal"), fixture("deux_ecritures.TXT"), QStringLiteral("--csv"), csv}).status,
+      0);
   EXPECT_EQ(TempHome::readFile(csv), TempHome::readFile(fixture("csv_layout77.csv")));
   EXPECT_TRUE(run({QStringLiteral("--aide")}).out.contains(QStringLiteral("journal FICHIER --csv SORTIE")));
   EXPECT_EQ(run({QStringLiteral("journal"), QStringLiteral("--aide")}).status, 0);

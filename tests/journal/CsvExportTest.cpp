@@ -193,9 +193,7 @@ TEST(CsvStream, GivesTheBytesOfTheJournalsLines) {
   QByteArray noFinalLineEnd = fixture;
   noFinalLineEnd.chop(2);
   const QByteArray journals[] = {
-      fixture,
-      lfOnly,
-      noFinalLineEnd,
+      fixture, lfOnly, noFinalLineEnd,
       QByteArray("\xEF\xBB\xBF") + text.toUtf8(),                                       // fits Windows-1252
       QString(text).replace(QStringLiteral("Paris"), QStringLiteral("Łódź")).toUtf8(),  // does not
       QByteArray("\xEF\xBB\xBF") + fixture,  // a BOM before Windows-1252 bytes
@@ -207,7 +205,7 @@ TEST(CsvStream, GivesTheBytesOfTheJournalsLines) {
       QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                  "1\n2\n3\n4\n5\n6\n7\nDate\n"),
       QByteArray(),
-      "\xEF\xBB",                                                        // half a BOM
+      "\xEF\xBB",                                                      // half a BOM
       "1\n2\n3\n4\n5\n6\n7\nDate : " + QByteArray(300, 'x') + "\r\n",  // longer than a piece
   };
   for (const QByteArray &journal : journals) {

@@ -181,7 +181,8 @@ TEST_F(JournalFailures, JournalThatIsNotAFileIsRefusedWithoutWaiting) {
       EXPECT_TRUE(shown.text.contains(QStringLiteral("Journal.TXT")));
     }
   }
-  EXPECT_EQ(TempHome::readFile(path), large + journalEntryBytes(firstEntry(), FormatNames::of(FormatId::BNP)));
+  EXPECT_EQ(TempHome::readFile(path),
+            large + journalEntryBytes(firstEntry(), FormatNames::of(FormatId::BNP)));
 }
 
 }  // namespace
@@ -202,7 +203,10 @@ TEST_F(JournalFailures, AppendKeepsTheJournalsEncodingWithoutReadingIt) {
   } cases[] = {
       {"empty", "", cp1252Entry},
       {"Windows-1252", "Zo\xE9\r\n", cp1252Entry},
-      {"UTF-8 with a BOM", "\xEF\xBB\xBF" "Zo\xC3\xA9\r\n", utf8Entry},
+      {"UTF-8 with a BOM",
+       "\xEF\xBB\xBF"
+       "Zo\xC3\xA9\r\n",
+       utf8Entry},
       {"UTF-8 with a BOM, ASCII only", "\xEF\xBB\xBFZoe\r\n", utf8Entry},
       {"UTF-8 without a BOM", "Zo\xC3\xA9\r\n", utf8Entry},
       {"long UTF-8, its end cut inside a character", "xx" + longUtf8, utf8Entry},

@@ -36,8 +36,12 @@ TEST(JournalLines, ModelShowsTheLinesOfTheWholeJournal) {
       {"CR LF", "a\r\n\r\nb\r\n"},
       {"LF and lone CR", "a\nb\rc\r\r\nd\n\n"},
       {"only line ends", "\r\n\n\r"},
-      {"BOM and UTF-8", "\xEF\xBB\xBF" "Bénéficiaire : Zoé\r\nLieu : Łódź\r\n"},
-      {"Windows-1252", "B\xE9n\xE9" "ficiaire : Zo\xE9\r\n"},
+      {"BOM and UTF-8",
+       "\xEF\xBB\xBF"
+       "Bénéficiaire : Zoé\r\nLieu : Łódź\r\n"},
+      {"Windows-1252",
+       "B\xE9n\xE9"
+       "ficiaire : Zo\xE9\r\n"},
       {"line longer than a piece and a block", "a\r\n" + QByteArray(5000, 'x') + "\r\nb"},
       {"more lines than a block", numberedLines(3 * int(JournalLineIndex::BlockLines) + 17, "\r\n")},
       {"a whole block exactly", numberedLines(int(JournalLineIndex::BlockLines), "\n")},
@@ -47,7 +51,8 @@ TEST(JournalLines, ModelShowsTheLinesOfTheWholeJournal) {
   for (const auto &journal : journals) {
     TempHome::writeFile(path, journal.bytes);
     const QStringList expected = TextCodec::splitLines(TextCodec::decode(journal.bytes));
-    for (const qint64 piece : {qint64(1), qint64(2), qint64(7), qint64(4096), JournalLinesModel::PieceBytes}) {
+    for (const qint64 piece :
+         {qint64(1), qint64(2), qint64(7), qint64(4096), JournalLinesModel::PieceBytes}) {
       JournalLinesModel model;
       ASSERT_TRUE(model.open(path, JournalLinesModel::Indexing::Here, piece).ok()) << journal.name;
       EXPECT_TRUE(model.indexComplete()) << journal.name;
@@ -87,7 +92,9 @@ TEST(JournalLines, NewestLinesAreKnownFirstAndOlderOnesInsertedAbove) {
 
 TEST(JournalLines, LineLongerThanShownIsCutOnACharacter) {
   QBuffer device;
-  device.setData("ab\xC3\xA9" "cd\r\nef");
+  device.setData(
+      "ab\xC3\xA9"
+      "cd\r\nef");
   ASSERT_TRUE(device.open(QIODevice::ReadOnly));
   const auto lines = readJournalLines(device, 0, device.size(), 3);
   ASSERT_TRUE(lines.has_value());
@@ -121,12 +128,11 @@ TEST(JournalLines, SearchFindsBeneficiariesAndNumbersEitherWay) {
     bool older;
     int row;
   } cases[] = {
-      {firstEntry().beneficiary, firstBeneficiary, true, -1},         // nothing above
-      {firstEntry().beneficiary, -1, false, firstBeneficiary},        // from the top
-      {QStringLiteral("ligne 3"), 0, false, 28 + 3},                  // the first of several
-      {QStringLiteral("ligne 511"), end, true, end - 1},              // the last line itself
-      {QStringLiteral("absent de ce journal"), end, true, -1},
-      {QString(), end, true, -1},
+      {firstEntry().beneficiary, firstBeneficiary, true, -1},   // nothing above
+      {firstEntry().beneficiary, -1, false, firstBeneficiary},  // from the top
+      {QStringLiteral("ligne 3"), 0, false, 28 + 3},            // the first of several
+      {QStringLiteral("ligne 511"), end, true, end - 1},        // the last line itself
+      {QStringLiteral("absent de ce journal"), end, true, -1}, {QString(), end, true, -1},
   };
   for (const auto &c : cases) EXPECT_EQ(find(c.text, c.from, c.older), c.row) << c.text.toStdString();
 }
