@@ -280,15 +280,25 @@ class LineReader {
     ++m_count;
   }
 
-  // The first CR or LF from `from`, or the buffer's size.
+  // The first CR or LF from `from`, or the buffer's size. Lines are short:
+  // eight bytes at a time, inline, costs less than a library call per line.
   qsizetype lineEnd(qsizetype from) const {
-    const char *const begin = m_buffer.constData() + from;
-    const auto size = size_t(m_buffer.size() - from);
-    const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', size));
-    const size_t before = lf ? size_t(lf - begin) : size;
-    const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', before));
-    const char *end = cr ? cr : lf;
-    return end ? from + qsizetype(end - begin) : m_buffer.size();
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kHighs = 0x8080808080808080ULL;
+    const char *const data = m_buffer.constData();
+    const qsizetype size = m_buffer.size();
+    qsizetype i = from;
+    for (; i + 8 <= size; i += 8) {
+      quint64 word = 0;
+      std::memcpy(&word, data + i, sizeof word);
+      const quint64 lf = word ^ (kOnes * '\n');
+      const quint64 cr = word ^ (kOnes * '\r');
+      if ((((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs) break;  // a byte is LF or CR
+    }
+    for (; i < size; ++i) {
+      if (data[i] == '\n' || data[i] == '\r') return i;
+    }
+    return size;
   }
 
   // Drops the bytes no kept line needs and reads the next piece.
@@ -319,6 +329,17 @@ class LineReader {
   bool m_ended = false;
 };
 
+// Where the UTF-8 character that bytes end with starts when it may be cut:
+// the start of its last lead byte among the last four; the size otherwise.
+qsizetype characterStart(QByteArrayView bytes) {
+  for (qsizetype i = bytes.size() - 1; i >= 0 && i >= bytes.size() - 4; --i) {
+    const auto c = static_cast<unsigned char>(bytes.at(i));
+    if (c < 0x80) break;
+    if ((c & 0xC0) != 0x80) return i;
+  }
+  return bytes.size();
+}
+
 // The decoding of a journal, told by one pass over its bytes in pieces; the
 // offset its lines start at. Nothing when the device could not be read.
 std::optional<std::pair<JournalDecoding, qint64>> decodingOf(QIODevice &device, qsizetype chunkBytes) {
@@ -348,15 +369,7 @@ std::optional<std::pair<JournalDecoding, qint64>> decodingOf(QIODevice &device, 
       valid = valid && QByteArrayView(piece).isValidUtf8();
       break;
     }
-    qsizetype cut = piece.size();
-    for (qsizetype i = piece.size() - 1; i >= 0 && i >= piece.size() - 4; --i) {
-      const auto c = static_cast<unsigned char>(piece.at(i));
-      if (c < 0x80) break;
-      if ((c & 0xC0) != 0x80) {
-        cut = i;
-        break;
-      }
-    }
+    const qsizetype cut = characterStart(piece);
     if (!QByteArrayView(piece).first(cut).isValidUtf8()) {
       valid = false;  // Windows-1252 whatever follows
       break;
@@ -555,6 +568,61 @@ constexpr qsizetype kFlushBytes = qsizetype(256) * 1024;
 
 }  // namespace
 
+namespace {
+
+// The CSV's bytes, handed to write() by pieces of about kFlushBytes.
+class CsvSink {
+ public:
+  explicit CsvSink(const std::function<bool(QByteArrayView)> &write) : m_write(write) {
+    m_buffer.reserve(kFlushBytes + 4096);
+  }
+  QByteArray &buffer() { return m_buffer; }
+  void flushIfFull() {
+    if (m_buffer.size() >= kFlushBytes) flush();
+  }
+  void flush() {
+    if (!m_failed && !m_buffer.isEmpty() && !m_write(m_buffer)) m_failed = true;
+    m_buffer.resize(0);
+  }
+  CsvStreamStatus end(const std::optional<bool> &structured) {
+    if (!structured) return CsvStreamStatus::ReadFailed;
+    if (!*structured) return CsvStreamStatus::StructureError;
+    flush();
+    return m_failed ? CsvStreamStatus::WriteFailed : CsvStreamStatus::Written;
+  }
+
+ private:
+  const std::function<bool(QByteArrayView)> &m_write;
+  QByteArray m_buffer;
+  bool m_failed = false;
+};
+
+// A UTF-8 journal: its records decoded, the CSV in Windows-1252 when every
+// character fits, in UTF-8 with a BOM otherwise (told by a first pass).
+CsvStreamStatus streamUtf8(LineReader &reader, const JournalDecoding &journal, qint64 from,
+                           const Reading &reading, CsvSink &sink) {
+  bool fits = true;
+  const auto checked = emitCsv(reader, journal, from, reading, [&fits](const QString &line) {
+    if (fits && !TextCodec::fitsWindows1252(line)) fits = false;
+  });
+  if (!checked || !*checked) return sink.end(checked);
+  // The CSV header's "È" followed by a letter is never UTF-8, so a
+  // Windows-1252 file reads back as written.
+  if (!fits) sink.buffer().append(TextCodec::Utf8Bom);
+  const auto structured = emitCsv(reader, journal, from, reading, [&](const QString &line) {
+    if (fits) {
+      TextCodec::appendWindows1252(sink.buffer(), line);
+    } else {
+      sink.buffer().append(line.toUtf8());
+    }
+    sink.buffer().append("\r\n");
+    sink.flushIfFull();
+  });
+  return sink.end(structured);
+}
+
+}  // namespace
+
 CsvStreamStatus streamCsv(QIODevice &journalDevice, int storedLayout,
                           const std::function<bool(QByteArrayView)> &write, qsizetype chunkBytes) {
   const auto decoding = decodingOf(journalDevice, chunkBytes);
@@ -562,46 +630,10 @@ CsvStreamStatus streamCsv(QIODevice &journalDevice, int storedLayout,
   const auto [journal, from] = *decoding;
   const Reading reading = readingOf(storedLayout);
   LineReader reader(journalDevice, chunkBytes);
-  // Text read as Windows-1252 always fits it back. The CSV header's "È"
-  // followed by a letter is never UTF-8, so such a file reads back as written.
-  bool fits = true;
-  if (journal.utf8) {
-    const auto structured = emitCsv(reader, journal, from, reading, [&fits](const QString &line) {
-      if (fits && !TextCodec::fitsWindows1252(line)) fits = false;
-    });
-    if (!structured) return CsvStreamStatus::ReadFailed;
-    if (!*structured) return CsvStreamStatus::StructureError;
-  }
-  QByteArray buffer;
-  buffer.reserve(kFlushBytes + 4096);
-  if (!fits) buffer.append(TextCodec::Utf8Bom);
-  bool writeFailed = false;
-  const auto flush = [&] {
-    if (!writeFailed && !buffer.isEmpty() && !write(buffer)) writeFailed = true;
-    buffer.resize(0);
-  };
-  if (!journal.utf8) {
-    const auto structured = AsBytes::emitCsv(reader, reading, buffer, [&](bool) {
-      if (buffer.size() >= kFlushBytes) flush();
-    });
-    if (!structured) return CsvStreamStatus::ReadFailed;
-    if (!*structured) return CsvStreamStatus::StructureError;
-    flush();
-    return writeFailed ? CsvStreamStatus::WriteFailed : CsvStreamStatus::Written;
-  }
-  const auto structured = emitCsv(reader, journal, from, reading, [&](const QString &line) {
-    if (fits) {
-      TextCodec::appendWindows1252(buffer, line);
-    } else {
-      buffer.append(line.toUtf8());
-    }
-    buffer.append("\r\n");
-    if (buffer.size() >= kFlushBytes) flush();
-  });
-  if (!structured) return CsvStreamStatus::ReadFailed;
-  if (!*structured) return CsvStreamStatus::StructureError;
-  flush();
-  return writeFailed ? CsvStreamStatus::WriteFailed : CsvStreamStatus::Written;
+  CsvSink sink(write);
+  if (journal.utf8) return streamUtf8(reader, journal, from, reading, sink);
+  // Text read as Windows-1252 always fits it back: its bytes make the CSV.
+  return sink.end(AsBytes::emitCsv(reader, reading, sink.buffer(), [&sink](bool) { sink.flushIfFull(); }));
 }
 
 CsvStreamStatus streamCsv(QByteArrayView journalBytes, int storedLayout,

@@ -94,36 +94,40 @@ FileOpen JournalLinesModel::open(const QString &path, Indexing indexing, qint64 
       addBlocks(index.blockStartsFrom(before), index.foundLines(), index.complete(), failed);
     }
   } else {
-    auto stop = std::make_shared<std::atomic_bool>(false);
-    const int generation = m_generation;
-    m_indexing.stop = stop;
-    m_indexing.thread.reset(QThread::create([this, stop, generation, path, index, pieceBytes]() mutable {
-      const FileOpen again = openRegularFile(path);
-      bool failed = !again.ok();
-      while (!failed && !index.complete() && !*stop) {
-        const qint64 before = index.blockCount();
-        failed = !index.scanPiece(*again.file, pieceBytes);
-        const bool complete = index.complete();
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, starts = index.blockStartsFrom(before), lines = index.foundLines(), complete,
-             failed] {
-              if (generation == m_generation) addBlocks(starts, lines, complete, failed);
-            },
-            Qt::QueuedConnection);
-      }
-      if (failed && !again.ok()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation] {
-              if (generation == m_generation) addBlocks({}, 0, false, true);
-            },
-            Qt::QueuedConnection);
-      }
-    }));
-    m_indexing.thread->start(QThread::LowPriority);
+    indexInBackground(path, index, pieceBytes);
   }
   return {FileRead::Status::Read, nullptr, {}};
+}
+
+void JournalLinesModel::indexInBackground(const QString &path, JournalLineIndex index, qint64 pieceBytes) {
+  auto stop = std::make_shared<std::atomic_bool>(false);
+  const int generation = m_generation;
+  m_indexing.stop = stop;
+  m_indexing.thread.reset(QThread::create([this, stop, generation, path, index, pieceBytes]() mutable {
+    const FileOpen again = openRegularFile(path);
+    bool failed = !again.ok();
+    while (!failed && !index.complete() && !*stop) {
+      const qint64 before = index.blockCount();
+      failed = !index.scanPiece(*again.file, pieceBytes);
+      const bool complete = index.complete();
+      QMetaObject::invokeMethod(
+          this,
+          [this, generation, starts = index.blockStartsFrom(before), lines = index.foundLines(), complete,
+           failed] {
+            if (generation == m_generation) addBlocks(starts, lines, complete, failed);
+          },
+          Qt::QueuedConnection);
+    }
+    if (failed && !again.ok()) {
+      QMetaObject::invokeMethod(
+          this,
+          [this, generation] {
+            if (generation == m_generation) addBlocks({}, 0, false, true);
+          },
+          Qt::QueuedConnection);
+    }
+  }));
+  m_indexing.thread->start(QThread::LowPriority);
 }
 
 void JournalLinesModel::addBlocks(const std::vector<qint64> &starts, qint64 lines, bool complete,

@@ -58,6 +58,8 @@ class JournalLinesModel : public QAbstractListModel {
     void end();
   };
 
+  // Goes on with the index on a thread of its own, from where it stands.
+  void indexInBackground(const QString &path, JournalLineIndex index, qint64 pieceBytes);
   void addBlocks(const std::vector<qint64> &starts, qint64 lines, bool complete, bool readFailed);
   int rowOfLine(qint64 fromEnd) const;
   qint64 lineOfRow(int row) const;
