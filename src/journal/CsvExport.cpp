@@ -456,7 +456,7 @@ void writeField(char *&p, QByteArrayView line, QByteArrayView label, Qt::CaseSen
   if (std::any_of(dropAfter.begin(), dropAfter.end(), holds)) {
     char *kept = start;
     for (const char *c = start; c < p; ++c) {
-      if (!dropAfter.contains(*c)) *kept++ = *c;
+      if (std::find(dropAfter.begin(), dropAfter.end(), *c) == dropAfter.end()) *kept++ = *c;
     }
     p = kept;
   }
