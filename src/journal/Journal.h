@@ -66,9 +66,11 @@ struct [[nodiscard]] JournalResult {
   bool ok() const { return status != Status::Failed; }
 };
 
-// Appends one entry to the journal that applies, by writing the whole journal
-// anew (AtomicFile); a new per-account journal is announced once its first
-// entry is written. Nothing when the journal is off, or when no journal
+// Appends one entry at the end of the journal that applies, without reading
+// the journal (appendToFile: the whole entry or nothing); only an entry with a
+// character Windows-1252 lacks, for a Windows-1252 journal, has the journal
+// rewritten in UTF-8 through AtomicFile. A new per-account journal is
+// announced once its first entry is written. Nothing when the journal is off, or when no journal
 // applies. A journal that cannot be read or written is left as it was and
 // reported once; no empty file is left behind.
 JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, const JournalEntryData &data);
