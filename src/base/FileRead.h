@@ -7,8 +7,8 @@
 
 // The one way the program reads a file it was given (settings, journals,
 // exported sources): only a regular file, symbolic links followed, never more
-// than a size limit; journals, of any size, are opened to be read in pieces. A pipe, a device or a folder is refused at once instead
-// of hanging the program or filling its memory.
+// than a size limit; journals, of any size, are opened to be read in pieces. A pipe, a device or a folder is
+// refused at once instead of hanging the program or filling its memory.
 struct [[nodiscard]] FileRead {
   enum class Status {
     Read,     // bytes holds the whole file

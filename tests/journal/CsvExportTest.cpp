@@ -193,7 +193,9 @@ TEST(CsvStream, GivesTheBytesOfTheJournalsLines) {
   QByteArray noFinalLineEnd = fixture;
   noFinalLineEnd.chop(2);
   const QByteArray journals[] = {
-      fixture, lfOnly, noFinalLineEnd,
+      fixture,
+      lfOnly,
+      noFinalLineEnd,
       QByteArray("\xEF\xBB\xBF") + text.toUtf8(),                                       // fits Windows-1252
       QString(text).replace(QStringLiteral("Paris"), QStringLiteral("Łódź")).toUtf8(),  // does not
       QByteArray("\xEF\xBB\xBF") + fixture,  // a BOM before Windows-1252 bytes
@@ -207,6 +209,16 @@ TEST(CsvStream, GivesTheBytesOfTheJournalsLines) {
       QByteArray(),
       "\xEF\xBB",                                                      // half a BOM
       "1\n2\n3\n4\n5\n6\n7\nDate : " + QByteArray(300, 'x') + "\r\n",  // longer than a piece
+      // Windows-1252 records with their labels moved, cut by a comma or a
+      // point, in another case, after a no-break space or a tab.
+      "Ligne optionnelle : a;b,c optionnelle\r\nCompte X n\xB0 1\r\nCh\xE8que n\xB0 7\r\n\r\n\r\n"
+      "Somme en euros . : 1.234,5\r\nB\xE9n\xE9"
+      "f,iciaire : Zo\xE9, Jean\r\nLieu : Lieu :\r\n"
+      "\xA0\tdATE : 3 mai\r\nx Date\r\n\x1c"
+      "Date\r\n\x85"
+      "Date\r\n \xA0"
+      "Date :\r\n",
+      "1\r2\r3\r4\r5\r6\r7\rDate\r\r\n" + QByteArray(3, '\x81') + "\rDate : \x81\r",
   };
   for (const QByteArray &journal : journals) {
     for (const int layout : {1, 2, 3, 4, 5, 6, CsvLayout::Compact}) {
