@@ -3157,6 +3157,41 @@ les écritures des chèques qui seront éditées au fur et à mesure.</source>
     </message>
 </context>
 <context>
+    <name>JournalCommand</name>
+    <message>
+        <source>indiquez le fichier du journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option --csv manquante.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ondrevo-cli journal : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  journal FICHIER --csv SORTIE [--disposition N]
+                   exporte le journal FICHIER en fichier CSV SORTIE, comme le bouton
+                   « Exporter en fichier CSV » ; disposition N : 1 à 6 ou 77 (1 « ; »,
+                   3 « , », 5 tabulation ; N+1 avec la ligne optionnelle ; 77 compacte),
+                   celle de vos réglages par défaut
+                   Statut : 0 exporté ; 1 écriture en échec ; 2 journal absent,
+                   illisible ou mal structuré (SORTIE reste comme avant), ou arguments refusés
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilisation : ondrevo-cli journal FICHIER [options]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disposition « %1 » inconnue : indiquez 1 à 6 ou 77.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JournalCommands</name>
     <message>
         <source>Exporter Journal des Écritures en CSV</source>
@@ -3164,9 +3199,60 @@ les écritures des chèques qui seront éditées au fur et à mesure.</source>
     </message>
 </context>
 <context>
+    <name>JournalCsvCommand</name>
+    <message>
+        <source>Journal « %1 » exporté dans « %2 ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le journal « %1 » n&apos;existe pas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le journal « %1 » n&apos;a pas pu être lu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la structure du journal n&apos;est pas conforme à la disposition %1 (une écriture sans « Ligne optionnelle ») ; aucun fichier CSV n&apos;est écrit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier CSV « %1 » n&apos;a pas pu être écrit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JournalWindow</name>
     <message>
         <source>Ouvrir ce journal dans l&apos;éditeur de texte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rec&amp;hercher :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher dans le journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bénéficiaire, numéro de chèque, somme...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus &amp;ancien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chercher au-dessus de la ligne choisie (Entrée, F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus &amp;récent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chercher au-dessous de la ligne choisie (Maj+F3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3187,6 +3273,14 @@ les écritures des chèques qui seront éditées au fur et à mesure.</source>
     </message>
     <message>
         <source>Exporter en fichier CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;apparaît plus dans ce sens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;apparaît pas dans les lignes déjà lues ; le journal est encore en lecture.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -285,3 +285,47 @@ FileWrite copyFileAtomically(const QString &source, const QString &target, Atomi
   if (!result.ok && result.reason.isEmpty()) result.reason = file.reason();
   return result;
 }
+
+FileWrite appendToFile(const QString &path, QByteArrayView bytes) {
+  const QByteArray name = native(path);
+  bool created = false;
+  // O_NONBLOCK: a pipe without a reader is refused instead of waited for.
+  int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    created = fd >= 0;
+  }
+  if (fd < 0) return {false, FileErrors::reasonForErrno(errno)};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const QString reason =
+        S_ISREG(info.st_mode) ? FileErrors::reasonForErrno(errno) : FileErrors::notARegularFile();
+    ::close(fd);
+    return {false, reason};
+  }
+  const off_t before = info.st_size;
+  QString reason;
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      reason = n < 0 ? FileErrors::reasonForErrno(errno) : FileErrors::incompleteWrite();
+      break;
+    }
+    done += n;
+  }
+  if (reason.isEmpty() && ::fsync(fd) != 0) reason = FileErrors::reasonForErrno(errno);
+  if (reason.isEmpty() && (::fstat(fd, &info) != 0 || info.st_size != before + off_t(bytes.size())))
+    reason = FileErrors::incompleteWrite();
+  if (!reason.isEmpty()) {
+    // Back to what it was: no part of the bytes stays, nor a file made here.
+    if (created) {
+      ::unlink(name.constData());
+    } else if (::ftruncate(fd, before) == 0) {
+      ::fsync(fd);
+    }
+  }
+  ::close(fd);
+  return {reason.isEmpty(), reason};
+}

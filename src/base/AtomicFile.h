@@ -101,6 +101,11 @@ QString checkedWriteRefusal(const QString &path);
 
 // Replaces (or creates) a file with bytes, through AtomicFile.
 FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes);
+// Adds bytes at the end of a regular file (created when absent) without
+// reading it: the bytes are forced to the disk and the new size checked. On
+// any failure the file is cut back to its old size (one made here is
+// removed), so that it holds either all of the bytes or none of them.
+FileWrite appendToFile(const QString &path, QByteArrayView bytes);
 // Copies a regular file through AtomicFile; the source is streamed, never held whole.
 FileWrite copyFileAtomically(const QString &source, const QString &target,
                              AtomicFile::Existing existing = AtomicFile::Existing::Replace);

@@ -37,11 +37,15 @@ bool readAllFrom(int fd, qint64 limit, QByteArray *out, int *errorNumber) {
   }
 }
 
+// O_NONBLOCK: opening a pipe without a writer must not wait for one.
+int openGuarded(const QString &path) {
+  return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
 }  // namespace
 
 FileRead readRegularFile(const QString &path, qint64 limit) {
-  // O_NONBLOCK: opening a pipe without a writer must not wait for one.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = openGuarded(path);
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT) return {};
@@ -63,4 +67,30 @@ FileRead readRegularFile(const QString &path, qint64 limit) {
   }
   ::close(fd);
   return result;
+}
+
+FileOpen openRegularFile(const QString &path) {
+  const int fd = openGuarded(path);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT) return {};
+    return {FileRead::Status::Refused, nullptr, FileErrors::reasonForErrno(error)};
+  }
+  struct stat info {};
+  QString reason;
+  if (::fstat(fd, &info) != 0) {
+    reason = FileErrors::reasonForErrno(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    reason = FileErrors::notARegularFile();
+  }
+  if (!reason.isEmpty()) {
+    ::close(fd);
+    return {FileRead::Status::Refused, nullptr, reason};
+  }
+  auto file = std::make_unique<QFile>();
+  if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return {FileRead::Status::Refused, nullptr, FileErrors::reasonForErrno(EIO)};
+  }
+  return {FileRead::Status::Read, std::move(file), {}};
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <memory>
 
 // The one way the program reads a file it was given (settings, journals,
 // exported sources): only a regular file, symbolic links followed, never more
-// than a size limit. A pipe, a device or a folder is refused at once instead
-// of hanging the program or filling its memory.
+// than a size limit; journals, of any size, are opened to be read in pieces. A pipe, a device or a folder is
+// refused at once instead of hanging the program or filling its memory.
 struct [[nodiscard]] FileRead {
   enum class Status {
     Read,     // bytes holds the whole file
@@ -24,3 +26,15 @@ struct [[nodiscard]] FileRead {
 
 // Reads the whole of a regular file of at most `limit` bytes.
 FileRead readRegularFile(const QString &path, qint64 limit = FileRead::SizeLimit);
+
+// A regular file of any size opened for reading in pieces (journals), with the
+// same checks as readRegularFile() but no size limit: nothing is read yet.
+struct [[nodiscard]] FileOpen {
+  FileRead::Status status = FileRead::Status::Missing;  // Read: file is open
+  std::unique_ptr<QFile> file;
+  QString reason;  // French, for Refused
+
+  bool ok() const { return status == FileRead::Status::Read; }
+};
+
+FileOpen openRegularFile(const QString &path);

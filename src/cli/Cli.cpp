@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "cli/ChequeCommand.h"
 #include "cli/CommandSettings.h"
+#include "cli/JournalCommand.h"
 #include "cli/PrintersCommand.h"
 #include "cli/SeriesCommand.h"
 #include "cli/TextCommands.h"
@@ -18,7 +19,8 @@ QString usage() {
                                      "Utilisation : ondrevo-cli <commande> [options]\n"
                                      "\n"
                                      "Commandes :\n") +
-         wordsCommandUsage() + chequeUsage() + calibrationUsage() + seriesUsage() + printersUsage() +
+         wordsCommandUsage() + chequeUsage() + calibrationUsage() + seriesUsage() + journalCommandUsage() +
+         printersUsage() +
          QCoreApplication::translate("Cli",
                                      "  --version        affiche la version d'Ondrevo\n"
                                      "  --aide, --help   affiche cette aide\n");

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "cli/CommandSettings.h"
+#include "cli/JournalCommand.h"
 #include "cli/PrintersCommand.h"
 #include "cli/SeriesVerification.h"
 #include "cli/SystemPrinters.h"
@@ -25,7 +26,7 @@ bool verifiesWithoutFormat(const QStringList &arguments) {
 bool runsWithoutGraphics(const QStringList &arguments) {
   const QString command = arguments.value(1);
   return command == u"--version" || command == u"lettres" || command == u"imprimantes" ||
-         verifiesWithoutFormat(arguments);
+         command == u"journal" || verifiesWithoutFormat(arguments);
 }
 
 int runTextCommand(const QStringList &arguments, QTextStream &out, QTextStream &err, QTextStream &in) {
@@ -38,6 +39,9 @@ int runTextCommand(const QStringList &arguments, QTextStream &out, QTextStream &
     return runWordsCommand(arguments.mid(2), userSettings(arguments).settings, out, err, in);
   }
   if (command == u"imprimantes") return runPrintersCommand(arguments.mid(2), systemPrinters, out, err);
+  if (command == u"journal") {
+    return runJournalCommand(arguments.mid(2), userSettings(arguments).settings.integer(Key::Csv), out, err);
+  }
   const QStringList rest = arguments.mid(2);
   const QString &file = rest.at(rest.at(0) == kVerify ? 1 : 0);
   const UserSettings user = userSettings(arguments);

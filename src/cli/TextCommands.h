@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-// The commands that neither draw nor print: "lettres", "imprimantes",
+// The commands that neither draw nor print: "lettres", "imprimantes", "journal",
 // "serie FICHIER --verifier" with no other option, and "--version". They need
 // QtCore alone, so that ondrevo-cli runs them without loading the graphic and
 // print libraries.

@@ -43,15 +43,31 @@ std::optional<QStringList> csvLines(const QStringList &journalLines, int layout)
 // The lines with CR LF after each, in Windows-1252, or in UTF-8 with a BOM
 // when a character does not fit.
 QByteArray csvBytes(const QStringList &lines);
-enum class CsvStreamStatus { Written, StructureError, WriteFailed };
+enum class CsvStreamStatus { Written, StructureError, WriteFailed, ReadFailed };
 // The CSV of a journal file's bytes, the same as csvBytes(csvLines()) of its
 // decoded lines, handed to write() piece by piece as it is made: the journal
 // is read once and only its records are decoded, so memory stays bounded
 // whatever its size. write() returns false when it fails.
 CsvStreamStatus streamCsv(QByteArrayView journalBytes, int layout,
                           const std::function<bool(QByteArrayView)> &write);
+// The same from a journal read in pieces of chunkBytes from a device that can
+// seek (a file of any size): memory holds a piece and one record.
+inline constexpr qsizetype CsvReadChunk = qsizetype(1) << 20;
+CsvStreamStatus streamCsv(QIODevice &journal, int layout, const std::function<bool(QByteArrayView)> &write,
+                          qsizetype chunkBytes = CsvReadChunk);
 // Writes csvBytes() to a device; false when the device fails.
 [[nodiscard]] bool writeCsv(QIODevice &device, const QStringList &lines);
+
+enum class CsvFileStatus { Written, JournalMissing, JournalUnreadable, StructureError, WriteFailed };
+struct [[nodiscard]] CsvFileResult {
+  CsvFileStatus status = CsvFileStatus::Written;
+  QString reason;  // French when known, for JournalUnreadable and WriteFailed
+};
+// Streams the CSV of a journal of any size into a file through AtomicFile:
+// the file is replaced only once every byte is checked on the disk, and left
+// as it was on a structure error or a failure.
+CsvFileResult writeJournalCsv(QIODevice &journal, const QString &csvPath, int layout);
+CsvFileResult writeJournalCsv(const QString &journalPath, const QString &csvPath, int layout);
 
 enum class CsvExportStatus { Exported, NoJournal, Cancelled, StructureError, WriteFailed };
 struct [[nodiscard]] CsvExportResult {

@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "amount/DateFields.h"
 #include "base/AtomicFile.h"
+#include "base/FileErrors.h"
 #include "base/FileRead.h"
 #include "base/ShellTexts.h"
+#include "journal/JournalLinesModel.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
 
@@ -120,20 +123,62 @@ JournalResult failed(const JournalPlace &place, const QString &reason) {
   return r;
 }
 
-// The journal with one more entry. The old bytes stay as they are, unless the
-// entry needs a character Windows-1252 lacks: the whole journal then becomes
-// UTF-8 with a BOM.
-QByteArray withEntry(const QByteArray &journal, const QStringList &entry) {
-  using TextCodec::Encoding;
-  const TextCodec::Decoded decoded = TextCodec::decodeDetected(journal);
-  const QString entryText = entry.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-  if (decoded.encoding != Encoding::Windows1252) return journal + entryText.toUtf8();
-  if (TextCodec::fitsWindows1252(entryText)) {
-    QByteArray whole = journal + TextCodec::encode(entryText, Encoding::Windows1252);
-    // Bytes that would read back as UTF-8 once joined are converted as well.
-    if (TextCodec::decodeDetected(whole).encoding == Encoding::Windows1252) return whole;
+constexpr qint64 kTailBytes = qint64(64) * 1024;
+constexpr qint64 kCopyChunk = qint64(1) << 20;
+
+// Whether an entry joins the journal in UTF-8, told without reading it whole:
+// a BOM at its start, or UTF-8 characters in its last bytes (every entry has
+// some). Anything else is Windows-1252, as reading the whole journal tells it.
+std::optional<bool> writtenInUtf8(QFile &journal) {
+  const qint64 size = journal.size();
+  const QByteArray head = journal.read(TextCodec::Utf8Bom.size());
+  if (!journal.seek(std::max<qint64>(0, size - kTailBytes))) return std::nullopt;
+  QByteArray tail = journal.read(kTailBytes);
+  if (size > kTailBytes) {  // starts on a character, not inside one
+    qsizetype from = 0;
+    while (from < tail.size() && from < 4 && (static_cast<unsigned char>(tail.at(from)) & 0xC0) == 0x80)
+      ++from;
+    tail.remove(0, from);
   }
-  return TextCodec::encode(QString(decoded.text + entryText), Encoding::Utf8WithBom);
+  const bool ascii = std::all_of(tail.cbegin(), tail.cend(), [](char c) { return c >= 0; });
+  QByteArrayView text = tail;
+  if (size <= kTailBytes && tail.startsWith(TextCodec::Utf8Bom))
+    text = text.sliced(TextCodec::Utf8Bom.size());
+  if (!text.isValidUtf8()) return false;
+  return head.startsWith(TextCodec::Utf8Bom) || !ascii;
+}
+
+// The journal turned whole into UTF-8 with a BOM, then the entry: for an
+// entry with a character Windows-1252 lacks. The journal is read in pieces.
+FileWrite convertedWithEntry(QFile &journal, const QString &path, const QString &entryText) {
+  AtomicFile file(path);
+  if (!file.open() || !journal.seek(0) || !file.write(TextCodec::Utf8Bom)) return {false, file.reason()};
+  for (;;) {
+    const QByteArray piece = journal.read(kCopyChunk);
+    if (piece.isEmpty()) break;
+    if (!file.write(TextCodec::decodeWindows1252(piece).toUtf8())) return {false, file.reason()};
+  }
+  if (journal.error() != QFileDevice::NoError) {
+    file.discard();
+    return {false, FileErrors::reasonFor(journal)};
+  }
+  if (file.write(entryText.toUtf8()) && file.commit()) return {true, {}};
+  return {false, file.reason()};
+}
+
+// Adds the entry at the end of the journal without reading what is before
+// it. The old bytes stay as they are, unless the entry needs a character
+// Windows-1252 lacks: the whole journal then becomes UTF-8 with a BOM.
+FileWrite appendEntry(const QString &path, QFile *journal, const QStringList &entry) {
+  const QString entryText = entry.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  const std::optional<bool> utf8 = journal ? writtenInUtf8(*journal) : false;
+  if (!utf8) return {false, FileErrors::reasonFor(*journal)};
+  if (*utf8) return appendToFile(path, entryText.toUtf8());
+  if (TextCodec::fitsWindows1252(entryText))
+    return appendToFile(path, TextCodec::encode(entryText, TextCodec::Encoding::Windows1252));
+  if (!journal)
+    return writeFileAtomically(path, TextCodec::encode(entryText, TextCodec::Encoding::Utf8WithBom));
+  return convertedWithEntry(*journal, path, entryText);
 }
 
 }  // namespace
@@ -144,12 +189,11 @@ JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place,
   const QString path = place.filePath();
   if (path.isEmpty() || !place.format) return {JournalResult::Status::Skipped, {}, {}, {}};
 
-  const FileRead read = readRegularFile(path);
-  if (read.status == FileRead::Status::Refused) return failed(place, read.reason);
-  const bool created = read.status == FileRead::Status::Missing;
-  // The whole journal is written anew: either the entry is in it, or it is as it was.
-  const FileWrite written =
-      writeFileAtomically(path, withEntry(read.bytes, journalEntryLines(data, *place.format)));
+  const FileOpen journal = openRegularFile(path);
+  if (journal.status == FileRead::Status::Refused) return failed(place, journal.reason);
+  const bool created = journal.status == FileRead::Status::Missing;
+  // Either the whole entry is added, or the journal stays as it was.
+  const FileWrite written = appendEntry(path, journal.file.get(), journalEntryLines(data, *place.format));
   if (!written.ok) return failed(place, written.reason);
   JournalResult r{JournalResult::Status::Written, path, {}, {}};
   if (created && !place.unique) {
@@ -201,22 +245,32 @@ ToldResult recordPrint(bool journalActive, const JournalPlace &place, const Jour
   return r;
 }
 
-JournalView journalView(const JournalPlace &place) {
-  if (!place.format) {
-    return {std::nullopt,
-            UserMessage::information(kTitle, JournalTexts::noFormat()).afterBeep(Beep::Information)};
-  }
+namespace {
+
+// Why the journal that applies cannot be shown, after trying to read it.
+UserMessage viewRefusal(const JournalPlace &place, const QString &path, FileRead::Status status,
+                        const QString &reason) {
+  if (status == FileRead::Status::Refused)
+    return UserMessage::error(kTitle, JournalTexts::readError(path, reason));
+  const QString absent =
+      place.unique ? JournalTexts::absentAt(QDir::toNativeSeparators(path)) : JournalTexts::notYetCreated();
+  return UserMessage::information(kTitle, absent).afterBeep(Beep::Information);
+}
+
+UserMessage noFormatMessage() {
+  return UserMessage::information(kTitle, JournalTexts::noFormat()).afterBeep(Beep::Information);
+}
+
+}  // namespace
+
+std::optional<UserMessage> openJournalView(const JournalPlace &place, JournalLinesModel &model) {
+  model.close();
+  if (!place.format) return noFormatMessage();
   const QString path = place.filePath();
-  const FileRead read = path.isEmpty() ? FileRead{} : readRegularFile(path);
-  if (read.status == FileRead::Status::Refused) {
-    return {std::nullopt, UserMessage::error(kTitle, JournalTexts::readError(path, read.reason))};
-  }
-  if (!read.ok()) {
-    const QString absent =
-        place.unique ? JournalTexts::absentAt(QDir::toNativeSeparators(path)) : JournalTexts::notYetCreated();
-    return {std::nullopt, UserMessage::information(kTitle, absent).afterBeep(Beep::Information)};
-  }
-  return {TextCodec::splitLines(TextCodec::decode(read.bytes)).join(u'\n'), {}};
+  if (path.isEmpty()) return viewRefusal(place, path, FileRead::Status::Missing, {});
+  const FileOpen opened = model.open(path);
+  if (!opened.ok()) return viewRefusal(place, path, opened.status, opened.reason);
+  return std::nullopt;
 }
 
 ToldResult openJournal(const JournalPlace &place, Shell &shell) {

@@ -66,9 +66,11 @@ struct [[nodiscard]] JournalResult {
   bool ok() const { return status != Status::Failed; }
 };
 
-// Appends one entry to the journal that applies, by writing the whole journal
-// anew (AtomicFile); a new per-account journal is announced once its first
-// entry is written. Nothing when the journal is off, or when no journal
+// Appends one entry at the end of the journal that applies, without reading
+// the journal (appendToFile: the whole entry or nothing); only an entry with a
+// character Windows-1252 lacks, for a Windows-1252 journal, has the journal
+// rewritten in UTF-8 through AtomicFile. A new per-account journal is
+// announced once its first entry is written. Nothing when the journal is off, or when no journal
 // applies. A journal that cannot be read or written is left as it was and
 // reported once; no empty file is left behind.
 JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, const JournalEntryData &data);
@@ -80,13 +82,11 @@ JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, 
 ToldResult recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
                        AccountSelection &selection, const QString &settingsFile);
 
-// The journal window's view (journalView): the text of the journal that
-// applies, or nothing and why (no format, file absent).
-struct JournalView {
-  std::optional<QString> text;
-  UserMessage message;  // when there is no text
-};
-JournalView journalView(const JournalPlace &place);
+class JournalLinesModel;
+// Opens the journal that applies in the window's model (newest lines first,
+// the rest indexed in the background); nothing when it opened, otherwise what
+// to tell (no format, file absent, file unreadable) with the model left empty.
+std::optional<UserMessage> openJournalView(const JournalPlace &place, JournalLinesModel &model);
 // Opens the journal that applies in the desktop's text editor; an absent file is
 // to be told instead. Ok when the shell was asked to open it.
 ToldResult openJournal(const JournalPlace &place, Shell &shell);

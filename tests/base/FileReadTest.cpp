@@ -47,3 +47,38 @@ TEST(FileRead, OnlyRegularFilesUnderTheLimitAreRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Journals are opened to be read in pieces: any size, with the same refusals.
+TEST(FileRead, LargeFilesOpenButNotPipesOrDevices) {
+  TempHome home;
+  const QString dir = home.path();
+  TempHome::writeFile(dir + QStringLiteral("/huge.TXT"), QByteArray(FileRead::SizeLimit + 1, 'x'));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir + QStringLiteral("/fifo.TXT")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir + QStringLiteral("/zero.TXT")));
+  QDir().mkpath(dir + QStringLiteral("/folder.TXT"));
+  const QString notRegular = QStringLiteral("ce n'est pas un fichier ordinaire");
+  const struct {
+    const char *name;
+    FileRead::Status status;
+    QString reason;
+  } cases[] = {
+      {"huge.TXT", FileRead::Status::Read, {}},
+      {"absent.TXT", FileRead::Status::Missing, {}},
+      {"fifo.TXT", FileRead::Status::Refused, notRegular},
+      {"zero.TXT", FileRead::Status::Refused, notRegular},
+      {"folder.TXT", FileRead::Status::Refused, notRegular},
+  };
+  for (const auto &c : cases) {
+    const FileOpen opened = openRegularFile(dir + u'/' + QLatin1String(c.name));
+    EXPECT_EQ(opened.status, c.status) << c.name;
+    EXPECT_EQ(opened.reason, c.reason) << c.name;
+    EXPECT_EQ(opened.file != nullptr, opened.ok()) << c.name;
+    if (opened.ok()) {
+      EXPECT_EQ(opened.file->size(), FileRead::SizeLimit + 1);
+    }
+  }
+}
+
+}  // namespace

@@ -44,6 +44,8 @@ TEST(ProgramLibrariesTest, CommandsThatNeitherDrawNorPrintLoadNoGraphicLibrary) 
       {QStringLiteral("serie"), kSample, QStringLiteral("--verifier")},
       {QStringLiteral("serie"), QStringLiteral("--verifier"), kSample},
       {QStringLiteral("imprimantes")},
+      {QStringLiteral("journal"), QStringLiteral("absent.txt"), QStringLiteral("--csv"),
+       QStringLiteral("sortie.csv")},
       {QStringLiteral("--version")},
   };
   for (const QStringList &command : commands) {

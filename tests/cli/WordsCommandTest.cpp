@@ -209,6 +209,7 @@ TEST_F(CliTest, HostileInputIsShownTamed) {
        {q("plus de 1024")},
        {}},
   };
+  const qsizetype usage = run({q("--aide")}).out.size();
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const CliRun r = run(c.args, c.input);
@@ -218,7 +219,7 @@ TEST_F(CliTest, HostileInputIsShownTamed) {
     for (const QString &part : c.absent) EXPECT_FALSE(r.err.contains(part));
     for (const QChar ch : r.err)
       EXPECT_TRUE(ch == u'\n' || ch.category() != QChar::Other_Control) << int(ch.unicode());
-    EXPECT_LT(r.err.size(), 4000);  // the usage at most, never the input
+    EXPECT_LT(r.err.size(), usage + 300);  // the usage at most, never the input
   }
 }
 

@@ -183,7 +183,8 @@ TEST_F(CsvExportTest, UnwritableDesktopFileIsReportedWithoutNotice) {
 }
 
 // The streamed export gives the bytes of the line-by-line one, whatever the
-// journal's encoding and line ends, and refuses what it refuses.
+// journal's encoding and line ends and the size of the pieces it is read in,
+// and refuses what it refuses.
 TEST(CsvStream, GivesTheBytesOfTheJournalsLines) {
   const QByteArray fixture = journalFixture(QStringLiteral("deux_ecritures.TXT"));
   const QString text = TextCodec::decode(fixture);
@@ -206,22 +207,42 @@ TEST(CsvStream, GivesTheBytesOfTheJournalsLines) {
       QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                  "1\n2\n3\n4\n5\n6\n7\nDate\n"),
       QByteArray(),
+      "\xEF\xBB",                                                      // half a BOM
+      "1\n2\n3\n4\n5\n6\n7\nDate : " + QByteArray(300, 'x') + "\r\n",  // longer than a piece
+      // Windows-1252 records with their labels moved, cut by a comma or a
+      // point, in another case, after a no-break space or a tab.
+      "Ligne optionnelle : a;b,c optionnelle\r\nCompte X n\xB0 1\r\nCh\xE8que n\xB0 7\r\n\r\n\r\n"
+      "Somme en euros . : 1.234,5\r\nB\xE9n\xE9"
+      "f,iciaire : Zo\xE9, Jean\r\nLieu : Lieu :\r\n"
+      "\xA0\tdATE : 3 mai\r\nx Date\r\n\x1c"
+      "Date\r\n\x85"
+      "Date\r\n \xA0"
+      "Date :\r\n",
+      "1\r2\r3\r4\r5\r6\r7\rDate\r\r\n" + QByteArray(3, '\x81') + "\rDate : \x81\r",
   };
   for (const QByteArray &journal : journals) {
     for (const int layout : {1, 2, 3, 4, 5, 6, CsvLayout::Compact}) {
       SCOPED_TRACE(journal.left(40).toStdString() + " layout " + std::to_string(layout));
       const std::optional<QStringList> lines =
           csvLines(TextCodec::splitLines(TextCodec::decode(journal)), layout);
-      QByteArray streamed;
-      const CsvStreamStatus status = streamCsv(journal, layout, [&streamed](QByteArrayView bytes) {
-        streamed.append(bytes);
-        return true;
-      });
-      if (!lines) {
-        EXPECT_EQ(status, CsvStreamStatus::StructureError);
-      } else {
-        EXPECT_EQ(status, CsvStreamStatus::Written);
-        EXPECT_EQ(streamed, csvBytes(*lines));
+      for (const qsizetype piece : {qsizetype(1), qsizetype(2), qsizetype(5), qsizetype(64), CsvReadChunk}) {
+        QBuffer device;
+        device.setData(journal);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        QByteArray streamed;
+        const CsvStreamStatus status = streamCsv(
+            device, layout,
+            [&streamed](QByteArrayView bytes) {
+              streamed.append(bytes);
+              return true;
+            },
+            piece);
+        if (!lines) {
+          EXPECT_EQ(status, CsvStreamStatus::StructureError) << "pieces of " << piece;
+        } else {
+          EXPECT_EQ(status, CsvStreamStatus::Written) << "pieces of " << piece;
+          EXPECT_EQ(streamed, csvBytes(*lines)) << "pieces of " << piece;
+        }
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "JournalTestData.h"
 #include "journal/CsvExport.h"
 #include "journal/Journal.h"
+#include "journal/JournalLinesModel.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
 #include "support/ChildProcess.h"
@@ -154,34 +155,104 @@ TEST_F(JournalFailures, ForeignLettersConvertTheJournalAndReachTheCsv) {
   EXPECT_TRUE(TextCodec::decode(csv).contains(QStringLiteral("Œuvre 日本")));
 }
 
-// A journal that is a pipe, a device or too large is refused at once, with the reason.
+// A journal that is a pipe or a device is refused at once, with the reason; a
+// journal larger than the files read whole is shown, exported and appended to.
 TEST_F(JournalFailures, JournalThatIsNotAFileIsRefusedWithoutWaiting) {
   const JournalPlace place = home.place(FormatId::BNP, 1, true);
   const QString path = place.filePath();
+  const QByteArray large(qsizetype(17) * 1024 * 1024, 'x');
   const auto fifo = [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); };
   const auto zero = [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); };
-  const auto huge = [&] { TempHome::writeFile(path, QByteArray(qsizetype(17) * 1024 * 1024, 'x')); };
-  // The export streams the journal, so only its reading limit is far higher:
-  // a large journal exports.
+  const auto huge = [&] { TempHome::writeFile(path, large); };
   const std::pair<std::function<void()>, bool> makers[] = {{fifo, false}, {zero, false}, {huge, true}};
-  for (const auto &[make, exports] : makers) {
+  for (const auto &[make, readable] : makers) {
     QFile::remove(path);
     make();
     told.shown.clear();
-    const JournalView view = journalView(place);
-    EXPECT_FALSE(view.text.has_value());
-    told.add(view.message);
-    EXPECT_EQ(exportIn(place, true), exports ? CsvExportStatus::Exported : CsvExportStatus::NoJournal);
-    EXPECT_FALSE(append(place, firstEntry()));
+    JournalLinesModel lines;
+    if (const std::optional<UserMessage> refusal = openJournalView(place, lines)) told.add(*refusal);
+    EXPECT_EQ(exportIn(place, true), readable ? CsvExportStatus::Exported : CsvExportStatus::NoJournal);
+    EXPECT_EQ(append(place, firstEntry()), readable);
     QList<UserMessage> refusals = told.shown;
     refusals.removeIf([](const UserMessage &shown) { return shown.shown == UserMessage::Shown::Notice; });
-    ASSERT_EQ(refusals.size(), exports ? 2 : 3);
+    ASSERT_EQ(refusals.size(), readable ? 0 : 3);
     for (const UserMessage &shown : refusals) {
       EXPECT_EQ(shown.icon, PromptIcon::Error);
       EXPECT_TRUE(shown.text.contains(QStringLiteral("Journal.TXT")));
     }
   }
-  EXPECT_EQ(TempHome::readFile(path).size(), 17 * 1024 * 1024);
+  EXPECT_EQ(TempHome::readFile(path),
+            large + journalEntryBytes(firstEntry(), FormatNames::of(FormatId::BNP)));
+}
+
+}  // namespace
+
+namespace {
+
+// An entry joins the journal at its end, in the journal's encoding, told from
+// its first and last bytes only; the result reads back as the old text and the entry.
+TEST_F(JournalFailures, AppendKeepsTheJournalsEncodingWithoutReadingIt) {
+  const QByteArray cp1252Entry = journalEntryBytes(firstEntry(), FormatNames::of(FormatId::BNP));
+  const QString entryText = TextCodec::decode(cp1252Entry);
+  const QByteArray utf8Entry = entryText.toUtf8();
+  const QByteArray longUtf8 = QString(40000, QChar(0x00E9)).toUtf8();  // past the bytes looked at
+  const struct {
+    const char *name;
+    QByteArray journal;
+    QByteArray added;
+  } cases[] = {
+      {"empty", "", cp1252Entry},
+      {"Windows-1252", "Zo\xE9\r\n", cp1252Entry},
+      {"UTF-8 with a BOM",
+       "\xEF\xBB\xBF"
+       "Zo\xC3\xA9\r\n",
+       utf8Entry},
+      {"UTF-8 with a BOM, ASCII only", "\xEF\xBB\xBFZoe\r\n", utf8Entry},
+      {"UTF-8 without a BOM", "Zo\xC3\xA9\r\n", utf8Entry},
+      {"long UTF-8, its end cut inside a character", "xx" + longUtf8, utf8Entry},
+      {"long Windows-1252", QByteArray(100000, '\xE9'), cp1252Entry},
+  };
+  const JournalPlace place = home.place(FormatId::BNP, 1, true);
+  for (const auto &c : cases) {
+    TempHome::writeFile(place.filePath(), c.journal);
+    ASSERT_TRUE(append(place, firstEntry())) << c.name;
+    const QByteArray after = TempHome::readFile(place.filePath());
+    EXPECT_EQ(after, c.journal + c.added) << c.name;
+    EXPECT_EQ(TextCodec::decode(after), TextCodec::decode(c.journal) + entryText) << c.name;
+  }
+}
+
+// A journal larger than the memory takes an entry at once: only its ends are read.
+TEST_F(JournalFailures, AppendToAJournalOfAnySize) {
+  const JournalPlace place = home.place(FormatId::BNP, 1, true);
+  const qint64 size = qint64(8) << 30;
+  {
+    QFile sparse(place.filePath());
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(size));
+  }
+  ASSERT_TRUE(append(place, firstEntry()));
+  const QByteArray entry = journalEntryBytes(firstEntry(), FormatNames::of(FormatId::BNP));
+  QFile journal(place.filePath());
+  ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+  EXPECT_EQ(journal.size(), size + entry.size());
+  ASSERT_TRUE(journal.seek(size));
+  EXPECT_EQ(journal.readAll(), entry);
+}
+
+// No room for the whole entry: the journal is cut back to what it was, and the user told why.
+TEST_F(JournalFailures, AppendOnAFullDiskLeavesTheJournalAsItWas) {
+  const JournalPlace place = home.place(FormatId::BNP, 1, true);
+  ASSERT_TRUE(append(place, firstEntry()));
+  const QByteArray before = TempHome::readFile(place.filePath());
+  const int code = runInChild(
+      [&] {
+        if (append(place, secondEntry())) return 1;
+        return told.shown.size() == 1 && told.shown[0].text.contains(u"Cause : " + kFullDisk + u'.') ? 0 : 2;
+      },
+      rlim_t(before.size() + 100));
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(TempHome::readFile(place.filePath()), before);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "JournalTestData.h"
 #include "journal/Journal.h"
+#include "journal/JournalLinesModel.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextCodec.h"
 #include "support/Fakes.h"
@@ -23,9 +24,12 @@ class JournalTest : public ::testing::Test {
     return r;
   }
   std::optional<QString> view(const JournalPlace &place) {
-    JournalView v = journalView(place);
-    if (!v.text) told.add(v.message);
-    return v.text;
+    JournalLinesModel lines;
+    if (const std::optional<UserMessage> refusal = openJournalView(place, lines)) {
+      told.add(*refusal);
+      return std::nullopt;
+    }
+    return lines.text();
   }
 };
 

@@ -5,19 +5,21 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "base/Prompts.h"
 #include "base/Shell.h"
 #include "base/Sounds.h"
 #include "formats/BankFormat.h"
+#include "journal/JournalLinesModel.h"
+#include "ui/journal/JournalLinesView.h"
 #include "ui/platform/TellUser.h"
 
 namespace {
@@ -86,13 +88,16 @@ QWidget *JournalWindow::buildView() {
   auto *box = new QWidget(m_frame);
   auto *layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
-  m_view = new QPlainTextEdit(box);
+  m_lines = new JournalLinesModel(this);
+  m_view = new JournalLinesView(box);
   m_view->setObjectName(QStringLiteral("RichEditJournal"));
-  m_view->setReadOnly(true);
-  m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_view->setAccessibleName(JournalTexts::windowTitle());
   // untranslated: font family
   m_view->setFont(QFont(QStringLiteral("Courier New"), 9));
+  m_view->setModel(m_lines);
+  connect(m_lines, &JournalLinesModel::found, this, &JournalWindow::showFound);
   layout->addWidget(m_view);
+  layout->addWidget(buildSearch());
   auto *row = new QHBoxLayout;
   auto *open = button(tr("Ouvrir ce journal dans l'éditeur de texte..."), box);
   open->setObjectName(QStringLiteral("RbPanel2"));
@@ -106,6 +111,45 @@ QWidget *JournalWindow::buildView() {
   row->addStretch();
   layout->addLayout(row);
   return box;
+}
+
+QWidget *JournalWindow::buildSearch() {
+  auto *row = new QWidget(m_frame);
+  auto *layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto *label = new QLabel(tr("Rec&hercher :"), row);
+  m_search = new QLineEdit(row);
+  m_search->setObjectName(QStringLiteral("journalSearch"));
+  m_search->setAccessibleName(tr("Rechercher dans le journal"));
+  m_search->setPlaceholderText(tr("bénéficiaire, numéro de chèque, somme..."));
+  m_search->setClearButtonEnabled(true);
+  label->setBuddy(m_search);
+  auto *older = button(tr("Plus &ancien"), row);
+  older->setObjectName(QStringLiteral("journalFindOlder"));
+  older->setToolTip(tr("Chercher au-dessus de la ligne choisie (Entrée, F3)"));
+  auto *newer = button(tr("Plus &récent"), row);
+  newer->setObjectName(QStringLiteral("journalFindNewer"));
+  newer->setToolTip(tr("Chercher au-dessous de la ligne choisie (Maj+F3)"));
+  m_searchStatus = new QLabel(row);
+  m_searchStatus->setObjectName(QStringLiteral("journalSearchStatus"));
+  m_searchStatus->setTextFormat(Qt::PlainText);
+  connect(m_search, &QLineEdit::returnPressed, this, [this] { findInJournal(true); });
+  connect(older, &QPushButton::clicked, this, [this] { findInJournal(true); });
+  connect(newer, &QPushButton::clicked, this, [this] { findInJournal(false); });
+  connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
+  });
+  connect(new QShortcut(QKeySequence::FindNext, this), &QShortcut::activated, this,
+          [this] { findInJournal(true); });
+  connect(new QShortcut(QKeySequence::FindPrevious, this), &QShortcut::activated, this,
+          [this] { findInJournal(false); });
+  layout->addWidget(label);
+  layout->addWidget(m_search, 1);
+  layout->addWidget(older);
+  layout->addWidget(newer);
+  layout->addWidget(m_searchStatus, 1);
+  return row;
 }
 
 QGroupBox *JournalWindow::buildCsv() {
@@ -170,16 +214,39 @@ void JournalWindow::toggleActivation() {
 }
 
 void JournalWindow::loadView() {
-  m_view->clear();
-  m_view->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(225, 234, 205); }"));
-  const JournalView view = journalView(place());
-  if (!view.text) {
-    tellUser(view.message, m_prompts, m_sounds);
+  QPalette colours = m_view->palette();
+  colours.setColor(QPalette::Base, QColor(225, 234, 205));
+  m_view->setPalette(colours);
+  m_searchStatus->clear();
+  if (const std::optional<UserMessage> refusal = openJournalView(place(), *m_lines)) {
+    tellUser(*refusal, m_prompts, m_sounds);
     return;
   }
-  m_view->setPlainText(*view.text);
-  m_view->moveCursor(QTextCursor::End);
-  m_view->ensureCursorVisible();
+  m_view->scrollToEnd();
+}
+
+void JournalWindow::findInJournal(bool older) {
+  m_searched = m_search->text().trimmed();
+  m_searchStatus->clear();
+  if (m_searched.isEmpty()) {
+    m_search->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  const int current = m_view->currentRow();
+  const int from = current >= 0 ? current : older ? m_lines->rowCount() : -1;
+  m_lines->find(m_searched, from, older);
+}
+
+void JournalWindow::showFound(int row) {
+  if (row >= 0) {
+    m_view->showRow(row);
+    return;
+  }
+  m_searchStatus->setText(m_lines->indexComplete()
+                              ? tr("« %1 » n'apparaît plus dans ce sens.").arg(m_searched)
+                              : tr("« %1 » n'apparaît pas dans les lignes déjà lues ; le journal est "
+                                   "encore en lecture.")
+                                    .arg(m_searched));
 }
 
 void JournalWindow::showViewPanel() {
@@ -231,7 +298,7 @@ QString JournalWindow::activationText() const {
   return m_activation->text();
 }
 QString JournalWindow::viewText() const {
-  return m_view->toPlainText();
+  return m_lines->text();
 }
 QString JournalWindow::csvCaption() const {
   return m_csv->title();

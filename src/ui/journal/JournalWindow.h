@@ -11,7 +11,10 @@
 class QCheckBox;
 class QFrame;
 class QGroupBox;
-class QPlainTextEdit;
+class JournalLinesModel;
+class JournalLinesView;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Prompts;
@@ -48,6 +51,8 @@ class JournalWindow : public QDialog {
   void showManageHelp();
   void showActivateHelp();
   void loadView();
+  // Looks for the search field's text in the lines above the current one (or below).
+  void findInJournal(bool older);
 
   QString activationText() const;
   QString viewText() const;
@@ -65,6 +70,8 @@ class JournalWindow : public QDialog {
  private:
   QWidget *buildActivation();
   QWidget *buildView();
+  QWidget *buildSearch();
+  void showFound(int row);
   QGroupBox *buildCsv();
   void showActivation();
 
@@ -77,7 +84,11 @@ class JournalWindow : public QDialog {
 
   QFrame *m_frame = nullptr;
   QPushButton *m_activation = nullptr;
-  QPlainTextEdit *m_view = nullptr;
+  JournalLinesModel *m_lines = nullptr;
+  JournalLinesView *m_view = nullptr;
+  QLineEdit *m_search = nullptr;
+  QLabel *m_searchStatus = nullptr;
+  QString m_searched;
   QGroupBox *m_csv = nullptr;
   QRadioButton *m_semicolonRadio = nullptr;
   QRadioButton *m_commaRadio = nullptr;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 #include "settings/SettingsStore.h"
 #include "support/Fakes.h"
 #include "support/TempHome.h"
+#include "ui/journal/JournalLinesView.h"
 #include "ui/journal/JournalWindow.h"
 
 namespace {
@@ -106,6 +109,41 @@ TEST_F(JournalWindowTest, ViewShowsTheJournalThatApplies) {
   EXPECT_TRUE(shell.opened.isEmpty());
   w->showViewPanel();
   EXPECT_EQ(shell.opened, QStringList{home.folders().user + QStringLiteral("/J_BABNP1.TXT")});
+}
+
+// The search goes up from the line chosen (from the end at first), Enter or a button.
+TEST_F(JournalWindowTest, SearchChoosesTheLineWithTheText) {
+  putJournal(QStringLiteral("J_BABNP1.TXT"));
+  const auto w = open();
+  w->show();
+  auto *view = w->findChild<JournalLinesView *>(QStringLiteral("RichEditJournal"));
+  auto *search = w->findChild<QLineEdit *>(QStringLiteral("journalSearch"));
+  auto *status = w->findChild<QLabel *>(QStringLiteral("journalSearchStatus"));
+  ASSERT_TRUE(view && search && status);
+  EXPECT_TRUE(view->atEnd());
+  const struct {
+    const char *typed;
+    const char *button;  // nullptr: Enter in the field
+    QString chosen;      // empty: nothing more found, the choice stays
+    QString told;
+  } steps[] = {
+      {"chèque n°", nullptr, QStringLiteral("Chèque n° 1235"), {}},
+      {"chèque n°", "journalFindOlder", QStringLiteral("Chèque n° 0001234"), {}},
+      {"chèque n°", "journalFindOlder", {}, QStringLiteral("« chèque n° » n'apparaît plus dans ce sens.")},
+      {"martin", "journalFindNewer", QStringLiteral("Bénéficiaire : Martin, Jean"), {}},
+  };
+  QString chosen;
+  for (const auto &step : steps) {
+    search->setText(QString::fromUtf8(step.typed));
+    if (step.button) {
+      w->findChild<QPushButton *>(QLatin1String(step.button))->click();
+    } else {
+      QTest::keyClick(search, Qt::Key_Return);
+    }
+    if (!step.chosen.isEmpty()) chosen = step.chosen;
+    EXPECT_EQ(view->chosenText(), chosen) << step.typed;
+    EXPECT_EQ(status->text(), step.told) << step.typed;
+  }
 }
 
 TEST_F(JournalWindowTest, ExportUsesTheStoredLayout) {
