@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev libicu-dev libxcb1-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool imagemagick
-  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   python3
   dpkg-dev file binutils lintian desktop-file-utils appstream man-db
 )
