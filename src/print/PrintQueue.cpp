@@ -92,30 +92,31 @@ bool paused(const PrinterCondition &condition) {
 
 }  // namespace
 
-QString holdingPrinterQuestion(const QString &printer, const PrinterCondition &condition) {
+QString holdingPrinterState(const QString &printer, const PrinterCondition &condition) {
   if (!condition.holdsJobs()) return {};
   if (paused(condition)) {
     return QCoreApplication::translate("PrintQueue",
-                                       "L'imprimante « %1 » est en pause : le chèque attendra dans la file. "
-                                       "Imprimer quand même ?")
+                                       "L'imprimante « %1 » est en pause : le chèque attendra dans la file.")
         .arg(printer);
   }
   return QCoreApplication::translate("PrintQueue",
-                                     "L'imprimante « %1 » est arrêtée (%2) : le chèque attendra dans la "
-                                     "file. Imprimer quand même ?")
+                                     "L'imprimante « %1 » est arrêtée (%2) : le chèque attendra dans la file.")
       .arg(printer, conditionText(condition));
 }
 
+QString printAnyway() {
+  return QCoreApplication::translate("PrintQueue", " Imprimer quand même ?");
+}
+
+QString holdingPrinterQuestion(const QString &printer, const PrinterCondition &condition) {
+  const QString state = holdingPrinterState(printer, condition);
+  return state.isEmpty() ? state : state + printAnyway();
+}
+
 QString holdingPrinterWarning(const QString &printer, const PrinterCondition &condition) {
-  if (!condition.holdsJobs()) return {};
-  if (paused(condition)) {
-    return QCoreApplication::translate("PrintQueue",
-                                       "l'imprimante « %1 » est en pause : le chèque attendra dans la file.")
-        .arg(printer);
-  }
-  return QCoreApplication::translate(
-             "PrintQueue", "l'imprimante « %1 » est arrêtée (%2) : le chèque attendra dans la file.")
-      .arg(printer, conditionText(condition));
+  QString state = holdingPrinterState(printer, condition);
+  if (!state.isEmpty()) state[0] = state[0].toLower();
+  return state;
 }
 
 QString jobFailedText(const JobTicket &job, const JobState &state) {

@@ -52,10 +52,15 @@ class PrintQueue {
 };
 
 namespace PrintQueueTexts {
+// What a printer that holds its jobs does, as a sentence; empty when it
+// prints as usual.
+QString holdingPrinterState(const QString &printer, const PrinterCondition &condition);
+// " Imprimer quand même ?", the end of the question.
+QString printAnyway();
 // The question before sending to a printer that holds its jobs; empty when
 // the printer prints as usual.
 QString holdingPrinterQuestion(const QString &printer, const PrinterCondition &condition);
-// The same, as a warning where nobody can be asked.
+// The state, as a warning after a command's name where nobody can be asked.
 QString holdingPrinterWarning(const QString &printer, const PrinterCondition &condition);
 // The printer's state reasons in French, joined; unknown keywords as they are.
 QString reasonsText(const QStringList &reasons);
