@@ -269,14 +269,20 @@ void PrintCommands::jobFailed(const JobTicket &job, const JobState &state) {
   ++m_failedJobs;
   // A stopped job would still print once its printer starts again.
   if (!state.ended()) cancelJobApart(job);
+  askAboutFailedCheque(std::move(sent), PrintQueueTexts::jobFailedText(job, state), PromptAnswer::Yes);
+}
+
+// Print again or take back; after a print again that could not even be sent,
+// taking back is offered first.
+void PrintCommands::askAboutFailedCheque(SentCheque sent, const QString &failure, PromptAnswer offered) {
   m_services.sounds->beep(Beep::Exclamation);
   const QString question =
-      PrintQueueTexts::jobFailedText(job, state) + QStringLiteral("\r\n\r\n") +
+      failure + QStringLiteral("\r\n\r\n") +
       tr("Oui : l'imprimer de nouveau sous le même numéro (n° %1).\r\n"
          "Non : reprendre le chèque (son écriture est retirée du journal et son numéro remis).")
           .arg(sent.record.printed.chequeNumber);
-  const PromptAnswer answer = m_services.prompts->message(tr("Chèque non imprimé"), question, PromptIcon::Warning,
-                                                          PromptButtons::YesNo, PromptAnswer::Yes);
+  const PromptAnswer answer = m_services.prompts->message(tr("Chèque non imprimé"), question,
+                                                          PromptIcon::Warning, PromptButtons::YesNo, offered);
   if (answer == PromptAnswer::Yes) {
     printAgain(std::move(sent));
   } else {
@@ -298,11 +304,10 @@ void PrintCommands::printAgain(SentCheque sent) {
     m_jobs->follow(m_sent.back().job);
     return;
   }
-  if (outcome.status == PrintOutcome::Status::PrintFailed)
-    m_services.prompts->error(QStringLiteral("Ondrevo"), outcome.message);
   // Not sent again: the cheque is still to be printed or taken back.
-  m_sent.push_back(std::move(sent));
-  jobFailed(m_sent.back().job, {JobState::Stage::Aborted, outcome.message});
+  const QString failure = outcome.message.isEmpty() ? tr("Le chèque n'a pas été envoyé de nouveau.")
+                                                    : outcome.message;
+  askAboutFailedCheque(std::move(sent), failure, PromptAnswer::No);
 }
 
 void PrintCommands::takeBack(const SentCheque &sent) {

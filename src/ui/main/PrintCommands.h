@@ -145,6 +145,7 @@ class PrintCommands : public QObject {
     ChequeDraft draft;
   };
   void jobFailed(const JobTicket &job, const JobState &state);
+  void askAboutFailedCheque(SentCheque sent, const QString &failure, PromptAnswer offered);
   void printAgain(SentCheque sent);
   void takeBack(const SentCheque &sent);
   void cancelJobApart(const JobTicket &job);
