@@ -299,8 +299,8 @@ ToldResult openJournal(const JournalPlace &place, Shell &shell) {
 namespace JournalTexts {
 
 QString notPrintedMark() {
-  return QCoreApplication::translate("Journal",
-                                     "*** CHÈQUE NON IMPRIMÉ : le travail d'impression a échoué ***");
+  // untranslated: a line of the journal
+  return QStringLiteral("*** CHÈQUE NON IMPRIMÉ : le travail d'impression a échoué ***");
 }
 
 QString takenBack(const QString &chequeNumber) {

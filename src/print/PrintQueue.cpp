@@ -99,8 +99,8 @@ QString holdingPrinterState(const QString &printer, const PrinterCondition &cond
                                        "L'imprimante « %1 » est en pause : le chèque attendra dans la file.")
         .arg(printer);
   }
-  return QCoreApplication::translate("PrintQueue",
-                                     "L'imprimante « %1 » est arrêtée (%2) : le chèque attendra dans la file.")
+  return QCoreApplication::translate(
+             "PrintQueue", "L'imprimante « %1 » est arrêtée (%2) : le chèque attendra dans la file.")
       .arg(printer, conditionText(condition));
 }
 

@@ -319,7 +319,11 @@ TEST(ChequeRoad, APrinterHoldingItsJobsIsAskedAboutFirst) {
   const Case cases[] = {
       {"paused, No", QStringLiteral("Bureau"), paused, false, true, PrintOutcome::Status::Declined},
       {"paused, Yes", QStringLiteral("Bureau"), paused, true, true, PrintOutcome::Status::Printed},
-      {"idle", QStringLiteral("Bureau"), {PrinterCondition::State::Idle, {}, {}}, false, false,
+      {"idle",
+       QStringLiteral("Bureau"),
+       {PrinterCondition::State::Idle, {}, {}},
+       false,
+       false,
        PrintOutcome::Status::Printed},
       {"a file", {}, paused, false, false, PrintOutcome::Status::Printed},
   };

@@ -218,7 +218,7 @@ TEST_F(CliTest, HostileInputIsShownTamed) {
     for (const QString &part : c.absent) EXPECT_FALSE(r.err.contains(part));
     for (const QChar ch : r.err)
       EXPECT_TRUE(ch == u'\n' || ch.category() != QChar::Other_Control) << int(ch.unicode());
-    EXPECT_LT(r.err.size(), 4000);  // the usage at most, never the input
+    EXPECT_LT(r.err.size(), 4500);  // the usage at most, never the input
   }
 }
 

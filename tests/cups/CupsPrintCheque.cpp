@@ -187,7 +187,8 @@ int followFromWindow(const QString &home, const QString &queue, const QStringLis
   // The journal is there already: its creation is not announced.
   TempHome::writeFile(WindowRun::folders(home).user + QStringLiteral("/J_BABNP1.TXT"), {});
   WindowRun run(home);
-  for (const QString &answer : answers) run.prompts.answers.push_back(answer == u"oui" ? PromptAnswer::Yes : PromptAnswer::No);
+  for (const QString &answer : answers)
+    run.prompts.answers.push_back(answer == u"oui" ? PromptAnswer::Yes : PromptAnswer::No);
   ChequeFacePanel *face = run.window->findChild<ChequeFacePanel *>();
   QTest::mouseClick(FaceWidgets(face).amountEraser, Qt::LeftButton);
   QTest::keyClicks(FaceWidgets(face).amountEdit, QStringLiteral("12"));
@@ -209,7 +210,8 @@ int followFromWindow(const QString &home, const QString &queue, const QStringLis
   std::printf("entrees: %lld\n", static_cast<long long>(journal.count(QStringLiteral("Somme en euros"))));
   std::printf("marque: %d\n", journal.contains(QStringLiteral("NON IMPRIM")) ? 1 : 0);
   std::printf("en cours: %d\n", print->chequesPrinting());
-  for (const QString &text : run.prompts.texts()) std::printf("invite: %s\n", qUtf8Printable(text.simplified()));
+  for (const QString &text : run.prompts.texts())
+    std::printf("invite: %s\n", qUtf8Printable(text.simplified()));
   run.window->close();
   std::printf("numero: %s\n",
               qUtf8Printable(QString::fromLatin1(TempHome::readFile(WindowRun::folders(home).settingsFile()))

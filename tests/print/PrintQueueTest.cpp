@@ -23,29 +23,37 @@ TEST(PrintQueue, HoldingPrinterQuestionNamesTheCondition) {
   };
   const Case cases[] = {
       {{State::Idle, {}, {}}, {}},
-      {{State::Processing, {QStringLiteral("media-low-report"), QStringLiteral("toner-low-warning")}, {}}, {}},
+      {{State::Processing, {QStringLiteral("media-low-report"), QStringLiteral("toner-low-warning")}, {}},
+       {}},
       {{State::Unknown, {}, {}}, {}},
       {{State::Stopped, {QStringLiteral("paused")}, {}},
-       QStringLiteral("L'imprimante « Bureau » est en pause : le chèque attendra dans la file. Imprimer quand même ?")},
+       QStringLiteral(
+           "L'imprimante « Bureau » est en pause : le chèque attendra dans la file. Imprimer quand même ?")},
       {{State::Stopped, {}, {}},
-       QStringLiteral("L'imprimante « Bureau » est en pause : le chèque attendra dans la file. Imprimer quand même ?")},
+       QStringLiteral(
+           "L'imprimante « Bureau » est en pause : le chèque attendra dans la file. Imprimer quand même ?")},
       {{State::Idle, {QStringLiteral("media-empty-error")}, {}},
-       QStringLiteral("L'imprimante « Bureau » est arrêtée (plus de papier) : le chèque attendra dans la file. "
-                      "Imprimer quand même ?")},
-      {{State::Stopped, {QStringLiteral("paused"), QStringLiteral("door-open-error"), QStringLiteral("offline-report")},
+       QStringLiteral(
+           "L'imprimante « Bureau » est arrêtée (plus de papier) : le chèque attendra dans la file. "
+           "Imprimer quand même ?")},
+      {{State::Stopped,
+        {QStringLiteral("paused"), QStringLiteral("door-open-error"), QStringLiteral("offline-report")},
         {}},
-       QStringLiteral("L'imprimante « Bureau » est arrêtée (porte ouverte, hors ligne) : le chèque attendra dans la "
-                      "file. Imprimer quand même ?")},
+       QStringLiteral(
+           "L'imprimante « Bureau » est arrêtée (porte ouverte, hors ligne) : le chèque attendra dans la "
+           "file. Imprimer quand même ?")},
       {{State::Stopped, {QStringLiteral("x-vendor-error")}, {}},
-       QStringLiteral("L'imprimante « Bureau » est arrêtée (x-vendor-error) : le chèque attendra dans la file. "
-                      "Imprimer quand même ?")},
+       QStringLiteral(
+           "L'imprimante « Bureau » est arrêtée (x-vendor-error) : le chèque attendra dans la file. "
+           "Imprimer quand même ?")},
   };
   for (const Case &c : cases) {
     EXPECT_EQ(PrintQueueTexts::holdingPrinterQuestion(kPrinter, c.condition), c.question)
         << c.condition.reasons.join(u',').toStdString();
   }
-  EXPECT_EQ(PrintQueueTexts::holdingPrinterWarning(kPrinter, {State::Stopped, {QStringLiteral("paused")}, {}}),
-            QStringLiteral("l'imprimante « Bureau » est en pause : le chèque attendra dans la file."));
+  EXPECT_EQ(
+      PrintQueueTexts::holdingPrinterWarning(kPrinter, {State::Stopped, {QStringLiteral("paused")}, {}}),
+      QStringLiteral("l'imprimante « Bureau » est en pause : le chèque attendra dans la file."));
 }
 
 // A job is followed until it ends, or until it has stayed stopped for too many readings.
@@ -81,14 +89,16 @@ TEST(PrintQueue, JobWatchEndsAtTheEndOrAfterALastingStop) {
 // Waiting for a job's end pauses between readings and gives the last state.
 TEST(PrintQueue, AwaitJobEndPausesBetweenReadings) {
   FakePrintQueue queue;
-  queue.states = {{Stage::Pending, {}}, {Stage::Processing, {}}, {Stage::Aborted, QStringLiteral("papier coincé")}};
+  queue.states = {
+      {Stage::Pending, {}}, {Stage::Processing, {}}, {Stage::Aborted, QStringLiteral("papier coincé")}};
   int pauses = 0;
   const JobState last = awaitJobEnd(queue, {kPrinter, 7}, [&pauses] { ++pauses; });
   EXPECT_EQ(last.stage, Stage::Aborted);
   EXPECT_EQ(pauses, 2);
-  EXPECT_EQ(PrintQueueTexts::jobFailedText({kPrinter, 7}, last),
-            QStringLiteral("Le travail 7 de l'imprimante « Bureau » a échoué (papier coincé) : le chèque n'est pas "
-                           "imprimé."));
+  EXPECT_EQ(
+      PrintQueueTexts::jobFailedText({kPrinter, 7}, last),
+      QStringLiteral("Le travail 7 de l'imprimante « Bureau » a échoué (papier coincé) : le chèque n'est pas "
+                     "imprimé."));
 }
 
 // The follower asks at each interval of its clock, quietly drops a completed
@@ -101,7 +111,9 @@ TEST(PrintQueue, FollowerReportsOnlyFailedJobs) {
   };
   const Case cases[] = {
       {"completed", {{Stage::Processing, {}}, {Stage::Completed, {}}}, false},
-      {"canceled", {{Stage::Pending, {}}, {Stage::Canceled, QStringLiteral("annulé par l'utilisateur")}}, true},
+      {"canceled",
+       {{Stage::Pending, {}}, {Stage::Canceled, QStringLiteral("annulé par l'utilisateur")}},
+       true},
   };
   for (const Case &c : cases) {
     FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));

@@ -36,8 +36,8 @@ class RecordingDevice final : public PageDevice {
   QHash<QString, QSize> pictures;           // readable pictures and their sizes
   QHash<QString, QString> refusedPictures;  // pictures that exist but cannot be drawn, and why
 
-  QString printer;              // empty: a file, not a printer
-  PrinterCondition condition;   // what that printer does
+  QString printer;             // empty: a file, not a printer
+  PrinterCondition condition;  // what that printer does
   mutable int conditionQueries = 0;
 
   QList<Call> calls;

@@ -305,8 +305,8 @@ void PrintCommands::printAgain(SentCheque sent) {
     return;
   }
   // Not sent again: the cheque is still to be printed or taken back.
-  const QString failure = outcome.message.isEmpty() ? tr("Le chèque n'a pas été envoyé de nouveau.")
-                                                    : outcome.message;
+  const QString failure =
+      outcome.message.isEmpty() ? tr("Le chèque n'a pas été envoyé de nouveau.") : outcome.message;
   askAboutFailedCheque(std::move(sent), failure, PromptAnswer::No);
 }
 

@@ -172,7 +172,7 @@ class PrintCommands : public QObject {
   int m_lastCheckedPrinter = -1;        // kept across openings of the printer choice
   PrePrintPanel *m_panel = nullptr;     // see prePrintPanel()
   QToolButton *m_printerButton = nullptr;
-  Confirm m_printWithoutMissing;  // see setPrintWithoutMissing()
+  Confirm m_printWithoutMissing;    // see setPrintWithoutMissing()
   Confirm m_printOnHoldingPrinter;  // see setPrintOnHoldingPrinter()
   int m_failedJobs = 0;
   std::shared_ptr<PrintQueue> m_queue;

@@ -77,9 +77,9 @@ PrintOutcome SeriesCommands::print() {
   ChequeDraft &draft = m_editor.draft();
   draft.typedBeneficiary = m_beneficiary;  // the journal records the series line's
   const PrintTarget target = m_print.printTarget();
-  const QString cheque = tr("Chèque n° %1 (%2, %3) : ")
-                             .arg(AccountSelection::fromSettings(m_settings).chequeNumber, m_beneficiary,
-                                  draft.amount.text);
+  const QString cheque =
+      tr("Chèque n° %1 (%2, %3) : ")
+          .arg(AccountSelection::fromSettings(m_settings).chequeNumber, m_beneficiary, draft.amount.text);
   // A job of the series that failed stops it before the next cheque.
   if (m_print.failedJobs() != m_failedJobsBefore) {
     const PrintOutcome stopped{PrintOutcome::Status::PrintFailed,

@@ -9,8 +9,9 @@
 
 namespace {
 
-const QByteArray kBnp = "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
-                        "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n";
+const QByteArray kBnp =
+    "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
+    "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n";
 
 struct FollowedWindow {
   WindowHarness h{WindowHarness::NoWindow{}};
@@ -26,7 +27,9 @@ struct FollowedWindow {
     h.field()->setFocus();
   }
   PrintCommands *print() const { return h.window->findChild<PrintCommands *>(); }
-  QLabel *printingLabel() const { return h.window->findChild<QLabel *>(QStringLiteral("LabelImpressionEnCours")); }
+  QLabel *printingLabel() const {
+    return h.window->findChild<QLabel *>(QStringLiteral("LabelImpressionEnCours"));
+  }
   // One interval of the follower, its answer taken.
   void step() {
     h.clock.advance(JobFollower::kIntervalMilliseconds);
