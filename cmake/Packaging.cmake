@@ -56,9 +56,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Loaded at run time rather than linked: the French texts of Qt's own dialogs,
-# the fonts the faces fall back on and the SVG icon engine. The print system's
-# client library is linked: the package's dependencies name it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2, libqt6svg6")
+# the fonts the faces fall back on, the print system's client library (without
+# it, printing goes to PDF files only) and the SVG icon engine.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2, libcups2, libqt6svg6")
 file(READ ${pkg}/package/description description)
 string(STRIP "${description}" description)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}")

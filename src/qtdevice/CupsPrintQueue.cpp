@@ -3,7 +3,7 @@
 #include <cups/cups.h>
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QLibrary>
 #include <memory>
 
 #include "base/FileErrors.h"
@@ -11,40 +11,103 @@
 
 namespace {
 
+// The client library, loaded with the first request rather than at the
+// program's start; printing goes to PDF files without it.
+struct CupsLibrary {
+  decltype(&::cupsLastErrorString) lastErrorString = nullptr;
+  decltype(&::httpAssembleURIf) assembleUri = nullptr;
+  decltype(&::ippNewRequest) newRequest = nullptr;
+  decltype(&::ippAddString) addString = nullptr;
+  decltype(&::ippAddStrings) addStrings = nullptr;
+  decltype(&::ippAddInteger) addInteger = nullptr;
+  decltype(&::cupsDoRequest) doRequest = nullptr;
+  decltype(&::ippGetStatusCode) statusCode = nullptr;
+  decltype(&::ippFindAttribute) findAttribute = nullptr;
+  decltype(&::ippGetCount) count = nullptr;
+  decltype(&::ippGetString) string = nullptr;
+  decltype(&::ippGetInteger) integer = nullptr;
+  decltype(&::ippDelete) deleteIpp = nullptr;
+  decltype(&::cupsAddOption) addOption = nullptr;
+  decltype(&::cupsFreeOptions) freeOptions = nullptr;
+  decltype(&::cupsCreateJob) createJob = nullptr;
+  decltype(&::cupsStartDocument) startDocument = nullptr;
+  decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
+  decltype(&::cupsFinishDocument) finishDocument = nullptr;
+  decltype(&::cupsCancelJob2) cancelJob = nullptr;
+  bool loaded = false;
+};
+
+template <typename Function>
+void resolve(QLibrary &library, Function &function, const char *name, bool &loaded) {
+  function = reinterpret_cast<Function>(library.resolve(name));
+  loaded = loaded && function != nullptr;
+}
+
+const CupsLibrary &cups() {
+  static const CupsLibrary library = [] {
+    CupsLibrary l;
+    QLibrary file(QStringLiteral("cups"), 2);  // never unloaded
+    bool loaded = file.load();
+    resolve(file, l.lastErrorString, "cupsLastErrorString", loaded);
+    resolve(file, l.assembleUri, "httpAssembleURIf", loaded);
+    resolve(file, l.newRequest, "ippNewRequest", loaded);
+    resolve(file, l.addString, "ippAddString", loaded);
+    resolve(file, l.addStrings, "ippAddStrings", loaded);
+    resolve(file, l.addInteger, "ippAddInteger", loaded);
+    resolve(file, l.doRequest, "cupsDoRequest", loaded);
+    resolve(file, l.statusCode, "ippGetStatusCode", loaded);
+    resolve(file, l.findAttribute, "ippFindAttribute", loaded);
+    resolve(file, l.count, "ippGetCount", loaded);
+    resolve(file, l.string, "ippGetString", loaded);
+    resolve(file, l.integer, "ippGetInteger", loaded);
+    resolve(file, l.deleteIpp, "ippDelete", loaded);
+    resolve(file, l.addOption, "cupsAddOption", loaded);
+    resolve(file, l.freeOptions, "cupsFreeOptions", loaded);
+    resolve(file, l.createJob, "cupsCreateJob", loaded);
+    resolve(file, l.startDocument, "cupsStartDocument", loaded);
+    resolve(file, l.writeRequestData, "cupsWriteRequestData", loaded);
+    resolve(file, l.finishDocument, "cupsFinishDocument", loaded);
+    resolve(file, l.cancelJob, "cupsCancelJob2", loaded);
+    l.loaded = loaded;
+    return l;
+  }();
+  return library;
+}
+
 struct IppDeleter {
-  void operator()(ipp_t *ipp) const { ippDelete(ipp); }
+  void operator()(ipp_t *ipp) const { cups().deleteIpp(ipp); }
 };
 using Ipp = std::unique_ptr<ipp_t, IppDeleter>;
 
 QString lastCupsError() {
-  return QString::fromLocal8Bit(cupsLastErrorString());
+  return QString::fromLocal8Bit(cups().lastErrorString());
 }
 
 QByteArray printerUri(const QString &printer) {
   char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                   printer.toUtf8().constData());
+  cups().assembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     printer.toUtf8().constData());
   return uri;
 }
 
 QStringList keywords(ipp_t *response, const char *name) {
   QStringList values;
-  ipp_attribute_t *attribute = ippFindAttribute(response, name, IPP_TAG_KEYWORD);
-  for (int i = 0; attribute && i < ippGetCount(attribute); ++i) {
-    const QString value = QString::fromUtf8(ippGetString(attribute, i, nullptr));
+  ipp_attribute_t *attribute = cups().findAttribute(response, name, IPP_TAG_KEYWORD);
+  for (int i = 0; attribute && i < cups().count(attribute); ++i) {
+    const QString value = QString::fromUtf8(cups().string(attribute, i, nullptr));
     if (value != u"none") values << value;
   }
   return values;
 }
 
 QString text(ipp_t *response, const char *name) {
-  ipp_attribute_t *attribute = ippFindAttribute(response, name, IPP_TAG_TEXT);
-  return attribute ? QString::fromUtf8(ippGetString(attribute, 0, nullptr)).trimmed() : QString();
+  ipp_attribute_t *attribute = cups().findAttribute(response, name, IPP_TAG_TEXT);
+  return attribute ? QString::fromUtf8(cups().string(attribute, 0, nullptr)).trimmed() : QString();
 }
 
 int enumValue(ipp_t *response, const char *name) {
-  ipp_attribute_t *attribute = ippFindAttribute(response, name, IPP_TAG_ENUM);
-  return attribute ? ippGetInteger(attribute, 0) : 0;
+  ipp_attribute_t *attribute = cups().findAttribute(response, name, IPP_TAG_ENUM);
+  return attribute ? cups().integer(attribute, 0) : 0;
 }
 
 JobState::Stage stageOf(int jobState) {
@@ -72,13 +135,14 @@ JobState::Stage stageOf(int jobState) {
 
 PrinterCondition CupsPrintQueue::printerCondition(const QString &printer) const {
   PrinterCondition condition;
-  ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+  if (!cups().loaded) return condition;
+  ipp_t *request = cups().newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                printerUri(printer).constData());
   static const char *const kWanted[] = {"printer-state", "printer-state-reasons", "printer-state-message"};
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
-  const Ipp response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-  if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) return condition;
+  cups().addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
+  const Ipp response(cups().doRequest(CUPS_HTTP_DEFAULT, request, "/"));
+  if (!response || cups().statusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) return condition;
   switch (enumValue(response.get(), "printer-state")) {
     case IPP_PSTATE_IDLE:
       condition.state = PrinterCondition::State::Idle;
@@ -105,39 +169,45 @@ int CupsPrintQueue::submitPdf(const QString &printer, const QString &title, cons
                  .arg(page.reason);
     return 0;
   }
+  if (!cups().loaded) {
+    *error = QCoreApplication::translate("CupsPrintQueue",
+                                         "la bibliothèque du système d'impression (libcups2) est absente");
+    return 0;
+  }
   const QByteArray name = printer.toUtf8();
   cups_option_t *options = nullptr;
   int count = 0;
-  count = cupsAddOption("copies", QByteArray::number(qMax(1, copies)).constData(), count, &options);
+  count = cups().addOption("copies", QByteArray::number(qMax(1, copies)).constData(), count, &options);
   const int job =
-      cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.toUtf8().constData(), count, options);
-  cupsFreeOptions(count, options);
+      cups().createJob(CUPS_HTTP_DEFAULT, name.constData(), title.toUtf8().constData(), count, options);
+  cups().freeOptions(count, options);
   if (job <= 0) {
     *error = lastCupsError();
     return 0;
   }
-  bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, title.toUtf8().constData(),
+  bool sent = cups().startDocument(CUPS_HTTP_DEFAULT, name.constData(), job, title.toUtf8().constData(),
                                 CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
-  sent = sent && cupsWriteRequestData(CUPS_HTTP_DEFAULT, page.bytes.constData(), size_t(page.bytes.size())) ==
+  sent = sent && cups().writeRequestData(CUPS_HTTP_DEFAULT, page.bytes.constData(), size_t(page.bytes.size())) ==
                      HTTP_STATUS_CONTINUE;
   // The document is finished even after a failed write, so that the connection is left clean.
-  const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) <= IPP_STATUS_OK_CONFLICTING;
+  const bool finished = cups().finishDocument(CUPS_HTTP_DEFAULT, name.constData()) <= IPP_STATUS_OK_CONFLICTING;
   if (sent && finished) return job;
   *error = lastCupsError();
-  cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+  cups().cancelJob(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
   return 0;
 }
 
 JobState CupsPrintQueue::jobState(const JobTicket &job) const {
   JobState state;
-  ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+  if (!cups().loaded) return state;
+  ipp_t *request = cups().newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                printerUri(job.printer).constData());
-  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.id);
+  cups().addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.id);
   static const char *const kWanted[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
-  const Ipp response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-  if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) return state;
+  cups().addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
+  const Ipp response(cups().doRequest(CUPS_HTTP_DEFAULT, request, "/"));
+  if (!response || cups().statusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) return state;
   state.stage = stageOf(enumValue(response.get(), "job-state"));
   const QStringList reasons = keywords(response.get(), "job-state-reasons");
   state.reason = text(response.get(), "job-printer-state-message");
@@ -163,5 +233,5 @@ JobState CupsPrintQueue::jobState(const JobTicket &job) const {
 }
 
 void CupsPrintQueue::cancelJob(const JobTicket &job) {
-  if (job.sent()) cupsCancelJob2(CUPS_HTTP_DEFAULT, job.printer.toUtf8().constData(), job.id, 0);
+  if (job.sent() && cups().loaded) cups().cancelJob(CUPS_HTTP_DEFAULT, job.printer.toUtf8().constData(), job.id, 0);
 }
