@@ -138,7 +138,7 @@ PrinterCondition CupsPrintQueue::printerCondition(const QString &printer) const 
   if (!cups().loaded) return condition;
   ipp_t *request = cups().newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-               printerUri(printer).constData());
+                   printerUri(printer).constData());
   static const char *const kWanted[] = {"printer-state", "printer-state-reasons", "printer-state-message"};
   cups().addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
   const Ipp response(cups().doRequest(CUPS_HTTP_DEFAULT, request, "/"));
@@ -186,11 +186,12 @@ int CupsPrintQueue::submitPdf(const QString &printer, const QString &title, cons
     return 0;
   }
   bool sent = cups().startDocument(CUPS_HTTP_DEFAULT, name.constData(), job, title.toUtf8().constData(),
-                                CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
-  sent = sent && cups().writeRequestData(CUPS_HTTP_DEFAULT, page.bytes.constData(), size_t(page.bytes.size())) ==
-                     HTTP_STATUS_CONTINUE;
+                                   CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
+  sent = sent && cups().writeRequestData(CUPS_HTTP_DEFAULT, page.bytes.constData(),
+                                         size_t(page.bytes.size())) == HTTP_STATUS_CONTINUE;
   // The document is finished even after a failed write, so that the connection is left clean.
-  const bool finished = cups().finishDocument(CUPS_HTTP_DEFAULT, name.constData()) <= IPP_STATUS_OK_CONFLICTING;
+  const bool finished =
+      cups().finishDocument(CUPS_HTTP_DEFAULT, name.constData()) <= IPP_STATUS_OK_CONFLICTING;
   if (sent && finished) return job;
   *error = lastCupsError();
   cups().cancelJob(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
@@ -202,7 +203,7 @@ JobState CupsPrintQueue::jobState(const JobTicket &job) const {
   if (!cups().loaded) return state;
   ipp_t *request = cups().newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
   cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-               printerUri(job.printer).constData());
+                   printerUri(job.printer).constData());
   cups().addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.id);
   static const char *const kWanted[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
   cups().addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
@@ -233,5 +234,6 @@ JobState CupsPrintQueue::jobState(const JobTicket &job) const {
 }
 
 void CupsPrintQueue::cancelJob(const JobTicket &job) {
-  if (job.sent() && cups().loaded) cups().cancelJob(CUPS_HTTP_DEFAULT, job.printer.toUtf8().constData(), job.id, 0);
+  if (job.sent() && cups().loaded)
+    cups().cancelJob(CUPS_HTTP_DEFAULT, job.printer.toUtf8().constData(), job.id, 0);
 }

@@ -21,7 +21,9 @@ class QPrinter;
 // The page device on QPrinter: a printer of the system (CUPS) or a PDF file.
 //
 // The page is composed between begin() and end() and handed to the system
-// at end(), so that abort() leaves nothing printed and no file written. A PDF
+// at end(), so that abort() leaves nothing printed and no file written. A
+// printer's page is drawn as a PDF file with the printer's page and sent to
+// its queue as one job, whose id sentJob() gives. A PDF
 // file replaces its target only once it is checked whole on the disk.
 // Margins are the printer's minimum margins, so that the drawing origin is
 // the printable area; the physical offsets are that area's corner on the

@@ -24,7 +24,7 @@ class FakePrintQueue final : public PrintQueue {
     QMutexLocker lock(&m_mutex);
     ++m_readings;
     if (states.size() > 1) {
-      const JobState next = states.front();
+      JobState next = states.front();
       states.pop_front();
       return next;
     }

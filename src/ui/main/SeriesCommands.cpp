@@ -82,8 +82,8 @@ PrintOutcome SeriesCommands::print() {
           .arg(AccountSelection::fromSettings(m_settings).chequeNumber, m_beneficiary, draft.amount.text);
   // A job of the series that failed stops it before the next cheque.
   if (m_print.failedJobs() != m_failedJobsBefore) {
-    const PrintOutcome stopped{PrintOutcome::Status::PrintFailed,
-                               cheque + tr("un chèque précédent de la série n'a pas été imprimé.")};
+    PrintOutcome stopped{PrintOutcome::Status::PrintFailed,
+                         cheque + tr("un chèque précédent de la série n'a pas été imprimé.")};
     m_print.report(stopped, target);
     return stopped;
   }
