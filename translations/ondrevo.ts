@@ -90,6 +90,18 @@
         <source>Numéro du prochain chèque</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chèques en cours d&apos;impression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 chèques en cours d&apos;impression…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chèque en cours d&apos;impression…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Accounts</name>
@@ -1984,6 +1996,10 @@ Si oui, veuillez placer une feuille A4 dans votre imprimante.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>--attendre ne s&apos;applique qu&apos;à une imprimante.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>--resolution ne s&apos;applique qu&apos;à un fichier PDF.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2062,7 +2078,8 @@ Si oui, veuillez placer une feuille A4 dans votre imprimante.</source>
     </message>
     <message>
         <source>  cheque --format ID --somme S --beneficiaire B --lieu L --date D
-         [--placement P] [--souche] [--resolution DPI] (--pdf FICHIER | --imprimante NOM)
+         [--placement P] [--souche] [--resolution DPI]
+         (--pdf FICHIER | --imprimante NOM [--attendre])
                    imprime un chèque, sans fenêtre, avec vos réglages et vos formats ;
                    rien n&apos;est inscrit au journal et le numéro de chèque n&apos;avance pas
     --format ID        format bancaire : BNP, CreditMutuel, CreditAgricole3L...
@@ -2076,9 +2093,10 @@ Si oui, veuillez placer une feuille A4 dans votre imprimante.</source>
     --resolution DPI   points par pouce du PDF, de 72 à 4800 (600 par défaut)
     --pdf FICHIER      écrit la page dans ce fichier PDF
     --imprimante NOM   envoie la page à cette imprimante
+    --attendre         attend la fin du travail de l&apos;imprimante
                    Statut : 0 imprimé ; 1 impression en échec (fichier PDF non écrit
                    entièrement, champ hors de la feuille, image ou entête illisible,
-                   imprimante en échec) ;
+                   imprimante ou travail en échec) ;
                    2 arguments refusés (champ vide, blanc ou avec un caractère de contrôle) ;
                    3 champ trop long pour sa place : somme en lettres trop longue pour
                    les lignes du format, bénéficiaire plus long que sa ligne, lieu qui
@@ -2470,6 +2488,17 @@ Vérifiez la place libre sur le disque et les droits d&apos;écriture de ce doss
     </message>
     <message>
         <source> Fichier CSV sur format : </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrintQueue</name>
+    <message>
+        <source>la page à imprimer ne peut pas être lue : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la bibliothèque du système d&apos;impression (libcups2) est absente</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3014,6 +3043,14 @@ Vous pouvez le recréer dans le dossier du chemin suivant :<byte value="xd"/>
 </context>
 <context>
     <name>Journal</name>
+    <message>
+        <source>Le chèque n° %1 est repris : son écriture est retirée du journal et son numéro sera utilisé par le prochain chèque.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un autre chèque a été enregistré depuis : le chèque n° %1 reste au journal, marqué comme non imprimé, et son numéro n&apos;est pas repris.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Journal des écritures</source>
         <translation type="unfinished"></translation>
@@ -4192,6 +4229,19 @@ Pour plus amples détails ; veuillez consulter la Foire Aux Questions d&apos;Ond
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Oui : l&apos;imprimer de nouveau sous le même numéro (n° %1).<byte value="xd"/>
+Non : reprendre le chèque (son écriture est retirée du journal et son numéro remis).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chèque non imprimé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le chèque n&apos;a pas été envoyé de nouveau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Imprimante mémorisée : aucune, le chèque sera enregistré au format PDF</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4346,6 +4396,129 @@ Placement « %6 », résolution %7.<byte value="xd"/>
     </message>
     <message>
         <source>Impression basse A4 sur préimprimé </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueue</name>
+    <message>
+        <source>en pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus de papier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>papier à mettre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bourrage de papier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>porte ouverte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capot ouvert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hors ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>éteinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus de toner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus d&apos;encre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bac à papier absent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bac de sortie plein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connexion à l&apos;imprimante en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;imprimante ne répond pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arrêtée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>imprimante arrêtée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>travail arrêté par le système d&apos;impression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>annulé par l&apos;utilisateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>annulé par l&apos;administrateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>annulé à l&apos;imprimante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrompu par le système d&apos;impression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>document refusé par l&apos;imprimante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>document impossible à imprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante « %1 » est en pause : le chèque attendra dans la file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante « %1 » est arrêtée (%2) : le chèque attendra dans la file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Imprimer quand même ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sans raison donnée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le travail %1 de l&apos;imprimante « %2 » a été annulé (%3) : le chèque n&apos;est pas imprimé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le travail %1 de l&apos;imprimante « %2 » a échoué (%3) : le chèque n&apos;est pas imprimé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le travail %1 de l&apos;imprimante « %2 » reste arrêté (%3) : le chèque n&apos;est pas imprimé.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4580,6 +4753,14 @@ Veuillez réessayer dans un instant.</source>
     </message>
     <message>
         <source>Aucune page n&apos;a été imprimée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La page ne peut pas être préparée pour l&apos;imprimante « %1 » : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La page ne peut pas être préparée pour l&apos;imprimante « %1 ».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5169,6 +5350,18 @@ Modifié le : %5</source>
     <name>SeriesCommands</name>
     <message>
         <source>Module de séries automatiques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chèque n° %1 (%2, %3) : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un chèque précédent de la série n&apos;a pas été imprimé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> La série est arrêtée.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

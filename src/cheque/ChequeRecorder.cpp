@@ -4,7 +4,7 @@
 #include "journal/Journal.h"
 #include "settings/AppSettings.h"
 
-ToldResult ChequeRecorder::record(ChequeDraft &draft) const {
+ToldResult ChequeRecorder::record(ChequeDraft &draft, RecordedCheque *recorded) const {
   JournalEntryData data;
   data.stamp(m_clock.now());
   data.tags = m_settings.integer(Key::Tags);
@@ -24,5 +24,10 @@ ToldResult ChequeRecorder::record(ChequeDraft &draft) const {
   place.userFolder = m_folders.user;
   if (draft.format) place.format = FormatNames::of(*draft.format, AdaptableLabels::fromSettings(m_settings));
   place.account = draft.account.account;
-  return recordPrint(m_settings.boolean(Key::Journal), place, data, draft.account, m_folders.settingsFile());
+  const AccountSelection printed = draft.account;
+  ToldResult told =
+      recordPrint(m_settings.boolean(Key::Journal), place, data, draft.account, m_folders.settingsFile());
+  if (recorded && told.ok)
+    *recorded = {m_settings.boolean(Key::Journal), place, data, printed, draft.account.chequeNumber};
+  return told;
 }

@@ -5,6 +5,7 @@
 #include "base/Folders.h"
 #include "base/UserMessage.h"
 #include "cheque/ChequeDraft.h"
+#include "journal/Journal.h"
 
 class AppSettings;
 class Clock;
@@ -18,7 +19,8 @@ class ChequeRecorder {
 
   // Not ok when the entry could not be written: the number then stays. The
   // messages are what the user is to be told, in their order.
-  ToldResult record(ChequeDraft &draft) const;
+  // recorded, when given, receives what takes the cheque back.
+  ToldResult record(ChequeDraft &draft, RecordedCheque *recorded = nullptr) const;
 
  private:
   const AppSettings &m_settings;

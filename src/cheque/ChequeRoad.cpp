@@ -153,6 +153,12 @@ PrintOutcome ChequeRoad::print(ChequeDraft &draft, const ChequePrint &page, Page
     }
     printed.signature.checked = false;  // left out as the user chose
   }
+  if (control.printOnHoldingPrinter && !device.printerName().isEmpty()) {
+    const QString question =
+        PrintQueueTexts::holdingPrinterQuestion(device.printerName(), device.printerCondition());
+    if (!question.isEmpty() && !control.printOnHoldingPrinter(ExtrasTexts::missingTitle(), question))
+      return stopped(PrintOutcome::Status::Declined, {});
+  }
   if (!extras.letterheadHtml.isEmpty()) {
     steps.letterhead = [html = extras.letterheadHtml](PageDevice &target, const PageGeometry &) {
       drawLetterhead(target, html);

@@ -48,6 +48,9 @@ struct PrintControl {
   // (the signature): Yes prints without it. Without it, such a print is
   // refused.
   Confirm printWithoutMissing;
+  // Asked before the job opens when the printer holds its jobs (paused, out
+  // of paper, offline...): No prints nothing. Without it, the print goes on.
+  Confirm printOnHoldingPrinter;
 };
 
 // What the configured elements of a page need before its job opens.
@@ -92,7 +95,8 @@ class ChequeRoad {
   // control's record step, when there is one. A draft with an invisible
   // character fails before anything opens. A print that records needs a
   // draft ready to print. An element that cannot be drawn refuses the print
-  // before the job opens; a missing signature picture is asked about first.
+  // before the job opens; a missing signature picture is asked about first,
+  // then a printer that holds its jobs.
   [[nodiscard]] PrintOutcome print(ChequeDraft &draft, const ChequePrint &page, PageDevice &device,
                                    const PrintControl &control) const;
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
+#include <QThread>
 #include <cerrno>
 #include <optional>
 
@@ -20,7 +21,9 @@
 #include "formats/BankFormat.h"
 #include "formats/FormatLayouts.h"
 #include "print/CalibrationPage.h"
+#include "print/JobFollower.h"
 #include "print/PrintJob.h"
+#include "qtdevice/CupsPrintQueue.h"
 #include "qtdevice/FontSubstitution.h"
 #include "qtdevice/QtPageDevice.h"
 #include "qtdevice/QtTextMeasure.h"
@@ -34,6 +37,7 @@ constexpr int kMaxResolution = 4800;
 struct ChequeArguments {
   QString format, amount, beneficiary, place, date, placement, resolution, pdf, printer;
   bool stub = false;
+  bool wait = false;  // --attendre: follow the printer's job to its end
   bool help = false;
   QStringList given;  // the value options given
   bool has(const char16_t *option) const { return given.contains(QString::fromUtf16(option)); }
@@ -93,6 +97,10 @@ std::optional<Refusal> checkOptionsTogether(const ChequeArguments &a, bool calib
         QCoreApplication::translate("ChequeCommand", "indiquez soit --pdf FICHIER, soit --imprimante NOM."),
         true};
   }
+  if (a.wait && !a.toPrinter()) {
+    return Refusal{
+        QCoreApplication::translate("ChequeCommand", "--attendre ne s'applique qu'à une imprimante.")};
+  }
   if (a.has(u"--resolution") && a.toPrinter()) {
     return Refusal{
         QCoreApplication::translate("ChequeCommand", "--resolution ne s'applique qu'à un fichier PDF.")};
@@ -110,6 +118,10 @@ std::optional<Refusal> parseArguments(const QStringList &arguments, ChequeArgume
     }
     if (arg == u"--souche") {
       a.stub = true;
+      continue;
+    }
+    if (arg == u"--attendre" && !calibration) {
+      a.wait = true;
       continue;
     }
     const ValueOption *option = valueOption(arg, calibration);
@@ -326,12 +338,22 @@ int fitAndPrint(const ChequeArguments &args, ChequeRequest &request, const Chequ
   if (request.placement) page.placement = *request.placement;
   if (args.stub) page.stub.on = true;
   const std::unique_ptr<QtPageDevice> device = pageDevice(args, request.resolution);
-  const PrintOutcome outcome = road.print(draft, page, *device, PrintControl{});
+  PrintControl control;
+  control.printOnHoldingPrinter =
+      ChequeCommandParts::holdingPrinterWarning(err, errorPrefix(Command::Cheque), *device);
+  const PrintOutcome outcome = road.print(draft, page, *device, control);
   if (outcome.status != PrintOutcome::Status::Printed) {
     err << errorPrefix(Command::Cheque) << forTerminal(outcome.message) << '\n';
     return ChequeStatus::PrintFailed;
   }
   out << forTerminal(successText(args)) << '\n';
+  if (args.wait) {
+    const QString failure = ChequeCommandParts::awaitedJobFailure(device->sentJob());
+    if (!failure.isEmpty()) {
+      err << errorPrefix(Command::Cheque) << forTerminal(failure) << '\n';
+      return ChequeStatus::PrintFailed;
+    }
+  }
   return ChequeStatus::Printed;
 }
 
@@ -395,13 +417,32 @@ QString terminalText(const QString &message) {
   return forTerminal(message);
 }
 
+Confirm holdingPrinterWarning(QTextStream &err, const QString &prefix, const PageDevice &device) {
+  return [&err, prefix, &device](const QString &, const QString &) {
+    err << prefix
+        << forTerminal(
+               PrintQueueTexts::holdingPrinterWarning(device.printerName(), device.printerCondition()))
+        << '\n';
+    return true;  // nobody to ask: the cheque waits in the queue
+  };
+}
+
+QString awaitedJobFailure(const JobTicket &job) {
+  if (!job.sent()) return {};
+  const CupsPrintQueue queue;
+  const JobState last = awaitJobEnd(queue, job, [] { QThread::msleep(JobFollower::kIntervalMilliseconds); });
+  if (last.stage == JobState::Stage::Completed) return {};
+  return PrintQueueTexts::jobFailedText(job, last);
+}
+
 }  // namespace ChequeCommandParts
 
 QString chequeUsage() {
   return QCoreApplication::translate(
       "ChequeCommand",
       "  cheque --format ID --somme S --beneficiaire B --lieu L --date D\n"
-      "         [--placement P] [--souche] [--resolution DPI] (--pdf FICHIER | --imprimante NOM)\n"
+      "         [--placement P] [--souche] [--resolution DPI]\n"
+      "         (--pdf FICHIER | --imprimante NOM [--attendre])\n"
       "                   imprime un chèque, sans fenêtre, avec vos réglages et vos formats ;\n"
       "                   rien n'est inscrit au journal et le numéro de chèque n'avance pas\n"
       "    --format ID        format bancaire : BNP, CreditMutuel, CreditAgricole3L...\n"
@@ -415,9 +456,10 @@ QString chequeUsage() {
       "    --resolution DPI   points par pouce du PDF, de 72 à 4800 (600 par défaut)\n"
       "    --pdf FICHIER      écrit la page dans ce fichier PDF\n"
       "    --imprimante NOM   envoie la page à cette imprimante\n"
+      "    --attendre         attend la fin du travail de l'imprimante\n"
       "                   Statut : 0 imprimé ; 1 impression en échec (fichier PDF non écrit\n"
       "                   entièrement, champ hors de la feuille, image ou entête illisible,\n"
-      "                   imprimante en échec) ;\n"
+      "                   imprimante ou travail en échec) ;\n"
       "                   2 arguments refusés (champ vide, blanc ou avec un caractère de contrôle) ;\n"
       "                   3 champ trop long pour sa place : somme en lettres trop longue pour\n"
       "                   les lignes du format, bénéficiaire plus long que sa ligne, lieu qui\n"

@@ -4,14 +4,17 @@
 #include <QTextStream>
 #include <optional>
 
+#include "base/UserMessage.h"
 #include "formats/FormatId.h"
 #include "print/PrintPlacement.h"
 
 class AppSettings;
 class FormatLayouts;
+class PageDevice;
+struct JobTicket;
 
 // "ondrevo-cli cheque --format ID --somme S --beneficiaire B --lieu L --date D
-// [--placement P] [--souche] [--resolution DPI] (--pdf FICHIER | --imprimante NOM)":
+// [--placement P] [--souche] [--resolution DPI] (--pdf FICHIER | --imprimante NOM [--attendre])":
 // prints one cheque without a window. The amount is typed into the field and
 // validated, the words fitted into the format's lines with the printed fonts,
 // and the page drawn by the page job, all with the user's settings and
@@ -58,4 +61,9 @@ QString pdfTargetRefusal(const QString &path);
 bool fontsReady(QTextStream &err, const QString &prefix);
 // A message as the terminal shows it: one line per line, no control character.
 QString terminalText(const QString &message);
+// Where nobody can be asked: a printer that holds its jobs is warned of on
+// err, and the print goes on.
+Confirm holdingPrinterWarning(QTextStream &err, const QString &prefix, const PageDevice &device);
+// Follows a sent job to its end: empty when it completed, else why not, in French.
+QString awaitedJobFailure(const JobTicket &job);
 }  // namespace ChequeCommandParts

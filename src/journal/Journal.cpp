@@ -261,7 +261,70 @@ UserMessage noFormatMessage() {
   return UserMessage::information(kTitle, JournalTexts::noFormat()).afterBeep(Beep::Information);
 }
 
+// The journal without the entry when it ends it, or with the entry marked as
+// not printed; nothing when the entry is not there.
+std::optional<QByteArray> journalTakingBack(const QByteArray &journal, const QString &entryText, bool remove,
+                                            bool *removed) {
+  const TextCodec::Decoded decoded = TextCodec::decodeDetected(journal);
+  QString text = decoded.text;
+  *removed = remove && text.endsWith(entryText);
+  if (*removed) {
+    text.chop(entryText.size());
+  } else {
+    const qsizetype at = text.lastIndexOf(entryText);
+    if (at < 0) return std::nullopt;
+    text.insert(at + entryText.size(), JournalTexts::notPrintedMark() + QStringLiteral("\r\n"));
+  }
+  const TextCodec::Encoding encoding =
+      TextCodec::fitsWindows1252(text) ? decoded.encoding : TextCodec::Encoding::Utf8WithBom;
+  return TextCodec::encode(text, encoding);
+}
+
 }  // namespace
+
+ToldResult takeBackRecord(const RecordedCheque &record, AccountSelection &current,
+                          const QString &settingsFile) {
+  const bool stillLast = current.account == record.printed.account &&
+                         current.accountNumber == record.printed.accountNumber &&
+                         current.chequeNumber == record.advancedNumber;
+  const QString path = record.place.filePath();
+  bool removed = false;
+  std::optional<QByteArray> journalBefore;
+  if (record.journalActive && record.place.format && !path.isEmpty()) {
+    const FileRead read = readRegularFile(path);
+    if (read.status == FileRead::Status::Refused)
+      return {false, {failed(record.place, read.reason).messages}};
+    const QString entryText =
+        journalEntryLines(record.entry, *record.place.format).join(QStringLiteral("\r\n")) +
+        QStringLiteral("\r\n");
+    // After a later cheque, the entry stays, marked.
+    std::optional<QByteArray> after;
+    if (read.ok()) after = journalTakingBack(read.bytes, entryText, stillLast, &removed);
+    if (after) {
+      const FileWrite written = writeFileAtomically(path, *after);
+      if (!written.ok) return {false, {failed(record.place, written.reason).messages}};
+      journalBefore = read.bytes;
+    }
+  }
+  ToldResult r;
+  if (!stillLast || !record.place.format || (journalBefore && !removed)) {
+    r.messages.push_back(
+        UserMessage::information(kTitle, JournalTexts::markedNotPrinted(record.printed.chequeNumber)));
+    return r;
+  }
+  AccountSelection back = current;
+  back.chequeNumber = record.printed.chequeNumber;
+  QString error;
+  if (!storeChequeNumber(back, *record.place.format, settingsFile, &error)) {
+    // The journal goes back as it was, so that entry and number stay together.
+    if (journalBefore) (void)writeFileAtomically(path, *journalBefore);
+    return {false, {UserMessage::error(JournalTexts::writeErrorTitle(), error)}};
+  }
+  current = back;
+  r.messages.push_back(
+      UserMessage::information(kTitle, JournalTexts::takenBack(record.printed.chequeNumber)));
+  return r;
+}
 
 std::optional<UserMessage> openJournalView(const JournalPlace &place, JournalLinesModel &model) {
   model.close();
@@ -284,6 +347,27 @@ ToldResult openJournal(const JournalPlace &place, Shell &shell) {
 }
 
 namespace JournalTexts {
+
+QString notPrintedMark() {
+  // untranslated: a line of the journal
+  return QStringLiteral("*** CHÈQUE NON IMPRIMÉ : le travail d'impression a échoué ***");
+}
+
+QString takenBack(const QString &chequeNumber) {
+  return QCoreApplication::translate(
+             "Journal",
+             "Le chèque n° %1 est repris : son écriture est retirée du journal et son "
+             "numéro sera utilisé par le prochain chèque.")
+      .arg(chequeNumber);
+}
+
+QString markedNotPrinted(const QString &chequeNumber) {
+  return QCoreApplication::translate(
+             "Journal",
+             "Un autre chèque a été enregistré depuis : le chèque n° %1 reste au journal, "
+             "marqué comme non imprimé, et son numéro n'est pas repris.")
+      .arg(chequeNumber);
+}
 
 QString windowTitle() {
   return QCoreApplication::translate("Journal", "Journal des écritures");

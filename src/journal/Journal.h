@@ -82,6 +82,25 @@ JournalResult appendJournalEntry(bool journalActive, const JournalPlace &place, 
 ToldResult recordPrint(bool journalActive, const JournalPlace &place, const JournalEntryData &data,
                        AccountSelection &selection, const QString &settingsFile);
 
+// A recorded cheque, as it can be taken back when its print failed.
+struct RecordedCheque {
+  bool journalActive = false;
+  JournalPlace place;
+  JournalEntryData entry;
+  AccountSelection printed;  // the numbers it was printed under
+  QString advancedNumber;    // the cheque number that followed it
+};
+
+// Takes back a cheque that did not print. While it is the last one recorded
+// (its entry ends the journal and current still shows the number that
+// followed it), its entry is removed and its number put back into current
+// and the settings file, each by a checked write. Otherwise its entry is
+// marked as not printed and the numbers stay. Not ok, with the French error,
+// when a write failed; nothing is then changed.
+ToldResult takeBackRecord(const RecordedCheque &record, AccountSelection &current,
+                          const QString &settingsFile);
+
+
 class JournalLinesModel;
 // Opens the journal that applies in the window's model (newest lines first,
 // the rest indexed in the background); nothing when it opened, otherwise what
@@ -112,5 +131,8 @@ QString manageHelp(const QString &userFolder);
 QString manageHelpTitle();
 QString activateHelp();
 QString activateHelpTitle();
-QString openHint();  // hint of the main window's direct button
+QString openHint();        // hint of the main window's direct button
+QString notPrintedMark();  // the line that marks an entry whose cheque did not print
+QString takenBack(const QString &chequeNumber);
+QString markedNotPrinted(const QString &chequeNumber);
 }  // namespace JournalTexts

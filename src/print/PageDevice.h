@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/TextFont.h"
+#include "print/PrintQueue.h"
 
 enum class PageOrientation { Portrait, Landscape };
 
@@ -80,6 +81,12 @@ class PageDevice {
   [[nodiscard]] virtual bool end() = 0;
   virtual void abort() = 0;
   virtual QString errorText() const = 0;
+  // The job the last end() sent to a printer; none for a file or a preview.
+  virtual JobTicket sentJob() const { return {}; }
+  // What the printer does before a page is sent to it; unknown for a file.
+  virtual PrinterCondition printerCondition() const { return {}; }
+  // The printer the pages go to; empty for a file or a preview.
+  virtual QString printerName() const { return {}; }
 
   virtual void drawText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour) = 0;
   // text turned counter-clockwise by escapement tenths of a degree about the

@@ -10,13 +10,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
-#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <QTextDocument>
 #include <cerrno>
 #include <optional>
@@ -24,6 +24,7 @@
 #include "base/AtomicFile.h"
 #include "base/FileErrors.h"
 #include "base/FileRead.h"
+#include "qtdevice/CupsPrintQueue.h"
 #include "qtdevice/FontSubstitution.h"
 #include "qtdevice/PdfFileCommit.h"
 #include "qtdevice/PictureFile.h"
@@ -54,22 +55,6 @@ void prepareText(QPainter &painter, const QFont &font, DeviceColour colour) {
   painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-// The status of the last request the CUPS library made in this thread, when
-// that library is in use: Qt's CUPS engine hands the page over without
-// checking whether the system accepted it.
-bool lastCupsRequestFailed(QString *message) {
-  QLibrary cups(QStringLiteral("cups"), 2);
-  using LastError = int (*)();
-  using LastErrorString = const char *(*)();
-  const auto lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastError"));
-  const auto lastErrorString = reinterpret_cast<LastErrorString>(cups.resolve("cupsLastErrorString"));
-  if (!lastError) return false;
-  constexpr int kFirstErrorStatus = 0x0400;  // client and server errors
-  if (lastError() < kFirstErrorStatus) return false;
-  if (lastErrorString) *message = QString::fromLocal8Bit(lastErrorString());
-  return true;
-}
-
 }  // namespace
 
 QtPageDevice::QtPageDevice() = default;
@@ -78,8 +63,10 @@ QtPageDevice::~QtPageDevice() {
   if (m_manyPages) dropPages();
 }
 
-std::unique_ptr<QtPageDevice> QtPageDevice::forPrinter(const QString &name) {
+std::unique_ptr<QtPageDevice> QtPageDevice::forPrinter(const QString &name,
+                                                       std::shared_ptr<PrintQueue> queue) {
   std::unique_ptr<QtPageDevice> device(new QtPageDevice);
+  device->m_queue = queue ? std::move(queue) : std::make_shared<CupsPrintQueue>();
   const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
   if (info.isNull()) {
     device->m_owned = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -207,9 +194,11 @@ bool QtPageDevice::end() {
     return false;
   }
   m_open = false;
+  m_sentJob = {};
   const auto page = std::move(m_page);
   m_page.clear();
   if (m_manyPages) return addPage(page);
+  if (m_queue) return sendToQueue(page);
   // A PDF file is drawn under a temporary name and moved into place once checked whole.
   std::optional<PdfFileCommit> file;
   if (m_pdf) {
@@ -227,7 +216,7 @@ bool QtPageDevice::end() {
     m_error = file->errorText();
     return false;
   }
-  return m_pdf || m_preview || checkSubmission();
+  return true;
 }
 
 // The PDF engine could not open its file and says not why: the reason is
@@ -312,12 +301,48 @@ void QtPageDevice::dropPages() {
   m_printer->setOutputFileName(m_pdfPath);
 }
 
-bool QtPageDevice::checkSubmission() {
+// The page is drawn as a PDF file with the printer's own page, margins and
+// resolution, then sent as one job, so that the job can be followed.
+bool QtPageDevice::sendToQueue(const std::vector<std::function<void(QPainter &)>> &page) {
+  QTemporaryFile file(QDir::tempPath() + QStringLiteral("/ondrevo-page-XXXXXX.pdf"));
+  if (!file.open()) {
+    m_error = tr("La page ne peut pas être préparée pour l'imprimante « %1 » : %2.")
+                  .arg(m_printer->printerName(), FileErrors::reasonFor(file));
+    return false;
+  }
+  file.close();
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(file.fileName());
+  pdf.setResolution(m_printer->resolution());
+  pdf.setPageLayout(m_printer->pageLayout());
+  pdf.setDocName(m_printer->docName());
+  QPrinter *const printer = std::exchange(m_printer, &pdf);
+  const bool drawn = drawPage(page);
+  m_printer = printer;
+  if (!drawn || !isWholePdfFile(file.fileName())) {
+    m_error = tr("La page ne peut pas être préparée pour l'imprimante « %1 ».").arg(m_printer->printerName());
+    return false;
+  }
   QString reason;
-  if (!lastCupsRequestFailed(&reason)) return true;
-  m_error = tr("Le système d'impression a refusé le travail pour l'imprimante « %1 » : %2")
-                .arg(m_printer->printerName(), reason);
-  return false;
+  const int job = m_queue->submitPdf(m_printer->printerName(), m_printer->docName(), file.fileName(),
+                                     m_printer->copyCount(), &reason);
+  if (job <= 0) {
+    m_error = tr("Le système d'impression a refusé le travail pour l'imprimante « %1 » : %2")
+                  .arg(m_printer->printerName(), reason);
+    return false;
+  }
+  m_sentJob = {m_printer->printerName(), job};
+  return true;
+}
+
+PrinterCondition QtPageDevice::printerCondition() const {
+  if (!m_queue || !m_setupError.isEmpty()) return {};
+  return m_queue->printerCondition(m_printer->printerName());
+}
+
+QString QtPageDevice::printerName() const {
+  return m_queue ? m_printer->printerName() : QString();
 }
 
 void QtPageDevice::abort() {

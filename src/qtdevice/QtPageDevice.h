@@ -21,7 +21,9 @@ class QPrinter;
 // The page device on QPrinter: a printer of the system (CUPS) or a PDF file.
 //
 // The page is composed between begin() and end() and handed to the system
-// at end(), so that abort() leaves nothing printed and no file written. A PDF
+// at end(), so that abort() leaves nothing printed and no file written. A
+// printer's page is drawn as a PDF file with the printer's page and sent to
+// its queue as one job, whose id sentJob() gives. A PDF
 // file replaces its target only once it is checked whole on the disk.
 // Margins are the printer's minimum margins, so that the drawing origin is
 // the printable area; the physical offsets are that area's corner on the
@@ -33,7 +35,10 @@ class QtPageDevice final : public PageDevice {
   // A printer by name, the system's default printer when the name is empty,
   // at the resolution printerResolution() picks among those it supports.
   // A printer the system does not know is reported when the job opens.
-  static std::unique_ptr<QtPageDevice> forPrinter(const QString &name);
+  // Its pages go to the print system as jobs of queue (the system's CUPS
+  // when none is given).
+  static std::unique_ptr<QtPageDevice> forPrinter(const QString &name,
+                                                  std::shared_ptr<PrintQueue> queue = nullptr);
   // An A4 PDF file at a resolution in dots per inch.
   static std::unique_ptr<QtPageDevice> forPdf(const QString &path, int dpi = kDefaultPdfDpi);
   // An A4 PDF file of several pages: each job from begin() to end() adds a
@@ -64,6 +69,9 @@ class QtPageDevice final : public PageDevice {
   [[nodiscard]] bool end() override;
   void abort() override;
   QString errorText() const override { return m_error; }
+  JobTicket sentJob() const override { return m_sentJob; }
+  PrinterCondition printerCondition() const override;
+  QString printerName() const override;
 
   void drawText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour) override;
   void drawRotatedText(QPoint topLeft, const QString &text, const DeviceFont &font, DeviceColour colour,
@@ -89,7 +97,7 @@ class QtPageDevice final : public PageDevice {
   QString pdfNotWritten() const;
   bool addPage(const std::vector<std::function<void(QPainter &)>> &page);
   void dropPages();
-  bool checkSubmission();
+  bool sendToQueue(const std::vector<std::function<void(QPainter &)>> &page);
 
   // The Qt font of a drawing font at a device's resolution, with its ascent
   // there: every page of a series draws the same few fonts.
@@ -119,6 +127,8 @@ class QtPageDevice final : public PageDevice {
   QString m_error;       // set at creation when the printer is unknown, or by a failed job
   QString m_setupError;  // the creation's error, reported at every begin()
   std::vector<std::function<void(QPainter &)>> m_page;
+  std::shared_ptr<PrintQueue> m_queue;  // a printer's queue; none for a PDF file or a preview
+  JobTicket m_sentJob;                  // what the last end() sent
   bool m_manyPages = false;
   std::unique_ptr<QPainter> m_pagesPainter;  // open from the first page to finishPages()
   std::unique_ptr<PdfFileCommit> m_pagesFile;

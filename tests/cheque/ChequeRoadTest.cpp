@@ -302,3 +302,89 @@ TEST(ChequeRoad, AmountsTheFieldRefusesNeverReachTheWords) {
 }
 
 }  // namespace
+
+// A printer that holds its jobs is asked about before the job opens: No
+// prints and records nothing; a printer that prints as usual, or a file, is
+// not asked about.
+TEST(ChequeRoad, APrinterHoldingItsJobsIsAskedAboutFirst) {
+  struct Case {
+    const char *name;
+    QString printer;
+    PrinterCondition condition;
+    bool answer;
+    bool asked;
+    PrintOutcome::Status status;
+  };
+  const PrinterCondition paused{PrinterCondition::State::Stopped, {QStringLiteral("paused")}, {}};
+  const Case cases[] = {
+      {"paused, No", QStringLiteral("Bureau"), paused, false, true, PrintOutcome::Status::Declined},
+      {"paused, Yes", QStringLiteral("Bureau"), paused, true, true, PrintOutcome::Status::Printed},
+      {"idle",
+       QStringLiteral("Bureau"),
+       {PrinterCondition::State::Idle, {}, {}},
+       false,
+       false,
+       PrintOutcome::Status::Printed},
+      {"a file", {}, paused, false, false, PrintOutcome::Status::Printed},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Road r;
+    r.prepare(QStringLiteral("40"));
+    r.device.printer = c.printer;
+    r.device.condition = c.condition;
+    QStringList questions;
+    PrintControl control;
+    control.record = r.recordStep();
+    control.printOnHoldingPrinter = [&questions, &c](const QString &, const QString &question) {
+      questions << question;
+      return c.answer;
+    };
+    const PrintOutcome outcome = r.road.print(r.draft, r.road.page(r.draft), r.device, control);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(questions.size(), c.asked ? 1 : 0);
+    const bool printed = c.status == PrintOutcome::Status::Printed;
+    EXPECT_EQ(r.device.calls.isEmpty(), !printed);
+    EXPECT_EQ(r.journal().contains(QStringLiteral("Chèque n° 77\r\n")), printed);
+    EXPECT_EQ(r.storedChequeNumber(), printed ? QStringLiteral("78") : QStringLiteral("77"));
+  }
+}
+
+// A cheque that did not print is taken back while it is the last recorded:
+// its entry leaves the journal and its number comes back. After a later
+// cheque, its entry is marked and the numbers stay.
+TEST(ChequeRoad, AFailedChequeIsTakenBackOrMarked) {
+  for (const bool later : {false, true}) {
+    SCOPED_TRACE(later ? "a later cheque" : "the last cheque");
+    Road r;
+    r.prepare(QStringLiteral("40"));
+    RecordedCheque first;
+    PrintControl control;
+    control.record = [&r, &first](ChequeDraft &printed) { return r.recorder.record(printed, &first).ok; };
+    ASSERT_EQ(r.road.print(r.draft, r.road.page(r.draft), r.device, control).status,
+              PrintOutcome::Status::Printed);
+    if (later) {
+      control.record = r.recordStep();
+      ASSERT_EQ(r.road.print(r.draft, r.road.page(r.draft), r.device, control).status,
+                PrintOutcome::Status::Printed);
+    }
+    const QString journalBefore = r.journal();
+    AccountSelection current = r.draft.account;
+    const ToldResult taken = takeBackRecord(first, current, r.home.folders().settingsFile());
+    ASSERT_TRUE(taken.ok);
+    ASSERT_EQ(taken.messages.size(), 1U);
+    if (later) {
+      EXPECT_EQ(current.chequeNumber, QStringLiteral("79"));
+      EXPECT_EQ(r.storedChequeNumber(), QStringLiteral("79"));
+      EXPECT_EQ(r.journal().count(QStringLiteral("Chèque n° ")), 2);
+      const qsizetype mark = r.journal().indexOf(JournalTexts::notPrintedMark());
+      EXPECT_GT(mark, r.journal().indexOf(QStringLiteral("Chèque n° 77\r\n")));
+      EXPECT_LT(mark, r.journal().indexOf(QStringLiteral("Chèque n° 78\r\n")));
+    } else {
+      EXPECT_EQ(current.chequeNumber, QStringLiteral("77"));
+      EXPECT_EQ(r.storedChequeNumber(), QStringLiteral("77"));
+      EXPECT_FALSE(r.journal().contains(QStringLiteral("Chèque n° 77")));
+      EXPECT_FALSE(journalBefore.isEmpty());
+    }
+  }
+}

@@ -204,6 +204,9 @@ TEST_F(ChequeCommandTest, RefusesBadArguments) {
         QStringLiteral("Paris"), P, out},
        QStringLiteral("option --date manquante")},
       {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("12")} + rest, QStringLiteral("soit --pdf")},
+      {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("12")} + rest +
+           QStringList{P, out, QStringLiteral("--attendre")},
+       QStringLiteral("--attendre ne s'applique qu'à une imprimante.")},
       {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("12")} + rest + QStringList{P, missingFolder},
        QStringLiteral("« %1 » ne peut pas être créé").arg(missingFolder)},
       {QStringList{O, QStringLiteral("BNP"), S, QStringLiteral("12")} + rest +

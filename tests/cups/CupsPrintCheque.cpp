@@ -9,6 +9,11 @@
 //                                            exit 0 when printed, 3 when refused
 //   cups_print_cheque printers               the printers as Qt's print system lists them,
 //                                            as "ondrevo-cli imprimantes" writes them
+//   cups_print_cheque follow <home> <queue> <answer>...  in the main window with the journal on,
+//                                            prints cheque 77 on the queue, answering the
+//                                            questions in turn (oui/non), follows its job until
+//                                            it ends or is reported, then prints the journal's
+//                                            entries, the next number and the questions
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -16,12 +21,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <cstdio>
 
 #include "base/FirstRun.h"
+#include "print/JobFollower.h"
 #include "print/PrintJob.h"
 #include "qtdevice/QtPageDevice.h"
 #include "qtdevice/QtPrinterSystem.h"
@@ -172,6 +179,50 @@ int printFromWindow(const QString &home) {
   return errors == 0 ? 0 : 3;
 }
 
+// Prints from the window and follows the job as the window does, the clock
+// stepped by hand while the private server works.
+int followFromWindow(const QString &home, const QString &queue, const QStringList &answers) {
+  TempHome::writeFile(WindowRun::folders(home).settingsFile(),
+                      "[CHOIX BANQUE]\r\nBanque=4\r\nCompte=1\r\nCompte1BNP=FR761234567\r\nCheque1BNP=77\r\n"
+                      "NumCptEnCours=FR761234567\r\nNumChqEnCours=77\r\n[SHOW]\r\nJournal=1\r\n"
+                      "[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\nPrinterName=" +
+                          queue.toUtf8() + "\r\n");
+  // The journal is there already: its creation is not announced.
+  TempHome::writeFile(WindowRun::folders(home).user + QStringLiteral("/J_BABNP1.TXT"), {});
+  WindowRun run(home);
+  for (const QString &answer : answers)
+    run.prompts.answers.push_back(answer == u"oui" ? PromptAnswer::Yes : PromptAnswer::No);
+  ChequeFacePanel *face = run.window->findChild<ChequeFacePanel *>();
+  QTest::mouseClick(FaceWidgets(face).amountEraser, Qt::LeftButton);
+  QTest::keyClicks(FaceWidgets(face).amountEdit, QStringLiteral("12"));
+  QTest::keyClicks(FaceWidgets(face).beneficiaryEdit, QStringLiteral("Dupont"));
+  QTest::mouseClick(FaceWidgets(face).validateButton, Qt::LeftButton);
+  auto *print = run.window->findChild<PrintCommands *>();
+  print->printCommand();
+  auto *follower = run.window->findChild<JobFollower *>();
+  const auto reported = [&run] { return run.prompts.texts().filter(QStringLiteral("Le travail")).size(); };
+  // Until the job ends or is reported: about thirty seconds at most.
+  for (int i = 0; i < 600 && print->chequesPrinting() > 0 && reported() == 0; ++i) {
+    run.clock.advance(JobFollower::kIntervalMilliseconds);
+    follower->waitForAnswers(5000);
+    QCoreApplication::processEvents();
+    QThread::msleep(50);
+  }
+  const QString journal = QString::fromLatin1(
+      TempHome::readFile(WindowRun::folders(home).user + QStringLiteral("/J_BABNP1.TXT")));
+  std::printf("entrees: %lld\n", static_cast<long long>(journal.count(QStringLiteral("Somme en euros"))));
+  std::printf("marque: %d\n", journal.contains(QStringLiteral("NON IMPRIM")) ? 1 : 0);
+  std::printf("en cours: %d\n", print->chequesPrinting());
+  for (const QString &text : run.prompts.texts())
+    std::printf("invite: %s\n", qUtf8Printable(text.simplified()));
+  run.window->close();
+  std::printf("numero: %s\n",
+              qUtf8Printable(QString::fromLatin1(TempHome::readFile(WindowRun::folders(home).settingsFile()))
+                                 .section(QStringLiteral("Cheque1BNP="), 1)
+                                 .section(u'\r', 0, 0)));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -186,6 +237,7 @@ int main(int argc, char **argv) {
     std::fputs(qUtf8Printable(printersListing(QtPrinterSystem())), stdout);
     return 0;
   }
+  if (args.size() >= 4 && args[1] == u"follow") return followFromWindow(args[2], args[3], args.mid(4));
   std::fprintf(stderr, "usage : cups_print_cheque print <file d'attente> | check <fichier.pdf>\n");
   return 2;
 }

@@ -36,6 +36,10 @@ class RecordingDevice final : public PageDevice {
   QHash<QString, QSize> pictures;           // readable pictures and their sizes
   QHash<QString, QString> refusedPictures;  // pictures that exist but cannot be drawn, and why
 
+  QString printer;             // empty: a file, not a printer
+  PrinterCondition condition;  // what that printer does
+  mutable int conditionQueries = 0;
+
   QList<Call> calls;
   std::function<void(const QString &)> onCall;  // sees each call's kind as it happens
   mutable int dpiQueries = 0;
@@ -62,6 +66,8 @@ class RecordingDevice final : public PageDevice {
   }
   void abort() override { record({QStringLiteral("abort"), {}, {}, {}, 0, 0, {}}); }
   QString errorText() const override { return failure; }
+  QString printerName() const override { return printer; }
+  PrinterCondition printerCondition() const override { return ++conditionQueries, condition; }
 
   void drawText(QPoint at, const QString &text, const DeviceFont &font, DeviceColour colour) override {
     record({QStringLiteral("text"), at, text, font, colour, 0, {}});

@@ -73,6 +73,11 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
     connect(label, &ClickableLabel::clicked, this, &AccountBand::accountsRequested);
   }
   layout->addStretch();
+  m_printingLabel = new QLabel;
+  m_printingLabel->setObjectName(QStringLiteral("LabelImpressionEnCours"));
+  m_printingLabel->setAccessibleName(tr("Chèques en cours d'impression"));
+  m_printingLabel->hide();
+  layout->addWidget(m_printingLabel);
 
   m_journalLed = new QLabel;
   m_journalLed->setObjectName(QStringLiteral("LedU"));
@@ -135,6 +140,12 @@ void AccountBand::paintIndicators() {
 void AccountBand::showJournal(bool active) {
   m_journalLed->setVisible(active);
   m_journalStateLabel->setText(active ? JournalTexts::activated() : JournalTexts::notActivated());
+}
+
+void AccountBand::showChequesPrinting(int count) {
+  m_printingLabel->setVisible(count > 0);
+  m_printingLabel->setText(count > 1 ? tr("%1 chèques en cours d'impression…").arg(count)
+                                     : tr("Chèque en cours d'impression…"));
 }
 
 QString AccountBand::chequeNumberText() const {

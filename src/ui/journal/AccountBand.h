@@ -20,6 +20,8 @@ class AccountBand : public QWidget {
 
   void showAccount(const AccountSelection &selection);
   void showJournal(bool active);
+  // How many printed cheques the print system has not finished yet; none hides the notice.
+  void showChequesPrinting(int count);
   // The cheque face's colour, which the indicator panel and the unticked
   // account buttons take.
   void setFaceColour(const QColor &colour);
@@ -42,6 +44,7 @@ class AccountBand : public QWidget {
   ClickableLabel *m_chequeNumberPanel = nullptr;
   QLabel *m_journalLed = nullptr;
   QLabel *m_journalStateLabel = nullptr;
+  QLabel *m_printingLabel = nullptr;
   std::array<QString, 9> m_borders;  // each button's border colour, by account
   QColor m_faceColour = Qt::white;
 };

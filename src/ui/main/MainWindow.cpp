@@ -142,6 +142,8 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
           [this] { m_foldOut->toggle(m_optionsPanel->tab(OptionsPage::Font)); });
   connect(m_formatCommands, &FormatCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
   connect(m_print, &PrintCommands::accountsChanged, m_journal, &JournalCommands::showAccounts);
+  connect(m_print, &PrintCommands::chequesPrintingChanged, m_journal->band(),
+          &AccountBand::showChequesPrinting);
   connect(m_print, &PrintCommands::formatChooserRequested, m_formatCommands,
           &FormatCommands::chooseDefaultBank);
   connect(m_journal, &JournalCommands::finished, this, [this] { m_face->focusAmount(); });

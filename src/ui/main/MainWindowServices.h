@@ -8,6 +8,7 @@
 #include "base/Prompts.h"
 #include "base/Shell.h"
 #include "base/Sounds.h"
+#include "print/PrintQueue.h"
 #include "print/PrinterChoice.h"
 
 class ProgramRestart;
@@ -30,4 +31,6 @@ struct MainWindowServices {
   bool picturesReadApart = true;
   // The print system; none: the system's own.
   std::shared_ptr<const PrinterSystem> printers = nullptr;
+  // The print system's queues, where printed cheques are followed; none: CUPS.
+  std::shared_ptr<PrintQueue> printQueue = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
+#include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -25,6 +26,7 @@
 #include "print/Letterhead.h"
 #include "print/PrintPlacement.h"
 #include "print/PrinterChoice.h"
+#include "qtdevice/CupsPrintQueue.h"
 #include "qtdevice/QtPageDevice.h"
 #include "qtdevice/QtPrinterSystem.h"
 #include "settings/AppSettings.h"
@@ -55,8 +57,12 @@ PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &se
       m_systemPrinters(!services.printers),
       m_lookup(new PrinterLookup(this)),
       // Until the print system answers, the printer remembered by its name.
-      m_printer(RememberedPrinter::fromSettings(settings).name) {
+      m_printer(RememberedPrinter::fromSettings(settings).name),
+      m_queue(services.printQueue ? services.printQueue : std::make_shared<CupsPrintQueue>()),
+      m_jobs(new JobFollower(m_queue, *services.clock, this)) {
   qApp->installEventFilter(this);
+  connect(m_jobs, &JobFollower::countChanged, this, &PrintCommands::chequesPrintingChanged);
+  connect(m_jobs, &JobFollower::failed, this, &PrintCommands::jobFailed);
   connect(m_lookup, &PrinterLookup::answered, this, &PrintCommands::takePrinterFacts);
   addCommands(toolBar, optionsMenu);
 }
@@ -198,14 +204,27 @@ void PrintCommands::printPage() {
   report(printPageTo(target), target);
 }
 
+// The question before a page goes to a printer that holds its jobs.
+Confirm PrintCommands::holdingPrinterQuestion() {
+  if (m_printOnHoldingPrinter) return m_printOnHoldingPrinter;
+  return [this](const QString &title, const QString &question) {
+    m_services.sounds->beep(Beep::Question);
+    return m_services.prompts->confirm(title, question);
+  };
+}
+
 PrintOutcome PrintCommands::printPageTo(const PrintTarget &target) {
-  std::unique_ptr<QtPageDevice> device = QtPageDevice::forTarget(target);
+  std::unique_ptr<QtPageDevice> device = target.kind == PrintTarget::Kind::Printer
+                                             ? QtPageDevice::forPrinter(target.printerName, m_queue)
+                                             : QtPageDevice::forTarget(target);
   PrintControl control;
   control.printWithoutMissing =
       m_printWithoutMissing ? m_printWithoutMissing : confirmThrough(*m_services.prompts);
-  control.record = [this](ChequeDraft &printed) {
+  control.printOnHoldingPrinter = holdingPrinterQuestion();
+  RecordedCheque record;
+  control.record = [this, &record](ChequeDraft &printed) {
     const ToldResult recorded =
-        ChequeRecorder(m_settings, m_services.folders, *m_services.clock).record(printed);
+        ChequeRecorder(m_settings, m_services.folders, *m_services.clock).record(printed, &record);
     tellUser(recorded.messages, *m_services.prompts, *m_services.sounds);
     return recorded.ok;
   };
@@ -220,11 +239,86 @@ PrintOutcome PrintCommands::printPageTo(const PrintTarget &target) {
   const ChequePrint cheque = chequePage();
   ChequeDraft &draft = m_editor.draft();
   draft.account = AccountSelection::fromSettings(m_settings);
+  const ChequeDraft printed = draft;
   PrintOutcome outcome = m_road.print(draft, cheque, *device, control);
   draft.account.toSettings(m_settings);
   m_printing = false;
   emit accountsChanged();
+  if (outcome.status == PrintOutcome::Status::Printed && device->sentJob().sent())
+    followPrintedCheque(device->sentJob(), record, cheque, printed);
   return outcome;
+}
+
+void PrintCommands::followPrintedCheque(const JobTicket &job, const RecordedCheque &record,
+                                        const ChequePrint &page, const ChequeDraft &draft) {
+  m_sent.push_back({job, record, page, draft});
+  m_jobs->follow(job);
+}
+
+// The print system is not waited on: a job is dropped on a thread of the pool.
+void PrintCommands::cancelJobApart(const JobTicket &job) {
+  QThreadPool::globalInstance()->start([queue = m_queue, job] { queue->cancelJob(job); });
+}
+
+void PrintCommands::jobFailed(const JobTicket &job, const JobState &state) {
+  const auto found =
+      std::find_if(m_sent.begin(), m_sent.end(), [&job](const SentCheque &sent) { return sent.job == job; });
+  if (found == m_sent.end()) return;
+  SentCheque sent = std::move(*found);
+  m_sent.erase(found);
+  ++m_failedJobs;
+  // A stopped job would still print once its printer starts again.
+  if (!state.ended()) cancelJobApart(job);
+  askAboutFailedCheque(std::move(sent), PrintQueueTexts::jobFailedText(job, state), PromptAnswer::Yes);
+}
+
+// Print again or take back; after a print again that could not even be sent,
+// taking back is offered first.
+void PrintCommands::askAboutFailedCheque(SentCheque sent, const QString &failure, PromptAnswer offered) {
+  m_services.sounds->beep(Beep::Exclamation);
+  const QString question =
+      failure + QStringLiteral("\r\n\r\n") +
+      tr("Oui : l'imprimer de nouveau sous le même numéro (n° %1).\r\n"
+         "Non : reprendre le chèque (son écriture est retirée du journal et son numéro remis).")
+          .arg(sent.record.printed.chequeNumber);
+  const PromptAnswer answer = m_services.prompts->message(tr("Chèque non imprimé"), question,
+                                                          PromptIcon::Warning, PromptButtons::YesNo, offered);
+  if (answer == PromptAnswer::Yes) {
+    printAgain(std::move(sent));
+  } else {
+    takeBack(sent);
+  }
+}
+
+// The same page to the same printer; the journal keeps its one entry and the number stays.
+void PrintCommands::printAgain(SentCheque sent) {
+  std::unique_ptr<QtPageDevice> device = QtPageDevice::forPrinter(sent.job.printer, m_queue);
+  PrintControl control;
+  control.printOnHoldingPrinter = holdingPrinterQuestion();
+  // The signature left out at the first print is left out again.
+  control.printWithoutMissing = [](const QString &, const QString &) { return true; };
+  const PrintOutcome outcome = m_road.print(sent.draft, sent.page, *device, control);
+  if (outcome.status == PrintOutcome::Status::Printed && device->sentJob().sent()) {
+    sent.job = device->sentJob();
+    m_sent.push_back(std::move(sent));
+    m_jobs->follow(m_sent.back().job);
+    return;
+  }
+  // Not sent again: the cheque is still to be printed or taken back.
+  const QString failure =
+      outcome.message.isEmpty() ? tr("Le chèque n'a pas été envoyé de nouveau.") : outcome.message;
+  askAboutFailedCheque(std::move(sent), failure, PromptAnswer::No);
+}
+
+void PrintCommands::takeBack(const SentCheque &sent) {
+  AccountSelection current = AccountSelection::fromSettings(m_settings);
+  const ToldResult taken = takeBackRecord(sent.record, current, m_services.folders.settingsFile());
+  if (taken.ok) {
+    current.toSettings(m_settings);
+    m_editor.draft().account = current;
+    emit accountsChanged();
+  }
+  tellUser(taken.messages, *m_services.prompts, *m_services.sounds);
 }
 
 // The calibration page of the current format, with the placement, offsets and

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "cheque/ChequeRoad.h"
+#include "journal/Journal.h"
+#include "print/JobFollower.h"
 #include "print/PrintTarget.h"
 #include "print/PrinterChoice.h"
 #include "print/PrinterLookup.h"
@@ -62,9 +64,21 @@ class PrintCommands : public QObject {
   // Prints the cheque on the face to target at once, journals it and advances
   // its number; nothing is reported.
   [[nodiscard]] PrintOutcome printPageTo(const PrintTarget &target);
+  // Follows a cheque sent as job until the job ends; a job that fails is
+  // reported, and the user prints the cheque again under the same number or
+  // takes it back.
+  void followPrintedCheque(const JobTicket &job, const RecordedCheque &record, const ChequePrint &page,
+                           const ChequeDraft &draft);
+  // Printed cheques whose job has not ended.
+  int chequesPrinting() const { return m_jobs->count(); }
   // Who answers whether to print without a missing picture; the user, through
   // a box, when none is set.
   void setPrintWithoutMissing(Confirm answer) { m_printWithoutMissing = std::move(answer); }
+  // Who answers whether to print on a printer that holds its jobs; the user,
+  // through a box, when none is set.
+  void setPrintOnHoldingPrinter(Confirm answer) { m_printOnHoldingPrinter = std::move(answer); }
+  // Print jobs that failed since the program started.
+  int failedJobs() const { return m_failedJobs; }
   // "Imprimante mémorisée : ..." as the pre-print panel shows it; "...
   // recherche…" while the print system has not answered.
   QString panelPrinterLabel() const;
@@ -107,6 +121,8 @@ class PrintCommands : public QObject {
   void printKeyOffFront();
   // The print system told the printer in use, or it changed.
   void printerChanged();
+  // How many printed cheques wait for their job's end.
+  void chequesPrintingChanged(int count);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -123,6 +139,19 @@ class PrintCommands : public QObject {
   void takePrinterFacts(const PrinterFacts &facts);
   void rememberPrinterName(const QString &name);
   void dropStartLookup();
+  // A cheque sent to a printer, kept until its job ends.
+  struct SentCheque {
+    JobTicket job;
+    RecordedCheque record;
+    ChequePrint page;
+    ChequeDraft draft;
+  };
+  void jobFailed(const JobTicket &job, const JobState &state);
+  void askAboutFailedCheque(SentCheque sent, const QString &failure, PromptAnswer offered);
+  void printAgain(SentCheque sent);
+  void takeBack(const SentCheque &sent);
+  void cancelJobApart(const JobTicket &job);
+  Confirm holdingPrinterQuestion();
 
   AppSettings &m_settings;
   MainWindowServices m_services;
@@ -145,5 +174,10 @@ class PrintCommands : public QObject {
   int m_lastCheckedPrinter = -1;        // kept across openings of the printer choice
   PrePrintPanel *m_panel = nullptr;     // see prePrintPanel()
   QToolButton *m_printerButton = nullptr;
-  Confirm m_printWithoutMissing;  // see setPrintWithoutMissing()
+  Confirm m_printWithoutMissing;    // see setPrintWithoutMissing()
+  Confirm m_printOnHoldingPrinter;  // see setPrintOnHoldingPrinter()
+  int m_failedJobs = 0;
+  std::shared_ptr<PrintQueue> m_queue;
+  JobFollower *m_jobs = nullptr;
+  std::vector<SentCheque> m_sent;  // followed by m_jobs
 };

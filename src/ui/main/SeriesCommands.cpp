@@ -5,6 +5,7 @@
 
 #include "amount/AmountOptions.h"
 #include "formats/FormatSelection.h"
+#include "print/PrintQueue.h"
 #include "qtdevice/QtPageDevice.h"
 #include "series/SeriesTexts.h"
 #include "settings/AppSettings.h"
@@ -44,6 +45,7 @@ void SeriesCommands::openSeriesWindow() {
   ports.setJournalLine = [this](const QString &line) { m_editor.draft().journalLine = line; };
   ports.waitingNotice = m_waitingNotice;
   ports.clock = m_services.clock;
+  m_failedJobsBefore = m_print.failedJobs();
   SeriesWindow window(ports, *this, m_parent);
   m_window = &window;
   QTimer::singleShot(0, this, &SeriesCommands::seriesWindowShown);
@@ -75,6 +77,22 @@ PrintOutcome SeriesCommands::print() {
   ChequeDraft &draft = m_editor.draft();
   draft.typedBeneficiary = m_beneficiary;  // the journal records the series line's
   const PrintTarget target = m_print.printTarget();
+  const QString cheque =
+      tr("Chèque n° %1 (%2, %3) : ")
+          .arg(AccountSelection::fromSettings(m_settings).chequeNumber, m_beneficiary, draft.amount.text);
+  // A job of the series that failed stops it before the next cheque.
+  if (m_print.failedJobs() != m_failedJobsBefore) {
+    PrintOutcome stopped{PrintOutcome::Status::PrintFailed,
+                         cheque + tr("un chèque précédent de la série n'a pas été imprimé.")};
+    m_print.report(stopped, target);
+    return stopped;
+  }
+  // A printer that holds its jobs stops the series instead of filling its queue.
+  QString holding;
+  m_print.setPrintOnHoldingPrinter([&holding](const QString &, const QString &question) {
+    holding = question;
+    return false;
+  });
   // Printing without a missing picture is asked once for the series, not at every cheque.
   m_print.setPrintWithoutMissing([this](const QString &title, const QString &question) {
     if (!m_printWithoutMissing) m_printWithoutMissing = m_services.prompts->confirm(title, question);
@@ -82,6 +100,13 @@ PrintOutcome SeriesCommands::print() {
   });
   PrintOutcome outcome = m_print.printPageTo(target);
   m_print.setPrintWithoutMissing({});
+  m_print.setPrintOnHoldingPrinter({});
+  if (outcome.status == PrintOutcome::Status::Declined && !holding.isEmpty()) {
+    holding.chop(PrintQueueTexts::printAnyway().size());
+    outcome = {PrintOutcome::Status::PrintFailed, cheque + holding + tr(" La série est arrêtée.")};
+  } else if (outcome.status == PrintOutcome::Status::PrintFailed) {
+    outcome.message = cheque + outcome.message;
+  }
   // A PDF file is not announced at each cheque: the series would wait for each notice.
   if (outcome.status != PrintOutcome::Status::Printed) m_print.report(outcome, target);
   return outcome;

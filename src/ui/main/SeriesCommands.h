@@ -62,4 +62,5 @@ class SeriesCommands : public QObject, public SeriesDesk {
   bool m_waitingNotice = true;
   // Printing without a missing picture was accepted while this series window is open.
   bool m_printWithoutMissing = false;
+  int m_failedJobsBefore = 0;  // the failed print jobs counted when the window opened
 };
