@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "amount/AmountOptions.h"
 #include "amount/DateFields.h"
@@ -155,48 +154,76 @@ int verify(const SeriesCheck &check, const QString &file, QTextStream &out) {
   return SeriesStatus::Done;
 }
 
-// The cheque of every line, made once through the road: typed, validated and
-// fitted; a line refused by the road joins the check's problems.
-std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &start,
-                                     const QStringList &lines, SeriesCheck &check) {
-  std::vector<ChequeDraft> cheques;
-  if (!check.ok()) return cheques;
+// The cheque of every line made through the road on a scratch draft: a line
+// refused by the road joins the check's problems. Nothing is kept, so that a
+// long series costs the memory of one cheque.
+void checkCheques(const ChequeRoad &road, const ChequeDraft &start, const QStringList &lines,
+                  SeriesCheck &check) {
+  if (!check.ok()) return;
   const SeriesStructure &s = check.structure;
   for (int i = s.firstCheque(); i < *s.end; ++i) {
     ChequeDraft draft = start;
     const QString refusal = RoadDesk::makeCheque(road, draft, extractSeriesLine(lines.at(i)));
     if (!refusal.isEmpty()) check.problems.append({i, refusal});
-    cheques.push_back(std::move(draft));
   }
-  return cheques;
 }
 
-// Every cheque, each on a page of one PDF file; nothing is recorded.
-int printPages(const SeriesArguments &a, const PageChoices &choices, const ChequeRoad &road,
-               std::vector<ChequeDraft> &cheques, int firstLine, QtPageDevice &device, QTextStream &out,
-               QTextStream &err) {
-  // What stands in the way of every page is said once, before any is drawn.
-  if (!cheques.empty()) {
-    ChequePrint first = road.page(cheques.front());
-    if (choices.placement) first.placement = *choices.placement;
-    const PageExtras extras = road.extras(first, device);
-    const QString refusal = extras.refusal.isEmpty() ? extras.missingRefusal : extras.refusal;
-    if (!refusal.isEmpty()) {
-      err << errorPrefix() << ChequeCommandParts::terminalText(refusal) << '\n';
-      return SeriesStatus::PrintFailed;
-    }
+// The lines of a checked series and how each of its pages is drawn.
+struct SeriesPages {
+  const SeriesArguments &arguments;
+  const PageChoices &choices;
+  const ChequeRoad &road;
+  const ChequeDraft &start;
+  const QStringList &lines;
+  const SeriesStructure &structure;
+};
+
+// The page of a line's cheque with the command's options; the reason when the
+// cheque cannot be made.
+QString preparePage(const SeriesPages &series, int line, ChequeDraft &draft, ChequePrint &page) {
+  draft = series.start;
+  const QString refusal = RoadDesk::makeCheque(series.road, draft, extractSeriesLine(series.lines.at(line)));
+  if (!refusal.isEmpty()) return refusal;
+  page = series.road.page(draft);
+  if (series.choices.placement) page.placement = *series.choices.placement;
+  if (series.arguments.stub) page.stub.on = true;
+  return {};
+}
+
+// What stands in the way of every page, said once before any is drawn.
+QString pagesRefusal(const SeriesPages &series, const QtPageDevice &device) {
+  if (series.structure.total() == 0) return {};
+  ChequeDraft draft;
+  ChequePrint page;
+  if (const QString refusal = preparePage(series, series.structure.firstCheque(), draft, page);
+      !refusal.isEmpty()) {
+    return refusal;
   }
-  for (std::size_t k = 0; k < cheques.size(); ++k) {
-    ChequeDraft &draft = cheques[k];
-    ChequePrint page = road.page(draft);
-    if (choices.placement) page.placement = *choices.placement;
-    if (a.stub) page.stub.on = true;
-    const PrintOutcome outcome = road.print(draft, page, device, PrintControl{});
-    if (outcome.status != PrintOutcome::Status::Printed) {
+  const PageExtras extras = series.road.extras(page, device);
+  return extras.refusal.isEmpty() ? extras.missingRefusal : extras.refusal;
+}
+
+// One cheque after the other, each prepared, then drawn on its page of one
+// PDF file, and let go; nothing is recorded.
+int printPages(const SeriesPages &series, QtPageDevice &device, QTextStream &out, QTextStream &err) {
+  if (const QString refusal = pagesRefusal(series, device); !refusal.isEmpty()) {
+    err << errorPrefix() << ChequeCommandParts::terminalText(refusal) << '\n';
+    return SeriesStatus::PrintFailed;
+  }
+  const int first = series.structure.firstCheque();
+  const int end = *series.structure.end;
+  for (int line = first; line < end; ++line) {
+    ChequeDraft draft;
+    ChequePrint page;
+    QString failure = preparePage(series, line, draft, page);
+    if (failure.isEmpty()) {
+      const PrintOutcome outcome = series.road.print(draft, page, device, PrintControl{});
+      if (outcome.status != PrintOutcome::Status::Printed) failure = outcome.message;
+    }
+    if (!failure.isEmpty()) {
       device.abort();
-      err << errorPrefix()
-          << QCoreApplication::translate("SeriesCommand", "ligne %1 : ").arg(firstLine + int(k) + 1)
-          << ChequeCommandParts::terminalText(outcome.message) << '\n';
+      err << errorPrefix() << QCoreApplication::translate("SeriesCommand", "ligne %1 : ").arg(line + 1)
+          << ChequeCommandParts::terminalText(failure) << '\n';
       return SeriesStatus::PrintFailed;
     }
   }
@@ -204,12 +231,12 @@ int printPages(const SeriesArguments &a, const PageChoices &choices, const Chequ
     err << errorPrefix() << ChequeCommandParts::terminalText(device.errorText()) << '\n';
     return SeriesStatus::PrintFailed;
   }
-  const auto count = qint64(cheques.size());
+  const auto count = qint64(end - first);
   out << QCoreApplication::translate("SeriesCommand", "%1 %2 dans le fichier PDF « %3 ».")
              .arg(SeriesTexts::cheques(int(count)),
                   FrenchCount::agreeing(count, QCoreApplication::translate("SeriesCommand", "imprimé"),
                                         QCoreApplication::translate("SeriesCommand", "imprimés")),
-                  QDir::toNativeSeparators(QFileInfo(a.pdf).absoluteFilePath()))
+                  QDir::toNativeSeparators(QFileInfo(series.arguments.pdf).absoluteFilePath()))
       << '\n';
   return SeriesStatus::Done;
 }
@@ -266,7 +293,7 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   const ChequeRoad road({settings, layouts, fonts, measure, false, userFolder});
   const bool threeDecimals = AmountOptions::fromSettings(settings).decimals == DecimalMode::Three;
   SeriesCheck check = SeriesCheck::of(read.lines, threeDecimals);
-  std::vector<ChequeDraft> cheques = makeCheques(road, start, read.lines, check);
+  checkCheques(road, start, read.lines, check);
   std::sort(check.problems.begin(), check.problems.end(),
             [](const SeriesProblem &x, const SeriesProblem &y) { return x.line < y.line; });
   if (args.verify) return verify(check, args.file, out);
@@ -279,5 +306,5 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   CheckedWriteTemporaries::removeLeftovers(pdf.absolutePath());  // what killed writes left there
   const std::unique_ptr<QtPageDevice> device =
       QtPageDevice::forPdfPages(pdf.absoluteFilePath(), choices.resolution);
-  return printPages(args, choices, road, cheques, check.structure.firstCheque(), *device, out, err);
+  return printPages({args, choices, road, start, read.lines, check.structure}, *device, out, err);
 }

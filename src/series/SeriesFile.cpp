@@ -125,7 +125,7 @@ QString unreadable(const QString &path, const QString &reason) {
 
 SeriesFileRead readSeriesFile(const QString &path) {
   SeriesFileRead result;
-  const FileRead read = readRegularFile(path, SeriesFileRead::kSizeLimit);
+  FileRead read = readRegularFile(path, SeriesFileRead::kSizeLimit);
   if (read.status == FileRead::Status::Missing) return result;
   result.status = SeriesFileRead::Status::Refused;
   if (!read.ok()) {
@@ -138,6 +138,7 @@ SeriesFileRead readSeriesFile(const QString &path) {
   }
   result.status = SeriesFileRead::Status::Read;
   QString text = TextCodec::decode(read.bytes);
+  read.bytes = {};  // a long series holds its lines only
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
   result.lines = TextCodec::splitLines(text);
   return result;
