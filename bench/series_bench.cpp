@@ -6,15 +6,14 @@
 // grows at the floor's pace).
 //
 // The shared machine's speed drifts, so the series and its floor run in
-// rounds, one after the other in an order that turns each round; a ratio is
-// the median of the rounds' ratios. The memory is measured in processes of
-// their own (this program started again with --memory series|floor), each
-// warmed by one page first, so that what one run freed does not hide what
-// the next one takes.
+// rounds, one after the other in an order that turns each round, each timed
+// by the processor time it takes; a ratio is the median of the rounds' ratios. The memory is measured in
+// processes of their own (this program started again with --memory series|floor), each warmed by one page
+// first, so that what one run freed does not hide what the next one takes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -190,6 +189,14 @@ bool runSeriesPdf(const QString &file, const QString &pdf) {
   return runSeries(arguments, settings, layouts, clock, out, err) == 0;
 }
 
+// The processor time the process spent, in seconds: what a run costs,
+// whatever the other programs of the shared machine take meanwhile.
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 std::vector<double> g_timeRatios;
 
 // One iteration is one round: the series and its floor each draw every page once.
@@ -209,8 +216,7 @@ void BM_SeriesPdfAgainstBareQPrinter(benchmark::State &state) {
     double seconds[2] = {};
     for (int step = 0; step < 2; ++step) {
       const bool series = (round + step) % 2 == 0;
-      QElapsedTimer timer;
-      timer.start();
+      const double start = cpuSeconds();
       if (series) {
         if (!runSeriesPdf(file, dir.filePath(QStringLiteral("serie.pdf")))) {
           state.SkipWithError("the series PDF was not written");
@@ -219,7 +225,7 @@ void BM_SeriesPdfAgainstBareQPrinter(benchmark::State &state) {
       } else {
         drawBarePages(dir.filePath(QStringLiteral("bare.pdf")), pages);
       }
-      seconds[series ? 0 : 1] = double(timer.nsecsElapsed()) / 1e9;
+      seconds[series ? 0 : 1] = cpuSeconds() - start;
     }
     g_timeRatios.push_back(seconds[0] / seconds[1]);
     state.SetIterationTime(seconds[0] + seconds[1]);
