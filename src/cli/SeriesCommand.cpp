@@ -182,7 +182,7 @@ struct SeriesPages {
 // cheque cannot be made.
 QString preparePage(const SeriesPages &series, int line, ChequeDraft &draft, ChequePrint &page) {
   draft = series.start;
-  const QString refusal = RoadDesk::makeCheque(series.road, draft, extractSeriesLine(series.lines.at(line)));
+  QString refusal = RoadDesk::makeCheque(series.road, draft, extractSeriesLine(series.lines.at(line)));
   if (!refusal.isEmpty()) return refusal;
   page = series.road.page(draft);
   if (series.choices.placement) page.placement = *series.choices.placement;
@@ -195,7 +195,7 @@ QString pagesRefusal(const SeriesPages &series, const QtPageDevice &device) {
   if (series.structure.total() == 0) return {};
   ChequeDraft draft;
   ChequePrint page;
-  if (const QString refusal = preparePage(series, series.structure.firstCheque(), draft, page);
+  if (QString refusal = preparePage(series, series.structure.firstCheque(), draft, page);
       !refusal.isEmpty()) {
     return refusal;
   }
