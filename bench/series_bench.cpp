@@ -3,12 +3,14 @@
 // texts, recorded from the cheques, in the same fonts at the same places on
 // as many pages. Goals: at most 1.2 times the floor in time, and in the peak
 // memory the run adds (a series prepares one cheque at a time, so its memory
-// grows at the floor's pace).
+// grows at the floor's pace). The memory of the series' check alone (its
+// file read and held, every cheque made and let go) is given beside it.
 //
 // The shared machine's speed drifts, so the series and its floor run in
 // rounds, one after the other in an order that turns each round, each timed
-// by the processor time it takes; a ratio is the median of the rounds' ratios. The memory is measured in
-// processes of their own (this program started again with --memory series|floor), each warmed by one page
+// by the processor time it takes; a ratio is the median of the rounds'
+// ratios. The memory is measured in processes of their own (this program
+// started again with --memory series|floor|check), each warmed by one page
 // first, so that what one run freed does not hide what the next one takes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
