@@ -39,27 +39,73 @@ bool readAllFrom(int fd, qint64 limit, QByteArray *out, int *errorNumber) {
 
 }  // namespace
 
-FileRead readRegularFile(const QString &path, qint64 limit) {
+namespace {
+
+// Opens a regular file of at most `limit` bytes as it stands; -1 with the
+// outcome otherwise.
+int openRegularFile(const QString &path, qint64 limit, FileRead &outcome) {
   // O_NONBLOCK: opening a pipe without a writer must not wait for one.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     const int error = errno;
-    if (error == ENOENT) return {};
-    return refused(FileErrors::reasonForErrno(error));
+    outcome = error == ENOENT ? FileRead{} : refused(FileErrors::reasonForErrno(error));
+    return -1;
   }
   struct stat info {};
-  FileRead result;
-  int error = 0;
   if (::fstat(fd, &info) != 0) {
-    result = refused(FileErrors::reasonForErrno(errno));
+    outcome = refused(FileErrors::reasonForErrno(errno));
   } else if (!S_ISREG(info.st_mode)) {
-    result = refused(FileErrors::notARegularFile());
-  } else if (info.st_size <= limit && !readAllFrom(fd, limit, &result.bytes, &error)) {
+    outcome = refused(FileErrors::notARegularFile());
+  } else if (info.st_size > limit) {
+    outcome = refused(FileErrors::largerThan(limit));
+  } else {
+    return fd;
+  }
+  ::close(fd);
+  return -1;
+}
+
+}  // namespace
+
+FileRead readRegularFile(const QString &path, qint64 limit) {
+  FileRead result;
+  const int fd = openRegularFile(path, limit, result);
+  if (fd < 0) return result;
+  int error = 0;
+  if (!readAllFrom(fd, limit, &result.bytes, &error)) {
     result = refused(FileErrors::reasonForErrno(error));
-  } else if (info.st_size > limit || result.bytes.size() > limit) {  // grown since fstat, too
+  } else if (result.bytes.size() > limit) {  // grown since fstat
     result = refused(FileErrors::largerThan(limit));
   } else {
     result.status = FileRead::Status::Read;
+  }
+  ::close(fd);
+  return result;
+}
+
+FileRead readRegularFileInPieces(const QString &path, qint64 limit,
+                                 const std::function<bool(QByteArrayView)> &take) {
+  FileRead result;
+  const int fd = openRegularFile(path, limit, result);
+  if (fd < 0) return result;
+  constexpr qsizetype kPiece = qsizetype(64) * 1024;
+  QByteArray piece(kPiece, Qt::Uninitialized);
+  qint64 total = 0;
+  result.status = FileRead::Status::Read;
+  for (;;) {
+    const ssize_t n = ::read(fd, piece.data(), size_t(kPiece));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = refused(FileErrors::reasonForErrno(errno));
+      break;
+    }
+    if (n == 0) break;
+    total += n;
+    if (total > limit) {  // grown since fstat
+      result = refused(FileErrors::largerThan(limit));
+      break;
+    }
+    if (!take(QByteArrayView(piece.constData(), qsizetype(n)))) break;
   }
   ::close(fd);
   return result;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 // The one way the program reads a file it was given (settings, journals,
 // exported sources): only a regular file, symbolic links followed, never more
@@ -24,3 +26,10 @@ struct [[nodiscard]] FileRead {
 
 // Reads the whole of a regular file of at most `limit` bytes.
 FileRead readRegularFile(const QString &path, qint64 limit = FileRead::SizeLimit);
+
+// Reads a regular file of at most `limit` bytes piece by piece, handing each
+// piece to `take` in order, and stops early when `take` returns false: the
+// file is never held whole. Read once every piece was taken (bytes stays
+// empty); the refusals are readRegularFile()'s.
+FileRead readRegularFileInPieces(const QString &path, qint64 limit,
+                                 const std::function<bool(QByteArrayView)> &take);

@@ -157,13 +157,13 @@ int verify(const SeriesCheck &check, const QString &file, QTextStream &out) {
 // The cheque of every line made through the road on a scratch draft: a line
 // refused by the road joins the check's problems. Nothing is kept, so that a
 // long series costs the memory of one cheque.
-void checkCheques(const ChequeRoad &road, const ChequeDraft &start, const QStringList &lines,
+void checkCheques(const ChequeRoad &road, const ChequeDraft &start, const SeriesFileLines &file,
                   SeriesCheck &check) {
   if (!check.ok()) return;
   const SeriesStructure &s = check.structure;
   for (int i = s.firstCheque(); i < *s.end; ++i) {
     ChequeDraft draft = start;
-    const QString refusal = RoadDesk::makeCheque(road, draft, extractSeriesLine(lines.at(i)));
+    const QString refusal = RoadDesk::makeCheque(road, draft, extractSeriesLine(file.at(i)));
     if (!refusal.isEmpty()) check.problems.append({i, refusal});
   }
 }
@@ -174,15 +174,15 @@ struct SeriesPages {
   const PageChoices &choices;
   const ChequeRoad &road;
   const ChequeDraft &start;
-  const QStringList &lines;
+  SeriesFileLines &file;
   const SeriesStructure &structure;
 };
 
 // The page of a line's cheque with the command's options; the reason when the
 // cheque cannot be made.
-QString preparePage(const SeriesPages &series, int line, ChequeDraft &draft, ChequePrint &page) {
+QString preparePage(const SeriesPages &series, const QString &line, ChequeDraft &draft, ChequePrint &page) {
   draft = series.start;
-  QString refusal = RoadDesk::makeCheque(series.road, draft, extractSeriesLine(series.lines.at(line)));
+  QString refusal = RoadDesk::makeCheque(series.road, draft, extractSeriesLine(line));
   if (!refusal.isEmpty()) return refusal;
   page = series.road.page(draft);
   if (series.choices.placement) page.placement = *series.choices.placement;
@@ -195,7 +195,7 @@ QString pagesRefusal(const SeriesPages &series, const QtPageDevice &device) {
   if (series.structure.total() == 0) return {};
   ChequeDraft draft;
   ChequePrint page;
-  if (QString refusal = preparePage(series, series.structure.firstCheque(), draft, page);
+  if (QString refusal = preparePage(series, series.file.at(series.structure.firstCheque()), draft, page);
       !refusal.isEmpty()) {
     return refusal;
   }
@@ -203,29 +203,40 @@ QString pagesRefusal(const SeriesPages &series, const QtPageDevice &device) {
   return extras.refusal.isEmpty() ? extras.missingRefusal : extras.refusal;
 }
 
-// One cheque after the other, each prepared, then drawn on its page of one
-// PDF file, and let go; nothing is recorded.
+// One cheque after the other, its line read again from the file, prepared,
+// then drawn on its page of one PDF file, and let go; nothing is recorded.
 int printPages(const SeriesPages &series, QtPageDevice &device, QTextStream &out, QTextStream &err) {
   if (const QString refusal = pagesRefusal(series, device); !refusal.isEmpty()) {
     err << errorPrefix() << ChequeCommandParts::terminalText(refusal) << '\n';
     return SeriesStatus::PrintFailed;
   }
+  series.file.letBytesGo();
   const int first = series.structure.firstCheque();
   const int end = *series.structure.end;
-  for (int line = first; line < end; ++line) {
+  QString failure;
+  int failedLine = -1;
+  const QString unread = series.file.readAgain(first, [&](int line, const QString &text) {
+    if (line >= end) return true;  // read on, so that the whole file is compared
     ChequeDraft draft;
     ChequePrint page;
-    QString failure = preparePage(series, line, draft, page);
+    failure = preparePage(series, text, draft, page);
     if (failure.isEmpty()) {
       const PrintOutcome outcome = series.road.print(draft, page, device, PrintControl{});
       if (outcome.status != PrintOutcome::Status::Printed) failure = outcome.message;
     }
-    if (!failure.isEmpty()) {
-      device.abort();
-      err << errorPrefix() << QCoreApplication::translate("SeriesCommand", "ligne %1 : ").arg(line + 1)
+    if (!failure.isEmpty()) failedLine = line;
+    return failure.isEmpty();
+  });
+  if (!failure.isEmpty() || !unread.isEmpty()) {
+    device.abort();
+    err << errorPrefix();
+    if (failure.isEmpty()) {
+      err << ChequeCommandParts::terminalText(unread) << '\n';
+    } else {
+      err << QCoreApplication::translate("SeriesCommand", "ligne %1 : ").arg(failedLine + 1)
           << ChequeCommandParts::terminalText(failure) << '\n';
-      return SeriesStatus::PrintFailed;
     }
+    return SeriesStatus::PrintFailed;
   }
   if (!device.finishPages()) {
     err << errorPrefix() << ChequeCommandParts::terminalText(device.errorText()) << '\n';
@@ -278,13 +289,13 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   if (!args.verify) {
     if (const QString refusal = pageChoices(args, choices); !refusal.isEmpty()) return refuse(refusal, err);
   }
-  const SeriesFileRead read = readSeriesFile(args.file);
-  if (read.status == SeriesFileRead::Status::Missing) {
+  SeriesFileLines file = SeriesFileLines::read(args.file);
+  if (file.status() == SeriesFileRead::Status::Missing) {
     return refuse(QCoreApplication::translate("SeriesCommand", "le fichier « %1 » n'existe pas.")
                       .arg(echoedInput(args.file)),
                   err);
   }
-  if (!read.ok()) return refuse(read.reason, err);
+  if (!file.ok()) return refuse(file.reason(), err);
   // Fitting measures the printed fonts: only with a format, in a graphical application.
   if (start.format && !ChequeCommandParts::fontsReady(err, errorPrefix())) return SeriesStatus::PrintFailed;
 
@@ -292,8 +303,9 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   const QtTextMeasure measure;
   const ChequeRoad road({settings, layouts, fonts, measure, false, userFolder});
   const bool threeDecimals = AmountOptions::fromSettings(settings).decimals == DecimalMode::Three;
-  SeriesCheck check = SeriesCheck::of(read.lines, threeDecimals);
-  checkCheques(road, start, read.lines, check);
+  SeriesCheck check =
+      SeriesCheck::of(file.count(), [&file](int line) { return file.at(line); }, threeDecimals);
+  checkCheques(road, start, file, check);
   std::sort(check.problems.begin(), check.problems.end(),
             [](const SeriesProblem &x, const SeriesProblem &y) { return x.line < y.line; });
   if (args.verify) return verify(check, args.file, out);
@@ -306,5 +318,5 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   CheckedWriteTemporaries::removeLeftovers(pdf.absolutePath());  // what killed writes left there
   const std::unique_ptr<QtPageDevice> device =
       QtPageDevice::forPdfPages(pdf.absoluteFilePath(), choices.resolution);
-  return printPages({args, choices, road, start, read.lines, check.structure}, *device, out, err);
+  return printPages({args, choices, road, start, file, check.structure}, *device, out, err);
 }
