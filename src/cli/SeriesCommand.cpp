@@ -303,8 +303,8 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   const QtTextMeasure measure;
   const ChequeRoad road({settings, layouts, fonts, measure, false, userFolder});
   const bool threeDecimals = AmountOptions::fromSettings(settings).decimals == DecimalMode::Three;
-  SeriesCheck check =
-      SeriesCheck::of(file.count(), [&file](int line) { return file.at(line); }, threeDecimals);
+  SeriesCheck check = SeriesCheck::of(
+      file.count(), [&file](int line) { return file.at(line); }, threeDecimals);
   checkCheques(road, start, file, check);
   std::sort(check.problems.begin(), check.problems.end(),
             [](const SeriesProblem &x, const SeriesProblem &y) { return x.line < y.line; });

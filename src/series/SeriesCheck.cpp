@@ -68,7 +68,8 @@ QStringList SeriesCheck::texts() const {
 }
 
 SeriesCheck SeriesCheck::of(const QStringList &lines, bool threeDecimals, const ChequeRefusal &refusal) {
-  return of(int(lines.size()), [&lines](int i) { return lines.at(i); }, threeDecimals, refusal);
+  return of(
+      int(lines.size()), [&lines](int i) { return lines.at(i); }, threeDecimals, refusal);
 }
 
 SeriesCheck SeriesCheck::of(int lineCount, const SeriesLineAt &lineAt, bool threeDecimals,

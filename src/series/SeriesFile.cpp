@@ -188,7 +188,7 @@ SeriesFileLines SeriesFileLines::read(const QString &path) {
 
 QString SeriesFileLines::decoded(QByteArrayView line, int index) const {
   QString text = m_encoding == TextCodec::Encoding::Windows1252 ? TextCodec::decodeWindows1252(line)
-                                                                 : QString::fromUtf8(line);
+                                                                : QString::fromUtf8(line);
   if (index == 0 && text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
   return text;
 }
@@ -231,9 +231,9 @@ QString SeriesFileLines::readAgain(int first, const std::function<bool(int, cons
         }
         return taking;
       });
-  const QString changed = QCoreApplication::translate(
-      "SeriesFile", "Le fichier de série « %1 » a changé depuis sa vérification.")
-                              .arg(QDir::toNativeSeparators(m_path));
+  const QString changed =
+      QCoreApplication::translate("SeriesFile", "Le fichier de série « %1 » a changé depuis sa vérification.")
+          .arg(QDir::toNativeSeparators(m_path));
   if (read.status == FileRead::Status::Missing) return changed;
   if (!read.ok()) return unreadable(m_path, read.reason);
   if (!taking) return {};

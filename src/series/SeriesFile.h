@@ -6,9 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "settings/TextCodec.h"
-
 #include "series/SeriesTexts.h"
+#include "settings/TextCodec.h"
 
 // A series file: a text file of tagged lines, one cheque a line, between a
 // start line and an end line. Tags are found whatever their letter case.

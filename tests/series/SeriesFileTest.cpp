@@ -189,10 +189,11 @@ TEST(SeriesFileLines, GiveTheLinesOfTheWholeReadAndTellAChangedFile) {
     EXPECT_EQ(held, expected);
     file.letBytesGo();
     QStringList again(1);
-    EXPECT_EQ(file.readAgain(1, [&again](int index, const QString &line) {
-      again << (index == again.size() ? line : QStringLiteral("?"));
-      return true;
-    }),
+    EXPECT_EQ(file.readAgain(1,
+                             [&again](int index, const QString &line) {
+                               again << (index == again.size() ? line : QStringLiteral("?"));
+                               return true;
+                             }),
               QString());
     again.first() = expected.value(0);
     EXPECT_EQ(again, expected);
