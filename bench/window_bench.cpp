@@ -3,8 +3,9 @@
 // measured):
 // - the adjustment panel's first opening ("Réglage des champs d'impression")
 //   against opening the options menu; goal: at most 3 times;
-// - the first digit typed after the start, which makes the big-digits
-//   display, against a digit typed later; goal: at most 2 times.
+// - the first digit typed after the start, which shows the big-digits
+//   display (made hidden once the window has painted and the event loop is
+//   idle), against a digit typed later; goal: at most 2 times.
 // Each round starts the window in a process of its own, as the user does, and
 // measures the first time and its floor in that window; a ratio is the
 // median of the rounds' ratios.
@@ -35,9 +36,10 @@ namespace {
 
 constexpr int kRounds = 15;
 
-// A main window just started in a private home, with silent ports. Its
-// settings hold the big-digits font, as once the display was first made: the
-// very first display writes it into the settings file.
+// A main window just started in a private home, with silent ports, and the
+// event loop run once it has painted. Its settings hold the big-digits font,
+// as once the display was first made: the very first display writes it into
+// the settings file.
 struct StartedWindow {
   TempHome home;
   FakePrompts prompts;
