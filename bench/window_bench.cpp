@@ -37,7 +37,8 @@ namespace {
 constexpr int kRounds = 15;
 
 // A main window just started in a private home, with silent ports, and the
-// event loop run once it has painted. Its settings hold the big-digits font,
+// event loop run once it has painted (the big-digits display is then made at
+// once, as it is once the start is over). Its settings hold the big-digits font,
 // as once the display was first made: the very first display writes it into
 // the settings file.
 struct StartedWindow {
@@ -56,6 +57,7 @@ struct StartedWindow {
     MainWindowServices services{home.folders(), &prompts, &sounds, &shell, &clock};
     services.farewellMilliseconds = 0;
     services.tipAtStart = false;
+    services.bigDigitsAfterPaintMilliseconds = 0;  // the user types once the start is over
     services.printersAskedApart = false;
     window = std::make_unique<MainWindow>(services);
     window->show();

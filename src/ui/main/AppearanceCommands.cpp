@@ -306,13 +306,14 @@ void AppearanceCommands::showAmount(const QString &amountText) {
 }
 
 void AppearanceCommands::prepareBigDigitsAfterFirstPaint() {
-  m_parts.window->installEventFilter(this);
+  if (m_services.bigDigitsAfterPaintMilliseconds >= 0) m_parts.window->installEventFilter(this);
 }
 
 bool AppearanceCommands::eventFilter(QObject *watched, QEvent *event) {
   if (watched == m_parts.window && event->type() == QEvent::Paint) {
     m_parts.window->removeEventFilter(this);
-    QTimer::singleShot(0, this, &AppearanceCommands::prepareBigDigits);
+    QTimer::singleShot(m_services.bigDigitsAfterPaintMilliseconds, this,
+                       &AppearanceCommands::prepareBigDigits);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -59,8 +59,8 @@ class AppearanceCommands : public QObject {
   void switchSounds(bool off);
   void openTip();
 
-  // The display is made, hidden, once the window has first painted and the
-  // event loop is idle, so that the first amount typed only shows it.
+  // The display is made, hidden, a while after the window has first painted,
+  // so that the first amount typed only shows it.
   void prepareBigDigitsAfterFirstPaint();
   // The amount changed: the display shows it while it is switched on.
   void showAmount(const QString &amountText);

@@ -244,15 +244,21 @@ TEST(BigDigits, TypingShowsTheAmountInBigDigitsUntilSwitchedOff) {
   EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("BigChiffres_Show=1\r\n"));
 }
 
-// Once the window has painted and the event loop is idle, the display is
-// made out of sight (the default font written then, not on a key); the first
-// amount typed shows that display. Switched off, none is made.
+// Once the window has painted (here at once), the display is made out of sight (the default font written
+// then, not on a key); the first amount typed shows that display. Switched off, none is made.
 TEST(BigDigits, IsMadeHiddenOnceTheWindowHasPaintedAndTheFirstAmountShowsIt) {
   for (const bool switchedOff : {false, true}) {
+    WindowHarness h{WindowHarness::NoWindow{}};
     const QByteArray bank = "[CHOIX BANQUE]\r\nBanque=4\r\n";
-    WindowHarness h(switchedOff ? bank + "[SHOW]\r\nBigChiffres_Show=1\r\n" : bank);
-    h.window->repaint();
+    TempHome::writeFile(h.settingsFile(), switchedOff ? bank + "[SHOW]\r\nBigChiffres_Show=1\r\n" : bank);
+    MainWindowServices services = h.services();
+    services.bigDigitsAfterPaintMilliseconds = 0;
+    h.window = std::make_unique<MainWindow>(services);
+    h.window->show();
+    QCoreApplication::processEvents();  // the first paint
+    h.window->findChild<PrintCommands *>()->settlePrinters();
     QCoreApplication::processEvents();
+    h.field()->setFocus();
     const AppearanceCommands *appearance = h.window->findChild<AppearanceCommands *>();
     BigDigitsWindow *display = appearance->bigDigits();
     if (switchedOff) {

@@ -57,8 +57,9 @@ struct WindowHarness {
     MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
     s.farewellMilliseconds = 0;
     s.restart = &restart;
-    s.tipAtStart = false;          // tests of the tip window ask for it
-    s.printersAskedApart = false;  // the program's own test asks through the command line
+    s.tipAtStart = false;                    // tests of the tip window ask for it
+    s.bigDigitsAfterPaintMilliseconds = -1;  // tests of the display made ahead ask for it
+    s.printersAskedApart = false;            // the program's own test asks through the command line
     return s;
   }
   Folders folders() const { return home.folders(); }
