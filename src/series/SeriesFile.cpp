@@ -231,13 +231,15 @@ QString SeriesFileLines::readAgain(int first, const std::function<bool(int, cons
         }
         return taking;
       });
-  const QString changed =
-      QCoreApplication::translate("SeriesFile", "Le fichier de série « %1 » a changé depuis sa vérification.")
-          .arg(QDir::toNativeSeparators(m_path));
-  if (read.status == FileRead::Status::Missing) return changed;
+  const auto changed = [this] {
+    return QCoreApplication::translate("SeriesFile",
+                                       "Le fichier de série « %1 » a changé depuis sa vérification.")
+        .arg(QDir::toNativeSeparators(m_path));
+  };
+  if (read.status == FileRead::Status::Missing) return changed();
   if (!read.ok()) return unreadable(m_path, read.reason);
   if (!taking) return {};
   if (!line.isEmpty()) hand();
-  if (offset != m_size || digest.result() != m_digest || index != count()) return changed;
+  if (offset != m_size || digest.result() != m_digest || index != count()) return changed();
   return {};
 }
