@@ -88,7 +88,7 @@ FileRead readRegularFileInPieces(const QString &path, qint64 limit,
   FileRead result;
   const int fd = openRegularFile(path, limit, result);
   if (fd < 0) return result;
-  constexpr qsizetype kPiece = qsizetype(64) * 1024;
+  constexpr qsizetype kPiece = qsizetype(16) * 1024;
   QByteArray piece(kPiece, Qt::Uninitialized);
   qint64 total = 0;
   result.status = FileRead::Status::Read;

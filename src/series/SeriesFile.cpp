@@ -183,6 +183,7 @@ SeriesFileLines SeriesFileLines::read(const QString &path) {
     }
   }
   if (start < n) file.m_starts.push_back(qint32(start));
+  file.m_count = int(file.m_starts.size());
   return file;
 }
 

@@ -88,11 +88,14 @@ class SeriesFileLines {
   const QString &reason() const { return m_reason; }
   bool ok() const { return m_status == SeriesFileRead::Status::Read; }
 
-  int count() const { return int(m_starts.size()); }
+  int count() const { return m_count; }
   // A line while the bytes are held.
   QString at(int index) const;
   // Lets the bytes go: what follows reads the file again.
-  void letBytesGo() { m_bytes = QByteArray(); }
+  void letBytesGo() {
+    m_bytes = QByteArray();
+    m_starts = {};
+  }
 
   // Reads the file again and hands the lines from `first` on to `take`, each
   // with its index, until `take` returns false. The reason why the lines
@@ -109,6 +112,7 @@ class SeriesFileLines {
   QByteArray m_bytes;
   TextCodec::Encoding m_encoding = TextCodec::Encoding::Windows1252;
   std::vector<qint32> m_starts;  // where each line starts in the bytes
+  int m_count = 0;
   qint64 m_size = 0;
   QByteArray m_digest;  // of the bytes as they were checked
 };
