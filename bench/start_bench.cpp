@@ -9,7 +9,7 @@
 // programs start in rounds, one after the other in an order that turns each
 // round. A ratio is the median of the rounds' ratios: each compares starts a
 // few seconds apart.
-// Goals: start at most 1.25 times the bare window, memory at most 1.30
+// Goals: start at most 1.10 times the bare window, memory at most 1.10
 // times, the lists at most 1.10 times the start without them.
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -206,13 +206,13 @@ void printRatio(const char *what, size_t measure, size_t floor, double goal) {
 
 int main(int argc, char **argv) {
   const int status = runWithRatios(argc, argv, {});
-  printRatio("start ondrevo / bare window", Ondrevo, Bare, 1.25);
+  printRatio("start ondrevo / bare window", Ondrevo, Bare, 1.10);
   printRatio("start with lists / ondrevo", OndrevoWithLists, Ondrevo, 1.10);
   const auto &peaks = g_rounds.peakKilobytes;
   if (peaks[Bare] > 0 && peaks[Ondrevo] > 0) {
     const double ratio = double(peaks[Ondrevo]) / double(peaks[Bare]);
-    std::printf("ratio peak memory ondrevo / bare window = %.2f (goal <= 1.30) %s\n", ratio,
-                ratio <= 1.30 ? "ok" : "OVER");
+    std::printf("ratio peak memory ondrevo / bare window = %.2f (goal <= 1.10) %s\n", ratio,
+                ratio <= 1.10 ? "ok" : "OVER");
   }
   return status;
 }

@@ -5394,6 +5394,10 @@ Modifié le : %5</source>
         <source>Le fichier de série « %1 » ne peut pas être lu : %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le fichier de série « %1 » a changé depuis sa vérification.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SeriesProblem</name>

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <limits>
 
 #include "base/FileErrors.h"
 
@@ -37,30 +38,44 @@ bool readAllFrom(int fd, qint64 limit, QByteArray *out, int *errorNumber) {
   }
 }
 
-// O_NONBLOCK: opening a pipe without a writer must not wait for one.
-int openGuarded(const QString &path) {
-  return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}  // namespace
+
+namespace {
+
+// Opens a regular file of at most `limit` bytes as it stands; -1 with the
+// outcome otherwise.
+int openWithin(const QString &path, qint64 limit, FileRead &outcome) {
+  // O_NONBLOCK: opening a pipe without a writer must not wait for one.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const int error = errno;
+    outcome = error == ENOENT ? FileRead{} : refused(FileErrors::reasonForErrno(error));
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    outcome = refused(FileErrors::reasonForErrno(errno));
+  } else if (!S_ISREG(info.st_mode)) {
+    outcome = refused(FileErrors::notARegularFile());
+  } else if (info.st_size > limit) {
+    outcome = refused(FileErrors::largerThan(limit));
+  } else {
+    return fd;
+  }
+  ::close(fd);
+  return -1;
 }
 
 }  // namespace
 
 FileRead readRegularFile(const QString &path, qint64 limit) {
-  const int fd = openGuarded(path);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT) return {};
-    return refused(FileErrors::reasonForErrno(error));
-  }
-  struct stat info {};
   FileRead result;
+  const int fd = openWithin(path, limit, result);
+  if (fd < 0) return result;
   int error = 0;
-  if (::fstat(fd, &info) != 0) {
-    result = refused(FileErrors::reasonForErrno(errno));
-  } else if (!S_ISREG(info.st_mode)) {
-    result = refused(FileErrors::notARegularFile());
-  } else if (info.st_size <= limit && !readAllFrom(fd, limit, &result.bytes, &error)) {
+  if (!readAllFrom(fd, limit, &result.bytes, &error)) {
     result = refused(FileErrors::reasonForErrno(error));
-  } else if (info.st_size > limit || result.bytes.size() > limit) {  // grown since fstat, too
+  } else if (result.bytes.size() > limit) {  // grown since fstat
     result = refused(FileErrors::largerThan(limit));
   } else {
     result.status = FileRead::Status::Read;
@@ -69,24 +84,38 @@ FileRead readRegularFile(const QString &path, qint64 limit) {
   return result;
 }
 
+FileRead readRegularFileInPieces(const QString &path, qint64 limit,
+                                 const std::function<bool(QByteArrayView)> &take) {
+  FileRead result;
+  const int fd = openWithin(path, limit, result);
+  if (fd < 0) return result;
+  constexpr qsizetype kPiece = qsizetype(16) * 1024;
+  QByteArray piece(kPiece, Qt::Uninitialized);
+  qint64 total = 0;
+  result.status = FileRead::Status::Read;
+  for (;;) {
+    const ssize_t n = ::read(fd, piece.data(), size_t(kPiece));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = refused(FileErrors::reasonForErrno(errno));
+      break;
+    }
+    if (n == 0) break;
+    total += n;
+    if (total > limit) {  // grown since fstat
+      result = refused(FileErrors::largerThan(limit));
+      break;
+    }
+    if (!take(QByteArrayView(piece.constData(), qsizetype(n)))) break;
+  }
+  ::close(fd);
+  return result;
+}
+
 FileOpen openRegularFile(const QString &path) {
-  const int fd = openGuarded(path);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT) return {};
-    return {FileRead::Status::Refused, nullptr, FileErrors::reasonForErrno(error)};
-  }
-  struct stat info {};
-  QString reason;
-  if (::fstat(fd, &info) != 0) {
-    reason = FileErrors::reasonForErrno(errno);
-  } else if (!S_ISREG(info.st_mode)) {
-    reason = FileErrors::notARegularFile();
-  }
-  if (!reason.isEmpty()) {
-    ::close(fd);
-    return {FileRead::Status::Refused, nullptr, reason};
-  }
+  FileRead outcome;
+  const int fd = openWithin(path, std::numeric_limits<qint64>::max(), outcome);
+  if (fd < 0) return {outcome.status, nullptr, outcome.reason};
   auto file = std::make_unique<QFile>();
   if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
     ::close(fd);

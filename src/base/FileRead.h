@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The one way the program reads a file it was given (settings, journals,
@@ -38,3 +40,9 @@ struct [[nodiscard]] FileOpen {
 };
 
 FileOpen openRegularFile(const QString &path);
+// Reads a regular file of at most `limit` bytes piece by piece, handing each
+// piece to `take` in order, and stops early when `take` returns false: the
+// file is never held whole. Read once every piece was taken (bytes stays
+// empty); the refusals are readRegularFile()'s.
+FileRead readRegularFileInPieces(const QString &path, qint64 limit,
+                                 const std::function<bool(QByteArrayView)> &take);

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
-#include <vector>
 
 #include "amount/AmountOptions.h"
 #include "amount/DateFields.h"
@@ -18,7 +17,7 @@
 #include "qtdevice/QtPageDevice.h"
 #include "qtdevice/QtTextMeasure.h"
 #include "series/SeriesCheck.h"
-#include "series/SeriesFile.h"
+#include "series/SeriesDesk.h"
 #include "series/SeriesTexts.h"
 #include "settings/AppSettings.h"
 
@@ -145,45 +144,86 @@ QString pageChoices(const SeriesArguments &a, PageChoices &choices) {
   return ChequeCommandParts::pdfTargetRefusal(a.pdf);
 }
 
-// Every cheque, each on a page of one PDF file; nothing is recorded.
-int printPages(const SeriesArguments &a, const PageChoices &choices, const ChequeRoad &road,
-               std::vector<ChequeDraft> &cheques, int firstLine, QtPageDevice &device, QTextStream &out,
-               QTextStream &err) {
-  // What stands in the way of every page is said once, before any is drawn.
-  if (!cheques.empty()) {
-    ChequePrint first = road.page(cheques.front());
-    if (choices.placement) first.placement = *choices.placement;
-    const PageExtras extras = road.extras(first, device);
-    const QString refusal = extras.refusal.isEmpty() ? extras.missingRefusal : extras.refusal;
-    if (!refusal.isEmpty()) {
-      err << errorPrefix() << ChequeCommandParts::terminalText(refusal) << '\n';
-      return SeriesStatus::PrintFailed;
-    }
+// The lines of a checked series and how each of its pages is drawn.
+struct SeriesPages {
+  const SeriesArguments &arguments;
+  const PageChoices &choices;
+  const ChequeRoad &road;
+  const ChequeDraft &start;
+  SeriesFileLines &file;
+  const SeriesStructure &structure;
+};
+
+// The page of a line's cheque with the command's options; the reason when the
+// cheque cannot be made.
+QString preparePage(const SeriesPages &series, const QString &line, ChequeDraft &draft, ChequePrint &page) {
+  draft = series.start;
+  QString refusal = RoadDesk::makeCheque(series.road, draft, extractSeriesLine(line));
+  if (!refusal.isEmpty()) return refusal;
+  page = series.road.page(draft);
+  if (series.choices.placement) page.placement = *series.choices.placement;
+  if (series.arguments.stub) page.stub.on = true;
+  return {};
+}
+
+// What stands in the way of every page, said once before any is drawn.
+QString pagesRefusal(const SeriesPages &series, const QtPageDevice &device) {
+  if (series.structure.total() == 0) return {};
+  ChequeDraft draft;
+  ChequePrint page;
+  if (QString refusal = preparePage(series, series.file.at(series.structure.firstCheque()), draft, page);
+      !refusal.isEmpty()) {
+    return refusal;
   }
-  for (std::size_t k = 0; k < cheques.size(); ++k) {
-    ChequeDraft &draft = cheques[k];
-    ChequePrint page = road.page(draft);
-    if (choices.placement) page.placement = *choices.placement;
-    if (a.stub) page.stub.on = true;
-    const PrintOutcome outcome = road.print(draft, page, device, PrintControl{});
-    if (outcome.status != PrintOutcome::Status::Printed) {
-      device.abort();
-      err << errorPrefix()
-          << QCoreApplication::translate("SeriesCommand", "ligne %1 : ").arg(firstLine + int(k) + 1)
-          << ChequeCommandParts::terminalText(outcome.message) << '\n';
-      return SeriesStatus::PrintFailed;
+  const PageExtras extras = series.road.extras(page, device);
+  return extras.refusal.isEmpty() ? extras.missingRefusal : extras.refusal;
+}
+
+// One cheque after the other, its line read again from the file, prepared,
+// then drawn on its page of one PDF file, and let go; nothing is recorded.
+int printPages(const SeriesPages &series, QtPageDevice &device, QTextStream &out, QTextStream &err) {
+  if (const QString refusal = pagesRefusal(series, device); !refusal.isEmpty()) {
+    err << errorPrefix() << ChequeCommandParts::terminalText(refusal) << '\n';
+    return SeriesStatus::PrintFailed;
+  }
+  series.file.letBytesGo();
+  const int first = series.structure.firstCheque();
+  const int end = *series.structure.end;
+  QString failure;
+  int failedLine = -1;
+  const QString unread = series.file.readAgain(first, [&](int line, const QString &text) {
+    if (line >= end) return true;  // read on, so that the whole file is compared
+    ChequeDraft draft;
+    ChequePrint page;
+    failure = preparePage(series, text, draft, page);
+    if (failure.isEmpty()) {
+      const PrintOutcome outcome = series.road.print(draft, page, device, PrintControl{});
+      if (outcome.status != PrintOutcome::Status::Printed) failure = outcome.message;
     }
+    if (!failure.isEmpty()) failedLine = line;
+    return failure.isEmpty();
+  });
+  if (!failure.isEmpty() || !unread.isEmpty()) {
+    device.abort();
+    err << errorPrefix();
+    if (failure.isEmpty()) {
+      err << ChequeCommandParts::terminalText(unread) << '\n';
+    } else {
+      err << QCoreApplication::translate("SeriesCommand", "ligne %1 : ").arg(failedLine + 1)
+          << ChequeCommandParts::terminalText(failure) << '\n';
+    }
+    return SeriesStatus::PrintFailed;
   }
   if (!device.finishPages()) {
     err << errorPrefix() << ChequeCommandParts::terminalText(device.errorText()) << '\n';
     return SeriesStatus::PrintFailed;
   }
-  const auto count = qint64(cheques.size());
+  const auto count = qint64(end - first);
   out << QCoreApplication::translate("SeriesCommand", "%1 %2 dans le fichier PDF « %3 ».")
              .arg(SeriesTexts::cheques(int(count)),
                   FrenchCount::agreeing(count, QCoreApplication::translate("SeriesCommand", "imprimé"),
                                         QCoreApplication::translate("SeriesCommand", "imprimés")),
-                  QDir::toNativeSeparators(QFileInfo(a.pdf).absoluteFilePath()))
+                  QDir::toNativeSeparators(QFileInfo(series.arguments.pdf).absoluteFilePath()))
       << '\n';
   return SeriesStatus::Done;
 }
@@ -225,8 +265,9 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   if (!args.verify) {
     if (const QString refusal = pageChoices(args, choices); !refusal.isEmpty()) return refuse(refusal, err);
   }
-  const SeriesFileRead read = readSeriesFile(args.file);
-  if (const QString refusal = SeriesVerification::readRefusal(read, args.file); !refusal.isEmpty())
+  SeriesFileLines file = SeriesFileLines::read(args.file);
+  if (const QString refusal = SeriesVerification::readRefusal(file.status(), file.reason(), args.file);
+      !refusal.isEmpty())
     return refuse(refusal, err);
   // Fitting measures the printed fonts: only with a format, in a graphical application.
   if (start.format && !ChequeCommandParts::fontsReady(err, errorPrefix())) return SeriesStatus::PrintFailed;
@@ -235,8 +276,10 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   const QtTextMeasure measure;
   const ChequeRoad road({settings, layouts, fonts, measure, false, userFolder});
   const bool threeDecimals = AmountOptions::fromSettings(settings).decimals == DecimalMode::Three;
-  SeriesCheck check = SeriesCheck::of(read.lines, threeDecimals);
-  std::vector<ChequeDraft> cheques = SeriesVerification::makeCheques(road, start, read.lines, check);
+  SeriesCheck check = SeriesCheck::of(
+      file.count(), [&file](int line) { return file.at(line); }, threeDecimals);
+  SeriesVerification::checkCheques(
+      road, start, [&file](int line) { return file.at(line); }, check);
   if (args.verify) return SeriesVerification::report(check, args.file, out);
   if (!check.ok()) {
     for (const QString &text : check.texts()) err << ChequeCommandParts::terminalText(text) << '\n';
@@ -247,5 +290,5 @@ int runSeries(const QStringList &arguments, const AppSettings &settings, const F
   CheckedWriteTemporaries::removeLeftovers(pdf.absolutePath());  // what killed writes left there
   const std::unique_ptr<QtPageDevice> device =
       QtPageDevice::forPdfPages(pdf.absoluteFilePath(), choices.resolution);
-  return printPages(args, choices, road, cheques, check.structure.firstCheque(), *device, out, err);
+  return printPages({args, choices, road, start, file, check.structure}, *device, out, err);
 }

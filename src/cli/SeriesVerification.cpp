@@ -33,29 +33,26 @@ QString errorPrefix() {
   return QCoreApplication::translate("SeriesCommand", "ondrevo-cli serie : ");
 }
 
-QString readRefusal(const SeriesFileRead &read, const QString &file) {
-  if (read.status == SeriesFileRead::Status::Missing) {
+QString readRefusal(SeriesFileRead::Status status, const QString &reason, const QString &file) {
+  if (status == SeriesFileRead::Status::Missing) {
     return QCoreApplication::translate("SeriesCommand", "le fichier « %1 » n'existe pas.")
         .arg(echoedInput(file));
   }
-  return read.ok() ? QString() : read.reason;
+  return status == SeriesFileRead::Status::Read ? QString() : reason;
 }
 
-std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &start,
-                                     const QStringList &lines, SeriesCheck &check) {
-  std::vector<ChequeDraft> cheques;
+void checkCheques(const ChequeRoad &road, const ChequeDraft &start, const std::function<QString(int)> &lineAt,
+                  SeriesCheck &check) {
   if (check.ok()) {
     const SeriesStructure &s = check.structure;
     for (int i = s.firstCheque(); i < *s.end; ++i) {
       ChequeDraft draft = start;
-      const QString refusal = RoadDesk::makeCheque(road, draft, extractSeriesLine(lines.at(i)));
+      const QString refusal = RoadDesk::makeCheque(road, draft, extractSeriesLine(lineAt(i)));
       if (!refusal.isEmpty()) check.problems.append({i, refusal});
-      cheques.push_back(std::move(draft));
     }
   }
   std::sort(check.problems.begin(), check.problems.end(),
             [](const SeriesProblem &x, const SeriesProblem &y) { return x.line < y.line; });
-  return cheques;
 }
 
 int report(const SeriesCheck &check, const QString &file, QTextStream &out) {
@@ -74,7 +71,7 @@ int verifyWithoutFormat(const QString &file, const AppSettings &settings, const 
   start.place = settings.text(Key::Lieu);
   start.date = todayText(clock, dateStyleFromSetting(settings.integer(Key::Datage)), DateSource::Start);
   const SeriesFileRead read = readSeriesFile(file);
-  if (const QString refusal = readRefusal(read, file); !refusal.isEmpty()) {
+  if (const QString refusal = readRefusal(read.status, read.reason, file); !refusal.isEmpty()) {
     err << errorPrefix() << terminalLines(refusal) << '\n';
     return SeriesStatus::Refused;
   }
@@ -83,7 +80,8 @@ int verifyWithoutFormat(const QString &file, const AppSettings &settings, const 
   const ChequeRoad road({settings, layouts, fonts, measure, false, userFolder});
   const bool threeDecimals = AmountOptions::fromSettings(settings).decimals == DecimalMode::Three;
   SeriesCheck check = SeriesCheck::of(read.lines, threeDecimals);
-  makeCheques(road, start, read.lines, check);
+  checkCheques(
+      road, start, [&read](int line) { return read.lines.at(line); }, check);
   return report(check, file, out);
 }
 

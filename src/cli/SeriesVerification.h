@@ -2,16 +2,16 @@
 
 #include <QStringList>
 #include <QTextStream>
-#include <vector>
+#include <functional>
 
 #include "cheque/ChequeDraft.h"
+#include "series/SeriesFile.h"
 
 class AppSettings;
 class ChequeRoad;
 class Clock;
 class FormatLayouts;
 struct SeriesCheck;
-struct SeriesFileRead;
 
 // The check of a series file that comes before anything is printed, shared by
 // every form of the series command. Without a format it neither measures nor
@@ -21,14 +21,15 @@ namespace SeriesVerification {
 // "ondrevo-cli serie : ", before each refusal of the command.
 QString errorPrefix();
 
-// Why a series file read cannot be checked (missing or unreadable); empty when it was read.
-QString readRefusal(const SeriesFileRead &read, const QString &file);
+// Why a series file cannot be checked (missing or unreadable); empty when it was read.
+QString readRefusal(SeriesFileRead::Status status, const QString &reason, const QString &file);
 
-// The cheque of every line, made once through the road: typed, validated and
-// fitted; a line refused by the road joins the check's problems, which end
-// sorted by line.
-std::vector<ChequeDraft> makeCheques(const ChequeRoad &road, const ChequeDraft &start,
-                                     const QStringList &lines, SeriesCheck &check);
+// The cheque of every line made through the road on a scratch draft: typed,
+// validated and fitted; a line refused by the road joins the check's
+// problems, which end sorted by line. Nothing is kept, so that a long series
+// costs the memory of one cheque. lineAt: the file's line of an index.
+void checkCheques(const ChequeRoad &road, const ChequeDraft &start, const std::function<QString(int)> &lineAt,
+                  SeriesCheck &check);
 
 // What "--verifier" prints: each failing line, or that the file is correct;
 // returns the command's status.

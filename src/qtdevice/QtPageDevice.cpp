@@ -175,7 +175,8 @@ bool QtPageDevice::begin() {
   m_open = false;
   m_error = m_setupError;
   if (!m_error.isEmpty()) return false;
-  if (m_pdf) {
+  // The later pages of a file of several pages go to the file already open.
+  if (m_pdf && !m_pagesPainter) {
     const QString path = m_printer->outputFileName();
     const QString reason = checkedWriteRefusal(path);
     if (!reason.isEmpty()) {

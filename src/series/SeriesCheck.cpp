@@ -68,17 +68,23 @@ QStringList SeriesCheck::texts() const {
 }
 
 SeriesCheck SeriesCheck::of(const QStringList &lines, bool threeDecimals, const ChequeRefusal &refusal) {
+  return of(
+      int(lines.size()), [&lines](int i) { return lines.at(i); }, threeDecimals, refusal);
+}
+
+SeriesCheck SeriesCheck::of(int lineCount, const SeriesLineAt &lineAt, bool threeDecimals,
+                            const ChequeRefusal &refusal) {
   SeriesCheck check;
-  check.structure = SeriesStructure::of(lines);
+  check.structure = SeriesStructure::of(lineCount, lineAt);
   const SeriesStructure &s = check.structure;
   checkStructure(s, check.problems);
   if (!check.problems.isEmpty()) return check;
   // Comments above the start line would stop the run as well.
   for (int i = 1; i < check.structure.firstCheque(); ++i) {
-    if (lines.at(i).contains(SeriesTags::Comment)) check.problems.append({i, commentReason()});
+    if (lineAt(i).contains(SeriesTags::Comment)) check.problems.append({i, commentReason()});
   }
   for (int i = s.firstCheque(); i < *s.end; ++i) {
-    const QString reason = lineProblem(lines.at(i), threeDecimals, refusal);
+    const QString reason = lineProblem(lineAt(i), threeDecimals, refusal);
     if (!reason.isEmpty()) check.problems.append({i, reason});
   }
   return check;

@@ -32,4 +32,6 @@ struct SeriesCheck {
   QStringList texts() const;
 
   static SeriesCheck of(const QStringList &lines, bool threeDecimals, const ChequeRefusal &refusal = {});
+  static SeriesCheck of(int lineCount, const SeriesLineAt &lineAt, bool threeDecimals,
+                        const ChequeRefusal &refusal = {});
 };

@@ -1,6 +1,7 @@
 #include "series/SeriesFile.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <algorithm>
 #include <array>
@@ -94,9 +95,13 @@ std::optional<QString> lineTagProblem(const QString &line, FieldlessLine fieldle
 }
 
 SeriesStructure SeriesStructure::of(const QStringList &lines) {
+  return of(int(lines.size()), [&lines](int i) { return lines.at(i); });
+}
+
+SeriesStructure SeriesStructure::of(int lineCount, const SeriesLineAt &lineAt) {
   SeriesStructure s;
-  for (int i = 0; i < int(lines.size()); ++i) {
-    const QString &line = lines.at(i);
+  for (int i = 0; i < lineCount; ++i) {
+    const QString line = lineAt(i);
     if (!s.start && i < kStartLines && hasTag(line, SeriesTags::Start)) s.start = i;
     if (!s.end && hasTag(line, SeriesTags::End)) s.end = i;
     if (s.firstComment == 0 && line.contains(SeriesTags::Comment)) s.firstComment = i;
@@ -121,24 +126,121 @@ QString unreadable(const QString &path, const QString &reason) {
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
+// The bytes of a series file, with the status and reason of their read.
+FileRead seriesBytes(const QString &path, SeriesFileRead::Status &status, QString &reason) {
+  FileRead read = readRegularFile(path, SeriesFileRead::kSizeLimit);
+  if (read.status == FileRead::Status::Missing) {
+    status = SeriesFileRead::Status::Missing;
+    return read;
+  }
+  status = SeriesFileRead::Status::Refused;
+  if (!read.ok()) {
+    reason = unreadable(path, read.reason);
+  } else if (!looksLikeText(read.bytes)) {
+    reason = unreadable(path, FileErrors::notText());
+  } else {
+    status = SeriesFileRead::Status::Read;
+  }
+  return read;
+}
+
+QByteArray digestOf(QByteArrayView bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 }  // namespace
 
 SeriesFileRead readSeriesFile(const QString &path) {
   SeriesFileRead result;
-  const FileRead read = readRegularFile(path, SeriesFileRead::kSizeLimit);
-  if (read.status == FileRead::Status::Missing) return result;
-  result.status = SeriesFileRead::Status::Refused;
-  if (!read.ok()) {
-    result.reason = unreadable(path, read.reason);
-    return result;
-  }
-  if (!looksLikeText(read.bytes)) {
-    result.reason = unreadable(path, FileErrors::notText());
-    return result;
-  }
-  result.status = SeriesFileRead::Status::Read;
+  FileRead read = seriesBytes(path, result.status, result.reason);
+  if (!result.ok()) return result;
   QString text = TextCodec::decode(read.bytes);
+  read.bytes = {};  // a long series holds its lines only
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
   result.lines = TextCodec::splitLines(text);
   return result;
+}
+
+SeriesFileLines SeriesFileLines::read(const QString &path) {
+  SeriesFileLines file;
+  file.m_path = path;
+  FileRead read = seriesBytes(path, file.m_status, file.m_reason);
+  if (!file.ok()) return file;
+  file.m_bytes = std::move(read.bytes);
+  file.m_size = file.m_bytes.size();
+  file.m_digest = digestOf(file.m_bytes);
+  file.m_encoding = TextCodec::detectEncoding(file.m_bytes);
+  // Line ends are the same bytes in both encodings, and no other character holds them.
+  const QByteArrayView bytes = file.m_bytes;
+  qsizetype start = file.m_encoding == TextCodec::Encoding::Utf8WithBom ? TextCodec::Utf8Bom.size() : 0;
+  const qsizetype n = bytes.size();
+  for (qsizetype i = start; i < n; ++i) {
+    const char c = bytes.at(i);
+    if (c == '\r' || c == '\n') {
+      file.m_starts.push_back(qint32(start));
+      if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < n) file.m_starts.push_back(qint32(start));
+  file.m_count = int(file.m_starts.size());
+  return file;
+}
+
+QString SeriesFileLines::decoded(QByteArrayView line, int index) const {
+  QString text = m_encoding == TextCodec::Encoding::Windows1252 ? TextCodec::decodeWindows1252(line)
+                                                                : QString::fromUtf8(line);
+  if (index == 0 && text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  return text;
+}
+
+QString SeriesFileLines::at(int index) const {
+  const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(m_starts.at(std::size_t(index)));
+  qsizetype length = 0;
+  while (length < bytes.size() && bytes.at(length) != '\r' && bytes.at(length) != '\n') ++length;
+  return decoded(bytes.first(length), index);
+}
+
+QString SeriesFileLines::readAgain(int first, const std::function<bool(int, const QString &)> &take) const {
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  QByteArray line;  // the line being read, across pieces
+  qint64 offset = 0;
+  int index = 0;
+  bool taking = true;
+  const auto hand = [&] {
+    if (index >= first && taking) taking = take(index, decoded(line, index));
+    line.clear();
+    ++index;
+  };
+  const qsizetype skipped = m_encoding == TextCodec::Encoding::Utf8WithBom ? TextCodec::Utf8Bom.size() : 0;
+  bool afterCarriageReturn = false;
+  const FileRead read =
+      readRegularFileInPieces(m_path, SeriesFileRead::kSizeLimit, [&](QByteArrayView piece) {
+        digest.addData(piece);
+        for (const char c : piece) {
+          if (offset++ < skipped) continue;
+          if (c == '\n' && afterCarriageReturn) {
+            afterCarriageReturn = false;
+            continue;
+          }
+          afterCarriageReturn = c == '\r';
+          if (c == '\r' || c == '\n') {
+            hand();
+          } else {
+            line.append(c);
+          }
+        }
+        return taking;
+      });
+  const auto changed = [this] {
+    return QCoreApplication::translate("SeriesFile",
+                                       "Le fichier de série « %1 » a changé depuis sa vérification.")
+        .arg(QDir::toNativeSeparators(m_path));
+  };
+  if (read.status == FileRead::Status::Missing) return changed();
+  if (!read.ok()) return unreadable(m_path, read.reason);
+  if (!taking) return {};
+  if (!line.isEmpty()) hand();
+  if (offset != m_size || digest.result() != m_digest || index != count()) return changed();
+  return {};
 }

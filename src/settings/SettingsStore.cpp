@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <limits>
 
 #include "base/AtomicFile.h"
 #include "base/FileRead.h"
@@ -226,17 +227,19 @@ QString SettingsStore::writeFailure(const QString &path, const QString &reason) 
 }
 
 bool SettingsStore::parseInteger(const QString &text, int *value) {
-  const QString t = text.trimmed();
-  if (t.isEmpty()) return false;
-  qsizetype i = t.startsWith(u'-') ? 1 : 0;
-  if (i == t.size()) return false;
-  for (qsizetype j = i; j < t.size(); ++j) {
-    if (t.at(j) < u'0' || t.at(j) > u'9') return false;
+  // Read for every cheque of a series: no copy, no locale.
+  const QStringView t = QStringView(text).trimmed();
+  const bool negative = t.startsWith(u'-');
+  const QStringView digits = t.sliced(negative ? 1 : 0);
+  if (digits.isEmpty()) return false;
+  const qint64 limit = negative ? -qint64(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+  qint64 v = 0;
+  for (const QChar c : digits) {
+    if (c < u'0' || c > u'9') return false;
+    v = v * 10 + (c.unicode() - u'0');
+    if (v > limit) return false;
   }
-  bool ok = false;
-  const int v = t.toInt(&ok);
-  if (!ok) return false;
-  *value = v;
+  *value = int(negative ? -v : v);
   return true;
 }
 

@@ -167,6 +167,44 @@ TEST(SeriesFileRead, DecodesWindows1252AndUtf8AndRefusesWhatIsNotText) {
             SeriesFileRead::Status::Missing);
 }
 
+// Held as bytes or read again from the file, the lines are readSeriesFile()'s,
+// whatever the encoding and the line ends; a file changed after its check
+// is told, never drawn as if unchanged.
+TEST(SeriesFileLines, GiveTheLinesOfTheWholeReadAndTellAChangedFile) {
+  TempHome home;
+  const QString path = QDir(home.path()).filePath(QStringLiteral("serie.txt"));
+  const QByteArray files[] = {
+      QByteArray("Soci\xe9t\xe9\r\n<START>\r\n\r\n</END>\r\n"),
+      QByteArray("\xef\xbb\xbf\xef\xbb\xbfSoci\xc3\xa9t\xc3\xa9\n<START>\r</END>"),
+      QByteArray("\xef\xbb\xbfSoci\xe9t\xe9\r\r\n\n<START>"),
+      QByteArray(65535, 'z') + "\r\n" + QByteArray(70000, 'y') + "\r\r\nfin",  // CR LF across two pieces
+  };
+  for (const QByteArray &bytes : files) {
+    TempHome::writeFile(path, bytes);
+    const QStringList expected = readSeriesFile(path).lines;
+    SeriesFileLines file = SeriesFileLines::read(path);
+    ASSERT_TRUE(file.ok());
+    QStringList held;
+    for (int i = 0; i < file.count(); ++i) held << file.at(i);
+    EXPECT_EQ(held, expected);
+    file.letBytesGo();
+    QStringList again(1);
+    EXPECT_EQ(file.readAgain(1,
+                             [&again](int index, const QString &line) {
+                               again << (index == again.size() ? line : QStringLiteral("?"));
+                               return true;
+                             }),
+              QString());
+    again.first() = expected.value(0);
+    EXPECT_EQ(again, expected);
+  }
+
+  const SeriesFileLines file = SeriesFileLines::read(path);
+  TempHome::writeFile(path, files[0]);
+  const QString reason = file.readAgain(0, [](int, const QString &) { return true; });
+  EXPECT_TRUE(reason.contains(QStringLiteral("a changé depuis sa vérification"))) << reason.toStdString();
+}
+
 TEST(SeriesCheck, ListsEveryFailingLineWithItsNumber) {
   const QStringList lines{
       QStringLiteral("<START>"),

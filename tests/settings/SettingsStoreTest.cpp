@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <climits>
 #include <functional>
+#include <optional>
 
 #include "TestPaths.h"
 #include "settings/SettingsStore.h"
@@ -63,6 +65,33 @@ TEST(SettingsStore, IntegersAndBooleans) {
   EXPECT_TRUE(store.keyExists(QStringLiteral("show"), QStringLiteral("FONTMAJ")));
   EXPECT_TRUE(store.sectionExists(QStringLiteral("saisie lieu")));
   EXPECT_FALSE(store.sectionExists(QStringLiteral("LIEU")));
+}
+
+TEST(SettingsStore, IntegerTextsAtTheirLimits) {
+  const struct {
+    const char *text;
+    std::optional<int> value;
+  } cases[] = {
+      {" 42 ", 42},
+      {"007", 7},
+      {"-0", 0},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT_MIN},
+      {"2147483648", {}},
+      {"-2147483649", {}},
+      {"99999999999999999999", {}},
+      {"", {}},
+      {"-", {}},
+      {"+5", {}},
+      {"4 2", {}},
+      {"\xd9\xa3", {}},  // an Arabic-Indic digit
+  };
+  for (const auto &c : cases) {
+    int value = -7;
+    const bool read = SettingsStore::parseInteger(QString::fromUtf8(c.text), &value);
+    EXPECT_EQ(read, c.value.has_value()) << c.text;
+    EXPECT_EQ(value, c.value.value_or(-7)) << c.text;  // untouched when refused
+  }
 }
 
 TEST(SettingsStore, MissingFileReadsDefaultsAndWritesNothing) {

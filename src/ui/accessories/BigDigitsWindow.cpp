@@ -1,5 +1,6 @@
 #include "ui/accessories/BigDigitsWindow.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,6 +64,15 @@ void BigDigitsWindow::setAlpha(int alpha) {
 
 void BigDigitsWindow::setPrinterLine(const QString &line) {
   m_printerLabel->setText(line);
+}
+
+void BigDigitsWindow::drawCharactersAhead() {
+  QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const QString shown = m_text;
+  m_text = QStringLiteral("0123456789, -");
+  render(&image);
+  m_text = shown;
 }
 
 void BigDigitsWindow::paintEvent(QPaintEvent *) {

@@ -26,6 +26,9 @@ class BigDigitsWindow : public QWidget {
   QString text() const { return m_text; }
   void setAlpha(int alpha);
   void setPrinterLine(const QString &line);
+  // Draws itself once with the characters of an amount, out of sight: the
+  // first amount shown then finds its font and its parts ready.
+  void drawCharactersAhead();
   // What the "x" does: hides the display and reports the place to keep.
   void closeKeepingPlace();
 

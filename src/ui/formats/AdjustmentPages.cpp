@@ -58,7 +58,9 @@ FormatPage *AdjustmentPages::buildFormatPage(FormatId id) {
 
 FormatPage *AdjustmentPages::formatPage(FormatId id) {
   if (Letter *letter = letterOf(id)) letter->widget->content();
-  return m_formatPages[static_cast<size_t>(id)];
+  FormatPage *page = m_formatPages[static_cast<size_t>(id)];
+  if (page) page->ensureBuilt();
+  return page;
 }
 
 AdjustmentPages::Letter *AdjustmentPages::letterOf(FormatId id) {

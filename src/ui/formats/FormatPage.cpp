@@ -100,8 +100,28 @@ QGroupBox *group(const QString &title, const QString &hint) {
 }  // namespace
 
 FormatPage::FormatPage(FormatId id, QWidget *parent) : QWidget(parent), m_format(id) {
-  const BankFormat &format = bankFormat(id);
-  setToolTip(format.pageHint);
+  setToolTip(bankFormat(id).pageHint);
+}
+
+void FormatPage::ensureBuilt() {
+  if (m_reset) return;
+  build();
+  if (m_layout) showLayout(*m_layout);
+  // Made on a page already on screen: the fields show at once rather than on
+  // the layout's next round.
+  if (isVisible()) {
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) child->show();
+    layout()->activate();
+  }
+}
+
+void FormatPage::showEvent(QShowEvent *event) {
+  ensureBuilt();
+  QWidget::showEvent(event);
+}
+
+void FormatPage::build() {
+  const BankFormat &format = bankFormat(m_format);
 
   // A tool button: as wide as its caption, beside the two groups.
   m_reset = new QToolButton;
@@ -197,6 +217,7 @@ QSpinBox *FormatPage::makeField(int parameter) {
 }
 
 void FormatPage::showLayout(const FormatLayout &layout) {
+  m_layout = layout;
   for (const auto &[parameter, spin] : m_fields) {
     const QSignalBlocker block(spin);
     spin->setValue(layout[parameter]);

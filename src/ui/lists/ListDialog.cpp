@@ -30,6 +30,7 @@ ListDialog::ListDialog(ListKind kind, const QStringList &list, Sounds &sounds, P
   m_entries = new QComboBox(this);
   m_entries->setObjectName(QStringLiteral("cbbListe"));
   m_entries->setMaxVisibleItems(ListDropDown::VisibleRows);
+  showAsDropList(m_entries);
   m_entries->setItemDelegate(new ListRowDelegate(kind, m_entries));
   m_delete = new QPushButton(tr("Supprimer"), this);
   m_delete->setObjectName(QStringLiteral("BtnSupprimer"));

@@ -1,15 +1,49 @@
 #include "ui/lists/ListDropDown.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QListView>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStringListModel>
 #include <QTimer>
 
 namespace {
 constexpr int kTextLeft = 7;
 constexpr int kTextTop = 2;
+
+// The desktop's style, except that a drop-down opens as a list of its visible
+// rows under its field, never as a menu as tall as the screen: such a menu is
+// made as wide as the widest entry, which measures every entry of a long list.
+class DropListStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                QStyleHintReturn *returned) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+// One for the whole program, gone with the application.
+QStyle *dropListStyle() {
+  static QPointer<DropListStyle> style;
+  if (!style) {
+    style = new DropListStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
 }  // namespace
+
+void showAsDropList(QComboBox *box) {
+  box->setStyle(dropListStyle());
+  auto *view = new QListView(box);
+  view->setUniformItemSizes(true);  // rows all have the height of the first
+  // The first rows are placed at once, the others in batches while the list shows.
+  view->setLayoutMode(QListView::Batched);
+  box->setView(view);
+}
 
 ListRowDelegate::ListRowDelegate(ListKind kind, QObject *parent)
     : QStyledItemDelegate(parent), m_kind(kind) {}
@@ -43,9 +77,7 @@ ListDropDown::ListDropDown(ListKind kind, QWidget *parent) : QComboBox(parent) {
                                                 : QStringLiteral("cbbListSom"));
   setMaxVisibleItems(VisibleRows);
   setModel(new QStringListModel(this));
-  auto *view = new QListView(this);
-  view->setUniformItemSizes(true);  // long lists open at once
-  setView(view);
+  showAsDropList(this);
   setItemDelegate(new ListRowDelegate(kind, this));
   hide();
   connect(this, &QComboBox::activated, this, [this](int row) { emit chosen(itemText(row)); });

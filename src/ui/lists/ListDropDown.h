@@ -21,6 +21,10 @@ class ListRowDelegate : public QStyledItemDelegate {
   ListKind m_kind;
 };
 
+// The box's list opens as a list of its visible rows under it, whatever the
+// desktop's style, at once however long: its rows are sized by the first.
+void showAsDropList(QComboBox *box);
+
 // A drop-down of the main window that stays hidden until it is asked to show
 // a list: it then opens at once (17 rows), and hides again when its list
 // closes. Choosing an entry emits chosen().

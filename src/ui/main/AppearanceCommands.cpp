@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -302,6 +303,28 @@ void AppearanceCommands::showAmount(const QString &amountText) {
     placeBigDigits(m_bigDigits->pos());
     m_bigDigits->show();
   }
+}
+
+void AppearanceCommands::prepareBigDigitsAfterFirstPaint() {
+  if (m_services.bigDigitsAfterPaintMilliseconds >= 0) m_parts.window->installEventFilter(this);
+}
+
+bool AppearanceCommands::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == m_parts.window && event->type() == QEvent::Paint) {
+    m_parts.window->removeEventFilter(this);
+    QTimer::singleShot(m_services.bigDigitsAfterPaintMilliseconds, this,
+                       &AppearanceCommands::prepareBigDigits);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void AppearanceCommands::prepareBigDigits() {
+  if (m_bigDigits || m_settings.boolean(Key::BigChiffres_Show)) return;
+  createBigDigits();
+  m_bigDigits->setDigitsFont(m_bigFont);
+  m_bigDigits->ensurePolished();
+  m_bigDigits->winId();  // its platform window, still hidden
+  m_bigDigits->drawCharactersAhead();
 }
 
 void AppearanceCommands::createBigDigits() {

@@ -59,6 +59,9 @@ class AppearanceCommands : public QObject {
   void switchSounds(bool off);
   void openTip();
 
+  // The display is made, hidden, a while after the window has first painted,
+  // so that the first amount typed only shows it.
+  void prepareBigDigitsAfterFirstPaint();
   // The amount changed: the display shows it while it is switched on.
   void showAmount(const QString &amountText);
   // The printer in use changed, or became known: the display's line follows.
@@ -84,6 +87,8 @@ class AppearanceCommands : public QObject {
   void applyColours();
   void writeAtOnce(const std::function<void(SettingsStore &)> &write);
   void createBigDigits();
+  void prepareBigDigits();
+  bool eventFilter(QObject *watched, QEvent *event) override;
   // Moves the display to `kept`, or away from the main window and its open panel.
   void placeBigDigits(std::optional<QPoint> kept);
   void toggleFoldOutFromDisplay();

@@ -299,6 +299,7 @@ void MainWindow::onFirstShow() {
     if (m_userFolderReady) copyFirstRunFiles(m_services.folders, *m_services.prompts);
   });
   QTimer::singleShot(0, m_appearance, &AppearanceCommands::openTipAtStart);
+  m_appearance->prepareBigDigitsAfterFirstPaint();
 }
 
 void MainWindow::changeEvent(QEvent *event) {

@@ -24,6 +24,10 @@ struct MainWindowServices {
   int farewellMilliseconds = 2010;    // 201 waits of 10 ms
   ProgramRestart *restart = nullptr;  // where a restart the user asks for is recorded
   bool tipAtStart = true;             // the tip of the day may open at start
+  // The big-digits display is made, hidden, this long after the window's first
+  // paint, once the start is over, so that the first amount typed only shows
+  // it; never when negative.
+  int bigDigitsAfterPaintMilliseconds = 400;
   // The printers at start are asked of "ondrevo-cli imprimantes" in a process
   // of its own; otherwise of the print system, here.
   bool printersAskedApart = true;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTest>
+#include <functional>
 
 #include "support/Fakes.h"
 #include "ui/lists/ListDialog.h"
@@ -196,6 +198,35 @@ TEST(ListRows, AreDrawnTintedAndSelectedInYellow) {
   EXPECT_EQ(dropDown.maxVisibleItems(), 17);
   EXPECT_EQ(dropDown.objectName(), QStringLiteral("cbbListSom"));
   EXPECT_FALSE(dropDown.isVisible());
+}
+
+// A long list opens on 17 rows, whatever the desktop's style.
+TEST(ListDropDowns, ShowSeventeenRowsOfALongList) {
+  QStringList names;
+  for (int i = 0; i < 400; ++i) names << QStringLiteral("Nom %1").arg(i, 3, 10, QLatin1Char('0'));
+  QWidget face;
+  face.resize(600, 300);
+  face.show();
+  ListDropDown dropDown(ListKind::Beneficiaries, &face);
+  dropDown.setGeometry(20, 40, 400, 24);
+  ListWindow window(ListKind::Beneficiaries, names);
+  struct Case {
+    const char *name;
+    QComboBox *box;
+    std::function<void()> open;
+  } cases[] = {
+      {"drop-down", &dropDown, [&] { dropDown.showEntries(names); }},
+      {"list window", window.entries(), [&] { window.entries()->showPopup(); }},
+  };
+  for (const Case &c : cases) {
+    c.open();
+    QAbstractItemView *view = c.box->view();
+    ASSERT_TRUE(view->isVisible()) << c.name;
+    const int row = view->visualRect(c.box->model()->index(0, 0)).height();
+    ASSERT_GT(row, 0) << c.name;
+    EXPECT_EQ(view->viewport()->height() / row, ListDropDown::VisibleRows) << c.name;
+    c.box->hidePopup();
+  }
 }
 
 }  // namespace

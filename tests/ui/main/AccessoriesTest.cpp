@@ -244,6 +244,39 @@ TEST(BigDigits, TypingShowsTheAmountInBigDigitsUntilSwitchedOff) {
   EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("BigChiffres_Show=1\r\n"));
 }
 
+// Once the window has painted (here at once), the display is made out of sight (the default font written
+// then, not on a key); the first amount typed shows that display. Switched off, none is made.
+TEST(BigDigits, IsMadeHiddenOnceTheWindowHasPaintedAndTheFirstAmountShowsIt) {
+  for (const bool switchedOff : {false, true}) {
+    WindowHarness h{WindowHarness::NoWindow{}};
+    const QByteArray bank = "[CHOIX BANQUE]\r\nBanque=4\r\n";
+    TempHome::writeFile(h.settingsFile(), switchedOff ? bank + "[SHOW]\r\nBigChiffres_Show=1\r\n" : bank);
+    MainWindowServices services = h.services();
+    services.bigDigitsAfterPaintMilliseconds = 0;
+    h.window = std::make_unique<MainWindow>(services);
+    h.window->show();
+    QCoreApplication::processEvents();  // the first paint
+    h.window->findChild<PrintCommands *>()->settlePrinters();
+    QCoreApplication::processEvents();
+    h.field()->setFocus();
+    const AppearanceCommands *appearance = h.window->findChild<AppearanceCommands *>();
+    BigDigitsWindow *display = appearance->bigDigits();
+    if (switchedOff) {
+      EXPECT_EQ(display, nullptr);
+      continue;
+    }
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(display->isVisible());
+    EXPECT_EQ(display->text(), QString());
+    EXPECT_TRUE(TempHome::readFile(h.settingsFile()).contains("BigChiffres_Name=Courier New\r\n"));
+    h.type(QStringLiteral("4"));
+    EXPECT_EQ(appearance->bigDigits(), display);
+    EXPECT_TRUE(display->isVisible());
+    EXPECT_EQ(display->text(), QStringLiteral("4"));
+    EXPECT_TRUE(h.field()->hasFocus());
+  }
+}
+
 TEST(BigDigits, ItsCloseButtonAndTheProgramsCloseKeepItsPlace) {
   WindowHarness h;
   h.type(QStringLiteral("7"));

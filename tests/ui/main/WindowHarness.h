@@ -57,9 +57,10 @@ struct WindowHarness {
     MainWindowServices s{home.folders(), &prompts, &sounds, &shell, &clock};
     s.farewellMilliseconds = 0;
     s.restart = &restart;
-    s.tipAtStart = false;          // tests of the tip window ask for it
-    s.printersAskedApart = false;  // the program's own test asks through the command line
-    s.picturesReadApart = false;   // pictures are read at once, on the test's thread
+    s.tipAtStart = false;                    // tests of the tip window ask for it
+    s.bigDigitsAfterPaintMilliseconds = -1;  // tests of the display made ahead ask for it
+    s.printersAskedApart = false;            // the program's own test asks through the command line
+    s.picturesReadApart = false;             // pictures are read at once, on the test's thread
     return s;
   }
   Folders folders() const { return home.folders(); }
