@@ -100,7 +100,6 @@ struct RecordedCheque {
 ToldResult takeBackRecord(const RecordedCheque &record, AccountSelection &current,
                           const QString &settingsFile);
 
-
 class JournalLinesModel;
 // Opens the journal that applies in the window's model (newest lines first,
 // the rest indexed in the background); nothing when it opened, otherwise what
