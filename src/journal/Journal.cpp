@@ -261,23 +261,86 @@ UserMessage noFormatMessage() {
   return UserMessage::information(kTitle, JournalTexts::noFormat()).afterBeep(Beep::Information);
 }
 
-// The journal without the entry when it ends it, or with the entry marked as
+// The end of a journal from a line's start: enough to hold the entries of
+// the last cheques, whatever the journal's size.
+constexpr qint64 kTakeBackWindow = qint64(1) << 20;
+
+// The last bytes of a journal, from the start of a line, as read and decoded.
+struct JournalTail {
+  qint64 start = 0;  // where the tail starts in the file
+  QByteArray bytes;
+  QString text;  // decoded, without the BOM when the tail starts the file
+  bool utf8 = false;
+  bool bom = false;  // the tail starts with the file's BOM
+};
+
+std::optional<JournalTail> readTail(QFile &journal) {
+  const std::optional<bool> utf8 = writtenInUtf8(journal);
+  if (!utf8) return std::nullopt;
+  JournalTail tail;
+  tail.utf8 = *utf8;
+  tail.start = std::max<qint64>(0, journal.size() - kTakeBackWindow);
+  if (!journal.seek(tail.start)) return std::nullopt;
+  tail.bytes = journal.read(kTakeBackWindow);
+  if (journal.error() != QFileDevice::NoError) return std::nullopt;
+  if (tail.start > 0) {  // from the next line, never inside a character
+    const qsizetype lineStart = tail.bytes.indexOf('\n') + 1;
+    if (lineStart == 0) {  // one line longer than the window: no entry ends there
+      tail.start += tail.bytes.size();
+      tail.bytes.clear();
+    } else {
+      tail.start += lineStart;
+      tail.bytes.remove(0, lineStart);
+    }
+  }
+  QByteArrayView text = tail.bytes;
+  tail.bom = tail.start == 0 && text.startsWith(TextCodec::Utf8Bom);
+  if (tail.bom) text = text.sliced(TextCodec::Utf8Bom.size());
+  tail.text = tail.utf8 ? QString::fromUtf8(text) : TextCodec::decodeWindows1252(text);
+  return tail;
+}
+
+// The tail without the entry when it ends it, or with the entry marked as
 // not printed; nothing when the entry is not there.
-std::optional<QByteArray> journalTakingBack(const QByteArray &journal, const QString &entryText, bool remove,
-                                            bool *removed) {
-  const TextCodec::Decoded decoded = TextCodec::decodeDetected(journal);
-  QString text = decoded.text;
+std::optional<QString> tailTakingBack(QString text, const QString &entryText, bool remove, bool *removed) {
   *removed = remove && text.endsWith(entryText);
   if (*removed) {
     text.chop(entryText.size());
-  } else {
-    const qsizetype at = text.lastIndexOf(entryText);
-    if (at < 0) return std::nullopt;
-    text.insert(at + entryText.size(), JournalTexts::notPrintedMark() + QStringLiteral("\r\n"));
+    return text;
   }
-  const TextCodec::Encoding encoding =
-      TextCodec::fitsWindows1252(text) ? decoded.encoding : TextCodec::Encoding::Utf8WithBom;
-  return TextCodec::encode(text, encoding);
+  const qsizetype at = text.lastIndexOf(entryText);
+  if (at < 0) return std::nullopt;
+  text.insert(at + entryText.size(), JournalTexts::notPrintedMark() + QStringLiteral("\r\n"));
+  return text;
+}
+
+// The tail's text in the journal's own encoding; the mark and the entry were
+// written in it, so they fit it.
+QByteArray encodedTail(const JournalTail &tail, const QString &text) {
+  QByteArray bytes =
+      tail.bom ? QByteArray(TextCodec::Utf8Bom.data(), TextCodec::Utf8Bom.size()) : QByteArray();
+  bytes += tail.utf8 ? text.toUtf8() : TextCodec::encode(text, TextCodec::Encoding::Windows1252);
+  return bytes;
+}
+
+// The journal's bytes before `start`, streamed, then `tailBytes`, through a
+// checked replacement of the file.
+FileWrite replaceTail(QFile &journal, const QString &path, qint64 start, const QByteArray &tailBytes) {
+  AtomicFile file(path);
+  if (!file.open() || !journal.seek(0)) return {false, file.reason()};
+  for (qint64 left = start; left > 0;) {
+    const QByteArray piece = journal.read(std::min(left, kCopyChunk));
+    if (piece.isEmpty()) break;
+    if (!file.write(piece)) return {false, file.reason()};
+    left -= piece.size();
+  }
+  if (journal.error() != QFileDevice::NoError || journal.pos() != start) {
+    file.discard();
+    return {false, journal.error() != QFileDevice::NoError ? FileErrors::reasonFor(journal)
+                                                           : FileErrors::incompleteWrite()};
+  }
+  if (file.write(tailBytes) && file.commit()) return {true, {}};
+  return {false, file.reason()};
 }
 
 }  // namespace
@@ -289,25 +352,33 @@ ToldResult takeBackRecord(const RecordedCheque &record, AccountSelection &curren
                          current.chequeNumber == record.advancedNumber;
   const QString path = record.place.filePath();
   bool removed = false;
-  std::optional<QByteArray> journalBefore;
+  bool changed = false;
+  // Only the journal's end is read and rewritten: the rest is copied as it is.
+  FileOpen journal;
+  JournalTail tail;
   if (record.journalActive && record.place.format && !path.isEmpty()) {
-    const FileRead read = readRegularFile(path);
-    if (read.status == FileRead::Status::Refused)
-      return {false, {failed(record.place, read.reason).messages}};
+    journal = openRegularFile(path);
+    if (journal.status == FileRead::Status::Refused)
+      return {false, {failed(record.place, journal.reason).messages}};
     const QString entryText =
         journalEntryLines(record.entry, *record.place.format).join(QStringLiteral("\r\n")) +
         QStringLiteral("\r\n");
+    if (journal.ok()) {
+      const std::optional<JournalTail> read = readTail(*journal.file);
+      if (!read) return {false, {failed(record.place, FileErrors::reasonFor(*journal.file)).messages}};
+      tail = *read;
+    }
     // After a later cheque, the entry stays, marked.
-    std::optional<QByteArray> after;
-    if (read.ok()) after = journalTakingBack(read.bytes, entryText, stillLast, &removed);
+    const std::optional<QString> after =
+        journal.ok() ? tailTakingBack(tail.text, entryText, stillLast, &removed) : std::nullopt;
     if (after) {
-      const FileWrite written = writeFileAtomically(path, *after);
+      const FileWrite written = replaceTail(*journal.file, path, tail.start, encodedTail(tail, *after));
       if (!written.ok) return {false, {failed(record.place, written.reason).messages}};
-      journalBefore = read.bytes;
+      changed = true;
     }
   }
   ToldResult r;
-  if (!stillLast || !record.place.format || (journalBefore && !removed)) {
+  if (!stillLast || !record.place.format || (changed && !removed)) {
     r.messages.push_back(
         UserMessage::information(kTitle, JournalTexts::markedNotPrinted(record.printed.chequeNumber)));
     return r;
@@ -317,7 +388,7 @@ ToldResult takeBackRecord(const RecordedCheque &record, AccountSelection &curren
   QString error;
   if (!storeChequeNumber(back, *record.place.format, settingsFile, &error)) {
     // The journal goes back as it was, so that entry and number stay together.
-    if (journalBefore) (void)writeFileAtomically(path, *journalBefore);
+    if (changed) (void)replaceTail(*journal.file, path, tail.start, tail.bytes);
     return {false, {UserMessage::error(JournalTexts::writeErrorTitle(), error)}};
   }
   current = back;

@@ -352,11 +352,20 @@ TEST(ChequeRoad, APrinterHoldingItsJobsIsAskedAboutFirst) {
 
 // A cheque that did not print is taken back while it is the last recorded:
 // its entry leaves the journal and its number comes back. After a later
-// cheque, its entry is marked and the numbers stay.
+// cheque, its entry is marked and the numbers stay. A journal larger than
+// any file read whole keeps its older entries byte for byte.
 TEST(ChequeRoad, AFailedChequeIsTakenBackOrMarked) {
-  for (const bool later : {false, true}) {
-    SCOPED_TRACE(later ? "a later cheque" : "the last cheque");
+  QByteArray older;
+  for (int i = 0; older.size() <= (qsizetype(17) << 20); ++i)
+    older += QByteArray(
+                 "Ancienne \xE9"
+                 "criture ") +
+             QByteArray::number(i) + "\r\n";  // Windows-1252
+  for (const auto &[later, big] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    SCOPED_TRACE(std::string(later ? "a later cheque" : "the last cheque") + (big ? ", 17 MB journal" : ""));
     Road r;
+    const QString journalPath = r.home.folders().inUser(QStringLiteral("J_BABNP1.TXT"));
+    if (big) TempHome::writeFile(journalPath, older);
     r.prepare(QStringLiteral("40"));
     RecordedCheque first;
     PrintControl control;
@@ -385,6 +394,9 @@ TEST(ChequeRoad, AFailedChequeIsTakenBackOrMarked) {
       EXPECT_EQ(r.storedChequeNumber(), QStringLiteral("77"));
       EXPECT_FALSE(r.journal().contains(QStringLiteral("Chèque n° 77")));
       EXPECT_FALSE(journalBefore.isEmpty());
+    }
+    if (big) {
+      EXPECT_TRUE(TempHome::readFile(journalPath).startsWith(older));
     }
   }
 }
