@@ -365,6 +365,10 @@ Raccourcis clavier suivants :<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>l&apos;image n&apos;a pas pu être codée en PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>L&apos;image de votre chèque n&apos;a pas pu être enregistrée dans « %1 » : %2.</source>
         <translation type="unfinished"></translation>
     </message>

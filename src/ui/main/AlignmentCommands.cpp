@@ -122,14 +122,14 @@ bool AlignmentCommands::validate(FormatId id, const FormatLayout &layout, const 
 bool AlignmentCommands::keepPicture(FormatId id, const QImage &straightened) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  straightened.save(&buffer, "PNG");
+  const bool encoded = buffer.open(QIODevice::WriteOnly) && straightened.save(&buffer, "PNG");
   const QString path = keptPicturePath(id);
   AtomicFile file(path);
-  if (!file.open() || !file.write(bytes) || !file.commit()) {
+  if (!encoded || !file.open() || !file.write(bytes) || !file.commit()) {
+    const QString reason = encoded ? file.reason() : tr("l'image n'a pas pu être codée en PNG");
     m_services.prompts->error(
         QStringLiteral("Ondrevo"),
-        tr("L'image de votre chèque n'a pas pu être enregistrée dans « %1 » : %2.").arg(path, file.reason()));
+        tr("L'image de votre chèque n'a pas pu être enregistrée dans « %1 » : %2.").arg(path, reason));
     return false;
   }
   m_keptPictures[id] = straightened;
