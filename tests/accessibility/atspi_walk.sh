@@ -56,6 +56,12 @@ for _ in $(seq 300); do
 done
 [ -s "$root/display" ] || fail "Xvfb n'a pas démarré : $(cat "$root/xvfb.log")"
 export DISPLAY=:$(head -n 1 "$root/display")
+unset XAUTHORITY
+for _ in $(seq 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.05
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb ($DISPLAY) ne répond pas : $(cat "$root/xvfb.log")"
 
 cat >"$root/session.conf" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"

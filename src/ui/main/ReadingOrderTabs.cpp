@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -13,9 +14,17 @@ namespace {
 bool isTabStop(const QWidget *widget) {
   if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus)) return false;
   if (widget->width() <= 0 || widget->height() <= 0) return false;
-  // The field inside a spin box or a tab widget's bar: its owner is the stop.
+  // The field inside a spin box or a combo box, a tab widget's bar: its owner
+  // is the stop. A button box hands its focus to a button: that one stays.
   const QWidget *parent = widget->parentWidget();
-  return !(parent && parent->focusProxy() == widget);
+  if (!parent) return true;
+  if (qobject_cast<const QComboBox *>(parent)) return false;
+  return !(parent->focusProxy() == widget && (parent->focusPolicy() & Qt::TabFocus));
+}
+
+// Spin boxes and combo boxes take the keyboard as a whole.
+bool isWhole(const QWidget *widget) {
+  return qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget);
 }
 
 // A multi-line editor keeps Tab for itself.
@@ -30,16 +39,18 @@ bool keepsTab(const QWidget *widget) {
 // Rows from top to bottom, a widget joining the row whose first widget spans
 // its middle; each row from left to right.
 void sortInReadingOrder(QList<QWidget *> &widgets) {
-  std::stable_sort(widgets.begin(), widgets.end(),
-                   [](const QWidget *a, const QWidget *b) { return a->geometry().top() < b->geometry().top(); });
+  std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget *a, const QWidget *b) {
+    return a->geometry().top() < b->geometry().top();
+  });
   QList<QWidget *> sorted;
   for (qsizetype start = 0; start < widgets.size();) {
     const QRect first = widgets[start]->geometry();
     qsizetype end = start + 1;
     while (end < widgets.size() && widgets[end]->geometry().center().y() <= first.bottom()) ++end;
     QList<QWidget *> row = widgets.mid(start, end - start);
-    std::stable_sort(row.begin(), row.end(),
-                     [](const QWidget *a, const QWidget *b) { return a->geometry().left() < b->geometry().left(); });
+    std::stable_sort(row.begin(), row.end(), [](const QWidget *a, const QWidget *b) {
+      return a->geometry().left() < b->geometry().left();
+    });
     sorted.append(row);
     start = end;
   }
@@ -70,8 +81,7 @@ void ReadingOrderTabs::collect(QWidget *container, QList<QWidget *> &stops) cons
   sortInReadingOrder(children);
   for (QWidget *child : children) {
     if (isTabStop(child) && !stops.contains(child)) stops.append(child);
-    // Inside a spin box or a combo box, nothing more to visit.
-    if (!qobject_cast<QAbstractSpinBox *>(child)) collect(child, stops);
+    if (!isWhole(child)) collect(child, stops);
   }
 }
 
