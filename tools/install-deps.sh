@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev libicu-dev libxcb1-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool imagemagick
+  dbus at-spi2-core python3-pyatspi
   libpoppler-qt6-dev qt6-image-formats-plugins
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   python3

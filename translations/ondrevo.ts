@@ -67,6 +67,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Lancer le programme %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>La calculatrice n&apos;a pas pu être lancée :<byte value="xd"/>
 </source>
         <translation type="unfinished"></translation>
@@ -243,6 +247,22 @@ Raccourcis clavier suivants :<byte value="xd"/>
     </message>
     <message>
         <source>Chèque n° :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro du compte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro de chèque du compte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chèque suivant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chèque précédent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -970,7 +990,15 @@ Ouvrez une autre image pour ce logo, ou retirez-le : clic droit dans cette inter
 <context>
     <name>BackPanel</name>
     <message>
+        <source>Dos, ligne %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Effacer cette ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effacer la ligne %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -999,6 +1027,10 @@ Ouvrez une autre image pour ce logo, ou retirez-le : clic droit dans cette inter
     </message>
     <message>
         <source>Retourner le chèque...       F3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aide sur le dos du chèque</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1607,6 +1639,10 @@ DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE DOSSIER ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Raccourci de format %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Mémoriser sept raccourcis de formats bancaires</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1784,6 +1820,10 @@ Ce raccourci n&apos;a pas été mémorisé.</source>
     </message>
     <message>
         <source>Première étape : choisir une image BMP représentative du format bancaire choisi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image du raccourci %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2245,6 +2285,10 @@ Ouvrez de nouveau l&apos;image de signature (onglet « Signature »), ou décoch
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Chèque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>à</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2253,7 +2297,23 @@ Ouvrez de nouveau l&apos;image de signature (onglet « Signature »), ou décoch
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bénéficiaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Effacer la somme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Somme en chiffres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Somme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider la somme (Entrée)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2265,11 +2325,23 @@ Ouvrez de nouveau l&apos;image de signature (onglet « Signature »), ou décoch
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Lieu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Imprimer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Imprimer ce chèque (Ctrl+P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Somme en lettres, ligne %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2574,6 +2646,10 @@ Semaine en cours numéro </source>
     <name>DefaultBankDialog</name>
     <message>
         <source>Format d&apos;impression de chèques...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aide sur le choix du format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2911,6 +2987,10 @@ Veuillez raccourcir ce texte, réduire la taille de sa fonte ou régler la posit
         <source>Lieu / Date</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fonte des champs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormatCommands</name>
@@ -2998,7 +3078,19 @@ Veuillez raccourcir ce texte, réduire la taille de sa fonte ou régler la posit
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1, distance horizontale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Longueur : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, longueur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, distance verticale</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3265,7 +3357,15 @@ les écritures des chèques qui seront éditées au fur et à mesure.</source>
 <context>
     <name>JournalWindow</name>
     <message>
+        <source>Aide sur l&apos;activation du journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Ouvrir ce journal dans l&apos;éditeur de texte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aide sur la gestion du journal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3278,6 +3378,10 @@ les écritures des chèques qui seront éditées au fur et à mesure.</source>
     </message>
     <message>
         <source>bénéficiaire, numéro de chèque, somme...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effacer la recherche</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3352,6 +3456,10 @@ les écritures des chèques qui seront éditées au fur et à mesure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Aide de cette interface de mémorisation de programmes à lancer...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3364,6 +3472,14 @@ les écritures des chèques qui seront éditées au fur et à mesure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Chercher le %1 programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effacer le chemin du %1 programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Gomme pour effacer le chemin du %1 programme à lancer...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3373,6 +3489,10 @@ les écritures des chèques qui seront éditées au fur et à mesure.</source>
     </message>
     <message>
         <source>Inscrire ici le nom du %1 programme à lancer ; ici son nom sera visible...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effacer le nom du %1 programme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3659,6 +3779,22 @@ Veuillez réduire la taille </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Nouveau bénéficiaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouvelle somme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des bénéficiaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des sommes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Saisir</source>
         <extracomment>A word that both entry prompts of the lists contain</extracomment>
         <translation type="unfinished"></translation>
@@ -3828,6 +3964,10 @@ Ligne %1 : %2<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Autres outils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Quitter</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3970,6 +4110,10 @@ Veuillez patienter quelques secondes, fermeture en cours...</source>
 </context>
 <context>
     <name>OptionsPanel</name>
+    <message>
+        <source>Réglages</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Paramètres de contrôle 2</source>
         <translation type="unfinished"></translation>
@@ -4131,6 +4275,14 @@ Pour plus amples détails ; veuillez consulter la Foire Aux Questions d&apos;Ond
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bénéficiaire par défaut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effacer le bénéficiaire par défaut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source> Activer cette option</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4174,7 +4326,15 @@ Pour plus amples détails ; veuillez consulter la Foire Aux Questions d&apos;Ond
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Préposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source> Bouton de validation </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte du bouton de validation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4243,6 +4403,14 @@ Non : reprendre le chèque (son écriture est retirée du journal et son numéro
     </message>
     <message>
         <source>Le chèque n&apos;a pas été envoyé de nouveau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro de page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autres outils</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5115,6 +5283,10 @@ Il est indispensable que les TROIS champs soient renseignés !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fichiers de sauvegarde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Renommer ce fichier...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5144,6 +5316,10 @@ Il est indispensable que les TROIS champs soient renseignés !</source>
     </message>
     <message>
         <source>Aide de cette interface de restauration à choix multiple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5711,6 +5887,10 @@ Corrigez-les, puis relancez la série.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fichier de la série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Chercher...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5719,7 +5899,19 @@ Corrigez-les, puis relancez la série.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bénéficiaire en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Somme en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Chèques traités :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avancement de la série</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5942,6 +6134,18 @@ Ce skin est mis de côté : il ne sera plus appliqué, même au prochain démarr
 </context>
 <context>
     <name>StubPanel</name>
+    <message>
+        <source>Souche, ligne 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Souche, ligne 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aide sur la souche</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Hauteur (mm) :</source>
         <translation type="unfinished"></translation>

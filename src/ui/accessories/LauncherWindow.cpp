@@ -30,10 +30,12 @@ QString chooseWithDialog(QWidget *parent, const QString &start) {
                          "Fichier page Web (*.htm *.html)"));
 }
 
-QToolButton *eraser(const QString &name, const QString &hint, QWidget *parent) {
+QToolButton *eraser(const QString &name, const QString &accessibleName, const QString &hint,
+                    QWidget *parent) {
   auto *button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(QStringLiteral("X"));
+  button->setAccessibleName(accessibleName);
   button->setToolTip(hint);
   return button;
 }
@@ -60,6 +62,7 @@ LauncherWindow::LauncherWindow(QString settingsFile, Prompts &prompts, Sounds &s
   auto *help = new QToolButton(this);
   help->setObjectName(QStringLiteral("BtnAideInterfaceLancProgr"));
   help->setText(QStringLiteral("?"));
+  help->setAccessibleName(tr("Aide"));
   help->setToolTip(tr("Aide de cette interface de mémorisation de programmes à lancer..."));
   connect(help, &QToolButton::clicked, this, &LauncherWindow::showHelp);
   layout->addWidget(help, 0, Qt::AlignRight);
@@ -84,10 +87,11 @@ void LauncherWindow::buildRow(QVBoxLayout *layout, int number) {
   auto *find = new QPushButton(tr("Chercher..."), this);
   find->setObjectName(QStringLiteral("BtnChemin%1").arg(number));
   find->setToolTip(tr("Chercher le chemin de votre %1 programme à mémoriser...").arg(which));
+  find->setAccessibleName(tr("Chercher le %1 programme").arg(which));
   find->setAutoDefault(false);
   connect(find, &QPushButton::clicked, this, [this, number] { choosePath(number); });
   QToolButton *pathEraser =
-      eraser(QStringLiteral("GommeProgr%1").arg(number),
+      eraser(QStringLiteral("GommeProgr%1").arg(number), tr("Effacer le chemin du %1 programme").arg(which),
              tr("Gomme pour effacer le chemin du %1 programme à lancer...").arg(which), this);
   connect(pathEraser, &QToolButton::clicked, this, [this, number] { erasePath(number); });
   auto *pathRow = new QHBoxLayout;
@@ -96,13 +100,15 @@ void LauncherWindow::buildRow(QVBoxLayout *layout, int number) {
   pathRow->addWidget(pathEraser);
   layout->addLayout(pathRow);
 
-  layout->addWidget(new QLabel(tr("Nommer ce %1 programme à mémoriser :").arg(which), this));
+  auto *nameCaption = new QLabel(tr("Nommer ce %1 programme à mémoriser :").arg(which), this);
+  layout->addWidget(nameCaption);
   r.name = new QLineEdit(this);
+  nameCaption->setBuddy(r.name);
   r.name->setObjectName(QStringLiteral("EditProgrName%1").arg(number));
   r.name->setToolTip(
       tr("Inscrire ici le nom du %1 programme à lancer ; ici son nom sera visible...").arg(which));
   QToolButton *nameEraser =
-      eraser(QStringLiteral("GommeProgrName%1").arg(number),
+      eraser(QStringLiteral("GommeProgrName%1").arg(number), tr("Effacer le nom du %1 programme").arg(which),
              tr("Gomme pour effacer le nom du %1 programme à lancer...").arg(which), this);
   connect(nameEraser, &QToolButton::clicked, this, [this, number] { eraseName(number); });
   auto *nameRow = new QHBoxLayout;

@@ -87,6 +87,7 @@ RestoreWindow::RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, co
 
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("FileListBox"));
+  m_list->setAccessibleName(tr("Fichiers de sauvegarde"));
   m_list->setDragEnabled(true);
   m_list->setDragDropMode(QAbstractItemView::DragOnly);
   m_list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -133,6 +134,7 @@ RestoreWindow::RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, co
   help->setObjectName(QStringLiteral("BtnAideRestauration"));
   help->setText(QStringLiteral("?"));
   help->setToolTip(tr("Aide de cette interface de restauration à choix multiple"));
+  help->setAccessibleName(tr("Aide"));
   connect(help, &QToolButton::clicked, this, &RestoreWindow::showHelp);
   auto *bottom = new QHBoxLayout;
   bottom->addWidget(m_validate, 1);

@@ -24,8 +24,10 @@ UpdateVersionDialog::UpdateVersionDialog(VersionCheck::News news, Http &http, Pr
   m_versionLabel = new QLabel(m_news.versionLabel, this);
   m_versionLabel->setObjectName(QStringLiteral("lblVersion"));
   layout->addWidget(m_versionLabel);
-  layout->addWidget(new QLabel(tr("Quoi de neuf :"), this));
+  auto *newsCaption = new QLabel(tr("Quoi de neuf :"), this);
+  layout->addWidget(newsCaption);
   m_newsArea = new QPlainTextEdit(this);
+  newsCaption->setBuddy(m_newsArea);
   m_newsArea->setObjectName(QStringLiteral("MemoNews"));
   m_newsArea->setReadOnly(true);
   m_newsArea->setStyleSheet(

@@ -25,8 +25,10 @@ AdaptableNamesPage::AdaptableNamesPage(Sounds &sounds, Prompts &prompts, std::fu
     const QString number = first ? QStringLiteral("1") : QStringLiteral("2");
     auto *group = new QGroupBox(tr(" Nom de votre banque (Adaptable %1) ").arg(number));
     auto *grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(tr("Libellé en remplacement de \"Adaptable %1\"").arg(number)), 0, 0, 1, 2);
+    auto *caption = new QLabel(tr("Libellé en remplacement de \"Adaptable %1\"").arg(number));
+    grid->addWidget(caption, 0, 0, 1, 2);
     auto *field = new FieldEdit;
+    caption->setBuddy(field);
     field->setObjectName(QStringLiteral("EditVariableAdaptable") + number);
     field->setToolTip(tr("Inscrire dans ce champ le libellé du nom de votre format bancaire"));
     field->setText(initial.label(id));

@@ -33,6 +33,7 @@ BankShortcutBar::BankShortcutBar(QToolBar *toolBar, QString settingsFile, QStrin
     auto *button = new QToolButton(toolBar);
     button->setObjectName(QStringLiteral("btnRacBq") + QString::number(position));
     button->setToolTip(tr("Raccourci suivant votre format choisi"));
+    button->setAccessibleName(tr("Raccourci de format %1").arg(position));
     button->setAutoRaise(true);
     button->setMinimumSize(32, 22);
     button->setIconSize(QSize(GlyphSize, GlyphSize));

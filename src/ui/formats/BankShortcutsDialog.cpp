@@ -116,6 +116,7 @@ QWidget *BankShortcutsDialog::buildPictureRow() {
     number->setAlignment(Qt::AlignCenter);
     QLabel *cell = pictureCellLabel(m_row);
     cell->setObjectName(QString::fromUtf16(kCellNames[size_t(position - 1)]));
+    cell->setAccessibleName(tr("Image du raccourci %1").arg(position));
     static_cast<ClickLabel *>(cell)->clicked = [this, position] { pictureCellClicked(position); };
     // A hidden cell keeps its place in the row.
     QSizePolicy policy = cell->sizePolicy();

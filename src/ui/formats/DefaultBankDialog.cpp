@@ -18,6 +18,7 @@ DefaultBankDialog::DefaultBankDialog(Hooks hooks, Sounds &sounds, QWidget *paren
 
   m_text = new QPlainTextEdit(helpText(), this);
   m_text->setReadOnly(true);
+  m_text->setAccessibleName(tr("Aide sur le choix du format"));
   m_text->setMinimumSize(520, 230);
 
   // The button lies over the validation text and gives way to it.

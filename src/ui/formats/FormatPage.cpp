@@ -158,14 +158,14 @@ void FormatPage::build() {
   for (const FieldRow &field : kRows) {
     if (!format.hasParameter(field.horizontal)) continue;
     const QString label = QCoreApplication::translate("FormatPage", field.label);
-    horizontalGrid->addWidget(new QLabel(label), row, 0);
-    horizontalGrid->addWidget(makeField(field.horizontal), row, 1);
-    if (field.length != 0) {
-      horizontalGrid->addWidget(new QLabel(tr("Longueur : ")), row, 2);
-      horizontalGrid->addWidget(makeField(field.length), row, 3);
-    }
-    verticalGrid->addWidget(new QLabel(label), row, 0);
-    verticalGrid->addWidget(makeField(field.vertical), row, 1);
+    // Each field is read with its row's caption and its axis.
+    const QString name = label.trimmed().remove(u':').trimmed();
+    addField(horizontalGrid, row, 0, label, makeField(field.horizontal),
+             tr("%1, distance horizontale").arg(name));
+    if (field.length != 0)
+      addField(horizontalGrid, row, 2, tr("Longueur : "), makeField(field.length),
+               tr("%1, longueur").arg(name));
+    addField(verticalGrid, row, 0, label, makeField(field.vertical), tr("%1, distance verticale").arg(name));
     ++row;
   }
 
@@ -182,6 +182,15 @@ void FormatPage::build() {
   columns->addLayout(buttons);
   columns->setAlignment(buttons, Qt::AlignTop);
   columns->addStretch(1);
+}
+
+void FormatPage::addField(QGridLayout *grid, int row, int column, const QString &caption, QSpinBox *field,
+                          const QString &name) {
+  auto *label = new QLabel(caption);
+  label->setBuddy(field);
+  field->setAccessibleName(name);
+  grid->addWidget(label, row, column);
+  grid->addWidget(field, row, column + 1);
 }
 
 QSpinBox *FormatPage::makeField(int parameter) {

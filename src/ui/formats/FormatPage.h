@@ -7,6 +7,7 @@
 #include "formats/FormatId.h"
 #include "formats/FormatLayout.h"
 
+class QGridLayout;
 class QToolButton;
 class QSpinBox;
 
@@ -38,6 +39,8 @@ class FormatPage : public QWidget {
  private:
   void build();
   QSpinBox *makeField(int parameter);
+  static void addField(QGridLayout *grid, int row, int column, const QString &caption, QSpinBox *field,
+                       const QString &name);
 
   FormatId m_format;
   std::optional<FormatLayout> m_layout;  // the values shown, kept until the fields are made

@@ -88,6 +88,8 @@ void AccountsDialog::buildAccounts(QWidget *parent) {
       row.accountBox = new QLineEdit(box);
       row.chequeLabel = new QLabel(tr("Chèque n° :"), box);
       row.cheque = new QLineEdit(box);
+      row.accountBox->setAccessibleName(tr("Numéro du compte %1").arg(n));
+      row.cheque->setAccessibleName(tr("Numéro de chèque du compte %1").arg(n));
       for (QLineEdit *value : {row.accountBox, row.cheque}) {
         value->setReadOnly(true);
         value->setFocusPolicy(Qt::NoFocus);
@@ -121,6 +123,8 @@ QWidget *AccountsDialog::buildEditing() {
   }
   auto *plus = button(QStringLiteral("+ 1"), box);
   auto *minus = button(QStringLiteral("- 1"), box);
+  plus->setAccessibleName(tr("Chèque suivant"));
+  minus->setAccessibleName(tr("Chèque précédent"));
   connect(plus, &QPushButton::clicked, this, &AccountsDialog::incrementCheque);
   connect(minus, &QPushButton::clicked, this, &AccountsDialog::decrementCheque);
   auto *help = button(tr("Aide de cette section..."), box);
@@ -135,9 +139,13 @@ QWidget *AccountsDialog::buildEditing() {
   steps->addStretch();
   grid->addWidget(m_prompt, 0, 0, 1, 4);
   grid->addWidget(help, 0, 4, Qt::AlignRight);
-  grid->addWidget(new QLabel(tr("Compte n° :"), box), 1, 0);
+  auto *accountCaption = new QLabel(tr("Compte n° :"), box);
+  accountCaption->setBuddy(m_accountEdit);
+  auto *chequeCaption = new QLabel(tr("Chèque n° :"), box);
+  chequeCaption->setBuddy(m_chequeEdit);
+  grid->addWidget(accountCaption, 1, 0);
   grid->addWidget(m_accountEdit, 1, 1);
-  grid->addWidget(new QLabel(tr("Chèque n° :"), box), 1, 2);
+  grid->addWidget(chequeCaption, 1, 2);
   grid->addWidget(m_chequeEdit, 1, 3);
   grid->addLayout(steps, 1, 4);
   return box;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "base/Prompts.h"
@@ -73,9 +74,11 @@ QWidget *JournalWindow::buildActivation() {
   warning->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
   warning->setFlat(true);
   warning->setToolTip(JournalTexts::duplicatesTitle());
+  warning->setAccessibleName(JournalTexts::duplicatesTitle());
   connect(warning, &QPushButton::clicked, this, &JournalWindow::showDuplicatesWarning);
   auto *help = button(QStringLiteral("?"), row);
   help->setObjectName(QStringLiteral("BtnAideActiverJournal"));
+  help->setAccessibleName(tr("Aide sur l'activation du journal"));
   connect(help, &QPushButton::clicked, this, &JournalWindow::showActivateHelp);
   layout->addWidget(m_activation);
   layout->addWidget(warning);
@@ -105,6 +108,7 @@ QWidget *JournalWindow::buildView() {
   connect(open, &QPushButton::clicked, this, &JournalWindow::showViewPanel);
   auto *help = button(QStringLiteral("?"), box);
   help->setObjectName(QStringLiteral("BtnAideGererJournal"));
+  help->setAccessibleName(tr("Aide sur la gestion du journal"));
   connect(help, &QPushButton::clicked, this, &JournalWindow::showManageHelp);
   row->addWidget(open);
   row->addWidget(help);
@@ -123,6 +127,8 @@ QWidget *JournalWindow::buildSearch() {
   m_search->setAccessibleName(tr("Rechercher dans le journal"));
   m_search->setPlaceholderText(tr("bénéficiaire, numéro de chèque, somme..."));
   m_search->setClearButtonEnabled(true);
+  for (QToolButton *clear : m_search->findChildren<QToolButton *>())
+    clear->setAccessibleName(tr("Effacer la recherche"));
   label->setBuddy(m_search);
   auto *older = button(tr("Plus &ancien"), row);
   older->setObjectName(QStringLiteral("journalFindOlder"));

@@ -35,6 +35,8 @@ ListDialog::ListDialog(ListKind kind, const QStringList &list, Sounds &sounds, P
   m_delete = new QPushButton(tr("Supprimer"), this);
   m_delete->setObjectName(QStringLiteral("BtnSupprimer"));
   for (QPushButton *button : {m_add, m_delete}) button->setAutoDefault(false);
+  m_entry->setAccessibleName(names ? tr("Nouveau bénéficiaire") : tr("Nouvelle somme"));
+  m_entries->setAccessibleName(names ? tr("Liste des bénéficiaires") : tr("Liste des sommes"));
 
   auto *layout = new QVBoxLayout(this);
   auto *entryRow = new QHBoxLayout;

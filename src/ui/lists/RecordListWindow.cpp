@@ -34,6 +34,14 @@ void paintBox(QComboBox *box, QColor background, QColor text) {
                          .arg(background.name(), text.name()));
 }
 
+// The caption left of its field, read with it.
+void addCaptioned(QGridLayout *grid, int row, const QString &caption, QWidget *field) {
+  auto *label = new QLabel(caption, field->parentWidget());
+  label->setBuddy(field);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(field, row, 1);
+}
+
 }  // namespace
 
 RecordRowDelegate::RecordRowDelegate(QColor selection, QObject *parent)
@@ -106,8 +114,7 @@ QWidget *RecordListWindow::buildPickerTab(Picker &picker, QColor selection, cons
   picker.titles->setMaxVisibleItems(kVisibleRows);
   picker.titles->setMinimumWidth(420);
   paintBox(picker.titles, Qt::white, Qt::black);
-  grid->addWidget(new QLabel(texts.columnNames[0], page), 0, 0);
-  grid->addWidget(picker.titles, 0, 1);
+  addCaptioned(grid, 0, texts.columnNames[0], picker.titles);
   for (size_t i = 0; i < picker.boxes.size(); ++i) {
     QComboBox *box = new QComboBox(page);
     box->setObjectName(
@@ -119,8 +126,7 @@ QWidget *RecordListWindow::buildPickerTab(Picker &picker, QColor selection, cons
     box->setInsertPolicy(QComboBox::NoInsert);
     paintBox(box, Qt::white, Qt::black);
     picker.boxes[i] = box;
-    grid->addWidget(new QLabel(texts.columnNames.at(i + 1), page), static_cast<int>(i) + 1, 0);
-    grid->addWidget(box, static_cast<int>(i) + 1, 1);
+    addCaptioned(grid, static_cast<int>(i) + 1, texts.columnNames.at(i + 1), box);
   }
   for (QComboBox *combo : {picker.titles, picker.boxes[0], picker.boxes[1]}) {
     connect(combo, &QComboBox::activated, this, [this, &picker](int row) { pick(picker, row); });
@@ -133,6 +139,7 @@ QWidget *RecordListWindow::buildPickerTab(Picker &picker, QColor selection, cons
   help->setText(QStringLiteral("?"));
   help->setObjectName(choosing ? QStringLiteral("ChooseHelpButton") : QStringLiteral("DeleteHelpButton"));
   help->setToolTip(tr("Aide"));
+  help->setAccessibleName(tr("Aide"));
   m_helpButtons[choosing ? ChooseTab : DeleteTab] = help;
   auto *buttons = new QHBoxLayout;
   if (choosing) {
@@ -166,8 +173,7 @@ QWidget *RecordListWindow::buildAddTab() {
     edit->setKeyHandler([this, column](QKeyEvent *event) { return addEditKey(column, event); });
     connect(edit, &QLineEdit::textChanged, this, &RecordListWindow::enableAddButton);
     m_addEdits[i] = edit;
-    grid->addWidget(new QLabel(texts.columnNames.at(i), page), column, 0);
-    grid->addWidget(edit, column, 1);
+    addCaptioned(grid, column, texts.columnNames.at(i), edit);
   }
   if (m_kind == RecordListKind::RecurringPayments) {
     m_addEdits[2]->setContextMenuPolicy(Qt::NoContextMenu);  // no pasting around the typing rules
@@ -180,6 +186,7 @@ QWidget *RecordListWindow::buildAddTab() {
   help->setText(QStringLiteral("?"));
   help->setObjectName(QStringLiteral("AddHelpButton"));
   help->setToolTip(tr("Aide"));
+  help->setAccessibleName(tr("Aide"));
   m_helpButtons[AddTab] = help;
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);

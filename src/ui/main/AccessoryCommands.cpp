@@ -119,6 +119,7 @@ void AccessoryCommands::addLaunchButtons() {
     button->setFixedSize(18, 18);
     button->move(ChequeFacePanel::Width - 22, ChequeFacePanel::Height - 22 * (Launchers::Count - number + 1));
     button->setToolTip(Launchers::buttonHint(number, m_launchNames[static_cast<size_t>(number - 1)]));
+    button->setAccessibleName(tr("Lancer le programme %1").arg(number));
     button->setMouseTracking(true);
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, number] { launch(number); });

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "formats/ChequeFaceGeometry.h"
+#include "print/PrintPlacement.h"
 #include "ui/print/PlacementIcons.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
@@ -119,6 +120,8 @@ QToolButton *eraser(QWidget *parent, const char *name, const QString &hint) {
   button->setObjectName(QString::fromLatin1(name));
   button->setText(QStringLiteral("X"));
   button->setToolTip(hint);
+  // Its caption is a cross: what it does is its name.
+  button->setAccessibleName(hint);
   button->setAutoRaise(true);
   button->resize(18, 18);
   return button;
@@ -136,16 +139,19 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   setAutoFillBackground(true);
   setToolTip(
       tr("Clic droite : liste de bénéficiaires ; liste des sommes ; souche supérieure ; dos chèques ; etc."));
+  setAccessibleName(tr("Chèque"));
 
   m_wordsLine1Label = wordsLine(this, "Label8");
   m_wordsLine2Label = wordsLine(this, "Label9");
   m_wordsLine3Label = wordsLine(this, "Label10");
+  nameWordsLines();
 
   m_beneficiaryEdit = field(this, "EditBeneficiaire", 117, kBeneficiaryWidth);
   m_beneficiaryLabel = caption(this, "LabelBenef", tr("à"));
   m_beneficiaryRule = line(kBeneficiaryRuleWidth);
   m_beneficiaryRule->setObjectName(QStringLiteral("LigneBeneficiaire"));
   m_beneficiaryEraser = eraser(this, "GommeBeneficiaire", tr("Effacer le bénéficiaire"));
+  nameField(m_beneficiaryEdit, m_beneficiaryLabel, tr("Bénéficiaire"));
 
   m_amountPanel = new QFrame(this);
   m_amountPanel->setObjectName(QStringLiteral("RbPanel3"));
@@ -164,11 +170,14 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   connect(m_amountEdit, &QLineEdit::textChanged, this, &ChequeFacePanel::fitAmountFont);
   m_amountEraser = eraser(m_amountPanel, "GommeEditSaisieSomme", tr("Effacer la somme"));
   m_amountEraser->move(109, 4);
+  m_amountEdit->setAccessibleName(tr("Somme en chiffres"));
+  m_amountPanel->setAccessibleName(tr("Somme"));
 
   m_validateDefaultButton = new QPushButton(this);
   m_validateDefaultButton->setObjectName(QStringLiteral("btnConvertir"));
   m_validateDefaultButton->setDefault(true);
   m_validateDefaultButton->resize(0, 0);  // present for Enter, never seen
+  m_validateDefaultButton->setAccessibleName(tr("Valider la somme (Entrée)"));
   m_validateButton = new QPushButton(this);
   m_validateButton->setObjectName(QStringLiteral("btnRelaisConvertir"));
   m_validateButton->resize(80, 26);
@@ -184,6 +193,8 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   m_dateLabel = caption(this, "LabelLE", tr("LE"));
   m_dateRule = line(kDateWidth);
   m_dateRule->setObjectName(QStringLiteral("LigneLE"));
+  nameField(m_placeEdit, m_placeLabel, tr("Lieu"));
+  nameField(m_dateEdit, m_dateLabel, tr("Date"));
 
   m_conversionLabel = new ClickableLabel(this);
   m_conversionLabel->setCursor(Qt::PointingHandCursor);
@@ -203,6 +214,7 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
     auto *icon = new PlacementLabel(static_cast<PrintPlacement>(i), this);
     icon->setObjectName(picture.faceName);
     icon->setToolTip(picture.hint);
+    icon->setAccessibleName(placementCaption(static_cast<PrintPlacement>(i)));
     icon->resize(PlacementPictureSize);
     icon->move(PlacementPictureTopLeft);
     icon->hide();
@@ -211,6 +223,19 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   watchPlacing();
   showTextStarts();
   tellEvents();
+}
+
+// A screen reader reads the words as the lines that will print.
+void ChequeFacePanel::nameWordsLines() {
+  const std::array<QLabel *, 3> lines = {m_wordsLine1Label, m_wordsLine2Label, m_wordsLine3Label};
+  for (size_t i = 0; i < lines.size(); ++i)
+    lines[i]->setAccessibleDescription(tr("Somme en lettres, ligne %1").arg(i + 1));
+}
+
+// The caption on the face is a single word ("à", "LE"): the field tells what it holds.
+void ChequeFacePanel::nameField(FieldEdit *field, QLabel *caption, const QString &name) {
+  caption->setBuddy(field);
+  field->setAccessibleName(name);
 }
 
 void ChequeFacePanel::setFieldFonts(const FieldFonts &fonts) {
@@ -266,17 +291,6 @@ void ChequeFacePanel::showTextStarts() {
 }
 
 bool ChequeFacePanel::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-      const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-      focusNextField(static_cast<QWidget *>(watched), forward);
-      return true;
-    }
-  }
-  // The amount field is watched for its keys only.
-  if (watched == m_amountEdit) return QFrame::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::FocusOut: {
       // Not while a context menu or another window takes the keyboard.
@@ -424,13 +438,12 @@ void ChequeFacePanel::setBackgroundPicture(const QImage &picture) {
 // --- What the user does --------------------------------------------------------
 
 void ChequeFacePanel::tellEvents() {
-  // Tab and Shift+Tab go round the four fields; the erasers and the hidden
-  // default button take no keyboard focus.
+  // The erasers and the hidden default button take no keyboard focus: Tab
+  // goes from field to field (the window's reading order puts them first).
   for (QWidget *button : {static_cast<QWidget *>(m_amountEraser), static_cast<QWidget *>(m_beneficiaryEraser),
                           static_cast<QWidget *>(m_validateDefaultButton)}) {
     button->setFocusPolicy(Qt::NoFocus);
   }
-  m_amountEdit->installEventFilter(this);
   m_amountEdit->setKeyHandler([this](QKeyEvent *event) { return amountKeyPress(event); });
   // An edit made another way (Delete, undo, a drop): the usual change rules.
   connect(m_amountEdit, &QLineEdit::textEdited, &m_events, &ChequeFaceEvents::amountEdited);
@@ -539,6 +552,11 @@ FieldEdit *ChequeFacePanel::fieldEdit(ChequeField field) const {
 
 std::array<FieldEdit *, 4> ChequeFacePanel::keyboardRoad() const {
   return {m_amountEdit, m_beneficiaryEdit, m_placeEdit, m_dateEdit};
+}
+
+QList<QWidget *> ChequeFacePanel::fieldsInFillingOrder() const {
+  const std::array<FieldEdit *, 4> road = keyboardRoad();
+  return {road.begin(), road.end()};
 }
 
 void ChequeFacePanel::focusNextField(const QWidget *from, bool forward) {

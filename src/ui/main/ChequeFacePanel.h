@@ -83,6 +83,8 @@ class ChequeFacePanel : public QFrame, public ChequeFaceView {
   void setFieldFonts(const FieldFonts &fonts) override;
   void placeField(const QString &objectName, const QPoint &topLeft) override;
   QRect beneficiaryArea() const override;
+  // Amount, beneficiary, place and date: Tab visits them first, in this order.
+  QList<QWidget *> fieldsInFillingOrder() const;
   QRect amountArea() const override;
   // The amount and beneficiary fields, for a neighbour that hands them the keyboard.
   QWidget *amountFocusTarget() const;
@@ -94,6 +96,8 @@ class ChequeFacePanel : public QFrame, public ChequeFaceView {
 
  private:
   QFrame *line(int width);
+  void nameWordsLines();
+  static void nameField(FieldEdit *field, QLabel *caption, const QString &name);
   void watchPlacing();
   void showTextStarts();
   void tellEvents();

@@ -33,6 +33,7 @@
 #include "ui/main/OptionsPanel.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/main/PrintPages.h"
+#include "ui/main/ReadingOrderTabs.h"
 #include "ui/main/SeriesCommands.h"
 #include "ui/main/SettingsPages.h"
 #include "ui/main/UpdateCommands.h"
@@ -152,6 +153,12 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
 
   m_formatCommands->finishStartUp();
   m_journal->showAccounts();
+  // Every window of the program: Tab in reading order, the cheque's fields first.
+  QApplication::instance()->installEventFilter(new ReadingOrderTabs(
+      [face = m_face](const QWidget *container) {
+        return container == face ? face->fieldsInFillingOrder() : QList<QWidget *>();
+      },
+      this));
 }
 
 MainWindow::~MainWindow() = default;
@@ -213,6 +220,9 @@ void MainWindow::buildToolBar() {
   m_toolBar = addToolBar(tr("Outils"));
   m_toolBar->setObjectName(QStringLiteral("ToolBar"));
   m_toolBar->setMovable(false);
+  // Qt's button for the tools that do not fit.
+  if (auto *more = m_toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(tr("Autres outils"));
   auto *quit = new QToolButton(m_toolBar);
   quit->setObjectName(QStringLiteral("btnQuit"));
   quit->setText(tr("Quitter"));

@@ -141,6 +141,7 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
   auto *prepLayout = new QHBoxLayout(prep);
   tighten(prepLayout);
   m_prepositionEdit = limitedEdit(3, "EditPreposition");
+  m_prepositionEdit->setAccessibleName(tr("Préposition"));
   prepLayout->addWidget(m_prepositionEdit);
   m_prepositionResetButton = defaultButton("BtnPrepositionDefaut");
   prepLayout->addWidget(m_prepositionResetButton);
@@ -150,6 +151,7 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QWidget(parent) {
   auto *validateLayout = new QHBoxLayout(validateBox);
   tighten(validateLayout);
   m_validateCaptionEdit = limitedEdit(10, "EditEuro2");
+  m_validateCaptionEdit->setAccessibleName(tr("Texte du bouton de validation"));
   m_validateFrameBox = new QCheckBox(tr("Bordure"));
   m_validateFrameBox->setObjectName(QStringLiteral("cbFrameBtn"));
   m_validateFrameBox->setToolTip(
@@ -207,10 +209,12 @@ QGroupBox *Preferences3Page::defaultBeneficiaryGroup() {
   m_defaultBeneficiaryEdit = new FieldEdit;
   m_defaultBeneficiaryEdit->setObjectName(QStringLiteral("EditBenefPrioritaire"));
   m_defaultBeneficiaryEdit->setMaxLength(50);
+  m_defaultBeneficiaryEdit->setAccessibleName(tr("Bénéficiaire par défaut"));
   m_defaultBeneficiaryEraser = new QToolButton;
   m_defaultBeneficiaryEraser->setText(QStringLiteral("X"));
   m_defaultBeneficiaryEraser->setObjectName(QStringLiteral("GommeEditBenefPrioritaire"));
   m_defaultBeneficiaryEraser->setFocusPolicy(Qt::NoFocus);
+  m_defaultBeneficiaryEraser->setAccessibleName(tr("Effacer le bénéficiaire par défaut"));
   row->addWidget(m_defaultBeneficiaryEdit, 1);
   row->addWidget(m_defaultBeneficiaryEraser);
   layout->addLayout(row);
@@ -414,6 +418,7 @@ QFontComboBox *FontPage::fontList() {
   if (m_fontList) return m_fontList;
   m_fontList = new QFontComboBox;
   m_fontList->setObjectName(QStringLiteral("fontList"));
+  m_fontList->setAccessibleName(tr("Fonte des champs"));
   m_fontList->hide();
   m_fontListPlace->addWidget(m_fontList);
   emit fontListMade();
@@ -430,6 +435,7 @@ void FontPage::showEvent(QShowEvent *event) {
 
 OptionsPanel::OptionsPanel(QWidget *parent) : QTabWidget(parent) {
   setObjectName(QStringLiteral("PageControl2"));
+  setAccessibleName(tr("Réglages"));
   setTabBar(new DeferredTabBar);
   const auto add = [this](OptionsPage page, BuiltOnShow::Builder build, const QString &title) {
     auto *tab = new BuiltOnShow(std::move(build));

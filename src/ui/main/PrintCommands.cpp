@@ -2,12 +2,14 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -412,6 +414,7 @@ void PrintCommands::previewCheque() {
                                  : QPageLayout::Portrait);
   QPrintPreviewDialog dialog(&printer, m_window);
   dialog.setWindowTitle(tr("Aperçu avant impression"));
+  namePreviewParts(dialog);
   // Placed by us, whole on the screen: a window manager's place may cut its tool bar.
   new CentredOnShow(&dialog, m_window);
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, cheque](QPrinter *target) {
@@ -424,6 +427,16 @@ void PrintCommands::previewCheque() {
     [[maybe_unused]] const PrintOutcome outcome = m_road.print(draft, cheque, *device, control);
   });
   dialog.exec();
+}
+
+// Qt's preview leaves its page field and its tools' overflow button unnamed.
+void PrintCommands::namePreviewParts(QPrintPreviewDialog &dialog) {
+  for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+    if (edit->accessibleName().isEmpty() && !qobject_cast<QComboBox *>(edit->parentWidget()))
+      edit->setAccessibleName(tr("Numéro de page"));
+  }
+  for (QToolButton *more : dialog.findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(tr("Autres outils"));
 }
 
 PrintCommands::~PrintCommands() {

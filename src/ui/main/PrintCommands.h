@@ -19,6 +19,7 @@ class FormatSelector;
 class PrePrintPanel;
 class QAction;
 class QMenu;
+class QPrintPreviewDialog;
 class QProcess;
 class QToolBar;
 class QToolButton;
@@ -131,6 +132,7 @@ class PrintCommands : public QObject {
   void addCommands(QToolBar *toolBar, QMenu *optionsMenu);
   void buildPlacementMenu();
   void popupAtPointer();
+  static void namePreviewParts(QPrintPreviewDialog &dialog);
   void printPage();
   void updatePrinterHints();
   QString printerShownName() const;

@@ -13,6 +13,7 @@
 
 #include "formats/ChequeFaceGeometry.h"
 #include "print/BackFace.h"
+#include "print/PrintPlacement.h"
 #include "print/PrintTexts.h"
 #include "ui/print/PlacementIcons.h"
 
@@ -77,6 +78,7 @@ void BackPanel::buildLines() {
     auto *edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("EditDosL%1").arg(i + 1));
     edit->setFrame(false);
+    edit->setAccessibleName(tr("Dos, ligne %1").arg(i + 1));
     edit->setGeometry(kLineLeft, top, kLineWidth, kLineHeight);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, i] { emit lineEdited(int(i)); });
@@ -85,6 +87,7 @@ void BackPanel::buildLines() {
     eraser->setObjectName(QStringLiteral("GommeDosL%1").arg(i + 1));
     eraser->setText(QStringLiteral("X"));
     eraser->setToolTip(tr("Effacer cette ligne"));
+    eraser->setAccessibleName(tr("Effacer la ligne %1").arg(i + 1));
     eraser->setGeometry(kLineLeft + kLineWidth + 6, top + 1, kEraserSize, kEraserSize);
     eraser->setFocusPolicy(Qt::NoFocus);
     connect(eraser, &QToolButton::clicked, this, [this, i] { eraseLine(int(i)); });
@@ -105,6 +108,7 @@ void BackPanel::buildPrintControls() {
   m_copiesSpin->setValue(1);
   m_copiesSpin->setToolTip(tr("Nombre de copies : jusqu'à 99 copies"));
   m_copiesSpin->setGeometry(Width - 162, Height - 36, 54, 24);
+  m_copiesLabel->setBuddy(m_copiesSpin);
   m_fontBox = new QCheckBox(tr("Fonte déjà choisie"), this);
   m_fontBox->setObjectName(QStringLiteral("cbFontDosCustom"));
   m_fontBox->setGeometry(Width - 370, Height - 34, 140, 20);
@@ -117,6 +121,7 @@ void BackPanel::buildPrintControls() {
   auto *helpButton = new QToolButton(this);
   helpButton->setObjectName(QStringLiteral("btnAideDos"));
   helpButton->setText(QStringLiteral("?"));
+  helpButton->setAccessibleName(tr("Aide sur le dos du chèque"));
   helpButton->setGeometry(76, Height - 34, 24, 24);
   connect(helpButton, &QToolButton::clicked, this, &BackPanel::helpRequested);
   for (size_t i = 0; i < m_placementIcons.size(); ++i) {
@@ -124,6 +129,7 @@ void BackPanel::buildPrintControls() {
     auto *icon = new QLabel(this);
     icon->setObjectName(picture.backName);
     icon->setToolTip(picture.hint);
+    icon->setAccessibleName(placementCaption(static_cast<PrintPlacement>(i)));
     icon->resize(PlacementPictureSize);
     icon->move(PlacementPictureTopLeft);
     icon->setPixmap(placementIcon(static_cast<PrintPlacement>(i), PlacementPictureSize));

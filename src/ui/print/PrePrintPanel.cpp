@@ -58,9 +58,11 @@ PrePrintPanel::PrePrintPanel(const Ports &ports, QWidget *parent)
   m_printerLabel = new QLabel(this);
   m_printerLabel->setObjectName(QStringLiteral("LabelImprimante"));
   layout->addWidget(m_printerLabel);
-  layout->addWidget(new QLabel(
-      tr("Cette ligne optionnelle sera automatiquement insérée dans le journal des écritures :"), this));
+  auto *journalCaption = new QLabel(
+      tr("Cette ligne optionnelle sera automatiquement insérée dans le journal des écritures :"), this);
+  layout->addWidget(journalCaption);
   m_journalLineEdit = new QLineEdit(this);
+  journalCaption->setBuddy(m_journalLineEdit);
   m_journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
   layout->addWidget(m_journalLineEdit);
   const PrintAnswers answers = addPrintAnswers(layout, this);

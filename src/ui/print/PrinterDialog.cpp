@@ -35,6 +35,7 @@ PrinterDialog::PrinterDialog(const Ports &ports, const QString &current, int &la
   layout->addWidget(caption);
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("CheckListBox1"));
+  caption->setBuddy(m_list);
   layout->addWidget(m_list);
   QLabel *details =
       link(tr("Information pilote imprimante sélectionnée"), QStringLiteral("LabelInfoPilote"), this);

@@ -36,6 +36,7 @@ QToolButton *arrow(const char *name, Qt::ArrowType type, const QString &hint, QW
   button->setObjectName(QString::fromLatin1(name));
   button->setArrowType(type);
   button->setToolTip(hint);
+  button->setAccessibleName(hint);
   button->setAutoRaise(true);
   return button;
 }
@@ -49,6 +50,8 @@ StubPanel::StubPanel(AppSettings &settings, Prompts &prompts, Sounds &sounds, Ho
   layout->setContentsMargins(0, 0, 0, 0);
   m_stubLine1Edit = stubLine("EditSouche1");
   m_stubLine2Edit = stubLine("EditSouche2");
+  m_stubLine1Edit->setAccessibleName(tr("Souche, ligne 1"));
+  m_stubLine2Edit->setAccessibleName(tr("Souche, ligne 2"));
   m_stubHeightSpin = new QSpinBox;
   m_stubHeightSpin->setObjectName(QStringLiteral("EditHauteurSouche"));
   m_stubHeightSpin->setRange(kMinHeight, kMaxHeight);
@@ -62,10 +65,13 @@ StubPanel::StubPanel(AppSettings &settings, Prompts &prompts, Sounds &sounds, Ho
   m_stubHelpButton = new QToolButton;
   m_stubHelpButton->setObjectName(QStringLiteral("BtnAideSouche"));
   m_stubHelpButton->setText(QStringLiteral("?"));
+  m_stubHelpButton->setAccessibleName(tr("Aide sur la souche"));
   connect(m_stubHelpButton, &QToolButton::clicked, this, &StubPanel::showHelp);
   layout->addWidget(m_stubLine1Edit, 1);
   layout->addWidget(m_stubLine2Edit, 1);
-  layout->addWidget(new QLabel(tr("Hauteur (mm) :")));
+  auto *heightCaption = new QLabel(tr("Hauteur (mm) :"));
+  heightCaption->setBuddy(m_stubHeightSpin);
+  layout->addWidget(heightCaption);
   layout->addWidget(m_stubHeightSpin);
   layout->addWidget(m_stubHelpButton);
   for (QWidget *w : {static_cast<QWidget *>(m_stubLine1Edit), static_cast<QWidget *>(m_stubLine2Edit),

@@ -36,10 +36,13 @@ SeriesConfirmation::SeriesConfirmation(Sounds &sounds, std::function<bool()> mut
   m_messageBox->setFixedHeight(m_messageBox->fontMetrics().height() * 2 + 12);
   m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   layout->addWidget(m_messageBox);
-  layout->addWidget(wrappedLabel(tr("Cette ligne optionnelle sera automatiquement insérée dans le journal "
-                                    "des écritures pour toute cette série de chèques :"),
-                                 this));
+  QLabel *journalCaption =
+      wrappedLabel(tr("Cette ligne optionnelle sera automatiquement insérée dans le journal "
+                      "des écritures pour toute cette série de chèques :"),
+                   this);
+  layout->addWidget(journalCaption);
   m_journalLineEdit = new QLineEdit(this);
+  journalCaption->setBuddy(m_journalLineEdit);
   m_journalLineEdit->setObjectName(QStringLiteral("EditLigneOptionnelle"));
   layout->addWidget(m_journalLineEdit);
   const PrintAnswers answers = addPrintAnswers(layout, this);

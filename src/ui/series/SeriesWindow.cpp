@@ -75,6 +75,7 @@ void SeriesWindow::buildControls() {
   layout->addWidget(m_titleLabel);
   auto *fileRow = new QHBoxLayout;
   m_pathEdit = box("EditChemin", this);
+  m_pathEdit->setAccessibleName(tr("Fichier de la série"));
   m_chooseButton = button(tr("Chercher..."), "BtnChercherFichier", this);
   m_editButton = button(tr("Editer..."), "BtnEditerFichier", this);
   fileRow->addWidget(m_pathEdit, 1);
@@ -82,11 +83,17 @@ void SeriesWindow::buildControls() {
   fileRow->addWidget(m_editButton);
   layout->addLayout(fileRow);
   auto *fields = new QHBoxLayout;
-  fields->addWidget(new QLabel(QStringLiteral("<BEN></BEN>").toHtmlEscaped(), this));
+  auto *beneficiaryCaption = new QLabel(QStringLiteral("<BEN></BEN>").toHtmlEscaped(), this);
+  fields->addWidget(beneficiaryCaption);
   m_beneficiaryBox = box("EditBEN", this);
+  m_beneficiaryBox->setAccessibleName(tr("Bénéficiaire en cours"));
+  beneficiaryCaption->setBuddy(m_beneficiaryBox);
   fields->addWidget(m_beneficiaryBox, 3);
-  fields->addWidget(new QLabel(QStringLiteral("<SOM></SOM>").toHtmlEscaped(), this));
+  auto *amountCaption = new QLabel(QStringLiteral("<SOM></SOM>").toHtmlEscaped(), this);
+  fields->addWidget(amountCaption);
   m_amountBox = box("EditSOM", this);
+  m_amountBox->setAccessibleName(tr("Somme en cours"));
+  amountCaption->setBuddy(m_amountBox);
   fields->addWidget(m_amountBox, 1);
   layout->addLayout(fields);
   auto *progress = new QHBoxLayout;
@@ -96,6 +103,7 @@ void SeriesWindow::buildControls() {
   progress->addWidget(m_processedLabel);
   m_gauge = new QProgressBar(this);
   m_gauge->setObjectName(QStringLiteral("Gauge1"));
+  m_gauge->setAccessibleName(tr("Avancement de la série"));
   progress->addWidget(m_gauge, 1);
   layout->addLayout(progress);
   auto *commands = new QHBoxLayout;

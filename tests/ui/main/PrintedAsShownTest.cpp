@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 #include "WindowHarness.h"
@@ -217,17 +218,27 @@ TEST(KeyboardRoad, TheNextAmountTypedAfterAPrintReplacesTheLast) {
   }
 }
 
-TEST(KeyboardRoad, TabGoesRoundTheFourFields) {
+// Tab takes the four fields in the order they are filled, then the window's
+// other controls, and comes back round to the amount.
+TEST(KeyboardRoad, TabTakesTheFourFieldsFirst) {
   PrintHarness h;
   QApplication::setActiveWindow(h.window.get());
   const std::vector<QWidget *> road = {h.field(), FaceWidgets(h.face()).beneficiaryEdit,
                                        FaceWidgets(h.face()).placeEdit, FaceWidgets(h.face()).dateEdit};
-  for (size_t i = 0; i < road.size(); ++i) {
+  for (size_t i = 0; i + 1 < road.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), road[(i + 1) % road.size()]) << i;
+    EXPECT_EQ(QApplication::focusWidget(), road[i + 1]) << i;
   }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QWidget *afterDate = QApplication::focusWidget();
+  EXPECT_TRUE(std::find(road.begin(), road.end(), afterDate) == road.end());
+  QTest::keyClick(afterDate, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), FaceWidgets(h.face()).dateEdit);
+  for (int i = 0; i < 100 && QApplication::focusWidget() != h.field(); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), h.field());
+  QTest::keyClick(h.field(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(std::find(road.begin(), road.end(), QApplication::focusWidget()) == road.end());
   // Up from the beneficiary selects the whole amount; a click places the caret.
   FaceWidgets(h.face()).beneficiaryEdit->setFocus();
   QTest::keyClick(FaceWidgets(h.face()).beneficiaryEdit, Qt::Key_Up);
