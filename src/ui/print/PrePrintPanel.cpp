@@ -14,6 +14,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/print/TypingAnimation.h"
 #include "ui/widgets/DrawnAccessible.h"
+#include "ui/widgets/WarningText.h"
 #include "ui/widgets/WindowPlacement.h"
 
 namespace {
@@ -24,7 +25,7 @@ const QString kDirectAccept = AppSettings::keyName(Key::DirectAccept);
 QLabel *redLabel(const QString &text, QWidget *parent) {
   auto *label = new QLabel(text, parent);
   label->setWordWrap(true);
-  label->setStyleSheet(QStringLiteral("color: #FF0000;"));
+  label->setStyleSheet(warningTextStyle());
   return label;
 }
 

@@ -30,8 +30,7 @@ class DrawnAccessible final : public QAccessibleWidget,
                               public QAccessibleTextInterface,
                               public QAccessibleValueInterface {
  public:
-  DrawnAccessible(QWidget *widget, DrawnSpeech *speech)
-      : QAccessibleWidget(widget), m_speech(speech) {}
+  DrawnAccessible(QWidget *widget, DrawnSpeech *speech) : QAccessibleWidget(widget), m_speech(speech) {}
 
   QAccessible::Role role() const override { return facts().role; }
 
@@ -41,7 +40,8 @@ class DrawnAccessible final : public QAccessibleWidget,
       case QAccessible::Name:
         return widget()->accessibleName().isEmpty() ? f.name : widget()->accessibleName();
       case QAccessible::Description:
-        return widget()->accessibleDescription().isEmpty() ? f.description : widget()->accessibleDescription();
+        return widget()->accessibleDescription().isEmpty() ? f.description
+                                                           : widget()->accessibleDescription();
       case QAccessible::Value:
         return f.value;
       default:

@@ -14,9 +14,9 @@ struct DrawnFacts {
       : role(r), name(std::move(n)), description(std::move(d)), value(std::move(v)) {}
 
   QAccessible::Role role = QAccessible::Client;
-  QString name;         // when the widget has no accessible name of its own
-  QString description;  // when the widget has no accessible description of its own
-  QString value;        // the text it shows, read through the text interface
+  QString name;                  // when the widget has no accessible name of its own
+  QString description;           // when the widget has no accessible description of its own
+  QString value;                 // the text it shows, read through the text interface
   std::optional<double> number;  // a numeric value, with its bounds
   double minimum = 0;
   double maximum = 0;

@@ -29,6 +29,7 @@
 #include "TestPaths.h"
 #include "accessories/Skin.h"
 #include "ui/platform/DeferredIconsStyle.h"
+#include "ui/widgets/WarningText.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ QStringList shippedSkins() {
 using Rules = QMap<QString, QMap<QString, QString>>;
 
 Rules rulesOf(QString sheet) {
-  sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+  sheet.remove(
+      QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
   Rules rules;
   static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^{}]*)\\}"));
   for (const QRegularExpressionMatch &m : rule.globalMatch(sheet)) {
@@ -123,28 +125,45 @@ struct Pair {
   QColor background;
 };
 
+void addPairs(std::vector<Pair> &pairs, const QString &where, const std::vector<QColor> &texts,
+              const std::vector<QColor> &backs) {
+  for (const QColor &t : texts)
+    for (const QColor &b : backs) pairs.push_back({where, t, b});
+}
+
+// The backgrounds text stands on where a skin sets none of its own.
+std::vector<QColor> surfacesOf(const Rules &rules, const QPalette &palette) {
+  std::vector<QColor> surfaces{palette.color(QPalette::Window), palette.color(QPalette::Base)};
+  for (const QString &window :
+       {QStringLiteral("QMainWindow"), QStringLiteral("QDialog"), QStringLiteral("QTabWidget::pane")})
+    for (const QColor &c : coloursIn(rules.value(window).value(QStringLiteral("background-color"))))
+      surfaces.push_back(c);
+  return surfaces;
+}
+
+// Disabled controls are exempt; separators and panes hold no text of their own.
+bool holdsText(const QString &selector) {
+  return !selector.contains(QStringLiteral(":disabled")) &&
+         !selector.contains(QStringLiteral("::separator")) && !selector.contains(QStringLiteral("::pane"));
+}
+
 // Each text colour a skin sets with the backgrounds it stands on, and each
 // background it sets with the text drawn on it; what a skin leaves unset
 // comes from the default palette and the windows' own backgrounds.
 std::vector<Pair> pairsOf(const QString &sheet, const QPalette &palette) {
   const Rules rules = rulesOf(sheet);
-  std::vector<QColor> surfaces{palette.color(QPalette::Window), palette.color(QPalette::Base)};
-  for (const QString &window : {QStringLiteral("QMainWindow"), QStringLiteral("QDialog"), QStringLiteral("QTabWidget::pane")})
-    for (const QColor &c : coloursIn(rules.value(window).value(QStringLiteral("background-color")))) surfaces.push_back(c);
-
+  const std::vector<QColor> surfaces = surfacesOf(rules, palette);
   std::vector<Pair> pairs;
+  // The warnings the windows write in red.
+  addPairs(pairs, QStringLiteral("avertissement"), {warningTextColour()}, surfaces);
   const QStringList textKeys{QStringLiteral("color")};
   const QStringList backKeys{QStringLiteral("background-color"), QStringLiteral("background")};
   for (auto rule = rules.cbegin(); rule != rules.cend(); ++rule) {
     const QString &selector = rule.key();
-    // Disabled controls are exempt; separators and panes hold no text of their own.
-    if (selector.contains(QStringLiteral(":disabled")) || selector.contains(QStringLiteral("::separator")) ||
-        selector.contains(QStringLiteral("::pane")))
-      continue;
-    const std::vector<QColor> selected = coloursIn(rule->value(QStringLiteral("selection-color")));
-    for (const QColor &t : selected)
-      for (const QColor &b : coloursIn(rule->value(QStringLiteral("selection-background-color"))))
-        pairs.push_back({selector + QStringLiteral(" (sélection)"), t, b});
+    if (!holdsText(selector)) continue;
+    addPairs(pairs, selector + QStringLiteral(" (sélection)"),
+             coloursIn(rule->value(QStringLiteral("selection-color"))),
+             coloursIn(rule->value(QStringLiteral("selection-background-color"))));
     const bool setsText = rule->contains(QStringLiteral("color"));
     const bool setsBack = !coloursIn(rule->value(QStringLiteral("background-color"))).empty() ||
                           !coloursIn(rule->value(QStringLiteral("background"))).empty();
@@ -152,9 +171,7 @@ std::vector<Pair> pairsOf(const QString &sheet, const QPalette &palette) {
     std::vector<QColor> texts = firstFound(rules, selector, textKeys);
     if (texts.empty()) texts = {palette.color(QPalette::WindowText)};
     std::vector<QColor> backs = firstFound(rules, selector, backKeys);
-    if (backs.empty()) backs = surfaces;
-    for (const QColor &t : texts)
-      for (const QColor &b : backs) pairs.push_back({selector, t, b});
+    addPairs(pairs, selector, texts, backs.empty() ? surfaces : backs);
   }
   return pairs;
 }
@@ -172,7 +189,8 @@ std::vector<Pair> palettePairs(const QPalette &palette) {
   std::vector<Pair> pairs;
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
     for (const auto &r : roles)
-      pairs.push_back({QString::fromLatin1(r.name), palette.color(group, r.text), palette.color(group, r.back)});
+      pairs.push_back(
+          {QString::fromLatin1(r.name), palette.color(group, r.text), palette.color(group, r.back)});
   return pairs;
 }
 
@@ -180,7 +198,9 @@ std::vector<Pair> palettePairs(const QPalette &palette) {
 class SkinLook : public ::testing::TestWithParam<std::string> {
  protected:
   // The program's own style over the desktop's, as at start.
-  static void SetUpTestSuite() { QApplication::setStyle(new DeferredIconsStyle(QApplication::style()->name())); }
+  static void SetUpTestSuite() {
+    QApplication::setStyle(new DeferredIconsStyle(QApplication::style()->name()));
+  }
   void TearDown() override { qApp->setStyleSheet(QString()); }
 
   // The style sheet of the skin, read by the program's own reading; empty for the default look.
@@ -277,16 +297,16 @@ TEST_P(SkinLook, KeyboardFocusShowsOnEveryControl) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultAndShipped, SkinLook,
-                         ::testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(DefaultAndShipped, SkinLook, ::testing::ValuesIn([] {
                            std::vector<std::string> looks{std::string()};
                            for (const QString &skin : shippedSkins()) looks.push_back(skin.toStdString());
                            return looks;
                          }()),
                          [](const ::testing::TestParamInfo<std::string> &look) {
-                           QString name = look.param.empty()
-                                              ? QStringLiteral("Default")
-                                              : QFileInfo(QString::fromStdString(look.param)).completeBaseName();
+                           QString name =
+                               look.param.empty()
+                                   ? QStringLiteral("Default")
+                                   : QFileInfo(QString::fromStdString(look.param)).completeBaseName();
                            name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
                            return name.toStdString();
                          });

@@ -1,6 +1,9 @@
 // What the widgets painted by hand tell assistive technology: role, name,
 // value and state through their interface, and the events when they change.
 #include <gtest/gtest.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,9 +17,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <vector>
 
 #include "formats/BankFormat.h"
@@ -147,11 +147,12 @@ TEST(DrawnParts, AccountBandTellsTheAccountAndItsNumbers) {
 
   expectSpoken(part<QWidget>(band, QStringLiteral("PanelHintRB")),
                {QAccessible::StaticText, QStringLiteral("Compte en cours"), QStringLiteral("Compte 2")});
-  expectSpoken(part<QWidget>(band, QStringLiteral("RbPanelNumeroCpt")),
-               {QAccessible::StaticText, QStringLiteral("Numéro du compte en cours"), QStringLiteral("30004 00123")});
+  expectSpoken(
+      part<QWidget>(band, QStringLiteral("RbPanelNumeroCpt")),
+      {QAccessible::StaticText, QStringLiteral("Numéro du compte en cours"), QStringLiteral("30004 00123")});
   QWidget *chequeNumber = part<QWidget>(band, QStringLiteral("RbPanelNumeroChq"));
-  expectSpoken(chequeNumber,
-               {QAccessible::StaticText, QStringLiteral("Numéro du prochain chèque"), QStringLiteral("0000457")});
+  expectSpoken(chequeNumber, {QAccessible::StaticText, QStringLiteral("Numéro du prochain chèque"),
+                              QStringLiteral("0000457")});
   for (int account = 1; account <= 3; ++account) {
     QAccessibleInterface *radio = speech(part<QWidget>(band, QStringLiteral("RbRBCpt%1").arg(account)));
     EXPECT_EQ(radio->role(), QAccessible::RadioButton);
@@ -227,8 +228,8 @@ TEST(DrawnParts, SlantedMentionReadsItsTextAndAngle) {
   bool opened = false;
   preview.doubleClicked = [&opened] { opened = true; };
   preview.setMention(QStringLiteral("Non endossable"), 12, 15, Qt::black);
-  expectSpoken(&preview, {QAccessible::Graphic, QStringLiteral("Libellé incliné"), QStringLiteral("Non endossable"),
-                          QStringLiteral("Incliné de 15°")});
+  expectSpoken(&preview, {QAccessible::Graphic, QStringLiteral("Libellé incliné"),
+                          QStringLiteral("Non endossable"), QStringLiteral("Incliné de 15°")});
   expectValueTold(events, &preview, QStringLiteral("Non endossable"));
   events.clear();
   preview.setMention(QStringLiteral("Non endossable"), 12, 30, Qt::black);
@@ -247,8 +248,8 @@ TEST(DrawnParts, JournalLinesReadTheCurrentLine) {
   view.resize(300, 200);
   view.setModel(&model);
   view.showRow(1);
-  expectSpoken(&view, {QAccessible::List, QStringLiteral("Lignes du journal"), QStringLiteral("02/12/2026;Chèque 2"),
-                       QStringLiteral("Ligne 2 sur 3")});
+  expectSpoken(&view, {QAccessible::List, QStringLiteral("Lignes du journal"),
+                       QStringLiteral("02/12/2026;Chèque 2"), QStringLiteral("Ligne 2 sur 3")});
   EXPECT_TRUE(speech(&view)->state().multiSelectable);
   events.clear();
   QTest::keyClick(&view, Qt::Key_Down);
@@ -290,7 +291,8 @@ TEST(DrawnParts, TypedReminderIsBusyUntilTyped) {
   FakePrompts prompts;
   FakeSounds sounds;
   FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 30))};
-  PrePrintPanel panel{{home.path() + QStringLiteral("/Tesmar.ini"), &prompts, &sounds, [] { return false; }, &clock}};
+  PrePrintPanel panel{
+      {home.path() + QStringLiteral("/Tesmar.ini"), &prompts, &sounds, [] { return false; }, &clock}};
   auto *memo = part<QPlainTextEdit>(panel, QStringLiteral("Memo1"));
   panel.prepare(QStringLiteral("Laser"), Qt::white);
 
