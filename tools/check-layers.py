@@ -29,7 +29,7 @@ ALLOWED = {
     "accessories": (["base", "settings"], LOGIC_QT),
     "qtdevice": (["base", "settings", "amount", "print"], DEVICE_QT),
     "ui/widgets": (["base", "settings", "amount"], WINDOW_QT),
-    "ui/platform": (["base"], WINDOW_QT),
+    "ui/platform": (["base", "settings", "amount", "ui/widgets"], WINDOW_QT),
     "ui/formats": (["base", "settings", "formats", "qtdevice", "ui/widgets"], WINDOW_QT),
     "ui/journal": (["base", "settings", "amount", "formats", "journal", "ui/widgets", "ui/platform"], WINDOW_QT),
     "ui/print": (["base", "settings", "formats", "print", "qtdevice", "ui/widgets"], WINDOW_QT),

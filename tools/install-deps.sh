@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang-format clang-tidy clang libclang-rt-dev
   qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-translations-l10n qt6-l10n-tools
+  qt6-base-private-dev
   googletest libgtest-dev libbenchmark-dev libicu-dev libxcb1-dev
   fonts-liberation2 fontconfig
   xvfb xauth xdotool imagemagick

@@ -79,6 +79,18 @@
 <context>
     <name>AccountBand</name>
     <message>
+        <source>Compte en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autre compte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Compte :</source>
         <translation type="unfinished"></translation>
     </message>
@@ -96,6 +108,10 @@
     </message>
     <message>
         <source>Chèques en cours d&apos;impression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voyant du journal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1071,6 +1087,17 @@ Ouvrez une autre image pour ce logo, ou retirez-le : clic droit dans cette inter
     </message>
 </context>
 <context>
+    <name>BackupDropZone</name>
+    <message>
+        <source>Sauvegarde choisie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier glissé depuis la liste ou inscrit par « Choisir ce fichier »</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupFlow</name>
     <message>
         <source>Restauration d&apos;un fichier de sauvegarde...</source>
@@ -1974,6 +2001,14 @@ de la fonte de l&apos;afficheur géant ?</source>
     </message>
     <message>
         <source>Fermer provisoirement cet affichage géant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer l&apos;affichage géant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affichage géant</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3355,6 +3390,17 @@ les écritures des chèques qui seront éditées au fur et à mesure.</source>
     </message>
 </context>
 <context>
+    <name>JournalLinesView</name>
+    <message>
+        <source>Lignes du journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 sur %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JournalWindow</name>
     <message>
         <source>Aide sur l&apos;activation du journal</source>
@@ -3805,6 +3851,17 @@ Veuillez réduire la taille </source>
     </message>
 </context>
 <context>
+    <name>ListDropDown</name>
+    <message>
+        <source>Liste des bénéficiaires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des sommes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListImport</name>
     <message>
         <source>la ligne</source>
@@ -4049,6 +4106,14 @@ Veuillez patienter quelques secondes, fermeture en cours...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Libellé incliné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incliné de %1°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source> Libellé incliné </source>
         <translation type="unfinished"></translation>
     </message>
@@ -4098,6 +4163,17 @@ Veuillez patienter quelques secondes, fermeture en cours...</source>
     </message>
     <message>
         <source>souhaitez-vous remettre la valeur X et Y d&apos;origine ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MiniCalendar</name>
+    <message>
+        <source>Calendrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aide du calendrier</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4245,6 +4321,10 @@ Pour plus amples détails ; veuillez consulter la Foire Aux Questions d&apos;Ond
     </message>
     <message>
         <source>Panneau de pré-impression...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rappel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

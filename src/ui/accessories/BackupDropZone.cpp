@@ -4,6 +4,8 @@
 #include <QDragEnterEvent>
 #include <QListWidget>
 
+#include "ui/widgets/DrawnAccessible.h"
+
 BackupDropZone::BackupDropZone(QListWidget *source, QWidget *parent) : QLabel(parent), m_source(source) {
   setObjectName(QStringLiteral("EditDropZone"));
   setAcceptDrops(true);
@@ -11,11 +13,17 @@ BackupDropZone::BackupDropZone(QListWidget *source, QWidget *parent) : QLabel(pa
   // untranslated: style sheet
   setStyleSheet(
       QStringLiteral("QLabel { background: yellow; color: black; border: 1px solid gray; padding: 2px; }"));
+  // "Choisir ce fichier" fills it from the keyboard; it reads as the file chosen.
+  speakAs(this, [this] {
+    return DrawnFacts{QAccessible::StaticText, tr("Sauvegarde choisie"),
+                      tr("Fichier glissé depuis la liste ou inscrit par « Choisir ce fichier »"), text()};
+  });
 }
 
 void BackupDropZone::setPath(const QString &path) {
   m_path = path;
   setText(QDir::toNativeSeparators(path));
+  tellValueChanged(this);
   emit pathChanged();
 }
 

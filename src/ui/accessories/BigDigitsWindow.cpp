@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "ui/widgets/DrawnAccessible.h"
 #include "ui/widgets/WinColor.h"
 
 BigDigitsWindow::BigDigitsWindow(QWidget *parent)
@@ -24,6 +25,7 @@ BigDigitsWindow::BigDigitsWindow(QWidget *parent)
   m_closeButton->setObjectName(QStringLiteral("btnClose"));
   m_closeButton->setText(QStringLiteral("x"));
   m_closeButton->setToolTip(tr("Fermer provisoirement cet affichage géant"));
+  m_closeButton->setAccessibleName(tr("Fermer l'affichage géant"));
   m_closeButton->setCursor(Qt::ArrowCursor);
   m_closeButton->setFocusPolicy(Qt::NoFocus);
   m_closeButton->setStyleSheet(
@@ -34,6 +36,12 @@ BigDigitsWindow::BigDigitsWindow(QWidget *parent)
   m_printerLabel = new QLabel(this);
   m_printerLabel->setObjectName(QStringLiteral("lblPrinter"));
   m_printerLabel->setGeometry(24, Height - 24, Width - 60, 18);
+  // The amount drawn in big characters is read as the window's text.
+  speakAs(this, [this] {
+    DrawnFacts facts{QAccessible::Window, tr("Affichage géant"), m_printerLabel->text(), m_text};
+    facts.state.readOnly = true;
+    return facts;
+  });
   setDigitsFont(BigDigitsFont());
   setAlpha(BigDigits::DefaultAlpha);
 }
@@ -56,6 +64,7 @@ void BigDigitsWindow::setText(const QString &text) {
   if (text == m_text) return;
   m_text = text;
   update();
+  tellValueChanged(this);
 }
 
 void BigDigitsWindow::setAlpha(int alpha) {

@@ -7,6 +7,7 @@
 
 #include "journal/Journal.h"
 #include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/DrawnAccessible.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ ClickableLabel *numberPanel(const char *name, const QString &hint) {
   label->setMinimumWidth(110);
   label->setFixedHeight(22);
   label->setCursor(Qt::PointingHandCursor);
+  speakAs(
+      label,
+      [label, hint] {
+        return DrawnFacts{QAccessible::StaticText, hint, {}, label->text()};
+      },
+      [label] { emit label->clicked(); });
   return label;
 }
 
@@ -45,6 +52,13 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
   indicators->setObjectName(QStringLiteral("PanelHintRB"));
   indicators->setToolTip(AccountTexts::windowTitle());
   indicators->installEventFilter(this);
+  speakAs(
+      indicators,
+      [this] {
+        return DrawnFacts{QAccessible::StaticText, tr("Compte en cours"), AccountTexts::windowTitle(),
+                          currentAccountText()};
+      },
+      [this] { emit accountsRequested(); });
   auto *indicatorLayout = new QHBoxLayout(indicators);
   indicatorLayout->setContentsMargins(0, 0, 0, 0);
   for (size_t i = 0; i < m_accountRadios.size(); ++i) {
@@ -54,11 +68,24 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
     button->setAttribute(Qt::WA_TransparentForMouseEvents);
     button->setFocusPolicy(Qt::NoFocus);
     button->setVisible(i < 3);  // accounts 4 to 9 show through m_moreAccountsLabel
+    // An indicator, not a control: no action.
+    speakAs(button, [button, i] {
+      DrawnFacts facts{QAccessible::RadioButton, tr("Compte %1").arg(i + 1)};
+      facts.state.checkable = true;
+      facts.state.checked = button->isChecked();
+      return facts;
+    });
     indicatorLayout->addWidget(button);
     m_accountRadios[i] = button;
   }
   m_moreAccountsLabel = new ClickableLabel;
   m_moreAccountsLabel->setObjectName(QStringLiteral("LabelIndicCptSG"));
+  speakAs(
+      m_moreAccountsLabel,
+      [this] {
+        return DrawnFacts{QAccessible::StaticText, tr("Autre compte"), {}, m_moreAccountsLabel->text()};
+      },
+      [this] { emit accountsRequested(); });
   m_moreAccountsLabel->hide();
   indicatorLayout->addWidget(m_moreAccountsLabel);
   layout->addWidget(indicators);
@@ -82,6 +109,9 @@ AccountBand::AccountBand(QWidget *parent) : QWidget(parent) {
   m_journalLed = new QLabel;
   m_journalLed->setObjectName(QStringLiteral("LedU"));
   m_journalLed->setFixedSize(12, 12);
+  speakAs(m_journalLed, [] {
+    return DrawnFacts{QAccessible::StaticText, tr("Voyant du journal"), {}, JournalTexts::activated()};
+  });
   // untranslated: style sheet
   m_journalLed->setStyleSheet(
       QStringLiteral("background: #30d030; border: 1px solid #206020; border-radius: 6px;"));
@@ -109,6 +139,15 @@ void AccountBand::showAccount(const AccountSelection &selection) {
   m_moreAccountsLabel->setText(indicators.sgLabel);
   m_accountNumberPanel->setText(selection.accountNumber);
   m_chequeNumberPanel->setText(selection.chequeNumber);
+  m_checkedAccount = indicators.checked;
+  for (QWidget *shown :
+       {m_indicators, static_cast<QWidget *>(m_moreAccountsLabel),
+        static_cast<QWidget *>(m_accountNumberPanel), static_cast<QWidget *>(m_chequeNumberPanel)})
+    tellValueChanged(shown);
+}
+
+QString AccountBand::currentAccountText() const {
+  return m_checkedAccount > 0 ? tr("Compte %1").arg(m_checkedAccount) : QString();
 }
 
 void AccountBand::setFaceColour(const QColor &colour) {

@@ -36,6 +36,7 @@ class AccountBand : public QWidget {
 
  private:
   void paintIndicators();
+  QString currentAccountText() const;  // "Compte 2"
 
   QWidget *m_indicators = nullptr;
   std::array<QRadioButton *, 9> m_accountRadios{};
@@ -47,4 +48,5 @@ class AccountBand : public QWidget {
   QLabel *m_printingLabel = nullptr;
   std::array<QString, 9> m_borders;  // each button's border colour, by account
   QColor m_faceColour = Qt::white;
+  int m_checkedAccount = 0;
 };

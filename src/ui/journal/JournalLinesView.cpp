@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ui/widgets/DrawnAccessible.h"
+
 namespace {
 // Lines copied at most at once, so that a copy of everything stays bounded.
 constexpr int kMaxCopiedLines = 100000;
@@ -21,6 +23,17 @@ JournalLinesView::JournalLinesView(QWidget *parent) : QAbstractScrollArea(parent
   verticalScrollBar()->setSingleStep(1);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+  // Read as its current line and where it stands.
+  speakAs(this, [this] {
+    DrawnFacts facts{QAccessible::List, tr("Lignes du journal")};
+    if (m_current >= 0 && m_current < rowCount()) {
+      facts.value = lineAt(m_current);
+      facts.description = tr("Ligne %1 sur %2").arg(m_current + 1).arg(rowCount());
+    }
+    facts.state.readOnly = true;
+    facts.state.multiSelectable = true;
+    return facts;
+  });
 }
 
 void JournalLinesView::setModel(QAbstractItemModel *model) {
@@ -38,6 +51,7 @@ void JournalLinesView::setModel(QAbstractItemModel *model) {
       m_widest = 0;
       updateScrollBars();
       viewport()->update();
+      tellValueChanged(this);
     });
   }
   updateScrollBars();
@@ -90,6 +104,7 @@ void JournalLinesView::showRow(int row) {
   verticalScrollBar()->setValue(row - visibleRows() / 2);
   horizontalScrollBar()->setValue(0);
   viewport()->update();
+  tellValueChanged(this);
 }
 
 QString JournalLinesView::chosenText() const {
@@ -131,6 +146,7 @@ void JournalLinesView::moveCurrent(int row, bool extend) {
   if (m_current < top) verticalScrollBar()->setValue(m_current);
   if (m_current >= top + visibleRows()) verticalScrollBar()->setValue(m_current - visibleRows() + 1);
   viewport()->update();
+  tellValueChanged(this);
 }
 
 int JournalLinesView::rowAt(int y) const {

@@ -79,6 +79,12 @@ ListDropDown::ListDropDown(ListKind kind, QWidget *parent) : QComboBox(parent) {
   setModel(new QStringListModel(this));
   showAsDropList(this);
   setItemDelegate(new ListRowDelegate(kind, this));
+  // The rows are read from the model. The box is named by its entry (as Qt
+  // names drop-downs on Linux) and says which list it holds.
+  const QString list =
+      kind == ListKind::Beneficiaries ? tr("Liste des bénéficiaires") : tr("Liste des sommes");
+  setAccessibleName(list);
+  setAccessibleDescription(list);
   hide();
   connect(this, &QComboBox::activated, this, [this](int row) { emit chosen(itemText(row)); });
 }

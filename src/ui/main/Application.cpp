@@ -14,6 +14,7 @@
 #include "ui/platform/QtPorts.h"
 #include "ui/platform/QtTranslations.h"
 #include "ui/platform/SingleInstance.h"
+#include "ui/widgets/DrawnAccessible.h"
 
 int runOndrevo(int argc, char *argv[]) {
   ProcessStart::prepare();
@@ -22,6 +23,7 @@ int runOndrevo(int argc, char *argv[]) {
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QApplication::setStyle(new DeferredIconsStyle(QApplication::style()->name()));
   installFontSubstitutions();
+  installDrawnAccessibility();
   // Without Qt's catalogue its own texts stay in English; the start goes on.
   installQtTranslations(qtTranslationsFolder());
 

@@ -3,6 +3,8 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOptionFocusRect>
+#include <cmath>
 
 namespace {
 
@@ -40,7 +42,30 @@ class DeferredIconEngine final : public QIconEngine {
   bool m_loaded = false;
 };
 
+double relativeLuminance(const QColor &colour) {
+  const auto linear = [](float channel) {
+    return channel <= 0.04045F ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+constexpr double kReadableContrast = 4.5;  // normal text
+
+// The background moved away from the text's lightness until they read apart.
+QColor readableBehind(const QColor &text, QColor background) {
+  const bool lightText = relativeLuminance(text) > 0.5;
+  for (int step = 0; step < 40 && contrastRatio(text, background) < kReadableContrast; ++step)
+    background = lightText ? background.darker(105) : background.lighter(105);
+  return background;
+}
+
 }  // namespace
+
+double contrastRatio(const QColor &a, const QColor &b) {
+  const double la = relativeLuminance(a);
+  const double lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 DeferredIconsStyle::DeferredIconsStyle(const QString &baseStyleName) : QProxyStyle(baseStyleName) {}
 
@@ -50,4 +75,26 @@ QIcon DeferredIconsStyle::standardIcon(StandardPixmap which, const QStyleOption 
     return QIcon(new DeferredIconEngine(baseStyle(), which));
   }
   return QProxyStyle::standardIcon(which, option, widget);
+}
+
+void DeferredIconsStyle::polish(QPalette &palette) {
+  QProxyStyle::polish(palette);
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight,
+                     readableBehind(palette.color(group, QPalette::HighlightedText),
+                                    palette.color(group, QPalette::Highlight)));
+  }
+}
+
+void DeferredIconsStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const {
+  QProxyStyle::drawControl(element, option, painter, widget);
+  if (element != CE_PushButton || !(option->state & State_HasFocus) ||
+      !(option->state & State_KeyboardFocusChange))
+    return;
+  QStyleOptionFocusRect focus;
+  focus.QStyleOption::operator=(*option);
+  focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+  focus.backgroundColor = option->palette.color(QPalette::Button);
+  drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
 }

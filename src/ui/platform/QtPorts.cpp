@@ -14,6 +14,7 @@
 #include "base/FileRead.h"
 #include "base/ProgramModules.h"
 #include "ui/platform/sound/SoundPlayer.h"
+#include "ui/widgets/DrawnAccessible.h"
 
 namespace {
 
@@ -106,6 +107,8 @@ void QtPrompts::notice(const QString &title, const QString &text, int millisecon
                  Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   window.setWindowTitle(title);
   window.setAttribute(Qt::WA_ShowWithoutActivating);
+  // It never takes the focus: assistive technology reads it as an alert.
+  speakAs(&window, [title, text] { return DrawnFacts{QAccessible::AlertMessage, title, text, text}; });
   auto *layout = new QVBoxLayout(&window);
   auto *label = new QLabel(text, &window);
   layout->addWidget(label);
@@ -115,6 +118,8 @@ void QtPrompts::notice(const QString &title, const QString &text, int millisecon
     window.move(m_parent->geometry().center() - window.rect().center());
   }
   window.show();
+  QAccessibleEvent alert(&window, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
   waitHandlingEvents(m_clock, milliseconds);
 }
 

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <cmath>
 
+#include "ui/widgets/DrawnAccessible.h"
+
 namespace {
 
 // The longest side of the picture in the corners step, in view pixels.
@@ -40,6 +42,12 @@ AlignmentView::AlignmentView(FieldAlignment &alignment, QWidget *parent)
   setAccessibleName(tr("Vue du chèque et des champs"));
   setAutoFillBackground(true);
   measureFields();
+  // Read as what is selected and where it stands.
+  speakAs(this, [this] {
+    DrawnFacts facts{QAccessible::Canvas, tr("Vue du chèque et des champs"), {}, statusLine()};
+    facts.state.focusable = true;
+    return facts;
+  });
 }
 
 QString AlignmentView::sampleText(int horizontalParameter) const {
@@ -160,6 +168,7 @@ void AlignmentView::changed() {
   setAccessibleDescription(line);
   QAccessibleEvent event(this, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
+  tellValueChanged(this);
   update();
   emit statusChanged(line);
 }

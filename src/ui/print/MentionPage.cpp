@@ -22,6 +22,7 @@
 #include "print/PrintTexts.h"
 #include "settings/AppSettings.h"
 #include "ui/print/AdvancedPages.h"
+#include "ui/widgets/DrawnAccessible.h"
 
 namespace {
 
@@ -52,6 +53,15 @@ MentionPreview::MentionPreview(QWidget *parent) : QWidget(parent) {
   // untranslated: font family
   m_font = QFont(QStringLiteral("Arial"));
   m_font.setBold(true);
+  speakAs(
+      this,
+      [this] {
+        return DrawnFacts{QAccessible::Graphic, MentionPage::tr("Libellé incliné"),
+                          MentionPage::tr("Incliné de %1°").arg(m_angle), m_text};
+      },
+      [this] {
+        if (doubleClicked) doubleClicked();
+      });
 }
 
 void MentionPreview::setMention(const QString &text, int pointSize, int angleDegrees, const QColor &colour) {
@@ -68,6 +78,7 @@ void MentionPreview::setMention(const QString &text, int pointSize, int angleDeg
   resize(int(std::ceil(w * std::cos(a) + h * std::sin(a))),
          int(std::ceil(w * std::sin(a) + h * std::cos(a))));
   update();
+  tellValueChanged(this);
 }
 
 void MentionPreview::paintEvent(QPaintEvent *) {

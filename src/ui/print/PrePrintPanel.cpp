@@ -13,6 +13,8 @@
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 #include "ui/print/TypingAnimation.h"
+#include "ui/widgets/DrawnAccessible.h"
+#include "ui/widgets/WarningText.h"
 #include "ui/widgets/WindowPlacement.h"
 
 namespace {
@@ -23,7 +25,7 @@ const QString kDirectAccept = AppSettings::keyName(Key::DirectAccept);
 QLabel *redLabel(const QString &text, QWidget *parent) {
   auto *label = new QLabel(text, parent);
   label->setWordWrap(true);
-  label->setStyleSheet(QStringLiteral("color: #FF0000;"));
+  label->setStyleSheet(warningTextStyle());
   return label;
 }
 
@@ -54,6 +56,15 @@ PrePrintPanel::PrePrintPanel(const Ports &ports, QWidget *parent)
   m_messageBox->setFocusPolicy(Qt::NoFocus);  // the focus never stays in the message
   m_messageBox->setFixedHeight(m_messageBox->fontMetrics().height() * 2 + 12);
   m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A message being typed, not a field: its whole text is told at once and
+  // it is busy while the typing goes on.
+  speakAs(m_messageBox, [box = m_messageBox] {
+    DrawnFacts facts{QAccessible::StaticText, tr("Rappel"), reminderText().trimmed(), box->toPlainText()};
+    facts.state.busy = TypingAnimation::isTyping(box);
+    facts.state.animated = facts.state.busy;
+    facts.state.readOnly = true;
+    return facts;
+  });
   layout->addWidget(m_messageBox);
   m_printerLabel = new QLabel(this);
   m_printerLabel->setObjectName(QStringLiteral("LabelImprimante"));

@@ -5,6 +5,17 @@
 #include <QTextCursor>
 
 #include "base/Clock.h"
+#include "ui/widgets/DrawnAccessible.h"
+
+namespace {
+// Assistive technology learns when the typing starts and ends.
+void tellBusyChanged(QPlainTextEdit *memo) {
+  QAccessible::State changed;
+  changed.busy = true;
+  changed.animated = true;
+  tellStateChanged(memo, changed);
+}
+}  // namespace
 
 bool TypingAnimation::start(QPlainTextEdit *memo, const QString &message, const Clock &clock) {
   if (memo == nullptr || memo->isReadOnly()) return false;
@@ -15,7 +26,12 @@ bool TypingAnimation::start(QPlainTextEdit *memo, const QString &message, const 
   cursor.movePosition(QTextCursor::PreviousCharacter);
   memo->setTextCursor(cursor);
   new TypingAnimation(memo, message, clock);  // a child of the box: it goes with it
+  tellBusyChanged(memo);
   return true;
+}
+
+bool TypingAnimation::isTyping(const QPlainTextEdit *memo) {
+  return memo->findChild<TypingAnimation *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 int TypingAnimation::delayAfter(QChar c, int rank, int randomStep) {
@@ -57,5 +73,8 @@ void TypingAnimation::finish() {
   cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
   cursor.insertText(QStringLiteral("\n"));
   m_memo->setReadOnly(false);
+  setParent(nullptr);  // no longer typing from here on
   deleteLater();
+  tellBusyChanged(m_memo);
+  tellValueChanged(m_memo);
 }

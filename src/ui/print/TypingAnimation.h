@@ -17,6 +17,8 @@ class TypingAnimation : public QObject {
  public:
   // Starts typing message into memo; false when an animation already holds it.
   static bool start(QPlainTextEdit *memo, const QString &message, const Clock &clock);
+  // Whether a message is being typed into memo.
+  static bool isTyping(const QPlainTextEdit *memo);
 
   // The pause after the character of rank (from 1): a longer one at random
   // ranks, short after an ASCII letter.

@@ -9,13 +9,14 @@
 #include "base/Sounds.h"
 #include "ui/print/PrePrintPanel.h"
 #include "ui/print/TypingAnimation.h"
+#include "ui/widgets/WarningText.h"
 
 namespace {
 
 QLabel *wrappedLabel(const QString &text, QWidget *parent, bool red = false) {
   auto *label = new QLabel(text, parent);
   label->setWordWrap(true);
-  if (red) label->setStyleSheet(QStringLiteral("color: #FF0000;"));
+  if (red) label->setStyleSheet(warningTextStyle());
   return label;
 }
 

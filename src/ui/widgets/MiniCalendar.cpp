@@ -35,6 +35,9 @@ MiniCalendar::MiniCalendar(const QString &place, DateStyle style, const Clock &c
   rewireNavigation();
   connect(m_calendar, &QCalendarWidget::clicked, this, &MiniCalendar::choose);
   if (QWidget *view = m_calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview"))) {
+    // Its cells say only the day: the whole chosen date is its description.
+    view->setAccessibleName(tr("Calendrier"));
+    m_days = view;
     view->installEventFilter(this);
     if (QWidget *viewport = view->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport")))
       viewport->installEventFilter(this);
@@ -49,6 +52,7 @@ MiniCalendar::MiniCalendar(const QString &place, DateStyle style, const Clock &c
   connect(todayButton, &QPushButton::clicked, this, &MiniCalendar::backToToday);
   auto *helpButton = new QPushButton(QStringLiteral("?"), this);
   helpButton->setObjectName(QStringLiteral("btnAide"));
+  helpButton->setAccessibleName(tr("Aide du calendrier"));
   connect(helpButton, &QPushButton::clicked, this, &MiniCalendar::showHelp);
   auto *validateButton = new QPushButton(CalendarTexts::validateCaption(), this);
   validateButton->setObjectName(QStringLiteral("btnValiderDate"));
@@ -118,6 +122,7 @@ bool MiniCalendar::eventFilter(QObject *watched, QEvent *event) {
 void MiniCalendar::choose(const QDate &date) {
   m_chosen = formatDate(date, m_style, DateSource::Calendar);
   m_preview->setText(CalendarTexts::preview(m_place, m_chosen));
+  if (m_days) m_days->setAccessibleDescription(m_chosen);  // which tells assistive technology
   m_sounds.beep(Beep::Information);
 }
 

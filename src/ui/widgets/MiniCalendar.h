@@ -41,5 +41,6 @@ class MiniCalendar final : public QDialog {
   Prompts &m_prompts;
   QCalendarWidget *m_calendar = nullptr;
   QLabel *m_preview = nullptr;
+  QWidget *m_days = nullptr;  // the calendar's table of days
   QString m_chosen;
 };

@@ -15,6 +15,7 @@
 #include "support/ViewParts.h"
 #include "ui/print/PrePrintPanel.h"
 #include "ui/print/TypingAnimation.h"
+#include "ui/widgets/WarningText.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(PrePrintPanel, ShowsThePrinterTheLineAndTheWarning) {
   bool warned = false;
   for (QLabel *label : h.panel.findChildren<QLabel *>()) {
     if (label->text().startsWith(QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ"))) {
-      warned = label->styleSheet().contains(QStringLiteral("#FF0000"));
+      warned = label->styleSheet() == warningTextStyle();
     }
   }
   EXPECT_TRUE(warned);
