@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "accessories/BackupFlow.h"
 #include "accessories/HelpFiles.h"
@@ -141,7 +142,8 @@ RestoreWindow::RestoreWindow(Folders folders, Prompts &prompts, Shell &shell, co
   bottom->addWidget(help);
   layout->addLayout(bottom);
   zoneChanged();
-  setFixedWidth(520);
+  // Wider when a larger font needs it.
+  setFixedWidth(std::max(520, minimumSizeHint().width()));
 }
 
 void RestoreWindow::buildIndicator(QVBoxLayout *layout) {

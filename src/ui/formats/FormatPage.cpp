@@ -201,7 +201,8 @@ QSpinBox *FormatPage::makeField(int parameter) {
   spin->setToolTip(info.hint);
   spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   spin->setFixedWidth(info.digits == 3 ? 54 : 46);
-  spin->setFixedHeight(kFieldHeight);
+  // Taller only when a larger font needs it.
+  spin->setFixedHeight(std::max(kFieldHeight, spin->fontMetrics().height() + 4));
   spin->setAccelerated(true);
   if (info.axis == ParameterAxis::Length) {
     QPalette yellow = spin->palette();

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "journal/Journal.h"
 #include "ui/widgets/ClickableLabel.h"
@@ -31,7 +32,7 @@ ClickableLabel *numberPanel(const char *name, const QString &hint) {
   label->setToolTip(hint);
   label->setFrameShape(QFrame::StyledPanel);
   label->setMinimumWidth(110);
-  label->setFixedHeight(22);
+  label->setFixedHeight(std::max(22, label->fontMetrics().height() + 4));  // taller for a larger font
   label->setCursor(Qt::PointingHandCursor);
   speakAs(
       label,

@@ -205,8 +205,10 @@ ChequeFacePanel::ChequeFacePanel(QWidget *parent) : QFrame(parent) {
   m_printButton = new QPushButton(tr("Imprimer"), this);
   m_printButton->setObjectName(QStringLiteral("btnPrint"));
   m_printButton->setToolTip(tr("Imprimer ce chèque (Ctrl+P)"));
-  m_printButton->resize(90, 28);
-  m_printButton->move(Width - 100, Height - 38);
+  // The designed size, or larger for a larger font, in the bottom right corner.
+  m_printButton->resize(std::max(90, m_printButton->minimumSizeHint().width()),
+                        std::max(28, m_printButton->fontMetrics().height() + 10));
+  m_printButton->move(Width - 10 - m_printButton->width(), Height - 10 - m_printButton->height());
   m_printButton->hide();
 
   for (size_t i = 0; i < m_placementIcons.size(); ++i) {

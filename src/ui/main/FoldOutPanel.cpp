@@ -60,7 +60,10 @@ void FoldOutPanel::setOpen(bool open) {
 
 void FoldOutPanel::fitHeight() {
   const int designed = m_open ? ExpandedHeight : CollapsedHeight;
-  m_window->setFixedHeight(std::max(designed, m_window->minimumSizeHint().height()));
+  const QSize least = m_window->minimumSizeHint();
+  m_window->setFixedHeight(std::max(designed, least.height()));
+  // Wider than the face only when larger fonts need it.
+  m_window->setFixedWidth(std::max(ChequeFacePanel::Width + DesignedSideMargins, least.width()));
 }
 
 bool FoldOutPanel::eventFilter(QObject *watched, QEvent *event) {

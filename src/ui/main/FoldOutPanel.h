@@ -11,13 +11,15 @@ class QString;
 class QWidget;
 
 // The fold-out area under the cheque: its pages, the buttons that open and
-// fold it, and the window's height that follows: the designed height, or more
+// fold it, and the window's size that follows: the designed size, or more
 // while what the window holds needs more (the top stub, larger fonts or skin).
 class FoldOutPanel : public QObject {
   Q_OBJECT
  public:
   static constexpr int CollapsedHeight = 410;
   static constexpr int ExpandedHeight = 592;
+  // The window's width beyond the face's.
+  static constexpr int DesignedSideMargins = 16;
 
   // Puts its "Options" and "Relever ce volet" buttons in buttonBand when
   // there is one; pages is the area itself, placed by the window.

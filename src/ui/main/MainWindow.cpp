@@ -191,7 +191,7 @@ void MainWindow::readSettings() {
 
 // The window's size and place, and the sounds entry, as read.
 void MainWindow::placeWindow() {
-  setFixedSize(ChequeFacePanel::Width + 16, FoldOutPanel::CollapsedHeight);
+  setFixedSize(ChequeFacePanel::Width + FoldOutPanel::DesignedSideMargins, FoldOutPanel::CollapsedHeight);
   if (m_settings.hasWindowPosition()) {
     move(m_settings.integer(Key::Form1Left), m_settings.integer(Key::Form1Top));
   }

@@ -1,6 +1,7 @@
 #include "ui/main/OptionsPanel.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -25,6 +27,26 @@
 #include "ui/widgets/FieldEdit.h"
 
 namespace {
+
+// A caption that wraps asks at least the height its lines take at its width,
+// so that the window grows for it rather than cutting its last lines.
+class WrappedHeightKeeper final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Resize) {
+      auto *label = static_cast<QLabel *>(watched);
+      label->setMinimumHeight(std::max(0, label->heightForWidth(label->width())));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void keepWrappedHeight(QLabel *label) {
+  label->installEventFilter(new WrappedHeightKeeper(label));
+}
 
 QLineEdit *limitedEdit(int maxLength, const char *name) {
   auto *edit = new QLineEdit;
@@ -330,6 +352,7 @@ Control2Page::Control2Page(QWidget *parent) : QWidget(parent) {
     m_lengthLabels[i]->setObjectName(QString::fromLatin1(names[i]));
     // The measured lengths are long sentences: they wrap within the group.
     m_lengthLabels[i]->setWordWrap(true);
+    keepWrappedHeight(m_lengthLabels[i]);
     lengthsLayout->addWidget(m_lengthLabels[i]);
   }
   lengthsLayout->addStretch();

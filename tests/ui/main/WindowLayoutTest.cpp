@@ -105,6 +105,15 @@ QStringList controlsOutOfSight(const QWidget *page) {
   return faults;
 }
 
+// The designed heights hold at the default font; larger text may only add to them.
+void expectDesignedHeight(const QWidget &window, int designed, const std::string &where = {}) {
+  if (qEnvironmentVariableIsSet("ONDREVO_TEST_FONT_POINTS")) {
+    EXPECT_GE(window.height(), designed) << where;
+  } else {
+    EXPECT_EQ(window.height(), designed) << where;
+  }
+}
+
 struct LayoutHarness : WindowHarness {
   LayoutHarness() : WindowHarness("[CHOIX BANQUE]\r\nBanque=4\r\n") {
     // Every message of the pages is written: the lengths measured, the figures.
@@ -139,9 +148,9 @@ TEST(WindowLayout, FoldedAndOpenWithOrWithoutTheStub) {
   }
   // Without the stub the designed heights hold.
   h.includeStub(false);
-  EXPECT_EQ(h.window->height(), FoldOutPanel::CollapsedHeight);
+  expectDesignedHeight(*h.window, FoldOutPanel::CollapsedHeight);
   h.open(pages->tab(OptionsPage::Control2));
-  EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight);
+  expectDesignedHeight(*h.window, FoldOutPanel::ExpandedHeight);
 }
 
 // The pre-print panel, the launchers window and the print preview open
@@ -205,7 +214,7 @@ TEST(WindowLayout, EveryFormatPageShowsAllItsControlsAtThePanelsHeight) {
       pages->showFormat(format.id);
       foldOut->openOn(nullptr);
       QCoreApplication::processEvents();
-      EXPECT_EQ(h.window->height(), FoldOutPanel::ExpandedHeight) << where;
+      expectDesignedHeight(*h.window, FoldOutPanel::ExpandedHeight, where);
       FormatPage *page = pages->formatPage(format.id);
       ASSERT_TRUE(page->isVisible()) << where;
       EXPECT_EQ(listed(controlsOutOfSight(h.window->findChild<OptionsPanel *>())), "") << where;
