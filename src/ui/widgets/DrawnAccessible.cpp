@@ -1,6 +1,7 @@
 #include "ui/widgets/DrawnAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -71,7 +72,7 @@ class DrawnAccessible final : public QAccessibleWidget,
       case QAccessible::ValueInterface:
         return facts().number ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
       case QAccessible::ActionInterface:
-        return m_speech->press ? QAccessibleWidget::interface_cast(type) : nullptr;
+        return m_speech && m_speech->press ? QAccessibleWidget::interface_cast(type) : nullptr;
       default:
         return QAccessibleWidget::interface_cast(type);
     }
@@ -109,13 +110,14 @@ class DrawnAccessible final : public QAccessibleWidget,
 
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString &name) override {
-    if (name == pressAction() && m_speech->press) m_speech->press();
+    if (name == pressAction() && m_speech && m_speech->press) m_speech->press();
   }
 
  private:
-  DrawnFacts facts() const { return m_speech->facts(); }
+  // The widget's children go before it: what is told while it is destroyed is empty.
+  DrawnFacts facts() const { return m_speech ? m_speech->facts() : DrawnFacts(); }
 
-  DrawnSpeech *m_speech;
+  QPointer<DrawnSpeech> m_speech;
 };
 
 QAccessibleInterface *drawnFactory(const QString &, QObject *object) {
