@@ -64,55 +64,52 @@ bool onTheFace(const QWidget *widget) {
   return false;
 }
 
-// A caption cut, a button or field smaller than its text, a widget outside
-// its parent, two widgets of one parent over each other.
-QStringList layoutFaults(const QWidget *window) {
-  QStringList faults;
-  std::map<const QWidget *, QList<const QWidget *>> byParent;
-  for (const QWidget *widget : window->findChildren<QWidget *>()) {
-    if (!shownIn(widget, window) || widget->window() != window || insideQtCompound(widget, window)) continue;
-    const QWidget *parent = widget->parentWidget();
-    const QString name = nameOf(widget);
-    const bool scrolled =
-        parent->parentWidget() && qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
-    if (!scrolled && !parent->rect().contains(widget->geometry()))
-      faults.append(name + QStringLiteral(" out"));
-    if (!qobject_cast<const QStackedWidget *>(parent) && !qobject_cast<const QAbstractScrollArea *>(parent) &&
-        !onTheFace(widget))
-      byParent[parent].append(widget);
-    if (onTheFace(widget) && !qobject_cast<const QPushButton *>(widget)) {
-      continue;  // fields, words and marks drawn at the cheque's scale
-    } else if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-      if (label->text().isEmpty() || label->textFormat() == Qt::RichText ||
-          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
-        continue;
-      const QString shown = QString(label->text()).remove(u'&');
-      const bool fits =
-          label->wordWrap()
-              ? label->heightForWidth(label->width()) <= label->height()
-              : label->fontMetrics().boundingRect(label->contentsRect(), label->alignment(), shown).width() <=
-                    label->contentsRect().width();
-      if (!fits) faults.append(name + QStringLiteral(" cut: ") + label->text());
-    } else if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
-               qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)) {
-      // Fields may be tight around their text, never lower than it.
-      const auto *button = qobject_cast<const QAbstractButton *>(widget);
-      const bool hasText = !button || !button->text().isEmpty();
-      if (hasText && widget->height() < widget->fontMetrics().height())
-        faults.append(name + QStringLiteral(" low"));
-      if (qobject_cast<const QAbstractButton *>(widget) &&
-          widget->width() < widget->minimumSizeHint().width())
-        faults.append(name + QStringLiteral(" narrow"));
-    } else if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
-      QStyleOptionGroupBox option;
-      option.initFrom(box);
-      option.text = box->title();
-      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-      const QRect title =
-          box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-      if (!box->rect().contains(title)) faults.append(name + QStringLiteral(" title cut"));
-    }
-  }
+// Whether a label shows its whole text: its width, or its height when it wraps.
+bool labelFits(const QLabel *label) {
+  if (label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+    return true;
+  if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height();
+  const QString shown = QString(label->text()).remove(u'&');
+  const QRect room = label->contentsRect();
+  return label->fontMetrics().boundingRect(room, static_cast<int>(label->alignment()), shown).width() <=
+         room.width();
+}
+
+// A button or field never lower than its text, a button never narrower than its caption.
+QString controlFault(const QWidget *widget) {
+  const auto *button = qobject_cast<const QAbstractButton *>(widget);
+  const bool hasText = !button || !button->text().isEmpty();
+  if (hasText && widget->height() < widget->fontMetrics().height()) return QStringLiteral(" low");
+  if (button && widget->width() < widget->minimumSizeHint().width()) return QStringLiteral(" narrow");
+  return {};
+}
+
+bool groupTitleFits(const QGroupBox *box) {
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  return box->rect().contains(
+      box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box));
+}
+
+// What is wrong with one widget's size, empty when nothing is.
+QString sizeFault(const QWidget *widget) {
+  if (onTheFace(widget) && !qobject_cast<const QPushButton *>(widget))
+    return {};  // fields, words and marks drawn at the cheque's scale
+  if (const auto *label = qobject_cast<const QLabel *>(widget))
+    return labelFits(label) ? QString() : QStringLiteral(" cut: ") + label->text();
+  if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
+      qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
+    return controlFault(widget);
+  if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+    return groupTitleFits(box) ? QString() : QStringLiteral(" title cut");
+  return {};
+}
+
+// Two widgets of one parent over each other.
+void addOverlaps(const std::map<const QWidget *, QList<const QWidget *>> &byParent, QStringList &faults) {
   for (const auto &[parent, children] : byParent) {
     for (qsizetype i = 0; i < children.size(); ++i) {
       for (qsizetype j = i + 1; j < children.size(); ++j) {
@@ -121,6 +118,26 @@ QStringList layoutFaults(const QWidget *window) {
       }
     }
   }
+}
+
+// A caption cut, a button or field smaller than its text, a widget outside
+// its parent, two widgets of one parent over each other.
+QStringList layoutFaults(const QWidget *window) {
+  QStringList faults;
+  std::map<const QWidget *, QList<const QWidget *>> byParent;
+  for (const QWidget *widget : window->findChildren<QWidget *>()) {
+    if (!shownIn(widget, window) || widget->window() != window || insideQtCompound(widget, window)) continue;
+    const QWidget *parent = widget->parentWidget();
+    const QWidget *around = parent->parentWidget();
+    const bool scrolled = around && qobject_cast<const QAbstractScrollArea *>(around);
+    if (!scrolled && !parent->rect().contains(widget->geometry()))
+      faults.append(nameOf(widget) + QStringLiteral(" out"));
+    if (!qobject_cast<const QStackedWidget *>(parent) && !qobject_cast<const QAbstractScrollArea *>(parent) &&
+        !onTheFace(widget))
+      byParent[parent].append(widget);
+    if (const QString fault = sizeFault(widget); !fault.isEmpty()) faults.append(nameOf(widget) + fault);
+  }
+  addOverlaps(byParent, faults);
   return faults;
 }
 
