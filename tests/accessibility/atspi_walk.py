@@ -192,6 +192,10 @@ def tab_stops(window):
                 continue
             if kid.getRole() in PLAIN_ROLES:
                 continue
+            # A group of radio buttons is one stop, on its checked button; the arrows choose within.
+            if kid.getRole() == pyatspi.ROLE_RADIO_BUTTON and not s.contains(pyatspi.STATE_CHECKED) and any(
+                    k.getRole() == pyatspi.ROLE_RADIO_BUTTON and has(k, pyatspi.STATE_CHECKED) for k in kids):
+                continue
             w, h = extents(kid)[2:]
             if s.contains(pyatspi.STATE_FOCUSABLE) and s.contains(pyatspi.STATE_ENABLED) and w > 0 and h > 0:
                 found.append(kid)

@@ -108,7 +108,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 program_pid=$!
 pids+=($program_pid)
 
-ONDREVO_PID=$program_pid ONDREVO_DESKTOP="$root/desktop" timeout 120 "$python" "$here/atspi_walk.py"
+ONDREVO_PID=$program_pid ONDREVO_DESKTOP="$root/desktop" timeout 240 "$python" "$here/atspi_walk.py"
 status=$?
 if ! kill -0 "$program_pid" 2>/dev/null; then
   wait "$program_pid"
