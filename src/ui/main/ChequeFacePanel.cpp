@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +71,7 @@ constexpr int kEraserSize = 18;
 // Pixels kept free between a caption and the text that follows it, and
 // between the end of a line and the next caption or the words.
 constexpr int kCaptionGap = 3;
+constexpr int kCaptionPixels = 12;  // the captions' size at the designed 9 points
 constexpr int kClearance = 2;
 // Where the format's geometry puts the captions and "Valider" from their fields.
 constexpr int kCaptionBeforeField = -15;      // "à", "À"
@@ -110,6 +112,9 @@ QLabel *caption(QWidget *parent, const char *name, const QString &text) {
   label->setObjectName(QString::fromLatin1(name));
   QFont f = label->font();
   f.setBold(true);
+  // Marks of the printed form, drawn at the face's scale like its fields: a
+  // larger desktop font would push them over the rules.
+  if (QFontInfo(f).pixelSize() > kCaptionPixels) f.setPixelSize(kCaptionPixels);
   label->setFont(f);
   label->adjustSize();
   return label;

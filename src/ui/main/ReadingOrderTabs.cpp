@@ -65,6 +65,16 @@ ReadingOrderTabs::ReadingOrderTabs(FixedOrder fixedOrder, QObject *parent)
 QList<QWidget *> ReadingOrderTabs::ring(QWidget *window) const {
   QList<QWidget *> stops;
   collect(window, stops);
+  // A stop almost filled by a stop inside it (a preview and its view) is one
+  // place for the user: the inner one stays.
+  const auto filledByInner = [&stops](const QWidget *outer) {
+    const qint64 area = qint64(outer->width()) * outer->height();
+    return std::any_of(stops.cbegin(), stops.cend(), [outer, area](const QWidget *inner) {
+      return inner != outer && outer->isAncestorOf(inner) &&
+             qint64(inner->width()) * inner->height() * 10 >= area * 9;
+    });
+  };
+  stops.removeIf(filledByInner);
   return stops;
 }
 

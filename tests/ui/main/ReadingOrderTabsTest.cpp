@@ -11,6 +11,7 @@
 #include <QTest>
 #include <vector>
 
+#include "ui/journal/JournalLinesView.h"
 #include "ui/main/ReadingOrderTabs.h"
 
 namespace {
@@ -79,4 +80,22 @@ TEST(ReadingOrderTabs, OnlyWhatCanTakeTheKeyboardIsVisited) {
   EXPECT_EQ(stop(), form.yes());
   press(Qt::Key_Tab);
   EXPECT_EQ(stop(), form.place);
+}
+
+// A drawn list (the journal's lines) is one stop, reached by Tab like a field.
+TEST(ReadingOrderTabs, ADrawnListIsOneStop) {
+  QDialog dialog;
+  auto *search = new QLineEdit;
+  auto *lines = new JournalLinesView;
+  auto *layout = new QGridLayout(&dialog);
+  layout->addWidget(lines, 0, 0);
+  layout->addWidget(search, 1, 0);
+  ReadingOrderTabs tabs{{}};
+  QApplication::instance()->installEventFilter(&tabs);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  search->setFocus();
+  EXPECT_EQ(tabs.ring(&dialog), (QList<QWidget *>{lines, search}));
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), lines);
 }
