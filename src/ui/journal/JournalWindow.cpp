@@ -22,6 +22,7 @@
 #include "journal/JournalLinesModel.h"
 #include "ui/journal/JournalLinesView.h"
 #include "ui/platform/TellUser.h"
+#include "ui/widgets/Mnemonics.h"
 
 namespace {
 
@@ -209,6 +210,7 @@ void JournalWindow::showEvent(QShowEvent *event) {
 void JournalWindow::showActivation() {
   const bool on = m_state.journalActive;
   m_activation->setText(on ? JournalTexts::activated() : JournalTexts::notActivated());
+  Mnemonics::keepIn(this);
   m_activation->setStyleSheet(on ? QStringLiteral("QPushButton { background: lime; color: black; }")
                                  : QStringLiteral("QPushButton { background: red; color: white; }"));
 }
@@ -301,7 +303,7 @@ void JournalWindow::showActivateHelp() {
 }
 
 QString JournalWindow::activationText() const {
-  return m_activation->text();
+  return Mnemonics::plain(m_activation->text());
 }
 QString JournalWindow::viewText() const {
   return m_lines->text();

@@ -40,6 +40,7 @@
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/Mnemonics.h"
 
 namespace {
 QString searchingSuffix() {
@@ -52,6 +53,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
       m_services(services),
       m_road({m_settings, m_layouts, m_fonts, m_measure, true, services.folders.user}) {
   setObjectName(QStringLiteral("Form1"));
+  new MnemonicKeeper(this);
   m_designedCaption = tr("Ondrevo %1 - Impression de chèques").arg(QStringLiteral(ONDREVO_VERSION)).left(100);
   auto *central = new QWidget(this);
   m_centralLayout = new QVBoxLayout(central);

@@ -16,6 +16,7 @@
 #include "formats/FormatLayouts.h"
 #include "settings/SettingsStore.h"
 #include "support/PdfWords.h"
+#include "support/ViewParts.h"
 #include "ui/formats/AdaptableNamesPage.h"
 #include "ui/formats/AdjustmentPages.h"
 #include "ui/formats/FormatMenu.h"
@@ -176,7 +177,7 @@ TEST(AdjustmentPanel, AdaptableLabels) {
   QTest::keyClicks(label, QStringLiteral("Ma banque"));
   auto *menu = h.window->findChild<FormatMenu *>();
   menu->refreshAdaptableCaptions();
-  EXPECT_EQ(menu->formatAction(FormatId::Adaptable1)->text(), QStringLiteral("Format Ma banque"));
+  EXPECT_EQ(shownText(menu->formatAction(FormatId::Adaptable1)->text()), QStringLiteral("Format Ma banque"));
   EXPECT_FALSE(TempHome::readFile(h.settingsFile()).contains("Ma banque"));
 
   FieldEdit *second = names->findChild<FieldEdit *>(QStringLiteral("EditVariableAdaptable2"));

@@ -302,7 +302,7 @@ TEST(BackOfCheque, AnEncashmentProfileFillsTheEndorsementLines) {
       names->setFocus();
       QTest::keyClick(names, Qt::Key_Down);  // direct: chosen at once
     });
-    ASSERT_EQ(part<QAction>(h.panel(), QStringLiteral("ppmListProfEncais"))->text(),
+    ASSERT_EQ(shownText(part<QAction>(h.panel(), QStringLiteral("ppmListProfEncais"))->text()),
               QStringLiteral("Liste des profils d'encaissement"));
     part<QAction>(h.panel(), QStringLiteral("ppmListProfEncais"))->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -1,6 +1,7 @@
 // Every window and dialog the main window opens from its menus and tool bar,
 // checked the same way: nothing cut or overlapping (at the default size and,
-// registered again, at large text), and Escape closing it.
+// registered again, at large text), mnemonics present and unique, and Escape
+// closing it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,15 +9,18 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QToolBar>
+#include <algorithm>
 #include <map>
 
 #include "WindowHarness.h"
@@ -141,6 +145,83 @@ QStringList layoutFaults(const QWidget *window) {
   return faults;
 }
 
+// The key of a caption's mnemonic, empty when it has none.
+QString mnemonicOf(const QString &text) {
+  return QKeySequence::mnemonic(text).toString().remove(QStringLiteral("Alt+")).toUpper();
+}
+
+struct Caption {
+  QString where;  // the widget or menu it belongs to
+  QString text;
+};
+
+// Whether a caption without a mnemonic could take one: a letter or digit it
+// shows that no caption of its group uses as its key.
+bool couldTakeKey(const QString &text, const QString &used) {
+  const QString shown = QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+  return std::any_of(shown.cbegin(), shown.cend(),
+                     [&](QChar c) { return c.isLetterOrNumber() && !used.contains(c.toUpper()); });
+}
+
+// No key twice within one group, and a key on each caption that has one left.
+void checkMnemonics(const QList<Caption> &captions, QStringList &faults) {
+  std::map<QString, Caption> taken;
+  QString used;
+  for (const Caption &caption : captions) {
+    const QString key = mnemonicOf(caption.text);
+    if (key.isEmpty()) continue;
+    used += key;
+    if (const auto found = taken.find(key); found != taken.end()) {
+      faults.append(key + QStringLiteral(" twice: ") + found->second.where + u' ' + found->second.text +
+                    QStringLiteral(" and ") + caption.where + u' ' + caption.text);
+      continue;
+    }
+    taken.emplace(key, caption);
+  }
+  for (const Caption &caption : captions) {
+    if (mnemonicOf(caption.text).isEmpty() && couldTakeKey(caption.text, used))
+      faults.append(caption.where + QStringLiteral(": no mnemonic in ") + caption.text);
+  }
+}
+
+// The caption one widget of window shows with a mnemonic, if any: a button's,
+// a field's label's, the menus' of a menu bar.
+void addCaptions(const QWidget *widget, const QWidget *window, QList<Caption> &captions) {
+  if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+    if (!button->text().isEmpty()) captions.append({nameOf(widget), button->text()});
+  } else if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (label->buddy() && label->buddy()->isVisibleTo(window) && !rich)
+      captions.append({nameOf(widget), label->text()});
+  } else if (const auto *bar = qobject_cast<const QMenuBar *>(widget)) {
+    for (const QAction *action : bar->actions()) {
+      if (action->isVisible() && !action->isSeparator()) captions.append({nameOf(bar), action->text()});
+    }
+  }
+}
+
+// Among the entries of each menu; among a window's menu bar, buttons and
+// field captions (labels with a buddy) that show at the same time.
+QStringList mnemonicFaults(const QWidget *window) {
+  QStringList faults;
+  QList<Caption> captions;
+  for (const QWidget *widget : window->findChildren<QWidget *>()) {
+    if (shownIn(widget, window) && widget->window() == window && !insideQtCompound(widget, window))
+      addCaptions(widget, window, captions);
+  }
+  checkMnemonics(captions, faults);
+  for (const QMenu *menu : window->findChildren<QMenu *>()) {
+    QList<Caption> entries;
+    for (const QAction *action : menu->actions()) {
+      if (action->isVisible() && !action->isSeparator() && !action->text().isEmpty())
+        entries.append({nameOf(menu) + u' ' + menu->title(), action->text()});
+    }
+    checkMnemonics(entries, faults);
+  }
+  return faults;
+}
+
 // Every window that shows while the walk runs: checked at once, inside the
 // loop of a modal one, then sent Escape.
 class WindowWatch : public QObject {
@@ -153,6 +234,7 @@ class WindowWatch : public QObject {
   QString opener;
   QStringList seen;
   QStringList layout;
+  QStringList mnemonics;
   QStringList escape;
 
  protected:
@@ -173,6 +255,8 @@ class WindowWatch : public QObject {
     seen.append(where);
     if (!isQtOwn(window)) {
       for (const QString &fault : layoutFaults(window)) layout.append(where + QStringLiteral(": ") + fault);
+      for (const QString &fault : mnemonicFaults(window))
+        mnemonics.append(where + QStringLiteral(": ") + fault);
     }
     const QPointer<QWidget> guard(window);
     QWidget *target = window->focusWidget() ? window->focusWidget() : window;
@@ -200,7 +284,7 @@ bool triggered(const QAction *action) {
 }
 
 // Each entry is walked in a window of its own, with a validated cheque on it.
-TEST(EveryWindow, OpensWholeAndClosesOnEscape) {
+TEST(EveryWindow, OpensWholeWithMnemonicsAndClosesOnEscape) {
   QStringList entries;
   {
     WindowHarness h;
@@ -211,6 +295,7 @@ TEST(EveryWindow, OpensWholeAndClosesOnEscape) {
     }
   }
   QStringList layout;
+  QStringList mnemonics;
   QStringList escape;
   QStringList seen;
   for (const QString &entry : entries) {
@@ -230,6 +315,7 @@ TEST(EveryWindow, OpensWholeAndClosesOnEscape) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     layout += watch.layout;
+    mnemonics += watch.mnemonics;
     escape += watch.escape;
     seen += watch.seen;
   }
@@ -241,6 +327,7 @@ TEST(EveryWindow, OpensWholeAndClosesOnEscape) {
     EXPECT_TRUE(seen.join(u' ').contains(QString::fromLatin1(name))) << name;
   }
   EXPECT_TRUE(layout.isEmpty()) << listed(layout);
+  EXPECT_TRUE(mnemonics.isEmpty()) << listed(mnemonics);
   EXPECT_TRUE(escape.isEmpty()) << listed(escape);
 }
 
@@ -256,6 +343,24 @@ TEST(EveryWindow, TheMainWindowIsWholeFoldedAndOnEachPage) {
     foldOut->toggle(pages->widget(i));
     QCoreApplication::processEvents();
     faults = layoutFaults(h.window.get());
+    EXPECT_TRUE(faults.isEmpty()) << pages->tabText(i).toStdString() << '\n' << listed(faults);
+    foldOut->fold();
+    QCoreApplication::processEvents();
+  }
+}
+
+// The main window's menu bar, menus and buttons, folded and on each page.
+TEST(EveryWindow, TheMainWindowHasOneMnemonicPerCaption) {
+  WindowHarness h;
+  h.fill(QStringLiteral("1234,56"), QStringLiteral("DUPONT"));
+  auto *foldOut = h.window->findChild<FoldOutPanel *>();
+  OptionsPanel *pages = h.window->findChild<OptionsPanel *>();
+  QStringList faults = mnemonicFaults(h.window.get());
+  EXPECT_TRUE(faults.isEmpty()) << "folded\n" << listed(faults);
+  for (int i = 0; i < pages->count(); ++i) {
+    foldOut->toggle(pages->widget(i));
+    QCoreApplication::processEvents();
+    faults = mnemonicFaults(h.window.get());
     EXPECT_TRUE(faults.isEmpty()) << pages->tabText(i).toStdString() << '\n' << listed(faults);
     foldOut->fold();
     QCoreApplication::processEvents();

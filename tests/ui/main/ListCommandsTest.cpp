@@ -99,7 +99,7 @@ TEST(ChequeContextMenu, ListsTheEntriesInOrderEnabledByWhatTheyNeed) {
   h.openMenu();
   QStringList texts;
   for (const QAction *a : h.menu()->actions())
-    texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    texts.append(a->isSeparator() ? QStringLiteral("-") : shownText(a->text()));
   EXPECT_EQ(texts.mid(0, 11), list({"Voir la liste de bénéficiaires", "Ajouter à la liste de bénéficiaires",
                                     "Gérer la liste de bénéficiaires", "Importer une liste de bénéficiaires",
                                     "Vider la liste de bénéficiaires", "-", "Voir la liste de sommes",
@@ -136,7 +136,7 @@ TEST(ChequeContextMenu, TheJournalExportFollowsTheRecurringPayments) {
   h.openMenu();
   QStringList texts;
   for (const QAction *a : h.menu()->actions())
-    texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    texts.append(a->isSeparator() ? QStringLiteral("-") : shownText(a->text()));
   h.menu()->close();
   EXPECT_EQ(texts.mid(11, 3),
             list({"-", "Liste de paiements récurrents", "Exporter Journal des Écritures en CSV"}));
@@ -157,7 +157,7 @@ TEST(ChequeContextMenu, TheAmountFieldMenuRepeatsTheAmountEntries) {
   QTimer::singleShot(0, [&texts] {
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!menu) return;
-    for (const QAction *a : menu->actions()) texts.append(a->text());
+    for (const QAction *a : menu->actions()) texts.append(shownText(a->text()));
     menu->close();
   });
   emit h.field()->customContextMenuRequested(QPoint(2, 2));
@@ -470,7 +470,7 @@ TEST(RecurringPayments, ARecordKeptAcrossARestartFillsTheChequeWhenChosen) {
   ListsHarness h;
   h.openMenu();
   QStringList texts;
-  for (const QAction *a : h.menu()->actions()) texts.append(a->text());
+  for (const QAction *a : h.menu()->actions()) texts.append(shownText(a->text()));
   h.menu()->close();
   EXPECT_EQ(texts.mid(11, 2), list({"", "Liste de paiements récurrents"}));
   whenModal([](QWidget *modal) {

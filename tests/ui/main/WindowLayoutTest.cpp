@@ -14,6 +14,7 @@
 #include "TestPaths.h"
 #include "WindowHarness.h"
 #include "formats/BankFormat.h"
+#include "support/ViewParts.h"
 #include "ui/formats/AdjustmentPages.h"
 #include "ui/formats/FormatPage.h"
 #include "ui/main/AdjustmentCommands.h"
@@ -67,8 +68,9 @@ QStringList cutWidgets(const QWidget *page) {
       faults.append(name + QStringLiteral(" out"));
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
       const int width = label->contentsRect().width();
-      const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                          : label->fontMetrics().horizontalAdvance(label->text()) <= width;
+      const bool fits = label->wordWrap()
+                            ? label->heightForWidth(label->width()) <= label->height()
+                            : label->fontMetrics().horizontalAdvance(shownText(label->text())) <= width;
       if (!fits) faults.append(name + QStringLiteral(" cut: ") + label->text());
     } else if (qobject_cast<const QAbstractButton *>(widget) &&
                widget->width() < widget->minimumSizeHint().width()) {
