@@ -30,23 +30,8 @@ WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, py
 PLAIN_ROLES = (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_VIEWPORT,
                pyatspi.ROLE_LABEL, pyatspi.ROLE_SEPARATOR, pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_TOOL_BAR,
                pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_STATUS_BAR)
-# Faults known and not yet mended, each with why: printed, not failed. Remove
-# an entry once its fault is mended.
-KNOWN = (
-    # Qt's own print preview: Tab in its tool bar and page view does not go
-    # round (its zoom field and page view pass the keyboard between them).
-    ("« Aperçu avant impression »", "Tab :"),
-    # The journal's drawn list takes the keyboard (checked in-process), but the
-    # bus does not tell its focus.
-    ("« Journal des écritures »", "Tab n'atteint jamais"),
-)
-
-
 def fault(where, what):
     text = f"{where} : {what}"
-    if any(place in where and start in what for place, start in KNOWN):
-        print(f"connu, non compté : {text}")
-        return
     if text not in FAULTS:
         FAULTS.append(text)
 
@@ -211,6 +196,8 @@ def tab_stops(window):
         node = stack.pop()
         if node is not window and not has(node, pyatspi.STATE_SHOWING):
             continue
+        if role_of(node) == pyatspi.ROLE_COMBO_BOX:
+            continue  # its field and list are the combo box's own
         kids = children(node)
         for kid in kids:
             s = states(kid)
@@ -230,8 +217,11 @@ def tab_stops(window):
 
 
 def focused(window):
-    """The innermost element with the keyboard (Qt marks a button box and its button)."""
+    """The innermost control with the keyboard (Qt marks a button box and its
+    button, and a scroll area and its viewport, which is no control); the
+    outermost one marked when none is a control."""
     found = None
+    outermost = None
     stack = [window]
     while stack:
         node = stack.pop()
@@ -240,11 +230,16 @@ def focused(window):
             if s is None or not s.contains(pyatspi.STATE_SHOWING):
                 continue
             if s.contains(pyatspi.STATE_FOCUSED):
-                found = kid
+                # An editable combo box is one control with the field inside it.
+                if role_of(kid) == pyatspi.ROLE_COMBO_BOX:
+                    return kid
+                if role_of(kid) not in PLAIN_ROLES:
+                    found = kid
+                outermost = outermost or kid
                 stack = [kid]
                 break
             stack.append(kid)
-    return found
+    return found or outermost
 
 
 def on_face(node):
@@ -273,6 +268,18 @@ def goes_back(a, b):
     return by + bh <= ay and bx < ax + aw
 
 
+def inside(node, container):
+    try:
+        parent = node.parent
+        while parent is not None:
+            if parent == container:
+                return True
+            parent = parent.parent
+    except Exception:
+        pass
+    return False
+
+
 def walk_tab(window, where):
     """Tab from the focused control round to it again."""
     stops = tab_stops(window)
@@ -293,7 +300,8 @@ def walk_tab(window, where):
         if now is None:
             fault(where, f"Tab après {label(before)} : le focus quitte la fenêtre")
             return
-        if now == start:
+        # Focus that began on a container (a preview) comes back to the view inside it.
+        if now == start or inside(now, start):
             if steps_back(before, now):
                 backs.append(f"{label(before)} puis {label(now)}")
             break
@@ -431,13 +439,7 @@ def walk_menu_windows(main):
             continue
         where = f"« {window.name} » (menu : {name})"
         # A window may open with a message over it (an empty journal, say): answered first.
-        over = new_window(before + [window], 0.5)
-        if over is not None and is_passing_notice(over):
-            let_notice_go(over, where, window)
-        elif over is not None:
-            key("Escape")
-            wait_until(lambda: over not in windows(), 2.0)
-            give_keyboard(window)
+        answer_message(new_window(before + [window], 0.5), where, window)
         if is_passing_notice(window):
             let_notice_go(window, where, main)
             continue
@@ -446,13 +448,7 @@ def walk_menu_windows(main):
             fault(where, "la fenêtre ne se ferme pas : le reste du menu n'est pas parcouru")
             return
         # A window may answer its closing with a question or a notice.
-        after = new_window(before, 0.3)
-        if after is not None and is_passing_notice(after):
-            let_notice_go(after, where, main)
-        elif after is not None:
-            key("Escape")
-            wait_until(lambda: after not in windows(), 2.0)
-            give_keyboard(main)
+        answer_message(new_window(before, 0.3), where, main)
 
 
 def dump(node, depth=0):
@@ -475,6 +471,18 @@ def let_notice_go(notice, where, back_to):
     walk_names(notice, where)
     if not wait_until(lambda: notice not in windows(), 10.0):
         fault(where, "l'avis passager ne se ferme pas de lui-même")
+    give_keyboard(back_to)
+
+
+def answer_message(message, where, back_to):
+    """A notice is left to go; a question is answered with Escape."""
+    if message is None:
+        return
+    if is_passing_notice(message):
+        let_notice_go(message, where, back_to)
+        return
+    key("Escape")
+    wait_until(lambda: message not in windows(), 2.0)
     give_keyboard(back_to)
 
 
