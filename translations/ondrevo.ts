@@ -4021,10 +4021,6 @@ Ligne %1 : %2<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Autres outils</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Quitter</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4487,10 +4483,6 @@ Non : reprendre le chèque (son écriture est retirée du journal et son numéro
     </message>
     <message>
         <source>Numéro de page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Autres outils</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6458,6 +6450,13 @@ Ce skin est mis de côté : il ne sera plus appliqué, même au prochain démarr
     </message>
     <message>
         <source>Revoir au prochain lancement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolBarOverflow</name>
+    <message>
+        <source>Autres outils</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

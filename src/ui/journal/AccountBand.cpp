@@ -140,7 +140,6 @@ void AccountBand::showAccount(const AccountSelection &selection) {
   m_moreAccountsLabel->setText(indicators.sgLabel);
   m_accountNumberPanel->setText(selection.accountNumber);
   m_chequeNumberPanel->setText(selection.chequeNumber);
-  m_checkedAccount = indicators.checked;
   for (QWidget *shown :
        {m_indicators, static_cast<QWidget *>(m_moreAccountsLabel),
         static_cast<QWidget *>(m_accountNumberPanel), static_cast<QWidget *>(m_chequeNumberPanel)})
@@ -148,7 +147,10 @@ void AccountBand::showAccount(const AccountSelection &selection) {
 }
 
 QString AccountBand::currentAccountText() const {
-  return m_checkedAccount > 0 ? tr("Compte %1").arg(m_checkedAccount) : QString();
+  for (size_t i = 0; i < m_accountRadios.size(); ++i) {  // none while they are being made
+    if (m_accountRadios[i] && m_accountRadios[i]->isChecked()) return tr("Compte %1").arg(i + 1);
+  }
+  return {};
 }
 
 void AccountBand::setFaceColour(const QColor &colour) {

@@ -48,5 +48,4 @@ class AccountBand : public QWidget {
   QLabel *m_printingLabel = nullptr;
   std::array<QString, 9> m_borders;  // each button's border colour, by account
   QColor m_faceColour = Qt::white;
-  int m_checkedAccount = 0;
 };

@@ -18,6 +18,7 @@
 #include "ui/print/PlacementIcons.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/Mnemonics.h"
 #include "ui/widgets/WinColor.h"
 
 namespace {
@@ -336,7 +337,7 @@ void ChequeFacePanel::fitCaption(QLabel *caption, FieldEdit *field, int designed
   caption->adjustSize();
   const int left = contentsRect().left();
   const int x = std::max(left, std::min(caption->x(), field->x() + designedOffset));
-  const int textEnd = x + caption->fontMetrics().horizontalAdvance(caption->text());
+  const int textEnd = x + caption->fontMetrics().horizontalAdvance(Mnemonics::plain(caption->text()));
   const int latest = field->x() - kCaptionGap - (textEnd - x);
   const int placed = std::max(left, std::min(x, latest));
   caption->move(placed, caption->y());

@@ -54,11 +54,11 @@ void FoldOutPanel::setOpen(bool open) {
   m_pages->setVisible(open);
   m_openButton->setVisible(!open);
   m_foldButton->setVisible(open);
-  fitHeight();
+  fitSize();
   if (open) emit opened();
 }
 
-void FoldOutPanel::fitHeight() {
+void FoldOutPanel::fitSize() {
   const int designed = m_open ? ExpandedHeight : CollapsedHeight;
   const QSize least = m_window->minimumSizeHint();
   m_window->setFixedHeight(std::max(designed, least.height()));
@@ -67,7 +67,7 @@ void FoldOutPanel::fitHeight() {
 }
 
 bool FoldOutPanel::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == m_window && event->type() == QEvent::LayoutRequest) fitHeight();
+  if (watched == m_window && event->type() == QEvent::LayoutRequest) fitSize();
   return QObject::eventFilter(watched, event);
 }
 

@@ -50,7 +50,7 @@ class FoldOutPanel : public QObject {
 
  private:
   void setOpen(bool open);
-  void fitHeight();
+  void fitSize();
 
   QWidget *m_window;
   QMenu *m_optionsMenu;

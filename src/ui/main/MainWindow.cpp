@@ -41,6 +41,7 @@
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/Mnemonics.h"
+#include "ui/widgets/ToolBarOverflow.h"
 
 namespace {
 QString searchingSuffix() {
@@ -222,9 +223,7 @@ void MainWindow::buildToolBar() {
   m_toolBar = addToolBar(tr("Outils"));
   m_toolBar->setObjectName(QStringLiteral("ToolBar"));
   m_toolBar->setMovable(false);
-  // Qt's button for the tools that do not fit.
-  if (auto *more = m_toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-    more->setAccessibleName(tr("Autres outils"));
+  nameToolBarOverflow(m_toolBar);
   auto *quit = new QToolButton(m_toolBar);
   quit->setObjectName(QStringLiteral("btnQuit"));
   quit->setText(tr("Quitter"));

@@ -40,6 +40,7 @@
 #include "ui/print/PrinterDialog.h"
 #include "ui/print/StubPanel.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/ToolBarOverflow.h"
 #include "ui/widgets/WindowPlacement.h"
 
 PrintCommands::PrintCommands(AppSettings &settings, const MainWindowServices &services,
@@ -435,8 +436,7 @@ void PrintCommands::namePreviewParts(QPrintPreviewDialog &dialog) {
     if (edit->accessibleName().isEmpty() && !qobject_cast<QComboBox *>(edit->parentWidget()))
       edit->setAccessibleName(tr("Numéro de page"));
   }
-  for (QToolButton *more : dialog.findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-    more->setAccessibleName(tr("Autres outils"));
+  nameToolBarOverflow(&dialog);
 }
 
 PrintCommands::~PrintCommands() {

@@ -149,6 +149,7 @@ void installDrawnAccessibility() {
 }
 
 void tellValueChanged(QWidget *widget) {
+  if (!QAccessible::isActive()) return;  // nothing asked while no reader listens
   DrawnSpeech *speech = speechOf(widget);
   if (!speech) return;
   const DrawnFacts facts = speech->facts();
@@ -157,7 +158,6 @@ void tellValueChanged(QWidget *widget) {
   const bool descriptionChanged = facts.description != speech->lastDescription;
   speech->lastValue = facts.value;
   speech->lastDescription = facts.description;
-  if (!QAccessible::isActive()) return;
   if (valueChanged) {
     QAccessibleTextUpdateEvent text(widget, 0, before, facts.value);
     QAccessible::updateAccessibility(&text);

@@ -8,6 +8,7 @@
 
 #include "WindowHarness.h"
 #include "formats/FormatId.h"
+#include "ui/widgets/Mnemonics.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ QStringList faceFaults(const ChequeFacePanel &face) {
   const std::pair<const QLabel *, const FieldEdit *> captions[] = {
       {w.beneficiaryLabel, w.beneficiaryEdit}, {w.placeLabel, w.placeEdit}, {w.dateLabel, w.dateEdit}};
   for (const auto &[caption, field] : captions) {
-    const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+    const int captionEnd =
+        caption->x() + caption->fontMetrics().horizontalAdvance(Mnemonics::plain(caption->text()));
     if (captionEnd + 2 > field->x() + field->textMargins().left())
       faults.append(caption->objectName() + QStringLiteral(" touches ") + field->objectName());
   }
